@@ -1,0 +1,126 @@
+#include "IniAccess.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The platform returns the default for a missing key; a value that no INI
+// line can hold tells "missing" apart from "present but empty".
+const wchar_t kMissing[] = L"\x01\x02missing\x02\x01";
+
+constexpr DWORD kStringBuffer = 4096;
+
+void FlushProfileCache(const std::wstring& file)
+{
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
+}
+
+// New files start with a UTF-16LE byte-order mark (see the header).
+void CreateUnicodeFileIfMissing(const std::wstring& file)
+{
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return;
+    static const unsigned char bom[2] = {0xFF, 0xFE};
+    DWORD written = 0;
+    WriteFile(h, bom, sizeof bom, &written, nullptr);
+    CloseHandle(h);
+}
+
+bool ReadRaw(const std::wstring& file, const wchar_t* section, const wchar_t* key, std::wstring* out)
+{
+    std::vector<wchar_t> buf(kStringBuffer, L'\0');
+    DWORD n = GetPrivateProfileStringW(section, key, kMissing, buf.data(), kStringBuffer, file.c_str());
+    std::wstring value(buf.data(), n);
+    if (value == kMissing)
+        return false;
+    *out = value;
+    return true;
+}
+
+}  // namespace
+
+bool ParseLeadingInt(const std::wstring& text, int* value)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == L' ' || text[i] == L'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) {
+        negative = text[i] == L'-';
+        ++i;
+    }
+    if (i >= text.size() || text[i] < L'0' || text[i] > L'9')
+        return false;
+    uint32_t acc = 0;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
+        acc = acc * 10u + static_cast<uint32_t>(text[i] - L'0');
+    if (negative)
+        acc = 0u - acc;
+    *value = static_cast<int>(acc);
+    return true;
+}
+
+int ReadIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int def)
+{
+    std::wstring text;
+    int value = def;
+    if (!ReadRaw(file, section, key, &text) || !ParseLeadingInt(text, &value))
+        return def;
+    return value;
+}
+
+std::wstring ReadIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key,
+                           const std::wstring& def)
+{
+    std::wstring text;
+    if (!ReadRaw(file, section, key, &text))
+        return def;
+    return text;
+}
+
+bool ReadIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, void* buffer,
+                   unsigned size)
+{
+    // The platform is lenient about the length on some versions; the block is
+    // only valid at exactly two digits per byte plus the checksum.
+    std::wstring text;
+    if (!ReadRaw(file, section, key, &text) || text.size() != 2 * (static_cast<size_t>(size) + 1))
+        return false;
+    // Decode into a scratch buffer so that a failed read never leaves part of
+    // a block in the caller's field.
+    std::vector<unsigned char> scratch(size);
+    if (!GetPrivateProfileStructW(section, key, scratch.data(), size, file.c_str()))
+        return false;
+    if (size > 0)
+        memcpy(buffer, scratch.data(), size);
+    return true;
+}
+
+bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int value)
+{
+    wchar_t text[16];
+    wsprintfW(text, L"%d", value);
+    return WriteIniString(file, section, key, text);
+}
+
+bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key,
+                    const std::wstring& value)
+{
+    CreateUnicodeFileIfMissing(file);
+    BOOL ok = WritePrivateProfileStringW(section, key, value.c_str(), file.c_str());
+    FlushProfileCache(file);
+    return ok != FALSE;
+}
+
+bool WriteIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, const void* buffer,
+                    unsigned size)
+{
+    CreateUnicodeFileIfMissing(file);
+    BOOL ok = WritePrivateProfileStructW(section, key, const_cast<void*>(buffer), size, file.c_str());
+    FlushProfileCache(file);
+    return ok != FALSE;
+}

@@ -1,0 +1,115 @@
+#include "IniAccess.h"
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+using testsupport::TempFolder;
+
+TEST(IniAccess, IntegersRoundTripAndMissingKeysGiveTheDefault)
+{
+    TempFolder tmp;
+    std::wstring f = tmp.File(L"a.ini");
+    EXPECT_EQ(ReadIniInt(f, L"S", L"K", -1), -1);  // no file at all
+    ASSERT_TRUE(WriteIniInt(f, L"S", L"K", -1));
+    ASSERT_TRUE(WriteIniInt(f, L"S", L"Big", 16777215));
+    EXPECT_EQ(ReadIniInt(f, L"S", L"K", 5), -1);
+    EXPECT_EQ(ReadIniInt(f, L"S", L"Big", 0), 16777215);
+    EXPECT_EQ(ReadIniInt(f, L"S", L"Other", 7), 7);
+    EXPECT_EQ(ReadIniInt(f, L"T", L"K", 8), 8);
+}
+
+TEST(IniAccess, LeadingNumberParsing)
+{
+    struct Case {
+        const wchar_t* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {L"12", true, 12},       {L"-1", true, -1},          {L"  42abc", true, 42},
+        {L"+3", true, 3},        {L"abc", false, 0},         {L"", false, 0},
+        {L"-", false, 0},        {L"4294967295", true, -1},  {L"275", true, 275},
+        {L"2147483647", true, 2147483647},
+    };
+    for (const Case& c : cases) {
+        int v = 0;
+        EXPECT_EQ(ParseLeadingInt(c.text, &v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
+TEST(IniAccess, NonNumericValueGivesTheDefault)
+{
+    TempFolder tmp;
+    std::wstring f = tmp.File(L"a.ini");
+    testsupport::WriteFileBytes(f, "[S]\r\nK=abc\r\nE=\r\nN=300xyz\r\n");
+    EXPECT_EQ(ReadIniInt(f, L"S", L"K", 9), 9);
+    EXPECT_EQ(ReadIniInt(f, L"S", L"E", 9), 9);
+    EXPECT_EQ(ReadIniInt(f, L"S", L"N", 9), 300);
+}
+
+TEST(IniAccess, StringsKeepEveryScriptInNewFiles)
+{
+    TempFolder tmp;
+    std::wstring f = tmp.File(L"u.ini");
+    const std::wstring name = L"Makro \x00e4\x00f6 \x65e5\x672c";
+    ASSERT_TRUE(WriteIniString(f, L"S", L"Name", name));
+    EXPECT_EQ(ReadIniString(f, L"S", L"Name", L""), name);
+    EXPECT_EQ(ReadIniString(f, L"S", L"None", L"dflt"), L"dflt");
+    std::string bytes = testsupport::ReadFileBytes(f);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xFE);
+}
+
+TEST(IniAccess, ExistingAnsiFileStaysReadableAndWritable)
+{
+    TempFolder tmp;
+    std::wstring f = tmp.File(L"a.ini");
+    testsupport::WriteFileBytes(f, "[Setting]\r\nProfile=2\r\n");
+    EXPECT_EQ(ReadIniInt(f, L"Setting", L"Profile", 0), 2);
+    ASSERT_TRUE(WriteIniInt(f, L"Setting", L"Profile", 1));
+    EXPECT_EQ(ReadIniInt(f, L"Setting", L"Profile", 0), 1);
+    std::string bytes = testsupport::ReadFileBytes(f);
+    EXPECT_NE(bytes.find("Profile=1"), std::string::npos);
+}
+
+TEST(IniAccess, StringReadIsCappedAt4095Characters)
+{
+    TempFolder tmp;
+    std::wstring f = tmp.File(L"a.ini");
+    ASSERT_TRUE(WriteIniString(f, L"S", L"Long", std::wstring(5000, L'x')));
+    EXPECT_EQ(ReadIniString(f, L"S", L"Long", L"").size(), 4095u);
+}
+
+TEST(IniAccess, ByteBlockFormatAndChecks)
+{
+    TempFolder tmp;
+    std::wstring f = tmp.File(L"b.ini");
+    unsigned char zeros[160] = {};
+    ASSERT_TRUE(WriteIniStruct(f, L"S", L"Zero", zeros, sizeof zeros));
+    EXPECT_EQ(ReadIniString(f, L"S", L"Zero", L""), std::wstring(322, L'0'));
+
+    unsigned char block[4] = {0x01, 0xAB, 0xFF, 0x10};
+    ASSERT_TRUE(WriteIniStruct(f, L"S", L"B", block, sizeof block));
+    EXPECT_EQ(ReadIniString(f, L"S", L"B", L""), L"01ABFF10BB");  // checksum 0x1BB & 0xFF
+
+    unsigned char out[4] = {9, 9, 9, 9};
+    ASSERT_TRUE(ReadIniStruct(f, L"S", L"B", out, sizeof out));
+    EXPECT_EQ(memcmp(out, block, 4), 0);
+
+    // Wrong checksum, wrong length and a missing key leave the buffer alone.
+    const wchar_t* bad[] = {L"01ABFF10BC", L"01ABFF10", L"01ABFF10BB00"};
+    for (const wchar_t* v : bad) {
+        ASSERT_TRUE(WriteIniString(f, L"S", L"X", v));
+        unsigned char keep[4] = {7, 7, 7, 7};
+        EXPECT_FALSE(ReadIniStruct(f, L"S", L"X", keep, sizeof keep)) << v;
+        EXPECT_EQ(keep[0], 7) << v;
+        EXPECT_EQ(keep[3], 7) << v;
+    }
+    unsigned char keep[4] = {7, 7, 7, 7};
+    EXPECT_FALSE(ReadIniStruct(f, L"S", L"Missing", keep, sizeof keep));
+    EXPECT_EQ(keep[0], 7);
+}
