@@ -1,6 +1,9 @@
 #include "DataFolder.h"
 
 #include <windows.h>
+#include <shlobj.h>
+
+#include "ModelConstants.h"
 
 namespace {
 
@@ -38,3 +41,30 @@ const std::wstring& GetProgramFolder() { return ProgramFolderStorage(); }
 const std::wstring& GetDataFolder() { return DataFolderStorage(); }
 void SetProgramFolder(const std::wstring& folder) { ProgramFolderStorage() = WithBackslash(folder); }
 void SetDataFolder(const std::wstring& folder) { DataFolderStorage() = WithBackslash(folder); }
+
+void ResolveDataFolder()
+{
+    wchar_t appData[MAX_PATH] = {};
+    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData)) &&
+        appData[0] != L'\0') {
+        SetDataFolder(WithBackslash(appData) + kDataFolderName);
+    } else {
+        SetDataFolder(GetProgramFolder());
+    }
+}
+
+void SetUpDataFolder()
+{
+    const std::wstring& data = GetDataFolder();
+    const std::wstring& program = GetProgramFolder();
+    if (GetFileAttributesW((data + kConfigFileName).c_str()) != INVALID_FILE_ATTRIBUTES)
+        return;
+    // Creates the data folder itself too. The shell wants no trailing slash.
+    std::wstring macros = data + kMacroFolderName;
+    macros.pop_back();
+    SHCreateDirectoryExW(nullptr, macros.c_str(), nullptr);
+    // Never overwrite: a copy that fails because the target exists, or because
+    // the default is missing, is simply tried again at the next start.
+    CopyFileW((program + kConfigFileName).c_str(), (data + kConfigFileName).c_str(), TRUE);
+    CopyFileW((program + kMacroListFileName).c_str(), (data + kMacroListFileName).c_str(), TRUE);
+}

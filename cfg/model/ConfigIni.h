@@ -1,0 +1,31 @@
+#pragma once
+// config.ini in the data folder: the whole record, key by key. The driver
+// host reads the same file, so key names, sections and value forms are fixed.
+#include <string>
+
+#include "ConfigData.h"
+
+// {data}config.ini.
+std::wstring ConfigIniPath();
+
+// Reads every key into cfg (prepared by InitConfigData); a missing key gives
+// its default, and no range is checked (SanitizeConfigData follows). Strings
+// longer than their field are cut to fit with their terminator.
+void ReadConfigIni(tagCONFIGDATA& cfg, const std::wstring& file);
+void ReadConfigIni(tagCONFIGDATA& cfg);
+
+// Writes the header, the "WinKey" of all three groups and then the whole
+// current group; the other groups' keys and every key this program does not
+// know stay as the file holds them. Each key is flushed on its own, so the
+// file is complete when this returns.
+void WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file);
+void WriteConfigIni(const tagCONFIGDATA& cfg);
+
+// The driver host has written a new "Profile": only the working copy's
+// Profile takes it, as read (default 0).
+void ReloadProfileFromIni(tagCONFIGDATA& working, const std::wstring& file);
+
+// The driver host has written new lighting keys: the working and the saved
+// copy each reload the lighting of their own current group, as read, so the
+// change does not count as an edit at the next apply.
+void ReloadLightingFromIni(tagCONFIGDATA& working, tagCONFIGDATA& saved, const std::wstring& file);

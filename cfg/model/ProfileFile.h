@@ -1,0 +1,20 @@
+#pragma once
+// Profile files: one group of the record in section "GROUP", for export from
+// any group and import into any group. They carry no group number and no
+// header.
+#include <string>
+
+#include "ConfigData.h"
+
+// {data}Profiles\, where the export and import dialogs open.
+std::wstring ProfileFolder();
+
+// Reads every key of the group with its import default; a missing "LedColor"
+// gives the factory colour of group, the group the file is imported into.
+// Values are stored as read (not sanitised); strings longer than their field
+// are cut to fit, and a missing or malformed "KeyInfo%d" leaves that field.
+void ReadProfileFile(const std::wstring& path, int group, tagGROUPCONFIG& out);
+
+// Writes the group's keys into the file, keeping every other section and key
+// the file already holds.
+void WriteProfileFile(const std::wstring& path, const tagGROUPCONFIG& in);
