@@ -195,12 +195,15 @@ void LogSummary()
         L" Keys=" + std::to_wstring(keyCount));
 }
 
-void RunStartupActions(const Options& opt)
+// False when a request was refused.
+bool RunStartupActions(const Options& opt)
 {
+    bool ok = true;
     if (opt.hasProfile)
-        WriteProfile(opt.profile);
+        ok = WriteProfile(opt.profile) && ok;
     if (!opt.lighting.empty())
-        WriteLighting(opt.lighting);
+        ok = WriteLighting(opt.lighting) && ok;
+    return ok;
 }
 
 LRESULT CALLBACK SimWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -327,9 +330,9 @@ int Run(const Options& opt)
     }
     Log(L"START pid=" + std::to_wstring(GetCurrentProcessId()) + L" data=" + GetDataFolder());
     if (opt.once) {
-        RunStartupActions(opt);
+        const bool ok = RunStartupActions(opt);
         Log(L"STOP");
-        return 0;
+        return ok ? 0 : 1;
     }
     // Two driver hosts would make every test that looks one up ambiguous.
     if (FindWindowW(nullptr, kDriverHostTitle)) {
