@@ -5,7 +5,10 @@
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
 
-HWND CWindowDriverHostLink::FindDriverHost() { return FindWindowW(nullptr, kDriverHostTitle); }
+HWND CWindowDriverHostLink::FindDriverHost()
+{
+    return FindWindowW(nullptr, kDriverHostTitle);
+}
 
 void CWindowDriverHostLink::PostConfigChanged(HWND host)
 {
@@ -14,8 +17,7 @@ void CWindowDriverHostLink::PostConfigChanged(HWND host)
     SetCursor(previous);
 }
 
-int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host,
-                const std::wstring& file)
+int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host, const std::wstring& file)
 {
     HWND driverHost = host.FindDriverHost();
     const int flags = GetConfigChanges(saved, working);

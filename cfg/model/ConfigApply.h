@@ -31,7 +31,6 @@ public:
 // then posts to the driver host if it was found. The host is looked up at
 // every call and the post comes only after the last key is on disk. Returns
 // the change flags (0: nothing written, nothing posted).
-int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host,
-                const std::wstring& file);
+int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host, const std::wstring& file);
 // The same with the real link and {data}config.ini.
 int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved);

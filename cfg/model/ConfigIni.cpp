@@ -5,7 +5,10 @@
 #include "GroupKeys.h"
 #include "IniAccess.h"
 
-std::wstring ConfigIniPath() { return GetDataFolder() + kConfigFileName; }
+std::wstring ConfigIniPath()
+{
+    return GetDataFolder() + kConfigFileName;
+}
 
 void ReadConfigIni(tagCONFIGDATA& cfg, const std::wstring& file)
 {
@@ -16,7 +19,10 @@ void ReadConfigIni(tagCONFIGDATA& cfg, const std::wstring& file)
         ReadGroupKeys(file, GroupSection(g), g, cfg.Group[g]);
 }
 
-void ReadConfigIni(tagCONFIGDATA& cfg) { ReadConfigIni(cfg, ConfigIniPath()); }
+void ReadConfigIni(tagCONFIGDATA& cfg)
+{
+    ReadConfigIni(cfg, ConfigIniPath());
+}
 
 void WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file)
 {
@@ -31,7 +37,10 @@ void WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file)
     WriteGroupBody(file, GroupSection(g), cfg.Group[g]);
 }
 
-void WriteConfigIni(const tagCONFIGDATA& cfg) { WriteConfigIni(cfg, ConfigIniPath()); }
+void WriteConfigIni(const tagCONFIGDATA& cfg)
+{
+    WriteConfigIni(cfg, ConfigIniPath());
+}
 
 void ReloadProfileFromIni(tagCONFIGDATA& working, const std::wstring& file)
 {

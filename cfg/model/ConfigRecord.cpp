@@ -29,7 +29,7 @@ bool SameLighting(const tagGROUPCONFIG& a, const tagGROUPCONFIG& b)
            memcmp(a.FlashState, b.FlashState, sizeof a.FlashState) == 0 && a.LedColor == b.LedColor;
 }
 
-}  // namespace
+} // namespace
 
 void InitConfigData(tagCONFIGDATA& cfg)
 {
@@ -114,17 +114,44 @@ void ResetGroupConfig(int group, tagCONFIGDATA& cfg)
     grp.WinKey = kDefaultWinKey;
 }
 
-int SafeGroupIndex(int32_t profile) { return InRange(profile, 0, kGroupCount - 1) ? profile : 0; }
-tagGROUPCONFIG& CurrentGroup(tagCONFIGDATA& cfg) { return cfg.Group[SafeGroupIndex(cfg.Profile)]; }
-const tagGROUPCONFIG& CurrentGroup(const tagCONFIGDATA& cfg) { return cfg.Group[SafeGroupIndex(cfg.Profile)]; }
+int SafeGroupIndex(int32_t profile)
+{
+    return InRange(profile, 0, kGroupCount - 1) ? profile : 0;
+}
+tagGROUPCONFIG& CurrentGroup(tagCONFIGDATA& cfg)
+{
+    return cfg.Group[SafeGroupIndex(cfg.Profile)];
+}
+const tagGROUPCONFIG& CurrentGroup(const tagCONFIGDATA& cfg)
+{
+    return cfg.Group[SafeGroupIndex(cfg.Profile)];
+}
 
-int SafeStageIndex(int32_t ledStage) { return InRange(ledStage, 0, kStageCount - 1) ? ledStage : kDefaultLedStage; }
-int32_t& StageIntensity(tagGROUPCONFIG& group) { return group.LEDState[SafeStageIndex(group.LedStage)]; }
-int32_t StageIntensity(const tagGROUPCONFIG& group) { return group.LEDState[SafeStageIndex(group.LedStage)]; }
-int32_t& StagePulsation(tagGROUPCONFIG& group) { return group.FlashState[SafeStageIndex(group.LedStage)]; }
-int32_t StagePulsation(const tagGROUPCONFIG& group) { return group.FlashState[SafeStageIndex(group.LedStage)]; }
+int SafeStageIndex(int32_t ledStage)
+{
+    return InRange(ledStage, 0, kStageCount - 1) ? ledStage : kDefaultLedStage;
+}
+int32_t& StageIntensity(tagGROUPCONFIG& group)
+{
+    return group.LEDState[SafeStageIndex(group.LedStage)];
+}
+int32_t StageIntensity(const tagGROUPCONFIG& group)
+{
+    return group.LEDState[SafeStageIndex(group.LedStage)];
+}
+int32_t& StagePulsation(tagGROUPCONFIG& group)
+{
+    return group.FlashState[SafeStageIndex(group.LedStage)];
+}
+int32_t StagePulsation(const tagGROUPCONFIG& group)
+{
+    return group.FlashState[SafeStageIndex(group.LedStage)];
+}
 
-uint32_t DefaultLedColor(int group) { return kDefaultLedColor[SafeGroupIndex(group)]; }
+uint32_t DefaultLedColor(int group)
+{
+    return kDefaultLedColor[SafeGroupIndex(group)];
+}
 
 void SetStringField(wchar_t* field, size_t capacity, const std::wstring& value)
 {

@@ -57,4 +57,7 @@ template <size_t N> void SetStringField(wchar_t (&field)[N], const std::wstring&
 // The field's text up to its terminator, never reading past the field even
 // when the terminator is missing.
 std::wstring GetStringField(const wchar_t* field, size_t capacity);
-template <size_t N> std::wstring GetStringField(const wchar_t (&field)[N]) { return GetStringField(field, N); }
+template <size_t N> std::wstring GetStringField(const wchar_t (&field)[N])
+{
+    return GetStringField(field, N);
+}

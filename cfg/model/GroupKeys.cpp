@@ -5,7 +5,10 @@
 
 namespace {
 
-std::wstring Numbered(const wchar_t* name, int n) { return name + std::to_wstring(n); }
+std::wstring Numbered(const wchar_t* name, int n)
+{
+    return name + std::to_wstring(n);
+}
 
 uint8_t ReadByte(const std::wstring& file, const std::wstring& section, const std::wstring& key)
 {
@@ -13,9 +16,12 @@ uint8_t ReadByte(const std::wstring& file, const std::wstring& section, const st
     return static_cast<uint8_t>(ReadIniInt(file, section.c_str(), key.c_str(), kMissingKey) & 0xFF);
 }
 
-}  // namespace
+} // namespace
 
-std::wstring GroupSection(int group) { return Numbered(kGroupSectionPrefix, group); }
+std::wstring GroupSection(int group)
+{
+    return Numbered(kGroupSectionPrefix, group);
+}
 
 void ReadLightingKeys(const std::wstring& file, const std::wstring& section, int group, tagGROUPCONFIG& out)
 {
@@ -25,8 +31,7 @@ void ReadLightingKeys(const std::wstring& file, const std::wstring& section, int
         out.LEDState[i] = ReadIniInt(file, s, Numbered(L"LEDState", i + 1).c_str(), kDefaultLedState[i]);
         out.FlashState[i] = ReadIniInt(file, s, Numbered(L"FlashState", i + 1).c_str(), kDefaultFlashState[i]);
     }
-    out.LedColor =
-        static_cast<uint32_t>(ReadIniInt(file, s, L"LedColor", static_cast<int>(DefaultLedColor(group))));
+    out.LedColor = static_cast<uint32_t>(ReadIniInt(file, s, L"LedColor", static_cast<int>(DefaultLedColor(group))));
 }
 
 void ReadGroupKeys(const std::wstring& file, const std::wstring& section, int group, tagGROUPCONFIG& out)

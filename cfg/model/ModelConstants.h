@@ -6,9 +6,9 @@
 
 // Window messages between the configuration program and the driver host. Both
 // parameters are 0 when sent and ignored when received.
-constexpr unsigned WM_CFG_PROFILE_CHANGED = 1237;   // WM_USER + 213, driver host -> main window
-constexpr unsigned WM_CFG_LIGHTING_CHANGED = 1238;  // WM_USER + 214, driver host -> main window
-constexpr unsigned WM_CFG_CHANGED = 1246;           // WM_USER + 222, main window -> driver host
+constexpr unsigned WM_CFG_PROFILE_CHANGED = 1237;  // WM_USER + 213, driver host -> main window
+constexpr unsigned WM_CFG_LIGHTING_CHANGED = 1238; // WM_USER + 214, driver host -> main window
+constexpr unsigned WM_CFG_CHANGED = 1246;          // WM_USER + 222, main window -> driver host
 
 // Top-level window titles by which each side finds the other.
 constexpr wchar_t kDriverHostTitle[] = L"Qarvo_Strixon_GamingKeyboardHid";
@@ -47,11 +47,11 @@ constexpr int32_t kDefaultWinKey = 0;
 constexpr int32_t kDefaultLedStage = 3;
 constexpr int32_t kDefaultLedState[5] = {1, 2, 3, 4, 4};
 constexpr int32_t kDefaultFlashState[5] = {1, 1, 1, 1, 4};
-constexpr uint32_t kDefaultLedColor[3] = {0xFFFFFF, 0x0000FF, 0xFF0000};  // white, red, blue
-constexpr int32_t kMissingKey = -1;  // "Key%d", "ButtonFunc%d", "AdvFunc%d", "KeyNumber%d"
+constexpr uint32_t kDefaultLedColor[3] = {0xFFFFFF, 0x0000FF, 0xFF0000}; // white, red, blue
+constexpr int32_t kMissingKey = -1; // "Key%d", "ButtonFunc%d", "AdvFunc%d", "KeyNumber%d"
 
 // Valid ranges of the record.
-constexpr uint32_t kLevelMin = 1;  // LEDState and FlashState
+constexpr uint32_t kLevelMin = 1; // LEDState and FlashState
 constexpr uint32_t kLevelMax = 4;
 constexpr uint32_t kKeyCodeMax = 255;
 constexpr uint32_t kButtonFuncMax = 20;

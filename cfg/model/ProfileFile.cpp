@@ -5,7 +5,10 @@
 #include "IniAccess.h"
 #include "ModelConstants.h"
 
-std::wstring ProfileFolder() { return GetDataFolder() + kProfileFolderName; }
+std::wstring ProfileFolder()
+{
+    return GetDataFolder() + kProfileFolderName;
+}
 
 void ReadProfileFile(const std::wstring& path, int group, tagGROUPCONFIG& out)
 {

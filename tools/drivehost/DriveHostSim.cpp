@@ -5,6 +5,7 @@
 // posts, as the real one does.
 #include <windows.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <string>
@@ -88,7 +89,8 @@ void Log(const std::wstring& line)
 bool ParseWholeInt(const std::wstring& text, int* value)
 {
     size_t digits = !text.empty() && (text[0] == L'+' || text[0] == L'-') ? 1 : 0;
-    if (text.size() <= digits || text.size() > 12 || text.find_first_not_of(L"0123456789", digits) != std::wstring::npos)
+    if (text.size() <= digits || text.size() > 12 ||
+        text.find_first_not_of(L"0123456789", digits) != std::wstring::npos)
         return false;
     return ParseLeadingInt(text, value);
 }
@@ -104,7 +106,10 @@ bool IsLightingKey(const std::wstring& key)
     return false;
 }
 
-std::wstring Section(int group) { return kGroupSectionPrefix + std::to_wstring(group); }
+std::wstring Section(int group)
+{
+    return kGroupSectionPrefix + std::to_wstring(group);
+}
 
 // File first, message second: the configuration window reads the file as soon
 // as the message arrives.
@@ -185,14 +190,14 @@ void LogSummary()
     for (int32_t k : cfg.Group[group].Key)
         remapped += k != 0 ? 1 : 0;
     std::vector<wchar_t> keys(65536, L'\0');
-    DWORD n = GetPrivateProfileSectionW(Section(group).c_str(), keys.data(), static_cast<DWORD>(keys.size()),
-                                        file.c_str());
+    DWORD n =
+        GetPrivateProfileSectionW(Section(group).c_str(), keys.data(), static_cast<DWORD>(keys.size()), file.c_str());
     int keyCount = 0;
     for (DWORD i = 0; i < n; i += static_cast<DWORD>(wcslen(&keys[i])) + 1)
         ++keyCount;
-    Log(L"SUMMARY n=" + std::to_wstring(g_changedCount) + L" Profile=" + std::to_wstring(raw.Profile) +
-        L" LedColor=" + std::to_wstring(raw.Group[group].LedColor) + L" Remapped=" + std::to_wstring(remapped) +
-        L" Keys=" + std::to_wstring(keyCount));
+    Log(L"SUMMARY n=" + std::to_wstring(g_changedCount) + L" Profile=" + std::to_wstring(raw.Profile) + L" LedColor=" +
+        std::to_wstring(raw.Group[group].LedColor) + L" Remapped=" + std::to_wstring(remapped) + L" Keys=" +
+        std::to_wstring(keyCount));
 }
 
 // False when a request was refused.
@@ -214,10 +219,14 @@ LRESULT CALLBACK SimWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         g_list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", nullptr,
                                  WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 8, 8, 584, 260,
                                  hwnd, nullptr, inst, nullptr);
-        CreateWindowExW(0, L"BUTTON", L"Next group (1237)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 8, 276, 180, 28,
-                        hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdNextGroup)), inst, nullptr);
-        CreateWindowExW(0, L"BUTTON", L"Next lighting stage (1238)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 196, 276,
-                        220, 28, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdNextStage)), inst, nullptr);
+        HWND next =
+            CreateWindowExW(0, L"BUTTON", L"Next group (1237)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 8, 276, 180, 28,
+                            hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdNextGroup)), inst, nullptr);
+        HWND stage = CreateWindowExW(0, L"BUTTON", L"Next lighting stage (1238)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                                     196, 276, 220, 28, hwnd,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdNextStage)), inst, nullptr);
+        for (HWND child : {g_list, next, stage})
+            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
         return 0;
     }
     case WM_COMMAND: {
@@ -320,6 +329,12 @@ int Run(const Options& opt)
         ResolveDataFolder();
     else
         SetDataFolder(opt.data);
+    // The configuration program may not have run yet; the requests below must
+    // still land in the file it will read.
+    std::wstring folder = GetDataFolder();
+    if (folder.size() > 1)
+        folder.pop_back();
+    SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
     if (!opt.log.empty()) {
         g_log = CreateFileW(opt.log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -349,8 +364,8 @@ int Run(const Options& opt)
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kSimWindowClass;
     RegisterClassExW(&wc);
-    HWND hwnd = CreateWindowExW(0, kSimWindowClass, kDriverHostTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 616, 352, nullptr, nullptr, inst, nullptr);
+    HWND hwnd = CreateWindowExW(0, kSimWindowClass, kDriverHostTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                616, 352, nullptr, nullptr, inst, nullptr);
     if (!hwnd) {
         fputs("DriveHostSim: cannot create the window\n", stderr);
         return 1;
@@ -371,7 +386,7 @@ int Run(const Options& opt)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main()
 {

@@ -55,7 +55,7 @@ protected:
     tagCONFIGDATA working, saved;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ConfigApplyTest, NoChangeWritesAndPostsNothing)
 {
@@ -97,7 +97,7 @@ TEST_F(ConfigApplyTest, GroupSwitchSavesTheNewGroupAndLeavesTheOthersInTheSavedC
 {
     working.Profile = 2;
     working.Group[2].Key[0] = 30;
-    working.Group[0].LedColor = 7;  // edited before the switch, not applied
+    working.Group[0].LedColor = 7; // edited before the switch, not applied
     EXPECT_EQ(Apply(), CFGCHG_PROFILE | CFGCHG_KEYTABLE);
     EXPECT_EQ(saved.Profile, 2);
     EXPECT_EQ(saved.Group[2].Key[0], 30);

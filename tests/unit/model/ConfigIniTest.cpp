@@ -38,7 +38,7 @@ std::vector<std::wstring> Without(std::vector<std::wstring> lines, const std::ws
     return lines;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ConfigIni, MissingOrEmptyFileGivesTheDefaults)
 {
@@ -76,8 +76,9 @@ TEST(ConfigIni, ReaderTakesValuesAsTheyStandAndTheSanitiserMendsThem)
                                           "ButtonFunc1=275\r\nAdvFunc1=-1\r\nKeyNumber1=256\r\nMacroName1=" +
                                           std::string(70, 'm') + "\r\nPath1=" + std::string(300, 'p') +
                                           "\r\nKeyInfo1=" + Repeat("01", 160) + "\r\nKeyInfo2=" + Repeat("02", 160) +
-                                          "40\r\nKeyInfo3=" + Repeat("03", 160) + "E1\r\n"
-                                                                                  "[GROUP1]\r\nLedColor=65280\r\n");
+                                          "40\r\nKeyInfo3=" + Repeat("03", 160) +
+                                          "E1\r\n"
+                                          "[GROUP1]\r\nLedColor=65280\r\n");
     const tagCONFIGDATA raw = ReadRaw(file);
     const tagGROUPCONFIG& g = raw.Group[0];
     EXPECT_EQ(raw.Profile, 5);
@@ -160,7 +161,8 @@ TEST(ConfigIni, NewFileHoldsTheKeysInTheirOrderAndReadsBack)
     EXPECT_EQ(GetConfigChanges(back, c), 0);
     EXPECT_EQ(back.Group[0].WinKey, 1);
     EXPECT_EQ(GetStringField(back.Group[1].App), L"\x65e5\x672c.exe");
-    EXPECT_EQ(GetStringField(back.Group[1].MacroKey[3].MacroName), L"macro \x00e9" L"43");
+    EXPECT_EQ(GetStringField(back.Group[1].MacroKey[3].MacroName), L"macro \x00e9"
+                                                                   L"43");
 }
 
 TEST(ConfigIni, SaveTouchesOnlyTheCurrentGroupApartFromWinKey)
@@ -192,7 +194,7 @@ TEST(ConfigIni, SaveTouchesOnlyTheCurrentGroupApartFromWinKey)
     working.Group[1].Key[10] = 77;
     working.Group[0].WinKey ^= 1;
     working.Group[2].WinKey ^= 1;
-    working.Group[0].LedColor = 42;  // not current: must not reach the file
+    working.Group[0].LedColor = 42; // not current: must not reach the file
     working.Group[2].Key[0] = 99;
     WriteConfigIni(working, file);
 

@@ -23,7 +23,7 @@ tagCONFIGDATA Clean()
     return c;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ConfigRecord, InitialValuesAreNotSetMarkers)
 {
@@ -159,16 +159,11 @@ TEST(ConfigRecord, ChangeFlagsCompareTheHeaderAndTheCurrentGroupOnly)
         {"Key160", [](tagCONFIGDATA& c) { c.Group[0].Key[159] = 4; }, CFGCHG_KEYTABLE},
         {"AdvFunc", [](tagCONFIGDATA& c) { c.Group[0].MacroKey[0].AdvFunc = 1; }, CFGCHG_MACROKEYS},
         {"last KeyInfo byte", [](tagCONFIGDATA& c) { c.Group[0].MacroKey[5].KeyInfo[159] = 1; }, CFGCHG_MACROKEYS},
-        {"Path past its terminator", [](tagCONFIGDATA& c) { c.Group[0].MacroKey[5].Path[259] = 1; },
-         CFGCHG_MACROKEYS},
+        {"Path past its terminator", [](tagCONFIGDATA& c) { c.Group[0].MacroKey[5].Path[259] = 1; }, CFGCHG_MACROKEYS},
         {"MacroName", [](tagCONFIGDATA& c) { c.Group[0].MacroKey[2].MacroName[0] = L'm'; }, CFGCHG_MACROKEYS},
         {"pad byte of a key record",
          [](tagCONFIGDATA& c) { reinterpret_cast<unsigned char*>(&c.Group[0].MacroKey[1])[163] = 0x77; }, 0},
-        {"every field of GROUP2",
-         [](tagCONFIGDATA& c) {
-             memset(&c.Group[2], 0x42, sizeof c.Group[2]);
-         },
-         0},
+        {"every field of GROUP2", [](tagCONFIGDATA& c) { memset(&c.Group[2], 0x42, sizeof c.Group[2]); }, 0},
         {"another group's WinKey", [](tagCONFIGDATA& c) { c.Group[1].WinKey = 1; }, 0},
         {"OSD and key table", [](tagCONFIGDATA& c) { c.OSDEnabled = 0, c.Group[0].Key[0] = 9; },
          CFGCHG_OSD | CFGCHG_KEYTABLE},
@@ -179,8 +174,7 @@ TEST(ConfigRecord, ChangeFlagsCompareTheHeaderAndTheCurrentGroupOnly)
          CFGCHG_PROFILE | CFGCHG_WINKEY},
         // A Profile outside 0..2 reads as group 0 instead of indexing past
         // the groups.
-        {"Profile 7", [](tagCONFIGDATA& c) { c.Profile = 7, c.Group[0].Key[1] = 3; },
-         CFGCHG_PROFILE | CFGCHG_KEYTABLE},
+        {"Profile 7", [](tagCONFIGDATA& c) { c.Profile = 7, c.Group[0].Key[1] = 3; }, CFGCHG_PROFILE | CFGCHG_KEYTABLE},
         {"Profile -5", [](tagCONFIGDATA& c) { c.Profile = -5, c.Group[2].Key[1] = 3; }, CFGCHG_PROFILE},
     };
     for (const Case& k : cases) {

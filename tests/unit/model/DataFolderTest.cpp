@@ -39,7 +39,7 @@ protected:
     std::wstring m_oldProgram, m_oldData;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DataFolderTest, FirstRunCopiesTheDefaultsOnceAndNeverOverwrites)
 {

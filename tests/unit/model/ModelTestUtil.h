@@ -89,4 +89,4 @@ inline int GroupDifferences(const tagGROUPCONFIG& a, const tagGROUPCONFIG& b)
     return GetConfigChanges(x, y);
 }
 
-}  // namespace modeltest
+} // namespace modeltest

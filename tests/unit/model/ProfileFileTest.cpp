@@ -21,7 +21,7 @@ tagCONFIGDATA CleanRecord()
     return c;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ProfileFile, ExportFromOneGroupImportsIntoAnother)
 {
@@ -76,9 +76,9 @@ TEST(ProfileFile, ImportedValuesStayAsReadButLongStringsAreCut)
 {
     TempFolder tmp;
     const std::wstring path = tmp.File(L"p.ini");
-    testsupport::WriteFileBytes(path, "[GROUP]\r\nLedStage=9\r\nLEDState1=0\r\nKey1=999\r\nButtonFunc2=300\r\nApp=" +
-                                          std::string(80, 'a') + "\r\nMacroName1=" + std::string(51, 'm') +
-                                          "\r\nPath6=" + std::string(261, 'p') + "\r\n");
+    testsupport::WriteFileBytes(
+        path, "[GROUP]\r\nLedStage=9\r\nLEDState1=0\r\nKey1=999\r\nButtonFunc2=300\r\nApp=" + std::string(80, 'a') +
+                  "\r\nMacroName1=" + std::string(51, 'm') + "\r\nPath6=" + std::string(261, 'p') + "\r\n");
     tagGROUPCONFIG grp = {};
     ReadProfileFile(path, 0, grp);
     EXPECT_EQ(grp.LedStage, 9);

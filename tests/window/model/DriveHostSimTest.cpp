@@ -106,7 +106,7 @@ std::wstring Quoted(const std::wstring& s)
 {
     std::wstring q = s;
     if (!q.empty() && q.back() == L'\\')
-        q.pop_back();  // a trailing backslash would escape the quote
+        q.pop_back(); // a trailing backslash would escape the quote
     return L"\"" + q + L"\"";
 }
 
@@ -144,7 +144,7 @@ void Mark(HWND sim, const std::wstring& log, unsigned id)
     ASSERT_FALSE(WaitForLine(log, "MARK id=" + std::to_string(id)).empty());
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(DriveHostSimTest, ApplyPostsOncePerSaveAndOnlyAfterTheFileIsComplete)
 {
@@ -231,7 +231,7 @@ LRESULT SendCommand(HWND sim, HWND from, const std::wstring& text, uintptr_t tag
     return SendMessageW(sim, WM_COPYDATA, reinterpret_cast<WPARAM>(from), reinterpret_cast<LPARAM>(&cds));
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(DriveHostSimTest, SimulatorWritesTheFileThenTellsTheConfigWindow)
 {
@@ -262,12 +262,9 @@ TEST_F(DriveHostSimTest, SimulatorWritesTheFileThenTellsTheConfigWindow)
         const wchar_t* text;
         uintptr_t tag;
     } refused[] = {
-        {L"lighting Path1=C:\\evil.exe", kSimCommandTag},
-        {L"lighting LedStage=1,App=x", kSimCommandTag},
-        {L"lighting LedStage=one", kSimCommandTag},
-        {L"profile", kSimCommandTag},
-        {L"delete config.ini", kSimCommandTag},
-        {L"profile 1", 0x1234},
+        {L"lighting Path1=C:\\evil.exe", kSimCommandTag}, {L"lighting LedStage=1,App=x", kSimCommandTag},
+        {L"lighting LedStage=one", kSimCommandTag},       {L"profile", kSimCommandTag},
+        {L"delete config.ini", kSimCommandTag},           {L"profile 1", 0x1234},
     };
     const std::string before = testsupport::ReadFileBytes(ConfigIniPath());
     for (const auto& r : refused)
