@@ -17,7 +17,8 @@ void ReadConfigIni(tagCONFIGDATA& cfg);
 // Writes the header, the "WinKey" of all three groups and then the whole
 // current group; the other groups' keys and every key this program does not
 // know stay as the file holds them. Each key is flushed on its own, so the
-// file is complete when this returns.
+// file is complete when this returns. A Profile outside 0..2 is written as it
+// stands, with group 0 as the current group (SafeGroupIndex).
 void WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file);
 void WriteConfigIni(const tagCONFIGDATA& cfg);
 

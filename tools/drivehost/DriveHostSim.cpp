@@ -131,13 +131,13 @@ bool WriteProfile(int profile)
 
 // "K=V,K=V": every pair is checked before anything is written, so a refused
 // request leaves the file as it was.
-bool WriteLighting(const std::wstring& spec)
+bool WriteLighting(const std::wstring& pairsText)
 {
     std::vector<std::pair<std::wstring, int>> pairs;
     size_t start = 0;
-    while (start <= spec.size()) {
-        size_t end = spec.find(L',', start);
-        std::wstring item = spec.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+    while (start <= pairsText.size()) {
+        size_t end = pairsText.find(L',', start);
+        std::wstring item = pairsText.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
         size_t eq = item.find(L'=');
         int value = 0;
         if (eq == std::wstring::npos || !IsLightingKey(item.substr(0, eq)) ||

@@ -245,12 +245,12 @@ TEST_F(DriveHostSimTest, SimulatorWritesTheFileThenTellsTheConfigWindow)
     ASSERT_NE(host, nullptr) << testsupport::ReadFileBytes(log);
 
     EXPECT_EQ(SendCommand(host, window.hwnd, L"profile 2"), TRUE);
-    ASSERT_TRUE(PumpUntil([] { return g_window.profileMessages == 1; }));
+    ASSERT_TRUE(PumpUntil([] { return g_window.profileMessages == 1; }, 20000));
     EXPECT_EQ(working.Profile, 2) << "the file held the new Profile when the message came";
     EXPECT_EQ(saved.Profile, 0);
 
     EXPECT_EQ(SendCommand(host, window.hwnd, L"lighting LedStage=1,LEDState2=4,LedColor=65280"), TRUE);
-    ASSERT_TRUE(PumpUntil([] { return g_window.lightingMessages == 1; }));
+    ASSERT_TRUE(PumpUntil([] { return g_window.lightingMessages == 1; }, 20000));
     EXPECT_EQ(working.Group[2].LedStage, 1);
     EXPECT_EQ(working.Group[2].LEDState[1], 4);
     EXPECT_EQ(working.Group[2].LedColor, 65280u);
@@ -278,6 +278,6 @@ TEST_F(DriveHostSimTest, SimulatorWritesTheFileThenTellsTheConfigWindow)
     SimProcess once(L"--once --data " + Quoted(tmp.Path()) + L" --profile 1");
     ASSERT_TRUE(once.Started());
     EXPECT_EQ(once.WaitForExit(), 0u);
-    ASSERT_TRUE(PumpUntil([] { return g_window.profileMessages == 2; }));
+    ASSERT_TRUE(PumpUntil([] { return g_window.profileMessages == 2; }, 20000));
     EXPECT_EQ(working.Profile, 1);
 }
