@@ -16,28 +16,28 @@ constexpr int kPathLength = 260;
 
 // One programmable key.
 struct tagMACROKEY {
-    uint8_t ButtonFunc;  // key-function code; 17 plays a macro, 18 runs a program
-    uint8_t AdvFunc;     // first parameter; 0xFF = not set
-    uint8_t KeyNumber;   // second parameter; 0xFF = not set
-    uint8_t KeyInfo[kKeyInfoSize];  // the macro as the driver host reads it
+    uint8_t ButtonFunc;            // key-function code; 17 plays a macro, 18 runs a program
+    uint8_t AdvFunc;               // first parameter; 0xFF = not set
+    uint8_t KeyNumber;             // second parameter; 0xFF = not set
+    uint8_t KeyInfo[kKeyInfoSize]; // the macro as the driver host reads it
     wchar_t MacroName[kMacroNameLength];
     wchar_t Path[kPathLength];
 };
 
 // One key group.
 struct tagGROUPCONFIG {
-    int32_t LedStage;  // index of the lighting stage in effect, 0..4
+    int32_t LedStage; // index of the lighting stage in effect, 0..4
     int32_t LEDState[kStageCount];
     int32_t FlashState[kStageCount];
-    uint32_t LedColor;  // 0x00BBGGRR
+    uint32_t LedColor; // 0x00BBGGRR
     int32_t WinKey;
-    wchar_t App[kAppLength];  // file name of the group's program
-    int32_t Key[kKeyCount];   // 0 = not reassigned, else a key code
+    wchar_t App[kAppLength]; // file name of the group's program
+    int32_t Key[kKeyCount];  // 0 = not reassigned, else a key code
     tagMACROKEY MacroKey[kMacroKeyCount];
 };
 
 struct tagCONFIGDATA {
-    int32_t Profile;  // current group, 0..2
+    int32_t Profile; // current group, 0..2
     int32_t TrayEnabled;
     int32_t OSDEnabled;
     tagGROUPCONFIG Group[kGroupCount];

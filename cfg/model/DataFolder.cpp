@@ -35,12 +35,24 @@ std::wstring& DataFolderStorage()
     return folder;
 }
 
-}  // namespace
+} // namespace
 
-const std::wstring& GetProgramFolder() { return ProgramFolderStorage(); }
-const std::wstring& GetDataFolder() { return DataFolderStorage(); }
-void SetProgramFolder(const std::wstring& folder) { ProgramFolderStorage() = WithBackslash(folder); }
-void SetDataFolder(const std::wstring& folder) { DataFolderStorage() = WithBackslash(folder); }
+const std::wstring& GetProgramFolder()
+{
+    return ProgramFolderStorage();
+}
+const std::wstring& GetDataFolder()
+{
+    return DataFolderStorage();
+}
+void SetProgramFolder(const std::wstring& folder)
+{
+    ProgramFolderStorage() = WithBackslash(folder);
+}
+void SetDataFolder(const std::wstring& folder)
+{
+    DataFolderStorage() = WithBackslash(folder);
+}
 
 void ResolveDataFolder()
 {

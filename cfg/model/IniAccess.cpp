@@ -41,7 +41,7 @@ bool ReadRaw(const std::wstring& file, const wchar_t* section, const wchar_t* ke
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool ParseLeadingInt(const std::wstring& text, int* value)
 {
@@ -82,8 +82,7 @@ std::wstring ReadIniString(const std::wstring& file, const wchar_t* section, con
     return text;
 }
 
-bool ReadIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, void* buffer,
-                   unsigned size)
+bool ReadIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, void* buffer, unsigned size)
 {
     // The platform is lenient about the length on some versions; the block is
     // only valid at exactly two digits per byte plus the checksum.
@@ -107,8 +106,7 @@ bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t
     return WriteIniString(file, section, key, text);
 }
 
-bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key,
-                    const std::wstring& value)
+bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value)
 {
     CreateUnicodeFileIfMissing(file);
     BOOL ok = WritePrivateProfileStringW(section, key, value.c_str(), file.c_str());

@@ -24,13 +24,11 @@ std::wstring ReadIniString(const std::wstring& file, const wchar_t* section, con
 // digits followed by a checksum byte. The buffer is changed only when the
 // whole block is readable (exact length, matching checksum); otherwise it is
 // left as it was and the result is false.
-bool ReadIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, void* buffer,
-                   unsigned size);
+bool ReadIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, void* buffer, unsigned size);
 
 // "%d" of value.
 bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int value);
-bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key,
-                    const std::wstring& value);
+bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value);
 bool WriteIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, const void* buffer,
                     unsigned size);
 

@@ -17,10 +17,16 @@ std::wstring EnvFolder(const wchar_t* name)
     return s;
 }
 
-}  // namespace
+} // namespace
 
-std::wstring BinDir() { return EnvFolder(L"STRIXON_BIN"); }
-std::wstring SourceDir() { return EnvFolder(L"STRIXON_SOURCE"); }
+std::wstring BinDir()
+{
+    return EnvFolder(L"STRIXON_BIN");
+}
+std::wstring SourceDir()
+{
+    return EnvFolder(L"STRIXON_SOURCE");
+}
 
 TempFolder::TempFolder()
 {
@@ -38,15 +44,21 @@ TempFolder::TempFolder()
     }
 }
 
-TempFolder::~TempFolder() { RemoveTree(m_path); }
+TempFolder::~TempFolder()
+{
+    RemoveTree(m_path);
+}
 
-bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::string ReadFileBytes(const std::wstring& path)
 {
     std::string out;
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
+    HANDLE h =
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return out;
     char buf[65536];
@@ -122,4 +134,4 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
     return true;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -44,4 +44,4 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 // Dispatches whatever is queued now.
 void PumpPending();
 
-}  // namespace testsupport
+} // namespace testsupport
