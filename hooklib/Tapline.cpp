@@ -9,6 +9,7 @@ constexpr UINT kCommandMessage = WM_APP + 1;
 constexpr LPARAM kFlagExtended = 0x01;
 constexpr LPARAM kFlagReleased = 0x80;
 constexpr DWORD kScanRightShift = 0x36;
+constexpr DWORD kThreadEndTimeoutMs = 10000;
 
 enum Operation { kInstallKeyboard, kRemoveKeyboard, kInstallMouse, kRemoveMouse };
 
@@ -35,8 +36,8 @@ HHOOK g_mouseHook = nullptr;
 
 HWND LoadTarget(HWND volatile& slot)
 {
-    return static_cast<HWND>(InterlockedCompareExchangePointer(reinterpret_cast<PVOID volatile*>(&slot), nullptr,
-                                                               nullptr));
+    return static_cast<HWND>(
+        InterlockedCompareExchangePointer(reinterpret_cast<PVOID volatile*>(&slot), nullptr, nullptr));
 }
 
 void StoreTarget(HWND volatile& slot, HWND window)
@@ -171,7 +172,7 @@ void RunCommand(tagCOMMAND& command)
 DWORD WINAPI HookThread(LPVOID readyEvent)
 {
     MSG msg;
-    PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);  // the queue must exist before commands arrive
+    PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE); // the queue must exist before commands arrive
     SetEvent(static_cast<HANDLE>(readyEvent));
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (msg.hwnd == nullptr && msg.message == kCommandMessage) {
@@ -227,12 +228,27 @@ bool Command(Operation op)
         delivered = WaitForMultipleObjects(2, waits, FALSE, INFINITE) == WAIT_OBJECT_0;
     }
     CloseHandle(command.Done);
-    const bool keyboard = op == kInstallKeyboard ? command.Result : (op == kRemoveKeyboard ? false : g_keyboardInstalled);
-    const bool mouse = op == kInstallMouse ? command.Result : (op == kRemoveMouse ? false : g_mouseInstalled);
-    g_keyboardInstalled = delivered && keyboard;
-    g_mouseInstalled = delivered && mouse;
+    switch (op) {
+    case kInstallKeyboard:
+        g_keyboardInstalled = delivered && command.Result;
+        break;
+    case kRemoveKeyboard:
+        g_keyboardInstalled = false;
+        break;
+    case kInstallMouse:
+        g_mouseInstalled = delivered && command.Result;
+        break;
+    case kRemoveMouse:
+        g_mouseInstalled = false;
+        break;
+    }
+    if (!delivered) {
+        // The thread did not take the command: ask it to end, hooks and all.
+        g_keyboardInstalled = g_mouseInstalled = false;
+        PostThreadMessageW(g_threadId, WM_QUIT, 0, 0);
+    }
     if (!g_keyboardInstalled && !g_mouseInstalled) {
-        WaitForSingleObject(g_thread, INFINITE);
+        WaitForSingleObject(g_thread, kThreadEndTimeoutMs);
         CloseHandle(g_thread);
         g_thread = nullptr;
         g_threadId = 0;
@@ -266,9 +282,21 @@ int Remove(Operation op, HWND volatile& slot)
     return Command(op) ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
-int __cdecl installhook(HWND window) { return Install(kInstallKeyboard, g_keyTarget, window); }
-int __cdecl removehook(void) { return Remove(kRemoveKeyboard, g_keyTarget); }
-int __cdecl installmousehook(HWND window) { return Install(kInstallMouse, g_mouseTarget, window); }
-int __cdecl removemousehook(void) { return Remove(kRemoveMouse, g_mouseTarget); }
+int __cdecl installhook(HWND window)
+{
+    return Install(kInstallKeyboard, g_keyTarget, window);
+}
+int __cdecl removehook(void)
+{
+    return Remove(kRemoveKeyboard, g_keyTarget);
+}
+int __cdecl installmousehook(HWND window)
+{
+    return Install(kInstallMouse, g_mouseTarget, window);
+}
+int __cdecl removemousehook(void)
+{
+    return Remove(kRemoveMouse, g_mouseTarget);
+}

@@ -15,7 +15,7 @@ template <typename Proc> Proc LookUp(HMODULE module, const char* name)
     return reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-}  // namespace
+} // namespace
 
 tagHOOKENTRIES LoadHookLibrary(const std::wstring& folder)
 {
@@ -45,7 +45,10 @@ void BindHookLibrary()
     g_bound = LoadHookLibrary(GetProgramFolder());
 }
 
-const tagHOOKENTRIES& BoundHookLibrary() { return g_bound; }
+const tagHOOKENTRIES& BoundHookLibrary()
+{
+    return g_bound;
+}
 
 void InstallHook(HWND window)
 {

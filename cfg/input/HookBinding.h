@@ -13,7 +13,7 @@ using RemoveHookProc = int(__cdecl*)();
 struct tagHOOKENTRIES {
     HMODULE Module;
     InstallHookProc InstallHook;
-    InstallHookProc InstallMouseHook;  // looked up, never called
+    InstallHookProc InstallMouseHook; // looked up, never called
     RemoveHookProc RemoveHook;
     RemoveHookProc RemoveMouseHook;
 };

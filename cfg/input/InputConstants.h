@@ -24,13 +24,12 @@ constexpr uint8_t kDelayCode = 0xFF;
 constexpr uint8_t kStatePressed = 1;
 constexpr uint8_t kStateReleased = 0;
 constexpr int kDelayUnitMs = 50;
-constexpr int kDelayMaxMs = 6350;  // 127 units, the 7 bits the driver host keeps
+constexpr int kDelayMaxMs = 6350; // 127 units, the 7 bits the driver host keeps
 
 // Driver-host form of a macro entry: bit 7 of byte 0 marks a release, the
 // low 7 bits carry the delay that follows the event.
 constexpr uint8_t kKeyInfoReleased = 0x80;
 
-constexpr int kKeyCodeEnter = 86;
 constexpr int kKeyCodeNumEnter = 116;
 constexpr int kKeyCodeWin = 156;
 constexpr int kKeyCodeMouseLeft = 240;

@@ -7,12 +7,12 @@
 
 struct tagKEYCODEROW {
     int32_t Code;
-    int32_t VirtualKey;  // 0 = the key has no virtual key
+    int32_t VirtualKey; // 0 = the key has no virtual key
 };
 
 struct tagHIDUSAGEROW {
     int32_t VirtualKey;
-    int32_t Usage;  // Keyboard/Keypad page
+    int32_t Usage; // Keyboard/Keypad page
 };
 
 constexpr int kKeyCodeRowCount = 145;

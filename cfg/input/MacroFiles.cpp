@@ -60,7 +60,7 @@ void RemoveEveryIniSuffix(std::wstring& name)
         name.erase(at, ext.size());
 }
 
-}  // namespace
+} // namespace
 
 MacroNameCheck CheckMacroName(const std::wstring& name)
 {
@@ -90,7 +90,10 @@ MacroNameCheck CheckMacroName(const std::wstring& name)
     return MacroNameCheck::Ok;
 }
 
-std::wstring MacroFolder() { return GetDataFolder() + kMacroFolderName; }
+std::wstring MacroFolder()
+{
+    return GetDataFolder() + kMacroFolderName;
+}
 
 std::wstring MacroFilePath(const std::wstring& name)
 {
@@ -210,11 +213,20 @@ bool ScanMacroList()
     return complete;
 }
 
-const std::vector<std::wstring>& MacroList() { return MacroListStorage(); }
+const std::vector<std::wstring>& MacroList()
+{
+    return MacroListStorage();
+}
 
-const std::wstring& CurrentMacroName() { return CurrentNameStorage(); }
+const std::wstring& CurrentMacroName()
+{
+    return CurrentNameStorage();
+}
 
-bool HasCurrentMacro() { return !CurrentNameStorage().empty(); }
+bool HasCurrentMacro()
+{
+    return !CurrentNameStorage().empty();
+}
 
 bool SetCurrentMacro(int index)
 {
@@ -225,9 +237,15 @@ bool SetCurrentMacro(int index)
     return true;
 }
 
-void SetCurrentMacroName(const std::wstring& name) { CurrentNameStorage() = name; }
+void SetCurrentMacroName(const std::wstring& name)
+{
+    CurrentNameStorage() = name;
+}
 
-void ClearCurrentMacro() { CurrentNameStorage().clear(); }
+void ClearCurrentMacro()
+{
+    CurrentNameStorage().clear();
+}
 
 bool DeleteCurrentMacro()
 {

@@ -15,13 +15,13 @@
 enum class MacroNameCheck {
     Ok,
     Empty,
-    TooLong,             // longer than a key record holds, or the path would not fit
-    PathSeparator,       // '\\' or '/'
-    DotName,             // "." or ".."
-    Colon,               // drive letters and alternate streams
-    InvalidCharacter,    // < > " | ? * or a control character
-    ReservedDeviceName,  // CON, NUL, COM1, ... with or without an extension
-    TrailingDotOrSpace,  // the platform would silently strip them
+    TooLong,            // longer than a key record holds, or the path would not fit
+    PathSeparator,      // '\\' or '/'
+    DotName,            // "." or ".."
+    Colon,              // drive letters and alternate streams
+    InvalidCharacter,   // < > " | ? * or a control character
+    ReservedDeviceName, // CON, NUL, COM1, ... with or without an extension
+    TrailingDotOrSpace, // the platform would silently strip them
 };
 
 // Longest name a programmable key's record can hold with its terminator.
@@ -32,7 +32,7 @@ MacroNameCheck CheckMacroName(const std::wstring& name);
 enum class MacroFileResult {
     Ok,
     NameRefused,
-    Failed,  // the file could not be written, read or deleted
+    Failed, // the file could not be written, read or deleted
 };
 
 // Data folder + "Macros\".

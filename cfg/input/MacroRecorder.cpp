@@ -22,7 +22,7 @@ bool IsKeyTransition(intptr_t lParam)
            lParam == kHookKeyExtendedReleased;
 }
 
-}  // namespace
+} // namespace
 
 ITickSource& SystemTicks()
 {
@@ -30,9 +30,18 @@ ITickSource& SystemTicks()
     return ticks;
 }
 
-const tagRECORDERHISTORY& RecorderHistory() { return g_history; }
-void ClearLastEventTime() { g_history.LastEventTime = 0; }
-void ResetRecorderHistory() { g_history = tagRECORDERHISTORY{}; }
+const tagRECORDERHISTORY& RecorderHistory()
+{
+    return g_history;
+}
+void ClearLastEventTime()
+{
+    g_history.LastEventTime = 0;
+}
+void ResetRecorderHistory()
+{
+    g_history = tagRECORDERHISTORY{};
+}
 
 MacroRecorder::MacroRecorder(tagMACROBUFFER& buffer, IMacroListSink& list, ITickSource& ticks)
     : m_buffer(buffer), m_list(list), m_ticks(ticks)

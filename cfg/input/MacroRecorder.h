@@ -24,7 +24,7 @@ ITickSource& SystemTicks();
 struct tagRECORDERHISTORY {
     intptr_t LastWParam;
     intptr_t LastLParam;
-    uint32_t LastEventTime;  // 0 = not set yet
+    uint32_t LastEventTime; // 0 = not set yet
 };
 
 const tagRECORDERHISTORY& RecorderHistory();
@@ -34,9 +34,9 @@ void ClearLastEventTime();
 void ResetRecorderHistory();
 
 enum class RecordStopResult {
-    Saved,       // the buffer was written under the macro's name
-    KeysHeld,    // a key is still down: nothing saved, the caller warns
-    SaveFailed,  // the macro file could not be written
+    Saved,      // the buffer was written under the macro's name
+    KeysHeld,   // a key is still down: nothing saved, the caller warns
+    SaveFailed, // the macro file could not be written
 };
 
 class MacroRecorder {
@@ -62,6 +62,10 @@ public:
 
     // The current macro was deleted: empty buffer and list, not recording.
     void Reset();
+
+    // Another macro is being created: whatever was recorded stays in the
+    // buffer and nothing is saved.
+    void EndWithoutSaving() { m_recording = false; }
 
     void SetRecordDelays(bool on) { m_recordDelays = on; }
     bool RecordDelays() const { return m_recordDelays; }

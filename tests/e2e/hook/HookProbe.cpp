@@ -48,7 +48,7 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_SYSKEYUP:
     case WM_SYSCHAR:
-        return 0;  // no menu mode: the keys after Alt must reach the window
+        return 0; // no menu mode: the keys after Alt must reach the window
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -57,7 +57,7 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
-}  // namespace
+} // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
@@ -82,8 +82,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     wc.lpszClassName = L"TaplineProbe";
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RegisterClassW(&wc);
-    HWND window = CreateWindowW(L"TaplineProbe", L"TaplineProbe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 320,
-                                200, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowW(L"TaplineProbe", L"TaplineProbe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 320, 200,
+                                nullptr, nullptr, instance, nullptr);
     if (window == nullptr)
         return 5;
     InstallHook(window);

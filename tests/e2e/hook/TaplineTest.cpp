@@ -130,10 +130,7 @@ protected:
         LookUp(module, "removemousehook", &removemousehook_);
     }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(installhook_ && installmousehook_ && removehook_ && removemousehook_);
-    }
+    void SetUp() override { ASSERT_TRUE(installhook_ && installmousehook_ && removehook_ && removemousehook_); }
 
     void TearDown() override
     {
@@ -214,4 +211,4 @@ TEST_F(TaplineTest, LatestWindowOnlyAndNothingAfterRemove)
     EXPECT_EQ(mouse.Of(WM_HOOK_MOUSE).size(), 6u);
 }
 
-}  // namespace
+} // namespace

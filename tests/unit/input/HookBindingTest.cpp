@@ -37,8 +37,7 @@ TEST(HookBinding, ShippedLibraryHasAllFourEntryPoints)
     // Loaded by full path: the module is the one in that folder.
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(e.Module, path, MAX_PATH);
-    EXPECT_EQ(CompareStringOrdinal(path, -1, (testsupport::BinDir() + L"Tapline.dll").c_str(), -1, TRUE),
-              CSTR_EQUAL);
+    EXPECT_EQ(CompareStringOrdinal(path, -1, (testsupport::BinDir() + L"Tapline.dll").c_str(), -1, TRUE), CSTR_EQUAL);
 }
 
 TEST(HookBinding, MissingLibraryLeavesEveryEntryEmpty)
@@ -81,4 +80,4 @@ TEST(HookBinding, BindsOnceAndSkipsMissingEntryPoints)
     DestroyWindow(window);
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,7 @@ TEST(KeyCodes, TableHoldsEveryKeyCodeInOrderWithWinTwice)
     for (int i = 0; i < kKeyCodeRowCount; ++i) {
         const tagKEYCODEROW& row = KeyCodeTable[i];
         if (row.Code == 156 && ++winRows == 2)
-            expected = 156;  // the second "Win" row repeats the code
+            expected = 156; // the second "Win" row repeats the code
         EXPECT_EQ(row.Code, expected) << "row " << i;
         expected = row.Code + 1;
     }
@@ -25,11 +25,11 @@ TEST(KeyCodes, Lookups)
         int vk;
         int code;
     } fromVk[] = {
-        {0x0D, 86},   // main and keypad Enter alike; only the recorder tells them apart
-        {0xB0, 0},    // next track has no key code
-        {0x5B, 156},  {0x5C, 156}, {0xB1, 148}, {0xA0, 131}, {0xA5, 127}, {0xFB, 159},
-        {0x10, 0},    // generic Shift is not in the table
-        {0, 0},       // keys without a virtual key are not found by 0
+        {0x0D, 86}, // main and keypad Enter alike; only the recorder tells them apart
+        {0xB0, 0},  // next track has no key code
+        {0x5B, 156}, {0x5C, 156}, {0xB1, 148}, {0xA0, 131},
+        {0xA5, 127}, {0xFB, 159}, {0x10, 0}, // generic Shift is not in the table
+        {0, 0},                              // keys without a virtual key are not found by 0
     };
     for (const Case& c : fromVk)
         EXPECT_EQ(KeyCodeFromVirtualKey(c.vk), c.code) << std::hex << "vk 0x" << c.vk;
@@ -38,9 +38,8 @@ TEST(KeyCodes, Lookups)
         int code;
         int vk;
     } toVk[] = {
-        {156, 0x5C}, {122, 0x2C}, {143, 0xAD}, {159, 0xFB}, {147, 0xB1}, {155, 0},   {157, 0},
-        {158, 0},    {135, 0},    {240, 0},    {241, 0},    {242, 0},    {244, 0},   {245, 0},
-        {29, 0},     {0, 0},      {256 + 21, 0x1B},
+        {156, 0x5C}, {122, 0x2C}, {143, 0xAD}, {159, 0xFB}, {147, 0xB1}, {155, 0}, {157, 0}, {158, 0},         {135, 0},
+        {240, 0},    {241, 0},    {242, 0},    {244, 0},    {245, 0},    {29, 0},  {0, 0},   {256 + 21, 0x1B},
     };
     for (const VkCase& c : toVk)
         EXPECT_EQ(VirtualKeyFromKeyCode(c.code), c.vk) << "code " << c.code;
@@ -54,7 +53,7 @@ TEST(KeyCodes, Names)
     } cases[] = {
         {0, L""},
         {21, L"ESC"},
-        {277, L"ESC"},  // only the low byte counts
+        {277, L"ESC"}, // only the low byte counts
         {-235, L"ESC"},
         {63, L"`(Dos/v)"},
         {84, L"\\"},
@@ -97,8 +96,8 @@ TEST(KeyCodes, HidUsages)
     } cases[] = {
         {0x41, true, 0x04}, {0x30, true, 0x27}, {0x0D, true, 0x28}, {0x6C, true, 0x58}, {0x2C, true, 0x46},
         {0x5B, true, 0xE3}, {0x5C, true, 0xE7}, {0x5D, true, 0x65}, {0xA0, true, 0xE1}, {0xA5, true, 0xE6},
-        {0xDC, true, 0x31}, {0x7B, true, 0x45}, {0x60, true, 0x62}, {0x6F, true, 0x54},
-        {0xAD, false, 0},   {0xB5, false, 0},   {0xFB, false, 0},   {0, false, 0},
+        {0xDC, true, 0x31}, {0x7B, true, 0x45}, {0x60, true, 0x62}, {0x6F, true, 0x54}, {0xAD, false, 0},
+        {0xB5, false, 0},   {0xFB, false, 0},   {0, false, 0},
     };
     for (const Case& c : cases) {
         int usage = -7;

@@ -69,14 +69,14 @@ TEST_F(MacroFilesTest, WriteThenLoadRoundTripsTheEvents)
     EXPECT_EQ(ReadIniInt(path, L"Setting", L"Count", -5), 3);
     EXPECT_EQ(ReadIniString(path, L"Setting", L"MacroSetting_0", L"").size(), 322u);
     EXPECT_EQ(ReadIniString(path, L"Setting", L"MacroSetting_1", L"none"), L"none");
-    ASSERT_EQ(MacroList(), std::vector<std::wstring>{L"Combo"});  // the writer rescans
+    ASSERT_EQ(MacroList(), std::vector<std::wstring>{L"Combo"}); // the writer rescans
 
     tagMACROBUFFER loaded;
     std::memset(&loaded, 0x5A, sizeof loaded);
     loaded.MacroEventCount = 17;
     ASSERT_EQ(LoadMacroIntoEditor(L"Combo", loaded), MacroFileResult::Ok);
     EXPECT_EQ(std::memcmp(loaded.MacroEvents, buffer.MacroEvents, sizeof buffer.MacroEvents), 0);
-    EXPECT_EQ(loaded.MacroEventCount, 17);  // recounted by the list rebuild, not by the loader
+    EXPECT_EQ(loaded.MacroEventCount, 17); // recounted by the list rebuild, not by the loader
 
     RecordingSink sink;
     RebuildEventList(loaded, sink);
@@ -197,7 +197,7 @@ TEST_F(MacroFilesTest, RefreshReconvertsOnlyNamedMacroKeys)
     EXPECT_EQ(group.MacroKey[0].ButtonFunc, 17);
     EXPECT_EQ(group.MacroKey[0].KeyNumber, 3);
     EXPECT_EQ(group.MacroKey[0].KeyInfo[0], 0x03);
-    EXPECT_EQ(group.MacroKey[1].ButtonFunc, 2);  // back to its own default function
+    EXPECT_EQ(group.MacroKey[1].ButtonFunc, 2); // back to its own default function
     for (int i : {2, 3}) {
         EXPECT_EQ(group.MacroKey[i].KeyNumber, 0x77) << i;
         EXPECT_EQ(group.MacroKey[i].KeyInfo[0], 0x99) << i;
@@ -242,7 +242,7 @@ TEST_F(MacroFilesTest, DeleteRemovesOnlyTheCurrentMacro)
     tagMACROBUFFER buffer = {};
     ASSERT_EQ(WriteMacroFile(L"keep", buffer), MacroFileResult::Ok);
     ASSERT_EQ(WriteMacroFile(L"drop", buffer), MacroFileResult::Ok);
-    EXPECT_FALSE(DeleteCurrentMacro());  // none chosen
+    EXPECT_FALSE(DeleteCurrentMacro()); // none chosen
     EXPECT_TRUE(MacroFileExists(L"keep"));
     EXPECT_TRUE(MacroFileExists(L"drop"));
 
@@ -334,4 +334,4 @@ TEST(MacroNames, RefusedNamesTouchNoFile)
     EXPECT_FALSE(FileExists(tmp.Path() + L"victim.ini"));
 }
 
-}  // namespace
+} // namespace

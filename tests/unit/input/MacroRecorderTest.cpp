@@ -46,10 +46,10 @@ TEST_F(MacroRecorderTest, DelaysRoundDownToFiftyAndStopAtTheCap)
 {
     struct Case {
         uint32_t elapsed;
-        const wchar_t* line;  // nullptr: no delay entry
+        const wchar_t* line; // nullptr: no delay entry
         uint8_t units;
     } cases[] = {
-        {0, nullptr, 0},       {49, nullptr, 0},      {50, L"50 MS", 1},       {120, L"100 MS", 2},
+        {0, nullptr, 0},         {49, nullptr, 0},        {50, L"50 MS", 1},       {120, L"100 MS", 2},
         {6349, L"6300 MS", 126}, {6350, L"6350 MS", 127}, {9000, L"6350 MS", 127}, {0x7FFFFFFF, L"6350 MS", 127},
     };
     for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST_F(MacroRecorderTest, AutoRepeatIsOnePressAndTheLastEventCarriesOver)
     EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 0);
     EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 0);
     EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyReleased), 1);
-    EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 1);  // pressed again after the release
+    EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 1); // pressed again after the release
     EXPECT_EQ(buffer.MacroEventCount, 3);
     EXPECT_EQ(sink.lines.size(), 3u);
 
@@ -122,7 +122,7 @@ TEST_F(MacroRecorderTest, FortyKeyEventsAtMostThenStopRefusesHeldKeys)
         ticks.now += 100;
     }
     EXPECT_EQ(buffer.MacroEventCount, 79);
-    EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyReleased), 0);  // releases are dropped too
+    EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyReleased), 0); // releases are dropped too
     EXPECT_EQ(recorder.OnHookKey(kVkB, kHookKeyReleased), 0);
     EXPECT_EQ(buffer.MacroEventCount, 79);
     EXPECT_EQ(sink.lines.size(), 79u);
@@ -167,7 +167,7 @@ TEST_F(MacroRecorderTest, EnterAndWindowsKeys)
         {0x5B, kHookKeyExtendedReleased, {L"Left Windows", kListItemReleased}, {0, 156}},
         {0x5C, kHookKeyExtendedPressed, {L"Right Windows", kListItemPressed}, {1, 156}},
         {0x5C, kHookKeyExtendedReleased, {L"Right Windows", kListItemReleased}, {0, 156}},
-        {0xB0, kHookKeyPressed, {L"", kListItemPressed}, {1, 0}},  // a key without a code
+        {0xB0, kHookKeyPressed, {L"", kListItemPressed}, {1, 0}}, // a key without a code
     };
     ASSERT_TRUE(recorder.Start(L"m", false));
     std::vector<tagSINKLINE> want;
@@ -233,7 +233,7 @@ TEST(NoKeysHeld, SumsPressesAgainstReleases)
         {{{1, 20}}, false},
         {{{1, 20}, {3, 0xFF}, {0, 20}}, true},
         {{{1, 20}, {1, 131}, {0, 20}}, false},
-        {{{0x00, 240}, {0x80, 240}}, true},  // mouse events both count as releases
+        {{{0x00, 240}, {0x80, 240}}, true}, // mouse events both count as releases
         {{{0, 20}, {1, 20}}, true},
         {{{127, 0xFF}, {127, 0xFF}}, true},
     };
@@ -241,4 +241,4 @@ TEST(NoKeysHeld, SumsPressesAgainstReleases)
         EXPECT_EQ(NoKeysHeld(c.events.data(), static_cast<int>(c.events.size())), c.none) << c.events.size();
 }
 
-}  // namespace
+} // namespace
