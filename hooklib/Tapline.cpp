@@ -11,28 +11,36 @@ constexpr LPARAM kFlagReleased = 0x80;
 constexpr DWORD kScanRightShift = 0x36;
 constexpr DWORD kThreadEndTimeoutMs = 10000;
 
-enum Operation { kInstallKeyboard, kRemoveKeyboard, kInstallMouse, kRemoveMouse };
+enum HookKind { kKeyboard, kMouse, kHookKinds };
+
+// One low-level hook and the window it reports to.
+struct tagHOOKSLOT {
+    int Type;
+    HOOKPROC Proc;
+    HWND volatile Target; // read by the hook procedure, written by the exports
+    HHOOK Hook;           // owned by the hook thread
+    bool Installed;       // the exports' view, under g_apiLock
+};
 
 struct tagCOMMAND {
-    Operation Op;
+    HookKind Kind;
+    bool Install;
     HANDLE Done;
     bool Result;
+};
+
+LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam);
+
+tagHOOKSLOT g_hooks[kHookKinds] = {
+    {WH_KEYBOARD_LL, KeyboardProc, nullptr, nullptr, false},
+    {WH_MOUSE_LL, MouseProc, nullptr, nullptr, false},
 };
 
 // Serialises the exports; the hook thread itself never takes it.
 SRWLOCK g_apiLock = SRWLOCK_INIT;
 HANDLE g_thread = nullptr;
 DWORD g_threadId = 0;
-bool g_keyboardInstalled = false;
-bool g_mouseInstalled = false;
-
-// Read by the hook procedures on the hook thread, written by the exports.
-HWND volatile g_keyTarget = nullptr;
-HWND volatile g_mouseTarget = nullptr;
-
-// Owned by the hook thread.
-HHOOK g_keyboardHook = nullptr;
-HHOOK g_mouseHook = nullptr;
 
 HWND LoadTarget(HWND volatile& slot)
 {
@@ -79,7 +87,7 @@ LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION) {
         const KBDLLHOOKSTRUCT& key = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-        if (HWND target = LiveTarget(g_keyTarget)) {
+        if (HWND target = LiveTarget(g_hooks[kKeyboard].Target)) {
             LPARAM flags = 0;
             if (key.flags & LLKHF_EXTENDED)
                 flags |= kFlagExtended;
@@ -119,7 +127,7 @@ LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam)
             break;
         }
         if (button != 0) {
-            if (HWND target = LiveTarget(g_mouseTarget))
+            if (HWND target = LiveTarget(g_hooks[kMouse].Target))
                 PostMessageW(target, WM_HOOK_MOUSE, button, flags);
         }
     }
@@ -138,30 +146,16 @@ HMODULE ThisModule(bool addReference)
 
 void RunCommand(tagCOMMAND& command)
 {
-    HINSTANCE instance = ThisModule(false);
-    switch (command.Op) {
-    case kInstallKeyboard:
-        if (g_keyboardHook == nullptr)
-            g_keyboardHook = SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardProc, instance, 0);
-        command.Result = g_keyboardHook != nullptr;
-        break;
-    case kRemoveKeyboard:
-        if (g_keyboardHook != nullptr)
-            UnhookWindowsHookEx(g_keyboardHook);
-        g_keyboardHook = nullptr;
+    tagHOOKSLOT& slot = g_hooks[command.Kind];
+    if (command.Install) {
+        if (slot.Hook == nullptr)
+            slot.Hook = SetWindowsHookExW(slot.Type, slot.Proc, ThisModule(false), 0);
+        command.Result = slot.Hook != nullptr;
+    } else {
+        if (slot.Hook != nullptr)
+            UnhookWindowsHookEx(slot.Hook);
+        slot.Hook = nullptr;
         command.Result = true;
-        break;
-    case kInstallMouse:
-        if (g_mouseHook == nullptr)
-            g_mouseHook = SetWindowsHookExW(WH_MOUSE_LL, MouseProc, instance, 0);
-        command.Result = g_mouseHook != nullptr;
-        break;
-    case kRemoveMouse:
-        if (g_mouseHook != nullptr)
-            UnhookWindowsHookEx(g_mouseHook);
-        g_mouseHook = nullptr;
-        command.Result = true;
-        break;
     }
 }
 
@@ -178,7 +172,7 @@ DWORD WINAPI HookThread(LPVOID readyEvent)
         if (msg.hwnd == nullptr && msg.message == kCommandMessage) {
             tagCOMMAND& command = *reinterpret_cast<tagCOMMAND*>(msg.lParam);
             RunCommand(command);
-            const bool idle = g_keyboardHook == nullptr && g_mouseHook == nullptr;
+            const bool idle = g_hooks[kKeyboard].Hook == nullptr && g_hooks[kMouse].Hook == nullptr;
             SetEvent(command.Done);
             if (idle)
                 break;
@@ -212,14 +206,13 @@ bool StartThread()
 
 // Runs one command on the hook thread and waits for it; joins the thread
 // when the command left it without hooks. Called with g_apiLock held.
-bool Command(Operation op)
+bool Command(HookKind kind, bool install)
 {
-    const bool installing = op == kInstallKeyboard || op == kInstallMouse;
-    if (g_thread == nullptr && !installing)
+    if (g_thread == nullptr && !install)
         return true;
     if (!StartThread())
         return false;
-    tagCOMMAND command = {op, CreateEventW(nullptr, TRUE, FALSE, nullptr), false};
+    tagCOMMAND command = {kind, install, CreateEventW(nullptr, TRUE, FALSE, nullptr), false};
     if (command.Done == nullptr)
         return false;
     bool delivered = PostThreadMessageW(g_threadId, kCommandMessage, 0, reinterpret_cast<LPARAM>(&command)) != 0;
@@ -228,26 +221,13 @@ bool Command(Operation op)
         delivered = WaitForMultipleObjects(2, waits, FALSE, INFINITE) == WAIT_OBJECT_0;
     }
     CloseHandle(command.Done);
-    switch (op) {
-    case kInstallKeyboard:
-        g_keyboardInstalled = delivered && command.Result;
-        break;
-    case kRemoveKeyboard:
-        g_keyboardInstalled = false;
-        break;
-    case kInstallMouse:
-        g_mouseInstalled = delivered && command.Result;
-        break;
-    case kRemoveMouse:
-        g_mouseInstalled = false;
-        break;
-    }
+    g_hooks[kind].Installed = install && delivered && command.Result;
     if (!delivered) {
         // The thread did not take the command: ask it to end, hooks and all.
-        g_keyboardInstalled = g_mouseInstalled = false;
+        g_hooks[kKeyboard].Installed = g_hooks[kMouse].Installed = false;
         PostThreadMessageW(g_threadId, WM_QUIT, 0, 0);
     }
-    if (!g_keyboardInstalled && !g_mouseInstalled) {
+    if (!g_hooks[kKeyboard].Installed && !g_hooks[kMouse].Installed) {
         WaitForSingleObject(g_thread, kThreadEndTimeoutMs);
         CloseHandle(g_thread);
         g_thread = nullptr;
@@ -264,39 +244,39 @@ public:
     ApiLock& operator=(const ApiLock&) = delete;
 };
 
-int Install(Operation op, HWND volatile& slot, HWND window)
+int Install(HookKind kind, HWND window)
 {
     ApiLock lock;
-    StoreTarget(slot, window);
-    if (!Command(op)) {
-        StoreTarget(slot, nullptr);
+    StoreTarget(g_hooks[kind].Target, window);
+    if (!Command(kind, true)) {
+        StoreTarget(g_hooks[kind].Target, nullptr);
         return 0;
     }
     return 1;
 }
 
-int Remove(Operation op, HWND volatile& slot)
+int Remove(HookKind kind)
 {
     ApiLock lock;
-    StoreTarget(slot, nullptr);
-    return Command(op) ? 1 : 0;
+    StoreTarget(g_hooks[kind].Target, nullptr);
+    return Command(kind, false) ? 1 : 0;
 }
 
 } // namespace
 
 int __cdecl installhook(HWND window)
 {
-    return Install(kInstallKeyboard, g_keyTarget, window);
+    return Install(kKeyboard, window);
 }
 int __cdecl removehook(void)
 {
-    return Remove(kRemoveKeyboard, g_keyTarget);
+    return Remove(kKeyboard);
 }
 int __cdecl installmousehook(HWND window)
 {
-    return Install(kInstallMouse, g_mouseTarget, window);
+    return Install(kMouse, window);
 }
 int __cdecl removemousehook(void)
 {
-    return Remove(kRemoveMouse, g_mouseTarget);
+    return Remove(kMouse);
 }

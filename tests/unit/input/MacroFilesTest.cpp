@@ -209,6 +209,8 @@ TEST_F(MacroFilesTest, RefreshReconvertsOnlyNamedMacroKeys)
 
 TEST_F(MacroFilesTest, ScanListsFileNamesWithoutIni)
 {
+    EXPECT_TRUE(ScanMacroList()); // an empty folder reads fine
+    EXPECT_TRUE(MacroList().empty());
     for (const wchar_t* file : {L"a.ini.ini", L"B.INI", L"plain.ini", L"other.txt"})
         testsupport::WriteFileBytes(MacroFolder() + file, "[Setting]\r\n");
     CreateDirectoryW((MacroFolder() + L"dir.ini").c_str(), nullptr);
