@@ -10,6 +10,15 @@ namespace {
 tagHOOKENTRIES g_bound = {};
 bool g_bindingDone = false;
 
+// A drive path or a network share; anything else would make the platform
+// search its library path.
+bool IsAbsoluteFolder(const std::wstring& folder)
+{
+    const bool drive = folder.size() >= 3 && folder[1] == L':' && (folder[2] == L'\\' || folder[2] == L'/');
+    const bool share = folder.size() >= 2 && folder[0] == L'\\' && folder[1] == L'\\';
+    return drive || share;
+}
+
 template <typename Proc> Proc LookUp(HMODULE module, const char* name)
 {
     return reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(module, name)));
@@ -23,7 +32,11 @@ tagHOOKENTRIES LoadHookLibrary(const std::wstring& folder)
     // A full path, so that no other folder on the search path can supply a
     // library of the same name.
     const std::wstring path = folder + kHookLibraryName;
-    entries.Module = LoadLibraryW(path.c_str());
+    if (IsAbsoluteFolder(folder)) {
+        entries.Module = LoadLibraryW(path.c_str());
+    } else {
+        SetLastError(ERROR_BAD_PATHNAME);
+    }
     if (entries.Module == nullptr) {
         char text[32];
         std::snprintf(text, sizeof text, "GetError:%d\n", static_cast<int>(GetLastError()));

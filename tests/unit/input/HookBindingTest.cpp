@@ -43,12 +43,17 @@ TEST(HookBinding, ShippedLibraryHasAllFourEntryPoints)
 TEST(HookBinding, MissingLibraryLeavesEveryEntryEmpty)
 {
     testsupport::TempFolder empty;
-    tagHOOKENTRIES e = LoadHookLibrary(empty.Path());
-    EXPECT_EQ(e.Module, nullptr);
-    EXPECT_EQ(e.InstallHook, nullptr);
-    EXPECT_EQ(e.RemoveHook, nullptr);
-    EXPECT_EQ(e.InstallMouseHook, nullptr);
-    EXPECT_EQ(e.RemoveMouseHook, nullptr);
+    // A relative or empty folder must not fall back to the library search
+    // path, even where a Tapline.dll can be found from the current folder.
+    SetCurrentDirectoryW(testsupport::BinDir().c_str());
+    for (const std::wstring& folder : {empty.Path(), std::wstring(), std::wstring(L".\\")}) {
+        tagHOOKENTRIES e = LoadHookLibrary(folder);
+        EXPECT_EQ(e.Module, nullptr);
+        EXPECT_EQ(e.InstallHook, nullptr);
+        EXPECT_EQ(e.RemoveHook, nullptr);
+        EXPECT_EQ(e.InstallMouseHook, nullptr);
+        EXPECT_EQ(e.RemoveMouseHook, nullptr);
+    }
 }
 
 // The program's binding, bound once to a library without the mouse entry
