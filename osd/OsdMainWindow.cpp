@@ -90,7 +90,7 @@ void COsdMainWindow::OnCreate()
     // Out of sight and out of the task bar: the window only receives
     // commands and owns the overlays.
     SetWindowLongPtrW(m_wnd, GWL_EXSTYLE, WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE);
-    SetWindowPos(m_wnd, nullptr, -100, -100, -100, -100, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER);
+    SetWindowPos(m_wnd, HWND_TOPMOST, -100, -100, -100, -100, SWP_HIDEWINDOW | SWP_NOACTIVATE);
     m_controller.Reset();
 }
 

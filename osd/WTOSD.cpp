@@ -88,11 +88,12 @@ HWND CWTOSD::CreateOverlay(const wchar_t* className)
     wc.lpszClassName = className;
     RegisterClassW(&wc);  // fails harmlessly once registered: the first registration stays
     RefreshScreenSize();
-    HWND wnd = CreateWindowExW(0, className, osd::kOverlayTitle, WS_POPUP | WS_CLIPSIBLINGS, 0, 0, m_screenWidth,
-                               m_screenHeight, m_owner, nullptr, m_instance, this);
-    if (wnd)
-        SetWindowLongPtrW(wnd, GWL_EXSTYLE, WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE);
-    return wnd;
+    // Made empty and sized by its first placement, which always follows: a
+    // popup created screen-sized is taken for a full-screen window by the X11
+    // desktop under Wine, and destroying it then stalls for two seconds
+    // waiting on a window manager.
+    return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE, className, osd::kOverlayTitle,
+                           WS_POPUP | WS_CLIPSIBLINGS, 0, 0, 0, 0, m_owner, nullptr, m_instance, this);
 }
 
 void CWTOSD::Place(HWND wnd, int x, int y, int width, int height)
