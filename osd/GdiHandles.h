@@ -8,8 +8,7 @@
 namespace osd {
 
 // Owns one handle and releases it with Release::Free when it goes.
-template <typename Handle, typename Release>
-class COwnedHandle {
+template <typename Handle, typename Release> class COwnedHandle {
 public:
     COwnedHandle() = default;
     explicit COwnedHandle(Handle h) : m_h(h) {}
@@ -92,4 +91,4 @@ private:
     HGDIOBJ m_old;
 };
 
-}  // namespace osd
+} // namespace osd

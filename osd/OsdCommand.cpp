@@ -31,4 +31,4 @@ std::u16string OsdFieldText(const char16_t (&field)[kFieldChars])
     return std::u16string(field, n);
 }
 
-}  // namespace osd
+} // namespace osd

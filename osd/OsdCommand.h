@@ -8,13 +8,13 @@
 
 // One display command: what to show, for how long, and how.
 struct tagOSDCOMMAND {
-    char16_t Text[256];      // text, or the picture name; empty hides
-    int32_t Level;           // bar segments 0..32, -1 no bar; slider position for pictures
-    int32_t TimeoutMs;       // 0 keeps the display until the next command
-    int32_t Kind;            // 1 quit, 2 picture with slider, else text and bar
-    uint32_t Color;          // 0x00BBGGRR
-    int32_t FontHeight;      // pixels; also sets the line spacing
-    char16_t FontFace[256];  // face name of the text font
+    char16_t Text[256];     // text, or the picture name; empty hides
+    int32_t Level;          // bar segments 0..32, -1 no bar; slider position for pictures
+    int32_t TimeoutMs;      // 0 keeps the display until the next command
+    int32_t Kind;           // 1 quit, 2 picture with slider, else text and bar
+    uint32_t Color;         // 0x00BBGGRR
+    int32_t FontHeight;     // pixels; also sets the line spacing
+    char16_t FontFace[256]; // face name of the text font
 };
 
 static_assert(sizeof(char16_t) == 2);
@@ -43,4 +43,4 @@ void SetOsdField(char16_t (&field)[kFieldChars], const std::u16string& s);
 // The field's text up to its terminator (at most 256 characters).
 std::u16string OsdFieldText(const char16_t (&field)[kFieldChars]);
 
-}  // namespace osd
+} // namespace osd

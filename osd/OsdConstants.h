@@ -50,4 +50,4 @@ inline constexpr char16_t kSystemFaceReplacement[] = u"Dragon";
 inline constexpr wchar_t kWeightKey[] = L"software\\Pellwin\\Norrant\\Environment";
 inline constexpr wchar_t kWeightValue[] = L"OSD Bold";
 
-}  // namespace osd
+} // namespace osd

@@ -20,7 +20,7 @@ int ClampToInt(int64_t v)
     return static_cast<int>(v);
 }
 
-}  // namespace
+} // namespace
 
 uint32_t ClampToSegments(int32_t value)
 {
@@ -45,9 +45,15 @@ OsdRect BarPlacement(int32_t level, int cx, int cy)
     return {0, 5 * cy / 6, static_cast<int>(width), cy / 12};
 }
 
-OsdRect PicturePlacement(int cx, int cy) { return {cx / 33, 2 * cy / 3, 16 * cx / 17, cy / 15}; }
+OsdRect PicturePlacement(int cx, int cy)
+{
+    return {cx / 33, 2 * cy / 3, 16 * cx / 17, cy / 15};
+}
 
-OsdRect PictureStretch(int cx, int cy) { return {0, 0, static_cast<int>(cx * 32.0 / 33), cy / 15}; }
+OsdRect PictureStretch(int cx, int cy)
+{
+    return {0, 0, static_cast<int>(cx * 32.0 / 33), cy / 15};
+}
 
 OsdRect SliderPlacement(int32_t position, int cx, int cy)
 {
@@ -55,7 +61,10 @@ OsdRect SliderPlacement(int32_t position, int cx, int cy)
     return {((p + 1) * cx) / 33 - 15, 2 * cy / 3 + cy / 15 - 4, 100, 100};
 }
 
-std::vector<OsdPoint> SliderPolygon() { return {{1, 32}, {14, 2}, {28, 32}, {15, 22}, {14, 22}}; }
+std::vector<OsdPoint> SliderPolygon()
+{
+    return {{1, 32}, {14, 2}, {28, 32}, {15, 22}, {14, 22}};
+}
 
 OsdTextLayout LayOutText(const std::u16string& text, int fontHeight, int cx,
                          const std::function<int(char16_t)>& widthOf)
@@ -113,4 +122,4 @@ int FontWeightFromSetting(bool readOk, uint32_t value)
     return static_cast<int>(value);
 }
 
-}  // namespace osd
+} // namespace osd

@@ -15,10 +15,7 @@ struct OsdRect {
     int y = 0;
     int width = 0;
     int height = 0;
-    bool operator==(const OsdRect& o) const
-    {
-        return x == o.x && y == o.y && width == o.width && height == o.height;
-    }
+    bool operator==(const OsdRect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
 };
 
 struct OsdPoint {
@@ -62,7 +59,7 @@ struct OsdGlyph {
 struct OsdTextLayout {
     std::vector<OsdGlyph> glyphs;
     int lineCount = 1;
-    int lastLineWidth = 0;  // width of the last line, where the placement aligns
+    int lastLineWidth = 0; // width of the last line, where the placement aligns
 };
 
 // widthOf gives the font's extent of one character.
@@ -80,4 +77,4 @@ std::u16string EffectiveFace(const std::u16string& face);
 // band 455..554 (a near-normal weight) becomes a clear semi-bold 600.
 int FontWeightFromSetting(bool readOk, uint32_t value);
 
-}  // namespace osd
+} // namespace osd

@@ -109,4 +109,4 @@ void COsdController::RestartTextTimer(uint32_t ms)
         m_display.HideText();
 }
 
-}  // namespace osd
+} // namespace osd

@@ -22,8 +22,7 @@ public:
     // Removes every overlay and ends the program.
     virtual void Quit() = 0;
     virtual bool TextWindowExists() = 0;
-    virtual void ShowText(const std::u16string& text, uint32_t color, const std::u16string& face,
-                          int32_t height) = 0;
+    virtual void ShowText(const std::u16string& text, uint32_t color, const std::u16string& face, int32_t height) = 0;
     virtual void HideText() = 0;
     virtual void ShowBar(int32_t level) = 0;
     virtual void HideBar() = 0;
@@ -65,4 +64,4 @@ private:
     tagOSDCOMMAND m_previous{};
 };
 
-}  // namespace osd
+} // namespace osd

@@ -5,9 +5,12 @@
 
 namespace {
 
-std::wstring ToWide(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
+std::wstring ToWide(const std::u16string& s)
+{
+    return std::wstring(s.begin(), s.end());
+}
 
-}  // namespace
+} // namespace
 
 COsdMainWindow::COsdMainWindow(HINSTANCE instance) : m_instance(instance), m_controller(*this) {}
 
@@ -100,9 +103,15 @@ int COsdMainWindow::ColorDepth()
     return dc.Get() ? GetDeviceCaps(dc.Get(), BITSPIXEL) : 0;
 }
 
-bool COsdMainWindow::StartHideTimer(uint32_t ms) { return SetTimer(m_wnd, osd::kHideTimerId, ms, nullptr) != 0; }
+bool COsdMainWindow::StartHideTimer(uint32_t ms)
+{
+    return SetTimer(m_wnd, osd::kHideTimerId, ms, nullptr) != 0;
+}
 
-void COsdMainWindow::KillHideTimer() { KillTimer(m_wnd, osd::kHideTimerId); }
+void COsdMainWindow::KillHideTimer()
+{
+    KillTimer(m_wnd, osd::kHideTimerId);
+}
 
 void COsdMainWindow::Quit()
 {
@@ -110,7 +119,10 @@ void COsdMainWindow::Quit()
     DestroyWindow(m_wnd);
 }
 
-bool COsdMainWindow::TextWindowExists() { return m_renderer && m_renderer->TextWindow() != nullptr; }
+bool COsdMainWindow::TextWindowExists()
+{
+    return m_renderer && m_renderer->TextWindow() != nullptr;
+}
 
 void COsdMainWindow::ShowText(const std::u16string& text, uint32_t color, const std::u16string& face, int32_t height)
 {

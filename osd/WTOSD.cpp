@@ -9,12 +9,21 @@ namespace {
 
 constexpr size_t kMaxFieldChars = 255;
 
-std::u16string ToU16(const std::wstring& s) { return std::u16string(s.begin(), s.end()); }
-std::wstring ToWide(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
+std::u16string ToU16(const std::wstring& s)
+{
+    return std::u16string(s.begin(), s.end());
+}
+std::wstring ToWide(const std::u16string& s)
+{
+    return std::wstring(s.begin(), s.end());
+}
 
 // Fields of the command record hold at most 255 characters; keep the same
 // bound however the renderer is called.
-std::wstring Bounded(const std::wstring& s) { return s.substr(0, kMaxFieldChars); }
+std::wstring Bounded(const std::wstring& s)
+{
+    return s.substr(0, kMaxFieldChars);
+}
 
 HBITMAP LoadBitmapResource(HINSTANCE instance, int id)
 {
@@ -39,7 +48,7 @@ std::vector<POINT> ToPoints(const std::vector<osd::OsdPoint>& pts)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 int ReadOsdFontWeight()
 {
@@ -86,7 +95,7 @@ HWND CWTOSD::CreateOverlay(const wchar_t* className)
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
     wc.lpszClassName = className;
-    RegisterClassW(&wc);  // fails harmlessly once registered: the first registration stays
+    RegisterClassW(&wc); // fails harmlessly once registered: the first registration stays
     RefreshScreenSize();
     // Made empty and sized by its first placement, which always follows: a
     // popup created screen-sized is taken for a full-screen window by the X11
@@ -180,7 +189,10 @@ void CWTOSD::ShowText(const std::wstring& text, COLORREF color, const std::wstri
         UpdateWindow(m_textWnd);
 }
 
-void CWTOSD::HideText() { DestroyOverlay(m_textWnd); }
+void CWTOSD::HideText()
+{
+    DestroyOverlay(m_textWnd);
+}
 
 void CWTOSD::LayOutText()
 {
@@ -195,6 +207,7 @@ void CWTOSD::LayOutText()
     }
     RefreshScreenSize();
     osd::OsdTextLayout layout;
+    bool drawn = true;
     {
         osd::CWindowDc dc(m_textWnd);
         osd::CSelectGuard sel(dc.Get(), font.Get());
@@ -210,20 +223,29 @@ void CWTOSD::LayOutText()
         for (const auto& g : layout.glyphs) {
             wchar_t c = g.ch;
             if (!TextOutW(dc.Get(), g.x, g.y, &c, 1)) {
-                AbortPath(dc.Get());
-                HideText();
-                return;
+                drawn = false;
+                break;
             }
         }
-        EndPath(dc.Get());
-        // Only the letter shapes show. A text without any ink (spaces only)
-        // gives no path region; it must show nothing rather than a filled
-        // screen-wide rectangle.
-        osd::CRegion region(PathToRegion(dc.Get()));
-        if (!region)
-            region.Reset(CreateRectRgn(0, 0, 0, 0));
-        if (SetWindowRgn(m_textWnd, region.Get(), TRUE))
-            region.Detach();  // the window owns it now
+        if (!drawn) {
+            AbortPath(dc.Get());
+        } else {
+            EndPath(dc.Get());
+            // Only the letter shapes show. A text without any ink (spaces only)
+            // gives no path region; it must show nothing rather than a filled
+            // screen-wide rectangle.
+            osd::CRegion region(PathToRegion(dc.Get()));
+            if (!region)
+                region.Reset(CreateRectRgn(0, 0, 0, 0));
+            if (SetWindowRgn(m_textWnd, region.Get(), TRUE))
+                region.Detach(); // the window owns it now
+        }
+    }
+    // A character that cannot be drawn leaves no text at all (the bar still
+    // shows); the window goes once its DC has been given back.
+    if (!drawn) {
+        HideText();
+        return;
     }
     m_lineCount = layout.lineCount;
     osd::OsdRect at = osd::TextPlacement(layout, m_fontHeight, m_screenWidth, m_screenHeight);
@@ -264,7 +286,10 @@ void CWTOSD::ShowBar(int level)
     UpdateWindow(m_barWnd);
 }
 
-void CWTOSD::HideBar() { DestroyOverlay(m_barWnd); }
+void CWTOSD::HideBar()
+{
+    DestroyOverlay(m_barWnd);
+}
 
 void CWTOSD::PlaceBar()
 {
@@ -326,6 +351,6 @@ void CWTOSD::DrawPicture(HDC dc) const
 
 void CWTOSD::DrawSlider(HDC dc) const
 {
-    BlitBitmap(dc, m_slider.Get(), {0, 0, osd::kSliderBitmapWidth, osd::kSliderBitmapHeight},
-               osd::kSliderBitmapWidth, osd::kSliderBitmapHeight);
+    BlitBitmap(dc, m_slider.Get(), {0, 0, osd::kSliderBitmapWidth, osd::kSliderBitmapHeight}, osd::kSliderBitmapWidth,
+               osd::kSliderBitmapHeight);
 }

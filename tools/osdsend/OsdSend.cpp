@@ -16,7 +16,7 @@ constexpr int kExitBadArgs = 2;
 // The display answers at once; a hung one must not hang the sender too.
 constexpr UINT kAnswerTimeoutMs = 5000;
 
-}  // namespace
+} // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -41,8 +41,8 @@ int wmain(int argc, wchar_t** argv)
     cds.cbData = static_cast<DWORD>(sizeof parsed.command);
     cds.lpData = const_cast<tagOSDCOMMAND*>(&parsed.command);
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_ABORTIFHUNG,
-                             kAnswerTimeoutMs, &answer) ||
+    if (!SendMessageTimeoutW(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_ABORTIFHUNG, kAnswerTimeoutMs,
+                             &answer) ||
         answer != 1) {
         std::fputs("OsdSend: the on-screen display did not answer\n", stderr);
         return kExitNoDisplay;

@@ -88,7 +88,7 @@ ParsedArgs Fail(const std::string& message)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 ParsedArgs ParseArgs(const std::vector<std::u16string>& args)
 {
@@ -198,4 +198,4 @@ const char* UsageText()
            "2 bad arguments.\n";
 }
 
-}  // namespace osdsend
+} // namespace osdsend

@@ -13,7 +13,7 @@ enum class Action { Send, Help, Error };
 struct ParsedArgs {
     Action action = Action::Error;
     tagOSDCOMMAND command{};
-    std::string error;  // for Action::Error: what was wrong, in one line
+    std::string error; // for Action::Error: what was wrong, in one line
 };
 
 // Defaults of a text command when an option is not given.
@@ -28,4 +28,4 @@ ParsedArgs ParseArgs(const std::vector<std::u16string>& args);
 // The text printed for --help.
 const char* UsageText();
 
-}  // namespace osdsend
+} // namespace osdsend

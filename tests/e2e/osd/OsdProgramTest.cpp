@@ -72,7 +72,8 @@ public:
     HWND WaitForWindow()
     {
         HWND wnd = nullptr;
-        PumpUntil([&] { return (wnd = FindProcessWindow(osd::kMainClassName, m_pi.dwProcessId)) != nullptr; }, kStartMs);
+        PumpUntil([&] { return (wnd = FindProcessWindow(osd::kMainClassName, m_pi.dwProcessId)) != nullptr; },
+                  kStartMs);
         return wnd;
     }
     HWND Window(const wchar_t* cls) const { return FindProcessWindow(cls, m_pi.dwProcessId); }
@@ -102,9 +103,12 @@ LRESULT SendBytes(HWND wnd, const void* data, DWORD size)
     return static_cast<LRESULT>(answer);
 }
 
-LRESULT Send(HWND wnd, const tagOSDCOMMAND& c) { return SendBytes(wnd, &c, sizeof c); }
+LRESULT Send(HWND wnd, const tagOSDCOMMAND& c)
+{
+    return SendBytes(wnd, &c, sizeof c);
+}
 
-}  // namespace
+} // namespace
 
 TEST(OsdProgram, SecondInstanceExitsWithMinusOne)
 {

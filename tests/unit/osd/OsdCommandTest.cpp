@@ -16,7 +16,7 @@ void PutInt(std::vector<unsigned char>& b, size_t at, uint32_t v)
         b[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
-}  // namespace
+} // namespace
 
 TEST(OsdCommand, ReadsTheLittleEndianLayout)
 {

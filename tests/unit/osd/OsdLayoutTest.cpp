@@ -1,5 +1,5 @@
 // Placement and shape formulas of the overlays, checked on the 1024 x 768
-// screen of the worked example and on the edges of their inputs.
+// screen of 1024 x 768 and on the edges of their inputs.
 #include "OsdLayout.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,9 @@ int VisibleSegments(const OsdRect& bar)
     return n;
 }
 
-}  // namespace
+} // namespace
 
-TEST(OsdLayout, SegmentsOfTheWorkedExample)
+TEST(OsdLayout, SegmentsOnA1024By768Screen)
 {
     auto first = SegmentPolygon(0, kCx, kCy);
     ASSERT_EQ(first.size(), 4u);
@@ -49,9 +49,8 @@ TEST(OsdLayout, BarPlacementAndVisibleSegments)
     EXPECT_EQ(BarPlacement(32, kCx, kCy), (OsdRect{0, 640, 1020, 64}));
     // Levels past the last segment, and negative levels (read unsigned),
     // look like 32 and must not overflow the width.
-    const std::map<int32_t, int> visible = {{0, 0},   {1, 1},         {5, 5},        {31, 31},
-                                            {32, 32}, {33, 32},       {40, 32},      {-2, 32},
-                                            {-1, 32}, {INT_MAX, 32}, {INT_MIN, 32}};
+    const std::map<int32_t, int> visible = {{0, 0},   {1, 1},   {5, 5},   {31, 31},      {32, 32},     {33, 32},
+                                            {40, 32}, {-2, 32}, {-1, 32}, {INT_MAX, 32}, {INT_MIN, 32}};
     for (auto [level, segments] : visible) {
         OsdRect bar = BarPlacement(level, kCx, kCy);
         EXPECT_EQ(VisibleSegments(bar), segments) << "level " << level;
@@ -129,8 +128,8 @@ TEST(OsdLayout, FaceAndWeight)
         uint32_t value;
         int weight;
     };
-    const Case cases[] = {{false, 500, 0}, {true, 500, 600}, {true, 455, 600}, {true, 554, 600}, {true, 454, 454},
-                          {true, 555, 555}, {true, 700, 700}, {true, 0, 0}};
+    const Case cases[] = {{false, 500, 0},  {true, 500, 600}, {true, 455, 600}, {true, 554, 600},
+                          {true, 454, 454}, {true, 555, 555}, {true, 700, 700}, {true, 0, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(FontWeightFromSetting(c.readOk, c.value), c.weight) << c.readOk << " " << c.value;
 }

@@ -13,7 +13,10 @@ using namespace osd;
 
 namespace {
 
-std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+std::string Narrow(const std::u16string& s)
+{
+    return std::string(s.begin(), s.end());
+}
 
 // Records every call as one line and keeps just enough state (the text
 // window) for the logic's questions.
@@ -82,7 +85,7 @@ protected:
     using Calls = std::vector<std::string>;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(OsdLogic, WrongSizedRecordsChangeNothing)
 {
@@ -137,7 +140,8 @@ TEST_F(OsdLogic, SameTextAndColourKeepTheTextWindow)
 {
     Send(Record(u"Vol", 0, 3, 2000, 255, 40, u"Arial"));
     // Another font, level and time-out: the text stays as drawn.
-    EXPECT_EQ(Send(Record(u"Vol", 0, 4, 1500, 255, 60, u"Courier")), (Calls{"kill", "hidepicture", "timer 1500", "bar 4"}));
+    EXPECT_EQ(Send(Record(u"Vol", 0, 4, 1500, 255, 60, u"Courier")),
+              (Calls{"kill", "hidepicture", "timer 1500", "bar 4"}));
     EXPECT_EQ(Send(Record(u"Vol", 0, 4, 0, 255, 60, u"Tahoma")), (Calls{"kill", "hidepicture", "timer 0", "bar 4"}));
     // Another colour draws the text anew.
     EXPECT_EQ(Send(Record(u"Vol", 0, 4, 1500, 0xFF00)),
@@ -167,7 +171,8 @@ TEST_F(OsdLogic, PictureIsReplacedOrItsSliderMoved)
               (Calls{"kill", "hidetext", "hidebar", "picture Gamma Curve 20"}));
     EXPECT_EQ(Send(Record(u"Color Temperature", kKindPicture, 2, 0)),
               (Calls{"kill", "hidetext", "hidebar", "hidepicture", "picture Color Temperature 2"}));
-    EXPECT_EQ(Send(Record(u"", kKindPicture, 2, 0)), (Calls{"kill", "hidetext", "hidebar", "hidepicture", "hidepicture"}));
+    EXPECT_EQ(Send(Record(u"", kKindPicture, 2, 0)),
+              (Calls{"kill", "hidetext", "hidebar", "hidepicture", "hidepicture"}));
 }
 
 TEST_F(OsdLogic, PaletteDisplayShowsPictureAsText)

@@ -8,9 +8,12 @@ using namespace osdsend;
 
 namespace {
 
-ParsedArgs Parse(std::vector<std::u16string> args) { return ParseArgs(args); }
+ParsedArgs Parse(std::vector<std::u16string> args)
+{
+    return ParseArgs(args);
+}
 
-}  // namespace
+} // namespace
 
 TEST(OsdSendArgs, TextCommandWithDefaultsAndOptions)
 {

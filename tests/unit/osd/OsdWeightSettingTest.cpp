@@ -48,7 +48,7 @@ protected:
     DWORD m_savedType = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(OsdWeightSetting, ValuesFromTheRegistry)
 {

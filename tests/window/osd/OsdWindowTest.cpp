@@ -129,7 +129,7 @@ protected:
     COsdMainWindow m_main{GetModuleHandleW(nullptr)};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(OsdWindow, MainWindowIsHiddenAndNamed)
 {
@@ -147,7 +147,7 @@ TEST_F(OsdWindow, MainWindowIsHiddenAndNamed)
     EXPECT_EQ(WindowRect(wnd).top, -100);
 }
 
-TEST_F(OsdWindow, WorkedExampleTextAndBar)
+TEST_F(OsdWindow, TextAndBarPlacement)
 {
     Send(Record(u"Hello", 5));
     ASSERT_TRUE(Text());
@@ -185,11 +185,11 @@ TEST_F(OsdWindow, BarLevels)
 {
     struct Case {
         int32_t level;
-        const char* geometry;  // nullptr: no bar window
+        const char* geometry; // nullptr: no bar window
         bool visible;
     };
     const Case cases[] = {{32, "0,640 1020x64", true}, {40, "0,640 1020x64", true}, {-2, "0,640 1020x64", true},
-                          {1, "0,640 58x64", true},     {0, "0,640 27x64", false},   {-1, nullptr, false}};
+                          {1, "0,640 58x64", true},    {0, "0,640 27x64", false},   {-1, nullptr, false}};
     for (const Case& c : cases) {
         Send(Record(u"Bar", c.level));
         if (!c.geometry) {
@@ -216,7 +216,7 @@ TEST_F(OsdWindow, TwoLinesAndBarAlone)
     EXPECT_EQ(Geometry(Bar()), "0,640 338x64");
 }
 
-TEST_F(OsdWindow, WorkedExamplePictureAndSlider)
+TEST_F(OsdWindow, PictureAndSliderPlacement)
 {
     Send(Record(u"Gamma Curve", 16, 0, osd::kKindPicture));
     ASSERT_TRUE(Picture());
