@@ -210,6 +210,11 @@ TEST_F(OsdWindow, TwoLinesAndBarAlone)
     EXPECT_EQ(Geometry(Text()), std::to_string(984 - w) + ",584 1024x80");
     EXPECT_EQ(m_main.Renderer()->LineCount(), 2);
 
+    // Only spaces: a text window with nothing in it, not a filled box.
+    Send(Record(u"   ", 10));
+    ASSERT_TRUE(Text());
+    EXPECT_FALSE(ShowsAnything(Text()));
+
     Send(Record(u" ", 10));
     EXPECT_FALSE(Text());
     ASSERT_TRUE(Bar());
