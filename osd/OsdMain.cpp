@@ -1,0 +1,9 @@
+// Entry point of the on-screen display program; it reads no command line.
+#include "OsdMainWindow.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+{
+    return RunOsd(instance);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The hidden main window of the on-screen display: the target of the command
+// messages, the owner of every overlay and of the hide timer. It translates
+// messages into calls of the command logic and lends that logic the renderer.
+#include "OsdLogic.h"
+#include "WTOSD.h"
+
+#include <windows.h>
+
+#include <memory>
+
+// The main window; never shown.
+class COsdMainWindow : private osd::IOsdDisplay {
+public:
+    explicit COsdMainWindow(HINSTANCE instance);
+    ~COsdMainWindow() override;
+    COsdMainWindow(const COsdMainWindow&) = delete;
+    COsdMainWindow& operator=(const COsdMainWindow&) = delete;
+
+    // Registers the class, creates the window and then the renderer.
+    bool Create();
+    HWND Handle() const { return m_wnd; }
+    // The renderer, or none once a quit command has removed it.
+    CWTOSD* Renderer() const { return m_renderer.get(); }
+    const osd::COsdController& Controller() const { return m_controller; }
+
+private:
+    static LRESULT CALLBACK WndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
+    void OnCreate();
+
+    int ColorDepth() override;
+    bool StartHideTimer(uint32_t ms) override;
+    void KillHideTimer() override;
+    void Quit() override;
+    bool TextWindowExists() override;
+    void ShowText(const std::u16string& text, uint32_t color, const std::u16string& face, int32_t height) override;
+    void HideText() override;
+    void ShowBar(int32_t level) override;
+    void HideBar() override;
+    void ShowPicture(const std::u16string& name, int32_t position) override;
+    void HidePicture() override;
+
+    HINSTANCE m_instance;
+    HWND m_wnd = nullptr;
+    std::unique_ptr<CWTOSD> m_renderer;
+    osd::COsdController m_controller;
+};
+
+// The program: single instance, time-critical thread, the main window and its
+// message loop. Returns the exit code (-1 when another instance runs).
+int RunOsd(HINSTANCE instance);

@@ -1,0 +1,366 @@
+// The display's real windows on the X display: the hidden main window takes
+// WM_COPYDATA records, and the overlays it shows are read back (rectangles,
+// regions, styles, pixels). The screen is the 1024 x 768 of the test session.
+#include "OsdConstants.h"
+#include "OsdMainWindow.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+using testsupport::PumpPending;
+using testsupport::PumpUntil;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+tagOSDCOMMAND Record(const std::u16string& text, int32_t level = 5, int32_t timeout = 0, int32_t kind = 0,
+                     uint32_t color = kRed, int32_t height = 40, const std::u16string& face = u"Arial")
+{
+    tagOSDCOMMAND c{};
+    osd::SetOsdField(c.Text, text);
+    c.Level = level;
+    c.TimeoutMs = timeout;
+    c.Kind = kind;
+    c.Color = color;
+    c.FontHeight = height;
+    osd::SetOsdField(c.FontFace, face);
+    return c;
+}
+
+RECT WindowRect(HWND wnd)
+{
+    RECT r = {};
+    GetWindowRect(wnd, &r);
+    return r;
+}
+
+// left, top, width, height of a window on the screen.
+std::string Geometry(HWND wnd)
+{
+    RECT r = WindowRect(wnd);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
+           std::to_string(r.bottom - r.top);
+}
+
+// Width of a one-line text as the overlay lays it out: each character's
+// extent plus one pixel.
+int TextWidth(const std::wstring& text, const std::wstring& face, int height)
+{
+    HFONT font = CreateFontW(height, 0, 0, 0, ReadOsdFontWeight(), FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    int w = 0;
+    for (wchar_t c : text) {
+        SIZE s = {};
+        GetTextExtentPoint32W(dc, &c, 1, &s);
+        w += s.cx + 1;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return w;
+}
+
+// Whether the window's region shows anything inside its current size.
+bool ShowsAnything(HWND wnd)
+{
+    RECT r = WindowRect(wnd);
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    HRGN client = CreateRectRgn(0, 0, r.right - r.left, r.bottom - r.top);
+    int kind = GetWindowRgn(wnd, shape);
+    if (kind == ERROR) {
+        DeleteObject(shape);
+        DeleteObject(client);
+        return r.right > r.left && r.bottom > r.top;
+    }
+    int visible = CombineRgn(shape, shape, client, RGN_AND);
+    DeleteObject(shape);
+    DeleteObject(client);
+    return visible != NULLREGION;
+}
+
+bool InRegion(HWND wnd, int x, int y)
+{
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    bool in = GetWindowRgn(wnd, shape) != ERROR && PtInRegion(shape, x, y);
+    DeleteObject(shape);
+    return in;
+}
+
+COLORREF ScreenPixel(int x, int y)
+{
+    HDC dc = GetDC(nullptr);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(nullptr, dc);
+    return c;
+}
+
+class OsdWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+        ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+        ASSERT_TRUE(m_main.Create());
+    }
+
+    // Sends raw bytes the way another program would; returns the answer.
+    LRESULT SendBytes(const void* data, DWORD size)
+    {
+        COPYDATASTRUCT cds = {};
+        cds.dwData = 77;
+        cds.cbData = size;
+        cds.lpData = const_cast<void*>(data);
+        return SendMessageW(m_main.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+    }
+    void Send(const tagOSDCOMMAND& c) { ASSERT_EQ(SendBytes(&c, sizeof c), 1); }
+
+    HWND Text() const { return m_main.Renderer()->TextWindow(); }
+    HWND Bar() const { return m_main.Renderer()->BarWindow(); }
+    HWND Picture() const { return m_main.Renderer()->PictureWindow(); }
+    HWND Slider() const { return m_main.Renderer()->SliderWindow(); }
+
+    COsdMainWindow m_main{GetModuleHandleW(nullptr)};
+};
+
+} // namespace
+
+TEST_F(OsdWindow, MainWindowIsHiddenAndNamed)
+{
+    HWND wnd = m_main.Handle();
+    wchar_t name[64] = {};
+    GetClassNameW(wnd, name, 64);
+    EXPECT_STREQ(name, osd::kMainClassName);
+    GetWindowTextW(wnd, name, 64);
+    EXPECT_STREQ(name, osd::kMainTitle);
+    EXPECT_FALSE(IsWindowVisible(wnd));
+    LONG_PTR ex = GetWindowLongPtrW(wnd, GWL_EXSTYLE);
+    EXPECT_TRUE(ex & WS_EX_TOOLWINDOW);
+    EXPECT_TRUE(ex & WS_EX_TOPMOST);
+    EXPECT_EQ(WindowRect(wnd).left, -100);
+    EXPECT_EQ(WindowRect(wnd).top, -100);
+}
+
+TEST_F(OsdWindow, TextAndBarPlacement)
+{
+    Send(Record(u"Hello", 5));
+    ASSERT_TRUE(Text());
+    ASSERT_TRUE(Bar());
+    const int w = TextWidth(L"Hello", L"Arial", 40);
+    EXPECT_EQ(Geometry(Text()), std::to_string(984 - w) + ",614 1024x40");
+    EXPECT_EQ(Geometry(Bar()), "0,640 183x64");
+    EXPECT_EQ(m_main.Renderer()->LineCount(), 1);
+
+    // The bar's region: segments 9 wide from x 31, 31 apart, 64 high.
+    EXPECT_TRUE(InRegion(Bar(), 31, 0));
+    EXPECT_TRUE(InRegion(Bar(), 39, 63));
+    EXPECT_FALSE(InRegion(Bar(), 30, 10));
+    EXPECT_FALSE(InRegion(Bar(), 40, 10));
+    EXPECT_TRUE(InRegion(Bar(), 31 + 4 * 31, 10));
+    EXPECT_FALSE(InRegion(Bar(), 31 + 4 * 31, 64));
+
+    // The text is shaped like its letters, not a filled box.
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(Text(), shape), ERROR);
+    RECT box = {};
+    GetRgnBox(shape, &box);
+    EXPECT_GE(box.left, 31);
+    EXPECT_LE(box.right, 31 + w);
+    EXPECT_EQ(CombineRgn(shape, shape, nullptr, RGN_COPY), COMPLEXREGION);
+    DeleteObject(shape);
+
+    // Painted in the command's colour, on the screen.
+    PumpPending();
+    EXPECT_EQ(ScreenPixel(35, 660), kRed);
+    EXPECT_NE(ScreenPixel(45, 660), kRed) << "between two segments";
+}
+
+TEST_F(OsdWindow, BarLevels)
+{
+    struct Case {
+        int32_t level;
+        const char* geometry; // nullptr: no bar window
+        bool visible;
+    };
+    const Case cases[] = {{32, "0,640 1020x64", true}, {40, "0,640 1020x64", true}, {-2, "0,640 1020x64", true},
+                          {1, "0,640 58x64", true},    {0, "0,640 27x64", false},   {-1, nullptr, false}};
+    for (const Case& c : cases) {
+        Send(Record(u"Bar", c.level));
+        if (!c.geometry) {
+            EXPECT_FALSE(Bar()) << c.level;
+            continue;
+        }
+        ASSERT_TRUE(Bar()) << c.level;
+        EXPECT_EQ(Geometry(Bar()), c.geometry) << "level " << c.level;
+        EXPECT_EQ(ShowsAnything(Bar()), c.visible) << "level " << c.level;
+    }
+}
+
+TEST_F(OsdWindow, TwoLinesAndBarAlone)
+{
+    Send(Record(u"AB\nC", 5, 0, 0, kRed, 40));
+    ASSERT_TRUE(Text());
+    const int w = TextWidth(L"C", L"Arial", 40);
+    EXPECT_EQ(Geometry(Text()), std::to_string(984 - w) + ",584 1024x80");
+    EXPECT_EQ(m_main.Renderer()->LineCount(), 2);
+
+    // Only spaces: a text window with nothing in it, not a filled box.
+    Send(Record(u"   ", 10));
+    ASSERT_TRUE(Text());
+    EXPECT_FALSE(ShowsAnything(Text()));
+
+    Send(Record(u" ", 10));
+    EXPECT_FALSE(Text());
+    ASSERT_TRUE(Bar());
+    EXPECT_EQ(Geometry(Bar()), "0,640 338x64");
+}
+
+TEST_F(OsdWindow, PictureAndSliderPlacement)
+{
+    Send(Record(u"Gamma Curve", 16, 0, osd::kKindPicture));
+    ASSERT_TRUE(Picture());
+    ASSERT_TRUE(Slider());
+    EXPECT_FALSE(Text());
+    EXPECT_FALSE(Bar());
+    EXPECT_EQ(Geometry(Picture()), "31,512 963x51");
+    EXPECT_EQ(Geometry(Slider()), "512,559 100x100");
+    EXPECT_TRUE(InRegion(Slider(), 14, 3));
+    EXPECT_FALSE(InRegion(Slider(), 1, 3));
+    EXPECT_FALSE(InRegion(Slider(), 14, 30)) << "the notch in the marker's foot";
+
+    // The picture is drawn from the bitmap: its two ends differ (a ramp).
+    PumpPending();
+    COLORREF left = ScreenPixel(40, 530);
+    COLORREF right = ScreenPixel(980, 530);
+    EXPECT_NE(left, right);
+    EXPECT_LT(GetRValue(left) + GetGValue(left), GetRValue(right) + GetGValue(right));
+
+    for (int32_t p : {50, -1, 32}) {
+        Send(Record(u"Gamma Curve", p, 0, osd::kKindPicture));
+        EXPECT_EQ(Geometry(Slider()), "1009,559 100x100") << "position " << p;
+    }
+}
+
+TEST_F(OsdWindow, OverlaysAreInert)
+{
+    Send(Record(u"Hello", 5));
+    HWND text = Text(), bar = Bar();
+    Send(Record(u"Gamma Curve", 3, 0, osd::kKindPicture));
+    HWND picture = Picture(), slider = Slider();
+    Send(Record(u"Hello", 5));
+    text = Text();
+    bar = Bar();
+    struct Overlay {
+        HWND wnd;
+        const wchar_t* cls;
+    };
+    for (Overlay o : {Overlay{text, osd::kTextClassName}, Overlay{bar, osd::kBarClassName}}) {
+        ASSERT_TRUE(o.wnd);
+        wchar_t buf[64] = {};
+        GetClassNameW(o.wnd, buf, 64);
+        EXPECT_STREQ(buf, o.cls);
+        GetWindowTextW(o.wnd, buf, 64);
+        EXPECT_STREQ(buf, osd::kOverlayTitle);
+        EXPECT_TRUE(GetWindowLongPtrW(o.wnd, GWL_STYLE) & WS_POPUP);
+        LONG_PTR ex = GetWindowLongPtrW(o.wnd, GWL_EXSTYLE);
+        EXPECT_TRUE(ex & WS_EX_TOPMOST) << buf;
+        EXPECT_TRUE(ex & WS_EX_TOOLWINDOW) << buf;
+        EXPECT_EQ(GetWindow(o.wnd, GW_OWNER), m_main.Handle());
+        EXPECT_TRUE(IsWindowVisible(o.wnd));
+        EXPECT_NE(GetForegroundWindow(), o.wnd);
+        EXPECT_EQ(SendMessageW(o.wnd, WM_NCHITTEST, 0, MAKELPARAM(100, 700)), 0);
+        SendMessageW(o.wnd, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(IsWindow(o.wnd)) << "WM_CLOSE must not close an overlay";
+    }
+    EXPECT_FALSE(IsWindow(picture)) << "a text hides the picture";
+    EXPECT_FALSE(IsWindow(slider));
+}
+
+TEST_F(OsdWindow, CommandsOverCopyData)
+{
+    Send(Record(u"Hello", 5));
+    const tagOSDCOMMAND shown = m_main.Controller().Current();
+    // Wrong sizes are answered with 1 and change nothing.
+    unsigned char junk[1045] = {};
+    EXPECT_EQ(SendBytes(junk, 1043), 1);
+    EXPECT_EQ(SendBytes(junk, 1045), 1);
+    EXPECT_EQ(memcmp(&m_main.Controller().Current(), &shown, sizeof shown), 0);
+    EXPECT_TRUE(Text());
+
+    // Kind 3 is a text command.
+    Send(Record(u"Three", 5, 0, 3));
+    EXPECT_TRUE(Text());
+    EXPECT_FALSE(Picture());
+
+    // Same text and colour in another font: the window stays as drawn.
+    HWND before = Text();
+    RECT rect = WindowRect(before);
+    Send(Record(u"Three", 9, 0, 3, kRed, 60, u"Courier New"));
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(WindowRect(Text()).bottom - WindowRect(Text()).top, rect.bottom - rect.top);
+    EXPECT_EQ(Geometry(Bar()), "0,640 307x64");
+
+    // An empty text removes text and bar at once.
+    Send(Record(u""));
+    EXPECT_FALSE(Text());
+    EXPECT_FALSE(Bar());
+}
+
+TEST_F(OsdWindow, PictureReplacedOrSliderMoved)
+{
+    Send(Record(u"Gamma Curve", 4, 0, osd::kKindPicture));
+    HWND gamma = Picture();
+    RECT slider = WindowRect(Slider());
+    Send(Record(u"Gamma Curve", 20, 0, osd::kKindPicture));
+    EXPECT_EQ(Picture(), gamma);
+    EXPECT_GT(WindowRect(Slider()).left, slider.left);
+    Send(Record(u"Color Temperature", 20, 0, osd::kKindPicture));
+    EXPECT_FALSE(IsWindow(gamma));
+    EXPECT_TRUE(Picture());
+    Send(Record(u"", 20, 0, osd::kKindPicture));
+    EXPECT_FALSE(Picture());
+    EXPECT_FALSE(Slider());
+}
+
+TEST_F(OsdWindow, DisplayChangeRemovesOnlyTextAndBar)
+{
+    Send(Record(u"Hello", 5));
+    SendMessageW(m_main.Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
+    EXPECT_FALSE(Text());
+    EXPECT_FALSE(Bar());
+    Send(Record(u"Color Temperature", 5, 0, osd::kKindPicture));
+    SendMessageW(m_main.Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
+    EXPECT_TRUE(Picture());
+    EXPECT_TRUE(Slider());
+}
+
+TEST_F(OsdWindow, RepeatedCommandProlongsTheDisplay)
+{
+    const tagOSDCOMMAND c = Record(u"Repeat", 5, 1500);
+    const DWORD first = GetTickCount();
+    Send(c);
+    ASSERT_TRUE(PumpUntil([&] { return GetTickCount() - first >= 800; }, 3000));
+    ASSERT_TRUE(Text()) << "hidden before its time-out";
+    const DWORD second = GetTickCount();
+    Send(c);
+    ASSERT_TRUE(PumpUntil([&] { return Text() == nullptr; }, 5000));
+    const DWORD gone = GetTickCount();
+    // Removed by the second command's timer, not the first one's.
+    EXPECT_GE(gone - second, 1400u);
+    EXPECT_FALSE(Bar());
+
+    // A repeated command with time-out 0 clears the display almost at once,
+    // while a new one stays.
+    const tagOSDCOMMAND zero = Record(u"Zero", 5, 0);
+    Send(zero);
+    PumpPending();
+    EXPECT_TRUE(Text());
+    Send(zero);
+    EXPECT_TRUE(PumpUntil([&] { return Text() == nullptr && Bar() == nullptr; }, 1000));
+}
