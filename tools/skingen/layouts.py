@@ -374,7 +374,7 @@ def build_create_macro():
     skin.add(Item(B, 2, "Cancel", (266, 136, 96, 32), "Cancel", text=PLAIN))
     skin.add(Item(B, 3, "Name", (22, 90, 336, 26), "", "field", text=None))
     skin.add(Item(B, 4, "Hint", (18, 56, 344, 22), "Name the macro (up to 20 characters)", "label",
-                  text=Text(13, rgb(0xA1A1A1), align=4)))
+                  text=Text(13, rgb(0xA1A1A1))))
     skin.text("BUTTONSTRING", 1, "Delay in milliseconds (0 to 6350)")
     skin.painters.append(dialog_frame("New macro"))
     return skin
@@ -384,23 +384,23 @@ SELECT_DROPDOWN_RECT = (22, 82, 356, 30)
 
 
 def build_select_macro():
-    skin = Skin("skin_select_macro", "select_macro", (400, 250))
+    skin = Skin("skin_select_macro", "select_macro", (400, 256))
     B = "BUTTONINFO"
-    skin.add(Item(B, 1, "OK", (180, 200, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
-    skin.add(Item(B, 2, "Cancel", (286, 200, 96, 32), "Cancel", text=PLAIN))
+    skin.add(Item(B, 1, "OK", (180, 208, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
+    skin.add(Item(B, 2, "Cancel", (286, 208, 96, 32), "Cancel", text=PLAIN))
     skin.add(Item(B, 3, "Macro", SELECT_DROPDOWN_RECT, "", "dropdown", text=PLAIN))
     skin.add(Item(B, 4, "Hint", (18, 56, 364, 22), "Choose a saved macro", "label",
-                  text=Text(13, rgb(0xA1A1A1), align=4)))
+                  text=Text(13, rgb(0xA1A1A1))))
     # The two repeat modes are one segmented choice; the dialog centres
     # their captions.
     skin.add(Item(B, 5, "Count", (22, 124, 176, 30), "Play a number of times", "mode", checked=True, text=PLAIN))
     skin.add(Item(B, 6, "Hold", (202, 124, 176, 30), "Repeat while held", "mode", text=PLAIN))
-    skin.add(Item(B, 7, "Times", (154, 166, 60, 22), "", "field", text=None))
+    skin.add(Item(B, 7, "Times", (154, 164, 60, 22), "", "field", text=None))
 
     def paint(cv):
         dialog_frame("Assign a macro")(cv)
-        cv.text((24, 177), "Number of times", font(11), S.TEXT_DIM, anchor="lm")
-        cv.rect((0, 190, cv.width, 1), S.DIVIDER)
+        cv.text((24, 175), "Number of times", font(11), S.TEXT_DIM, anchor="lm")
+        cv.rect((0, 196, cv.width, 1), S.DIVIDER)
 
     skin.painters.append(paint)
     return skin
@@ -416,12 +416,12 @@ def build_instant():
     skin.add(Item(B, 2, "Cancel", (246, 202, 96, 32), "Cancel", text=PLAIN))
     skin.add(Item(B, 3, "Profile", PROFILE_BUTTON_RECT, "", "dropdown", text=PLAIN))
     skin.add(Item(B, 4, "KeyHint", (18, 54, 324, 20), "Profile key being set", "label",
-                  text=Text(13, rgb(0xA1A1A1), align=4)))
+                  text=Text(13, rgb(0xA1A1A1))))
     skin.add(Item(B, 5, "ProfileHint", (18, 124, 324, 20), "Profile it switches to", "label",
-                  text=Text(13, rgb(0xA1A1A1), align=4)))
+                  text=Text(13, rgb(0xA1A1A1))))
     # Items 8, 7, 6 show modes 1, 2, 3: the keys P1, P2 and P3.
     for mode, key in ((1, 8), (2, 7), (3, 6)):
-        skin.add(Item(B, key, "Mode%d" % mode, (22 + (mode - 1) * 78, 80, 72, 30), "P%d" % mode, "mode",
+        skin.add(Item(B, key, "Mode%d" % mode, (63 + (mode - 1) * 80, 80, 74, 30), "P%d" % mode, "mode",
                       checked=(mode == 1), text=Text(13, rgb(0xC8C8C8))))
     skin.add(Item(B, 9, "Clear", (256, 150, 86, 30), "Clear", text=PLAIN))
     skin.text("BUTTONSTRING", 1, "Profile")

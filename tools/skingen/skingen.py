@@ -153,6 +153,11 @@ def menu_sheet(width, rows, pitch, top, height, state, chevrons=(), size=12):
             cx, cy = width - 12, y + height / 2
             ink = S.TEXT_DIM if state == "normal" else (255, 255, 255)
             cv.line([(cx - 2, cy - 4), (cx + 2, cy), (cx - 2, cy + 4)], ink, 1.4)
+    cv.rect((0, 0, width, 1), (70, 72, 80))
+    cv.rect((0, total - 1, width, 1), (70, 72, 80))
+    cv.rect((width - 1, 0, 1, total), (70, 72, 80))
+    if state == "normal":
+        cv.rect((0, 0, 1, total), (70, 72, 80))
     return cv.result()
 
 
@@ -185,7 +190,7 @@ def _caption(cv, item, caption, state):
     if style is None or not caption:
         return
     colour = (255, 255, 255) if state == "down" and style.colour == (200, 200, 200) else style.colour
-    fnt = font(max(8, style.size - 3))
+    fnt = font(round(style.size / 1.2))
     x, y, w, h = item.rect
     if style.align == 4 and not style.rect:
         cv.text_in((x + style.offset, y, w - style.offset, h), caption, fnt, colour, align="left")
@@ -269,6 +274,36 @@ def write_previews(skins, sheets, out, skins_dir):
                 captions[("BUTTONPOS", "4")] = main_text(skins, "skin_singlekey")
             img = preview(skin, sheets[skin.name], captions=captions, skip=skip)
         save_png(img, os.path.join(out, skin.prefix + ".png"))
+        if skin.name == "skin_main":
+            save_png(menu_preview(main, img, skins_dir), os.path.join(out, "menu.png"))
+
+
+def menu_preview(main, main_preview, skins_dir):
+    """The key-function menu open under G1's label, its Media cascade out."""
+    lx, ly, lw, lh = main.find("BUTTONPOS", 20).rect
+    menu = {state: Image.open(os.path.join(skins_dir, name)).convert("RGB")
+            for state, name in (("normal", "menu_n.png"), ("over", "menu_o.png"))}
+    cascade = Image.open(os.path.join(skins_dir, "menu_normal.png")).convert("RGB")
+    mw, mh = menu["normal"].size
+    pad = 12
+    left, top = lx - layouts.TAG_W - pad, ly - pad
+    cv = Canvas(layouts.TAG_W + mw + CASCADE_W + 2 * pad, lh + mh + 2 * pad)
+    cv.paste_exact(main_preview.convert("RGB").crop((left, top, left + cv.width, top + cv.height)), (0, 0))
+    ox, oy = layouts.TAG_W + pad, pad + lh
+    rows = len(MENU_ITEMS)
+    g = mh // rows
+    cv.paste_exact(menu["normal"], (ox, oy))
+    cv.paste_exact(menu["over"].crop((0, g + 1, mw, 2 * g - 1)), (ox, oy + g + 1))
+    for i, n in enumerate(MENU_ITEMS):
+        colour = (200, 200, 200) if i == 1 else (255, 255, 255)
+        cv.text_in((ox, oy + i * g + 1, mw, g - 2), layouts.FUNCTION_TEXTS[n], font(11), colour)
+    subs = list(range(3, 9))
+    cx, cy = ox + mw, oy + g
+    cv.paste_exact(cascade.crop((0, 0, CASCADE_W, 15 * len(subs) + 1)), (cx, cy))
+    for j, n in enumerate(subs):
+        cv.text_in((cx, cy + 1 + 15 * j, CASCADE_W, 13), layouts.FUNCTION_TEXTS[n], font(10), (255, 255, 255))
+    img = cv.result()
+    return img
 
 
 def main_text(skins, name):

@@ -248,7 +248,9 @@ def mode(cv, item, state):
     """One segment of the fixed-mode display of the profile dialog."""
     x, y, w, h = item.rect
     if state == "down":
-        cv.gradient(item.rect, (232, 36, 54), (186, 16, 34), radius=4)
+        # Dark red rather than the accent itself: the pressed caption is red.
+        cv.gradient(item.rect, (104, 16, 30), (74, 10, 22), radius=4)
+        cv.rounded(item.rect, 4, outline=S.ACCENT_BRIGHT, width=1)
     else:
         _button(cv, item.rect, "disabled" if state == "disabled" else "normal", S.BTN, radius=4)
 

@@ -15,7 +15,7 @@ import os
 import sys
 import unittest
 
-from PIL import Image
+from PIL import Image, ImageFont
 
 BIN = sys.argv.pop(1) if len(sys.argv) > 1 else os.environ.get("BIN_DIR", "")
 SKINS = os.path.join(BIN, "skins")
@@ -73,6 +73,16 @@ EMPTY_CAPTION = {("skin_macro", "BUTTONPOS", "9"), ("skin_select_macro", "BUTTON
 # whose area belongs to the shaped Enter key.
 SHARED = {("skin_warn", "BUTTONPOS", "1"), ("skin_warn", "BUTTONPOS", "3")}
 
+# Where a caption starts inside its control (the text offset that the window
+# gives it), for controls whose caption does not start at the left edge.
+CAPTION_INDENT = {("skin_main", "BUTTONPOS", str(k)): 16 for k in (4, 5, 6)}
+CAPTION_INDENT.update({("skin_main", "TEXTPOS", "1"): 5, ("skin_macro", "BUTTONPOS", "1"): 28,
+                       ("skin_macro", "BUTTONPOS", "2"): 18, ("skin_advance", "BUTTONPOS", "1"): 20})
+CAPTION_INDENT.update({("skin_macro", "BUTTONPOS", str(k)): 18 for k in (3, 4, 5)})
+CAPTION_INDENT.update({("skin_macro", "TEXTPOS", str(k)): 5 for k in range(1, 6)})
+CAPTION_INDENT.update({("skin_advance", "BUTTONPOS", str(k)): 30 for k in (2, 3, 4)})
+CAPTION_INDENT.update({("skin_advance", "TEXTPOS", str(k)): 5 for k in (1, 2, 3)})
+
 ENTER_KEYPOS = "90"
 SWATCHES = [
     (255, 128, 128), (255, 255, 128), (128, 255, 128), (0, 255, 128), (128, 255, 255), (0, 128, 251),
@@ -109,6 +119,16 @@ def parse_item(value):
     head = rest[:rest.rfind(",")] if "," in rest else ""
     caption = head[head.rfind(",") + 1:] if "," in head else head
     return dict(name=name, rect=(left, top, width, height), caption=caption, checked="TRUE" in rest)
+
+
+_FONTS = {}
+
+
+def text_width(text, cell_height):
+    size = round(cell_height / 1.2)
+    if size not in _FONTS:
+        _FONTS[size] = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", size)
+    return _FONTS[size].getlength(text)
 
 
 def image(name):
@@ -192,14 +212,24 @@ class SkinFiles(unittest.TestCase):
                     with self.subTest(skin=skin, section=section, key=key):
                         self.assertTrue(ini.get(section, key, fallback="").strip())
 
-    def test_warning_messages_fit_their_one_line_label(self):
-        # The message label draws one line, clipped at its edge. Tahoma at 14
-        # pixels averages under 7 pixels a character for English text.
+    def test_captions_and_messages_fit_their_controls(self):
+        # Captions are drawn on one line and clipped (or cut with an ellipsis)
+        # at the control's edge. The windows ask for Tahoma by cell height;
+        # DejaVu Sans at the same em size is wider, so it is a safe measure.
+        for skin, sections in CAPTIONED.items():
+            ini = read_ini(skin)
+            for section, keys in sections.items():
+                for key in keys:
+                    item = parse_item(ini.get(section, key))
+                    height = 16 if (skin, section) == ("skin_main", "BUTTONPOS") and 9 <= int(key) <= 12 else 14
+                    room = item["rect"][2] - CAPTION_INDENT.get((skin, section, key), 0)
+                    with self.subTest(skin=skin, section=section, key=key):
+                        self.assertLessEqual(text_width(item["caption"], height), room, item["caption"])
         ini = read_ini("skin_warn")
         width = parse_item(ini.get("BUTTONPOS", "5"))["rect"][2]
         for key in ("1", "2", "3", "5"):
-            with self.subTest(key=key):
-                self.assertLessEqual(len(ini.get("WARNSTRING", key)) * 7, width)
+            with self.subTest(warning=key):
+                self.assertLessEqual(text_width(ini.get("WARNSTRING", key), 14), width)
 
 
 class KeyPage(unittest.TestCase):
@@ -306,10 +336,12 @@ class Menus(unittest.TestCase):
         # A row starts at 1 + 15 j and is 13 pixels high; the pixel between
         # two rows is background, so row images never include a neighbour.
         sheet = image("menu_over.png").convert("RGB")
-        gap = sheet.getpixel((w // 2, 0))
+        gap = sheet.getpixel((w // 2, 15))
         for j in range(6):
-            self.assertEqual(sheet.getpixel((w // 2, 15 * j)), gap)
-            self.assertNotEqual(sheet.getpixel((w // 2, 1 + 15 * j + 6)), gap)
+            if j:
+                self.assertEqual(sheet.getpixel((w // 2, 15 * j)), gap)
+            for y in (1 + 15 * j, 13 + 15 * j):
+                self.assertNotEqual(sheet.getpixel((w // 2, y)), gap)
 
     def test_profile_menu_has_three_rows_at_the_profile_button_width(self):
         sizes = self.sizes(["profile_normal.png", "profile_over.png", "profile_down.png"])
