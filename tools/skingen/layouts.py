@@ -335,6 +335,21 @@ def picker_field(w, h):
     return img
 
 
+# --- menus -----------------------------------------------------------------
+
+# The key-function menu: its top-level items by text number, in the order the
+# main window adds them; the first three open cascades. Its pictures are as
+# wide as a function label (it opens under one), a row every MENU_ROW pixels.
+MENU_ITEMS = [15, 14, 16, 17, 18, 0]
+MENU_WITH_CASCADE = {15, 14, 16}
+MENU_ROW = 26
+# Cascades: a 13-pixel row every 15 pixels; the largest has six items.
+CASCADE_W = 200
+CASCADE_ROWS = 6
+# The profile menu of the profile dialog: three rows under its button.
+PROFILE_ROW = 28
+
+
 # --- dialogs ---------------------------------------------------------------
 
 def dialog_frame(title):

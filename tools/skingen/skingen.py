@@ -24,16 +24,6 @@ import widgets  # noqa: E402
 from model import Item  # noqa: E402
 from style import Canvas, font  # noqa: E402
 
-SHEET_KEYS = (("Main", "normal"), ("Over", "over"), ("Down", "down"))
-
-# Key-function menu: six top-level rows; the cascades have up to six rows.
-MENU_ITEMS = [15, 14, 16, 17, 18, 0]
-MENU_WITH_CASCADE = {15, 14, 16}
-MENU_ROW = 26
-CASCADE_W = 200
-CASCADE_ROWS = 6
-PROFILE_ROW = 28
-
 # Controls of the main skin that every page shows; the rest belong to the
 # key page and are hidden elsewhere.
 KEY_PAGE_KINDS = {"keycap", "pkey", "enterkey", "gkey", "funclabel"}
@@ -47,8 +37,9 @@ def draw_item(cv, item, state):
     widgets.KINDS[item.kind](cv, item, state)
 
 
-def page_decor(skin, decor):
-    return [i for i in decor.items if i.kind not in KEY_PAGE_KINDS]
+def common_items(main):
+    """The main skin's controls that stay visible on every page."""
+    return [i for i in main.items if i.kind not in KEY_PAGE_KINDS]
 
 
 def render_sheets(skin):
@@ -58,7 +49,7 @@ def render_sheets(skin):
     for paint in skin.painters:
         paint(base)
     for decor in skin.decor:
-        for item in page_decor(skin, decor):
+        for item in common_items(decor):
             draw_item(base, item, "normal")
     sheets = {}
     for state in S.STATES:
@@ -163,17 +154,20 @@ def menu_sheet(width, rows, pitch, top, height, state, chevrons=(), size=12):
 
 def write_menus(main, instant, macro, select, out):
     label_w = main.find("BUTTONPOS", 20).rect[2]
-    chevrons = [i for i, n in enumerate(MENU_ITEMS) if n in MENU_WITH_CASCADE]
+    chevrons = [i for i, n in enumerate(layouts.MENU_ITEMS) if n in layouts.MENU_WITH_CASCADE]
     profile_w = instant.find("BUTTONPOS", 3).rect[2]
     for state, top_name, sub_name, prof_name in (("normal", "menu_n.png", "menu_normal.png", "profile_normal.png"),
                                                  ("over", "menu_o.png", "menu_over.png", "profile_over.png"),
                                                  ("down", "menu_d.png", "menu_down.png", "profile_down.png")):
         # Top level: row i spans i*g+1 .. (i+1)*g-1 with g = height / rows.
-        save_png(menu_sheet(label_w, len(MENU_ITEMS), MENU_ROW, 1, MENU_ROW - 2, state, chevrons),
-                 os.path.join(out, top_name))
+        top = menu_sheet(label_w, len(layouts.MENU_ITEMS), layouts.MENU_ROW, 1, layouts.MENU_ROW - 2, state,
+                         chevrons)
+        save_png(top, os.path.join(out, top_name))
         # Cascades: a 13-pixel row every 15 pixels from y = 1.
-        save_png(menu_sheet(CASCADE_W, CASCADE_ROWS, 15, 1, 13, state), os.path.join(out, sub_name))
-        save_png(menu_sheet(profile_w, 3, PROFILE_ROW, 1, PROFILE_ROW - 2, state), os.path.join(out, prof_name))
+        cascade = menu_sheet(layouts.CASCADE_W, layouts.CASCADE_ROWS, 15, 1, 13, state)
+        save_png(cascade, os.path.join(out, sub_name))
+        profile = menu_sheet(profile_w, 3, layouts.PROFILE_ROW, 1, layouts.PROFILE_ROW - 2, state)
+        save_png(profile, os.path.join(out, prof_name))
     for rect, name in ((macro.find("BUTTONPOS", 9).rect, "button_menu_n.jpg"),
                        (select.find("BUTTONINFO", 3).rect, "button_menu_n2.jpg")):
         w, h = rect[2], 22
@@ -252,7 +246,7 @@ def paste_enter(main, skins_dir):
 def write_previews(skins, sheets, out, skins_dir):
     main = skins[0]
     main_sheets = sheets[main.name]
-    common = page_decor(None, main)
+    common = common_items(main)
     tabs = {"skin_main": "9", "skin_macro": "10", "skin_advance": "11", "skin_color": "12"}
     for skin in skins:
         if skin.name == "menu":
@@ -287,21 +281,21 @@ def menu_preview(main, main_preview, skins_dir):
     mw, mh = menu["normal"].size
     pad = 12
     left, top = lx - layouts.TAG_W - pad, ly - pad
-    cv = Canvas(layouts.TAG_W + mw + CASCADE_W + 2 * pad, lh + mh + 2 * pad)
+    cv = Canvas(layouts.TAG_W + mw + layouts.CASCADE_W + 2 * pad, lh + mh + 2 * pad)
     cv.paste_exact(main_preview.convert("RGB").crop((left, top, left + cv.width, top + cv.height)), (0, 0))
     ox, oy = layouts.TAG_W + pad, pad + lh
-    rows = len(MENU_ITEMS)
+    rows = len(layouts.MENU_ITEMS)
     g = mh // rows
     cv.paste_exact(menu["normal"], (ox, oy))
     cv.paste_exact(menu["over"].crop((0, g + 1, mw, 2 * g - 1)), (ox, oy + g + 1))
-    for i, n in enumerate(MENU_ITEMS):
+    for i, n in enumerate(layouts.MENU_ITEMS):
         colour = (200, 200, 200) if i == 1 else (255, 255, 255)
         cv.text_in((ox, oy + i * g + 1, mw, g - 2), layouts.FUNCTION_TEXTS[n], font(11), colour)
     subs = list(range(3, 9))
     cx, cy = ox + mw, oy + g
-    cv.paste_exact(cascade.crop((0, 0, CASCADE_W, 15 * len(subs) + 1)), (cx, cy))
+    cv.paste_exact(cascade.crop((0, 0, layouts.CASCADE_W, 15 * len(subs) + 1)), (cx, cy))
     for j, n in enumerate(subs):
-        cv.text_in((cx, cy + 1 + 15 * j, CASCADE_W, 13), layouts.FUNCTION_TEXTS[n], font(10), (255, 255, 255))
+        cv.text_in((cx, cy + 1 + 15 * j, layouts.CASCADE_W, 13), layouts.FUNCTION_TEXTS[n], font(10), (255, 255, 255))
     img = cv.result()
     return img
 

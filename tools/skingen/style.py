@@ -172,10 +172,7 @@ def frame_window(sheet, inside):
     """Gives a finished sheet the window's one-pixel edge along its outline
     and paints everything outside the outline white, as the mask does."""
     eroded = inside.filter(ImageFilter.MinFilter(3))
-    edge = Image.new("RGB", sheet.size, WINDOW_EDGE)
-    out = sheet.copy()
-    border = Image.eval(Image.merge("L", [inside]), lambda v: v)
-    out.paste(edge, (0, 0), border)
+    out = Image.new("RGB", sheet.size, WINDOW_EDGE)
     out.paste(sheet, (0, 0), eroded)
     white = Image.new("RGB", sheet.size, (255, 255, 255))
     out.paste(white, (0, 0), Image.eval(inside, lambda v: 255 - v))

@@ -270,5 +270,7 @@ def area(cv, item, state):
     pass
 
 
-KINDS = {name: fn for name, fn in globals().items() if callable(fn) and not name.startswith("_")
-         and name not in ("font",)}
+# Every look by the name that the tables use.
+KINDS = {fn.__name__: fn for fn in (button, primary, ghost, label, tab, icon, group, check, radio, switch, record,
+                                    dropdown, funclabel, keycap, gkey, pkey, enterkey, swatch, stage, mode, field,
+                                    listbox, area)}
