@@ -154,6 +154,10 @@ def build_main():
         paint_chrome(cv)
         x, y, w, h = keyboard.extent()
         cv.rounded((x - 14, y - 14, w + 28, h + 28), 10, fill=S.DECK, outline=S.DECK_EDGE)
+        # The light strip along the front edge of the keyboard.
+        for i in range(w):
+            t = abs(i - w / 2) / (w / 2)
+            cv.rect((x + i, y + h + 12, 1, 2), S.mix(S.ACCENT, S.DECK, t ** 2.2))
         heading(cv, (40, 378), "PROGRAMMABLE KEYS")
         cv.text((208, 378), "Point at a function to find its key; click it to choose a new one.", font(11),
                 S.TEXT_FAINT, anchor="lm")
@@ -192,7 +196,7 @@ def build_macro(main):
                                          ("Mouse click", (40, 330, 268, 22)),
                                          ("Recorded events", (356, 110, 300, 22)),
                                          ("Right-click a delay to change or delete it.", (356, 474, 500, 22)))):
-        skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label", text=LABEL))
+        skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label", text=LABEL, heading=(i < 4)))
     skin.add(Item("MACRODISPLAY", 2, "Events", (358, 138, 500, 328), "", "listbox", text=None))
     skin.text("BUTTONSTRING", 1, "Stop recording")
 
@@ -289,7 +293,7 @@ def build_color(main):
     ]
     for i, (caption, rect, align) in enumerate(labels):
         skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label",
-                      text=Text(14, rgb(0xFFFFFF), align=align, offset=0)))
+                      text=Text(14, rgb(0xFFFFFF), align=align, offset=0), heading=(4 <= i + 1 <= 9)))
     # The swatches are not in the file; the program places them on the grid.
     for j, colour in enumerate(SWATCHES):
         item = Item("swatch", j, "Swatch%d" % j, swatch_rect(j), "", "swatch", text=None, colour=colour)
