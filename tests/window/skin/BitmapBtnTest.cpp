@@ -1,6 +1,9 @@
 // The skinned push button: image and colour choice, hover, clicks, captions.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -187,6 +190,66 @@ TEST_F(BitmapBtn, MouseMovesReachTheParentInScreenCoordinates)
     EXPECT_EQ(GET_Y_LPARAM(m_parent.m_mouseMoves[0].lParam), expected.y);
     EXPECT_EQ(m_parent.m_mouseMoves[0].wParam, static_cast<WPARAM>(MK_SHIFT));
     ReleaseCapture();
+}
+
+TEST_F(BitmapBtn, MovingOntoAnotherWindowPutsTheLightOut)
+{
+    Hover(true);
+    // (-5, -5) of the button lies on the parent.
+    SendMessageW(m_button.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
+    EXPECT_FALSE(m_button.IsHover());
+    EXPECT_NE(GetCapture(), m_button.Hwnd());
+    // With the left button held the capture stays until the release.
+    Hover(true);
+    SendMessageW(m_button.Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-5, -5));
+    EXPECT_FALSE(m_button.IsHover());
+    EXPECT_EQ(GetCapture(), m_button.Hwnd());
+    ReleaseCapture();
+}
+
+struct FoundTooltip {
+    HWND owner;
+    HWND tooltip;
+};
+
+BOOL CALLBACK FindTooltipOf(HWND hwnd, LPARAM data)
+{
+    auto* found = reinterpret_cast<FoundTooltip*>(data);
+    wchar_t cls[64] = {};
+    GetClassNameW(hwnd, cls, 64);
+    TTTOOLINFOW ti = {};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = found->owner;
+    ti.uId = 1;
+    if (lstrcmpiW(cls, TOOLTIPS_CLASSW) == 0 &&
+        SendMessageW(hwnd, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti))) {
+        found->tooltip = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+TEST_F(BitmapBtn, TooltipHasOneToolWithTheLatestText)
+{
+    // The tooltip whose tool 1 is the button.
+    FoundTooltip found = {m_button.Hwnd(), nullptr};
+    m_button.SetTooltipText(nullptr);
+    EnumThreadWindows(GetCurrentThreadId(), FindTooltipOf, reinterpret_cast<LPARAM>(&found));
+    EXPECT_EQ(found.tooltip, nullptr);
+
+    m_button.SetTooltipText(L"first");
+    m_button.SetTooltipText(L"second hint");
+    EnumThreadWindows(GetCurrentThreadId(), FindTooltipOf, reinterpret_cast<LPARAM>(&found));
+    ASSERT_NE(found.tooltip, nullptr);
+    EXPECT_EQ(SendMessageW(found.tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    wchar_t text[64] = {};
+    TTTOOLINFOW ti = {};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = m_button.Hwnd();
+    ti.uId = 1;
+    ti.lpszText = text;
+    SendMessageW(found.tooltip, TTM_GETTEXTW, 64, reinterpret_cast<LPARAM>(&ti));
+    EXPECT_STREQ(text, L"second hint");
 }
 
 TEST_F(BitmapBtn, HeldLeftButtonDoesNotLightAnUnlitButton)
