@@ -29,23 +29,18 @@ public:
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override
     {
-        switch (msg) {
-        case WM_CREATE:
-            if (DefaultProc(msg, wParam, lParam) == -1)
-                return -1;
-            m_skin.Load(Hwnd(), L"skin_test", m_disabledKey);
-            m_statesHeldWhileBuilding = m_skin.Sheets().Over && m_skin.Sheets().Down && m_skin.Sheets().Disabled;
-            CreateSkinButton(m_button, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, 1), m_skin.Sheets());
-            m_skin.Finish(Hwnd());
-            return 0;
-        case WM_PAINT:
-            m_skin.Paint(Hwnd());
-            return 0;
-        case WM_ERASEBKGND:
-            return TRUE;
-        default:
+        LRESULT result = 0;
+        if (m_skin.HandlePaintMessage(Hwnd(), msg, &result))
+            return result;
+        if (msg != WM_CREATE)
             return CWindow::WindowProc(msg, wParam, lParam);
-        }
+        if (DefaultProc(msg, wParam, lParam) == -1)
+            return -1;
+        m_skin.Load(Hwnd(), L"skin_test", m_disabledKey);
+        m_statesHeldWhileBuilding = m_skin.Sheets().Over && m_skin.Sheets().Down && m_skin.Sheets().Disabled;
+        CreateSkinButton(m_button, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, 1), m_skin.Sheets());
+        m_skin.Finish(Hwnd());
+        return 0;
     }
 
 private:
