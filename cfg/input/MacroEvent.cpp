@@ -35,8 +35,7 @@ bool NoKeysHeld(const tagMACROEVENT* events, int count)
     return held <= 0;
 }
 
-int ConvertMacroEvents(int count, const tagMACROEVENT (&events)[kMacroEventCapacity],
-                       uint8_t (&keyInfo)[kKeyInfoSize])
+int ConvertMacroEvents(int count, const tagMACROEVENT (&events)[kMacroEventCapacity], uint8_t (&keyInfo)[kKeyInfoSize])
 {
     std::memset(keyInfo, 0, sizeof keyInfo);
     if (count < 0)

@@ -39,8 +39,7 @@ bool NoKeysHeld(const tagMACROEVENT* events, int count);
 // result is the number of entries read, count cut to the 80 the block holds.
 // Each key or mouse event takes one two-byte entry; a delay is added to the
 // entry before it.
-int ConvertMacroEvents(int count, const tagMACROEVENT (&events)[kMacroEventCapacity],
-                       uint8_t (&keyInfo)[kKeyInfoSize]);
+int ConvertMacroEvents(int count, const tagMACROEVENT (&events)[kMacroEventCapacity], uint8_t (&keyInfo)[kKeyInfoSize]);
 
 // Receives the macro event list's lines, so that the list box and the tests
 // see the same stream. Item data: 137 pressed, 136 released, 0 delay.

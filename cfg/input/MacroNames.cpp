@@ -65,4 +65,3 @@ std::wstring MacroFolder()
 {
     return GetDataFolder() + kMacroFolderName;
 }
-

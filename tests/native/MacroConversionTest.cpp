@@ -43,9 +43,9 @@ TEST(ConvertMacroEvents, EventsBecomeUsagesWithReleaseBitAndDelay)
         std::vector<uint8_t> info;
     } cases[] = {
         {"A, 150 ms, A", {{1, 20}, {3, 0xFF}, {0, 20}}, 3, 3, {0x03, 0x04, 0x80, 0x04}},
-        {"Num Enter and Enter", {{1, 116}, {0, 116}, {1, 86}, {0, 86}}, 4, 4, {0, 0x58, 0x80, 0x58, 0, 0x28, 0x80, 0x28}},
+        {"Num Enter, Enter", {{1, 116}, {0, 116}, {1, 86}, {0, 86}}, 4, 4, {0, 0x58, 0x80, 0x58, 0, 0x28, 0x80, 0x28}},
         {"Win is the right GUI key", {{1, 156}, {0, 156}}, 2, 2, {0, 0xE7, 0x80, 0xE7}},
-        {"mouse click passes through", {{0x00, 240}, {0x80, 240}, {0x00, 242}}, 3, 3, {0x00, 240, 0x80, 240, 0x00, 242}},
+        {"mouse passes", {{0x00, 240}, {0x80, 240}, {0x00, 242}}, 3, 3, {0x00, 240, 0x80, 240, 0x00, 242}},
         {"no usage keeps its place", {{1, 143}, {1, 20}, {0, 155}}, 3, 3, {0, 0, 0, 0x04, 0, 0}},
         {"free entry has no usage", {{1, 20}, {0, 0}, {0, 20}}, 3, 3, {0, 0x04, 0, 0, 0x80, 0x04}},
         {"consecutive delays combine", {{1, 20}, {0x21, 0xFF}, {0x12, 0xFF}, {0, 20}}, 4, 4, {0x33, 0x04, 0x80, 0x04}},
