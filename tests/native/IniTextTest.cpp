@@ -43,42 +43,16 @@ TEST(DecodeIniStruct, AcceptsExactBlocksInEitherCase)
 TEST(DecodeIniStruct, AnythingElseLeavesTheBufferAlone)
 {
     const std::wstring good = HexBlock(Block160());
-    std::wstring badSum = good;
-    badSum.back() = badSum.back() == L'0' ? L'1' : L'0';
-    std::wstring badDigit = good;
-    badDigit[17] = L'G';
-    std::wstring space = good;
-    space[100] = L' ';
-    std::wstring sign = good;
-    sign[0] = L'+';
-    std::wstring wide = good;
-    wide[5] = L'\xFF11'; // a full-width digit one
+    auto cases = DamagedBlocks(good);
     std::wstring high = good;
-    high[6] = static_cast<wchar_t>(L'0' + 0x10000); // only the low bits would read as a digit
-
-    struct Case {
-        const char* what;
-        std::wstring value;
-    } cases[] = {
-        {"empty", L""},
-        {"checksum missing", good.substr(0, 320)},
-        {"one digit short", good.substr(0, 321)},
-        {"one digit over", good + L"0"},
-        {"a whole byte over", good + L"00"},
-        {"checksum wrong", badSum},
-        {"not a digit", badDigit},
-        {"space inside", space},
-        {"sign", sign},
-        {"full-width digit", wide},
-        {"quoted", L"\"" + good.substr(0, 320) + L"\""},
-        {"code unit above 16 bits", high},
-    };
-    for (const Case& c : cases) {
+    high[6] = static_cast<wchar_t>(L'0' + 0x10000); // only the low 16 bits would read as a digit
+    cases.push_back({"code unit above 16 bits", high});
+    for (const auto& [what, value] : cases) {
         uint8_t out[160];
         std::memset(out, 0xEE, sizeof out);
-        EXPECT_FALSE(DecodeIniStruct(c.value, out, sizeof out)) << c.what;
+        EXPECT_FALSE(DecodeIniStruct(value, out, sizeof out)) << what;
         for (uint8_t b : out)
-            ASSERT_EQ(b, 0xEE) << c.what;
+            ASSERT_EQ(b, 0xEE) << what;
     }
 }
 

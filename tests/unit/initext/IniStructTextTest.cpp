@@ -31,48 +31,25 @@ TEST(IniStructText, DecoderAgreesWithThePlatformReader)
     std::wstring lower = written;
     for (wchar_t& c : lower)
         c = static_cast<wchar_t>(towlower(c));
-    std::wstring badSum = written;
-    badSum.back() = badSum.back() == L'0' ? L'1' : L'0';
-    std::wstring badDigit = written;
-    badDigit[17] = L'G';
-    std::wstring space = written;
-    space[100] = L' ';
-    std::wstring sign = written;
-    sign[0] = L'-';
-    std::wstring wide = written;
-    wide[5] = L'\xFF11';
-    const std::vector<uint8_t> zeros(160, 0);
-
-    struct Case {
-        const char* what;
-        std::wstring value;
-    } cases[] = {
-        {"as written", written},
-        {"lower case", lower},
-        {"all zero", HexBlock(zeros)},
-        {"checksum missing", written.substr(0, 320)},
-        {"one digit short", written.substr(0, 321)},
-        {"one digit over", written + L"0"},
-        {"a whole byte over", written + L"00"},
-        {"checksum wrong", badSum},
-        {"not a digit", badDigit},
-        {"space inside", space},
-        {"sign", sign},
-        {"full-width digit", wide},
-        {"quoted", L"\"" + written.substr(0, 320) + L"\""},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(WritePrivateProfileStringW(L"S", L"K", c.value.c_str(), file.c_str())) << c.what;
+    auto cases = DamagedBlocks(written);
+    cases.push_back({"as written", written});
+    cases.push_back({"lower case", lower});
+    cases.push_back({"all zero", HexBlock(std::vector<uint8_t>(160, 0))});
+    int accepted = 0;
+    for (const auto& [what, value] : cases) {
+        ASSERT_TRUE(WritePrivateProfileStringW(L"S", L"K", value.c_str(), file.c_str())) << what;
         WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
         uint8_t platform[160];
         uint8_t decoded[160];
         std::memset(platform, 0xEE, sizeof platform);
         std::memset(decoded, 0xEE, sizeof decoded);
         const bool platformOk = ReadIniStruct(file, L"S", L"K", platform, sizeof platform);
-        const bool decodedOk = DecodeIniStruct(c.value, decoded, sizeof decoded);
-        EXPECT_EQ(decodedOk, platformOk) << c.what;
-        EXPECT_EQ(std::memcmp(decoded, platform, sizeof decoded), 0) << c.what;
+        const bool decodedOk = DecodeIniStruct(value, decoded, sizeof decoded);
+        EXPECT_EQ(decodedOk, platformOk) << what;
+        EXPECT_EQ(std::memcmp(decoded, platform, sizeof decoded), 0) << what;
+        accepted += platformOk;
     }
+    EXPECT_EQ(accepted, 3) << "the platform takes the three valid blocks and nothing else";
 }
 
 } // namespace
