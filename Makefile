@@ -3,8 +3,13 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The windows-free logic, built for this machine with the sanitizers; the
+# fuzz targets need clang.
+NATIVE_BUILD ?= build-native
+NATIVE_CXX ?= clang++
+FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test clean native native-test fuzz
 
 all: build
 
@@ -22,8 +27,22 @@ build: configure
 run: build
 	@scripts/run $(BUILD)
 
-test: build
+test: native-test build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+$(NATIVE_BUILD)/build.ninja: native/CMakeLists.txt | setup
+	cmake -S native -B $(NATIVE_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=$(NATIVE_CXX) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+native: setup $(NATIVE_BUILD)/build.ninja
+	cmake --build $(NATIVE_BUILD) -j $(JOBS)
+
+# The native unit tests and one pass over each seed corpus.
+native-test: native
+	cd $(NATIVE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
+fuzz: native
+	tests/fuzz/run $(NATIVE_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(NATIVE_BUILD)

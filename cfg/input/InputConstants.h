@@ -2,6 +2,7 @@
 // Constants of the keyboard-input layer: the hook library's message and
 // flags, the macro buffer limits, the event list's item data, and the key
 // codes that the recorder and the macro files treat specially.
+#include <cstddef>
 #include <cstdint>
 
 // Sent by the hook library once per key transition: wParam is the virtual
@@ -44,6 +45,9 @@ constexpr int kVkRightWindows = 0x5C;
 
 // ButtonFunc of a programmable key that plays a recorded macro.
 constexpr int kButtonFuncMacro = 17;
+
+// The platform's longest path, terminator included (MAX_PATH).
+constexpr size_t kMaxPathLength = 260;
 
 constexpr wchar_t kMacroFolderName[] = L"Macros\\";
 constexpr wchar_t kMacroFileExtension[] = L".ini";

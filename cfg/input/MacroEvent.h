@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ConfigData.h"
 #include "InputConstants.h"
 
 // State: 1 key pressed, 0 key released, 0x00/0x80 mouse button pressed or
@@ -31,6 +32,14 @@ int CountKeyEvents(const tagMACROEVENT* events, int count);
 // True when every press among the used entries has been released: a macro
 // that left a key down would keep it down on the keyboard.
 bool NoKeysHeld(const tagMACROEVENT* events, int count);
+
+// The driver host's form of a macro (a programmable key's KeyInfo) from the
+// events of its file and the file's "Count". keyInfo is cleared first. A
+// negative count converts nothing and is returned as it is; otherwise the
+// result is the number of entries read, count cut to the 80 the block holds.
+// Each key or mouse event takes one two-byte entry; a delay is added to the
+// entry before it.
+int ConvertMacroEvents(int count, const tagMACROEVENT (&events)[kMacroEventCapacity], uint8_t (&keyInfo)[kKeyInfoSize]);
 
 // Receives the macro event list's lines, so that the list box and the tests
 // see the same stream. Item data: 137 pressed, 136 released, 0 delay.

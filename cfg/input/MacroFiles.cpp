@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
-#include <cwctype>
 
 #include "DataFolder.h"
 #include "IniAccess.h"
-#include "KeyCodes.h"
 
 namespace {
 
@@ -23,27 +21,6 @@ std::wstring& CurrentNameStorage()
 {
     static std::wstring name;
     return name;
-}
-
-bool IsReservedDeviceName(const std::wstring& name)
-{
-    // The platform maps these names to devices whatever extension follows,
-    // and ignores spaces before the extension.
-    std::wstring base = name.substr(0, name.find(L'.'));
-    while (!base.empty() && base.back() == L' ')
-        base.pop_back();
-    for (wchar_t& c : base)
-        c = static_cast<wchar_t>(std::towupper(c));
-    static const wchar_t* const kFixed[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
-    for (const wchar_t* r : kFixed) {
-        if (base == r)
-            return true;
-    }
-    if (base.size() == 4 && (base.compare(0, 3, L"COM") == 0 || base.compare(0, 3, L"LPT") == 0)) {
-        wchar_t d = base[3];
-        return (d >= L'0' && d <= L'9') || d == L'\x00B9' || d == L'\x00B2' || d == L'\x00B3';
-    }
-    return false;
 }
 
 std::wstring EventsKey(int block)
@@ -61,39 +38,6 @@ void RemoveEveryIniSuffix(std::wstring& name)
 }
 
 } // namespace
-
-MacroNameCheck CheckMacroName(const std::wstring& name)
-{
-    if (name.empty())
-        return MacroNameCheck::Empty;
-    if (name.size() > kMacroNameMaxLength)
-        return MacroNameCheck::TooLong;
-    if (name == L"." || name == L"..")
-        return MacroNameCheck::DotName;
-    for (wchar_t c : name) {
-        if (c == L'\\' || c == L'/')
-            return MacroNameCheck::PathSeparator;
-    }
-    for (wchar_t c : name) {
-        if (c == L':')
-            return MacroNameCheck::Colon;
-        if (c < 32 || std::wcschr(L"<>\"|?*", c) != nullptr)
-            return MacroNameCheck::InvalidCharacter;
-    }
-    if (name.back() == L'.' || name.back() == L' ')
-        return MacroNameCheck::TrailingDotOrSpace;
-    if (IsReservedDeviceName(name))
-        return MacroNameCheck::ReservedDeviceName;
-    const size_t pathLength = MacroFolder().size() + name.size() + std::wcslen(kMacroFileExtension);
-    if (pathLength >= MAX_PATH)
-        return MacroNameCheck::TooLong;
-    return MacroNameCheck::Ok;
-}
-
-std::wstring MacroFolder()
-{
-    return GetDataFolder() + kMacroFolderName;
-}
 
 std::wstring MacroFilePath(const std::wstring& name)
 {
@@ -150,31 +94,7 @@ int ConvertMacroToKeyInfo(const std::wstring& name, tagMACROKEY& key)
     tagMACROEVENT events[kMacroEventCapacity] = {};
     if (!ReadIniStruct(path, kMacroSection, EventsKey(0).c_str(), events, sizeof events))
         return 0;
-
-    // A hand-edited "Count" may exceed the block; the block holds 80 entries.
-    const int used = std::min(count, kMacroEventCapacity);
-    int j = 0;
-    for (int i = 0; i < used; ++i) {
-        const tagMACROEVENT& e = events[i];
-        uint8_t* out = &key.KeyInfo[2 * j];
-        if (e.Code == kDelayCode) {
-            // The delay belongs to the event before it; a leading delay has
-            // none to follow and is dropped.
-            if (j > 0)
-                out[-2] |= e.State;
-            continue;
-        }
-        int usage = 0;
-        if (HidUsageFromVirtualKey(VirtualKeyFromKeyCode(e.Code), &usage)) {
-            out[0] = e.State == kStatePressed ? 0 : kKeyInfoReleased;
-            out[1] = static_cast<uint8_t>(usage);
-        } else if (e.Code == kKeyCodeMouseLeft || e.Code == kKeyCodeMouseRight || e.Code == kKeyCodeMouseMiddle) {
-            out[0] = e.State;
-            out[1] = e.Code;
-        }
-        ++j;
-    }
-    return used;
+    return ConvertMacroEvents(count, events, key.KeyInfo);
 }
 
 void RefreshMacroKeys(tagGROUPCONFIG& group)

@@ -1,9 +1,8 @@
 #include "MacroRecorder.h"
 
-#include <windows.h>
-
 #include <cstdio>
 
+#include "InputPlatform.h"
 #include "KeyCodes.h"
 #include "MacroFiles.h"
 
@@ -11,7 +10,7 @@ namespace {
 
 class SystemTickSource : public ITickSource {
 public:
-    uint32_t Now() override { return GetTickCount(); }
+    uint32_t Now() override { return PlatformTickCount(); }
 };
 
 tagRECORDERHISTORY g_history = {};
@@ -83,7 +82,7 @@ int MacroRecorder::OnHookKey(uintptr_t wParam, intptr_t lParam)
     const int keyEvents = CountKeyEvents(m_buffer.MacroEvents, m_buffer.MacroEventCount);
     char debug[32];
     std::snprintf(debug, sizeof debug, "iLen = %d\n", keyEvents);
-    OutputDebugStringA(debug);
+    DebugOutput(debug);
     if (keyEvents >= kMacroKeyEventLimit)
         return 0;
 

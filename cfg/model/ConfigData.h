@@ -43,12 +43,17 @@ struct tagCONFIGDATA {
     tagGROUPCONFIG Group[kGroupCount];
 };
 
-static_assert(sizeof(wchar_t) == 2, "strings are UTF-16 code units");
 static_assert(offsetof(tagMACROKEY, KeyInfo) == 3, "three parameter bytes lead the key record");
 static_assert(offsetof(tagMACROKEY, MacroName) == 164, "one pad byte before the name");
+// The rest of the layout the Windows programs share. The native sanitizer
+// build has a four-byte wchar_t and checks only the logic, never stored
+// records.
+#ifdef _WIN32
+static_assert(sizeof(wchar_t) == 2, "strings are UTF-16 code units");
 static_assert(sizeof(tagMACROKEY) == 784, "programmable key record");
 static_assert(offsetof(tagGROUPCONFIG, App) == 52 && offsetof(tagGROUPCONFIG, Key) == 152 &&
                   offsetof(tagGROUPCONFIG, MacroKey) == 792,
               "group record");
 static_assert(sizeof(tagGROUPCONFIG) == 5496, "group record");
 static_assert(sizeof(tagCONFIGDATA) == 12 + 3 * 5496, "configuration record");
+#endif

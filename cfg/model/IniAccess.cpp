@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <vector>
 
 namespace {
@@ -42,27 +41,6 @@ bool ReadRaw(const std::wstring& file, const wchar_t* section, const wchar_t* ke
 }
 
 } // namespace
-
-bool ParseLeadingInt(const std::wstring& text, int* value)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || text[i] == L'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) {
-        negative = text[i] == L'-';
-        ++i;
-    }
-    if (i >= text.size() || text[i] < L'0' || text[i] > L'9')
-        return false;
-    uint32_t acc = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
-        acc = acc * 10u + static_cast<uint32_t>(text[i] - L'0');
-    if (negative)
-        acc = 0u - acc;
-    *value = static_cast<int>(acc);
-    return true;
-}
 
 int ReadIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int def)
 {

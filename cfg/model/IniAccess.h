@@ -11,6 +11,8 @@
 // shipped or hand-edited 8-bit files stay readable by every peer.
 #include <string>
 
+#include "IniText.h"
+
 // Whole-number value of the key. The value is read as text and its leading
 // decimal number (optional sign, then digits) is taken, wrapped to 32 bits;
 // a missing key, or a value that does not start with a number, gives def.
@@ -31,7 +33,3 @@ bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t
 bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value);
 bool WriteIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, const void* buffer,
                     unsigned size);
-
-// Parses the leading decimal number of text the way ReadIniInt does; false
-// when text does not start with one. Exposed for the tests and fuzzing.
-bool ParseLeadingInt(const std::wstring& text, int* value);

@@ -1,0 +1,67 @@
+#include "MacroFiles.h"
+
+#include <cwchar>
+#include <cwctype>
+
+#include "DataFolder.h"
+
+// The name checks take no file access, so they also run in the native
+// sanitizer build.
+
+namespace {
+
+bool IsReservedDeviceName(const std::wstring& name)
+{
+    // The platform maps these names to devices whatever extension follows,
+    // and ignores spaces before the extension.
+    std::wstring base = name.substr(0, name.find(L'.'));
+    while (!base.empty() && base.back() == L' ')
+        base.pop_back();
+    for (wchar_t& c : base)
+        c = static_cast<wchar_t>(std::towupper(c));
+    static const wchar_t* const kFixed[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+    for (const wchar_t* r : kFixed) {
+        if (base == r)
+            return true;
+    }
+    if (base.size() == 4 && (base.compare(0, 3, L"COM") == 0 || base.compare(0, 3, L"LPT") == 0)) {
+        wchar_t d = base[3];
+        return (d >= L'0' && d <= L'9') || d == L'\x00B9' || d == L'\x00B2' || d == L'\x00B3';
+    }
+    return false;
+}
+
+} // namespace
+
+MacroNameCheck CheckMacroName(const std::wstring& name)
+{
+    if (name.empty())
+        return MacroNameCheck::Empty;
+    if (name.size() > kMacroNameMaxLength)
+        return MacroNameCheck::TooLong;
+    if (name == L"." || name == L"..")
+        return MacroNameCheck::DotName;
+    for (wchar_t c : name) {
+        if (c == L'\\' || c == L'/')
+            return MacroNameCheck::PathSeparator;
+    }
+    for (wchar_t c : name) {
+        if (c == L':')
+            return MacroNameCheck::Colon;
+        if (c < 32 || std::wcschr(L"<>\"|?*", c) != nullptr)
+            return MacroNameCheck::InvalidCharacter;
+    }
+    if (name.back() == L'.' || name.back() == L' ')
+        return MacroNameCheck::TrailingDotOrSpace;
+    if (IsReservedDeviceName(name))
+        return MacroNameCheck::ReservedDeviceName;
+    const size_t pathLength = MacroFolder().size() + name.size() + std::wcslen(kMacroFileExtension);
+    if (pathLength >= kMaxPathLength)
+        return MacroNameCheck::TooLong;
+    return MacroNameCheck::Ok;
+}
+
+std::wstring MacroFolder()
+{
+    return GetDataFolder() + kMacroFolderName;
+}

@@ -1,0 +1,135 @@
+// The recorder natively, with the host's clock and its in-memory macro
+// writer: the limits of the 80-entry buffer, the delay arithmetic at the
+// edges of the tick count, and what Stop hands to the writer.
+#include "MacroRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include "../unit/input/RecorderFakes.h"
+#include "DataFolder.h"
+#include "HostPlatform.h"
+#include "MacroFiles.h"
+
+namespace {
+
+constexpr uintptr_t kVkA = 0x41;
+constexpr uintptr_t kVkB = 0x42;
+
+class RecorderLogicTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetRecorderHistory();
+        host::ClearSavedMacros();
+        host::SetMacroWritesFail(false);
+        ClearMacroBuffer(buffer);
+    }
+    void TearDown() override { host::SetMacroWritesFail(false); }
+
+    tagMACROBUFFER buffer;
+    RecordingSink sink;
+    FakeTicks ticks;
+    MacroRecorder recorder{buffer, sink, ticks};
+};
+
+TEST_F(RecorderLogicTest, DelaysAtTheEdgesOfTheTickCount)
+{
+    struct Case {
+        uint32_t start;
+        uint32_t elapsed;
+        int units; // 0: no delay entry
+    } cases[] = {
+        {1000, 49, 0},
+        {1000, 50, 1},
+        {1000, 6349, 126},
+        {1000, 6350, 127},
+        {1000, 0x80000000u, 127},
+        {0xFFFFFF00u, 0x200, 10}, // the count wraps after 49.7 days
+        {0xFFFFFFFFu, 0xFFFFFFFFu, 127},
+    };
+    for (const Case& c : cases) {
+        ticks.now = c.start;
+        ASSERT_TRUE(recorder.Start(L"m", true));
+        ClearLastEventTime();
+        ASSERT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 1);
+        ticks.now = c.start + c.elapsed;
+        ASSERT_EQ(recorder.OnHookKey(kVkA, kHookKeyReleased), 1);
+        ASSERT_EQ(buffer.MacroEventCount, c.units ? 3 : 2) << c.start << "+" << c.elapsed;
+        if (c.units) {
+            EXPECT_EQ(buffer.MacroEvents[1].Code, kDelayCode);
+            EXPECT_EQ(buffer.MacroEvents[1].State, c.units) << c.start << "+" << c.elapsed;
+        }
+        EXPECT_EQ(sink.lines.size(), static_cast<size_t>(buffer.MacroEventCount));
+    }
+}
+
+TEST_F(RecorderLogicTest, BufferNeverGrowsPastItsEnd)
+{
+    // Forty taps of alternating keys with delays would need 119 entries; the
+    // key-event limit stops at 79, and a buffer that already claims to be
+    // full (or claims nonsense) takes nothing.
+    ASSERT_TRUE(recorder.Start(L"full", true));
+    for (int i = 0; i < 60; ++i) {
+        recorder.OnHookKey(i % 2 ? kVkB : kVkA, kHookKeyPressed);
+        ticks.now += 100;
+        recorder.OnHookKey(i % 2 ? kVkB : kVkA, kHookKeyReleased);
+        ticks.now += 100;
+    }
+    EXPECT_LE(buffer.MacroEventCount, kMacroEventCapacity);
+    EXPECT_EQ(CountKeyEvents(buffer.MacroEvents, buffer.MacroEventCount), kMacroKeyEventLimit);
+    EXPECT_EQ(sink.lines.size(), static_cast<size_t>(buffer.MacroEventCount));
+
+    for (int claimed : {kMacroEventCapacity, kMacroEventCapacity + 1, -1, INT32_MIN}) {
+        ClearMacroBuffer(buffer);
+        sink.lines.clear();
+        buffer.MacroEventCount = claimed;
+        recorder.OnHookKey(kVkA, kHookKeyPressed);
+        ticks.now += 500;
+        recorder.OnHookKey(kVkA, kHookKeyReleased);
+        EXPECT_EQ(buffer.MacroEventCount, claimed);
+        EXPECT_TRUE(sink.lines.empty()) << claimed;
+    }
+}
+
+TEST_F(RecorderLogicTest, StopHandsTheRecordingToTheWriterOnlyWhenNoKeyIsHeld)
+{
+    ASSERT_TRUE(recorder.Start(L"held", false));
+    ASSERT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 1);
+    EXPECT_EQ(recorder.Stop(), RecordStopResult::KeysHeld);
+    EXPECT_TRUE(host::SavedMacros().empty());
+
+    ASSERT_TRUE(recorder.Start(L"tap", true));
+    ASSERT_EQ(recorder.OnHookKey(kVkB, kHookKeyPressed), 1);
+    ticks.now += 150;
+    ASSERT_EQ(recorder.OnHookKey(kVkB, kHookKeyReleased), 1);
+    EXPECT_EQ(recorder.Stop(), RecordStopResult::Saved);
+    ASSERT_EQ(host::SavedMacros().count(L"tap"), 1u);
+    const tagMACROBUFFER& saved = host::SavedMacros().at(L"tap");
+    ASSERT_EQ(saved.MacroEventCount, 3);
+    EXPECT_EQ(saved.MacroEvents[0].State, kStatePressed);
+    EXPECT_EQ(saved.MacroEvents[0].Code, 47);
+    EXPECT_EQ(saved.MacroEvents[1].State, 3);
+    EXPECT_EQ(saved.MacroEvents[1].Code, kDelayCode);
+    EXPECT_EQ(saved.MacroEvents[2].State, kStateReleased);
+    EXPECT_EQ(saved.MacroEvents[3].Code, 0);
+
+    host::SetMacroWritesFail(true);
+    ASSERT_TRUE(recorder.Start(L"lost", false));
+    EXPECT_EQ(recorder.Stop(), RecordStopResult::SaveFailed);
+    EXPECT_FALSE(recorder.IsRecording());
+}
+
+TEST_F(RecorderLogicTest, NamesThatCouldNotBeSavedNeverStartARecording)
+{
+    for (const wchar_t* name : {L"", L"..", L"..\\up", L"a/b", L"C:x", L"NUL.txt", L"x?", L"end."}) {
+        EXPECT_FALSE(recorder.Start(name, true)) << name;
+        EXPECT_FALSE(recorder.IsRecording());
+    }
+    const std::wstring folder = GetDataFolder();
+    SetDataFolder(L"C:\\" + std::wstring(240, L'd'));
+    EXPECT_FALSE(recorder.Start(std::wstring(20, L'x'), true)) << "the path would not fit";
+    SetDataFolder(folder);
+    EXPECT_TRUE(recorder.Start(std::wstring(kMacroNameMaxLength, L'x'), true));
+}
+
+} // namespace
