@@ -212,19 +212,12 @@ LRESULT CBmpMenu::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return TRUE;
-    case WM_MOUSEMOVE: {
-        // The buttons pass their moves on in screen coordinates; the menu's
-        // own moves (over the gaps between items) come in client coordinates
-        // and are recognised by matching the position the message was made at.
-        POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        POINT asClient = pt;
-        ClientToScreen(Hwnd(), &asClient);
-        DWORD made = GetMessagePos();
-        if (asClient.x == GET_X_LPARAM(made) && asClient.y == GET_Y_LPARAM(made))
-            pt = asClient;
-        OnMouseMove(pt);
+    case WM_MOUSEMOVE:
+        // Every button passes its moves on in screen coordinates, and so the
+        // handler reads every move; the menu's own moves come only from the
+        // one- and two-pixel gaps between the buttons.
+        OnMouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         break;
-    }
     case WM_BMPMENU_SUBSELECT:
         OnSubSelect(wParam, lParam);
         break;
@@ -295,8 +288,7 @@ bool CBmpMenu::OnCommand(WPARAM wParam, LPARAM lParam)
     // An item with a cascade only opens it; choosing happens there.
     if (!list.IsValidIndex(i) || list[i].bHasSubItems)
         return true;
-    PostMessageW(m_owner, WM_BMPMENU_SELECT, BmpMenuSelectWParam(i, 0),
-                 BmpMenuSelectLParam(list[i].nID, 0));
+    PostMessageW(m_owner, WM_BMPMENU_SELECT, BmpMenuSelectWParam(i, 0), BmpMenuSelectLParam(list[i].nID, 0));
     return true;
 }
 

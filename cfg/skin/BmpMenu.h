@@ -25,8 +25,8 @@ constexpr int BMPMENU_MAX_ITEMS = 20;    // top-level items, and sub-items per c
 // Cascade rows: 13 pixels high, one every 15 pixels from y = 1.
 constexpr int BMPSUBMENU_ROW_PITCH = 15;
 constexpr int BMPSUBMENU_ROW_HEIGHT = 13;
-constexpr COLORREF BMPMENU_NORMAL_TEXT = 0xFFFFFF; // white
-constexpr COLORREF BMPMENU_LIT_TEXT = 0xC8C8C8;    // light grey
+constexpr COLORREF BMPMENU_NORMAL_TEXT = 0xFFFFFF;  // white
+constexpr COLORREF BMPMENU_LIT_TEXT = 0xC8C8C8;     // light grey
 constexpr COLORREF BMPMENU_PRESSED_TEXT = 0x0000FF; // red
 
 // One menu item. Sub-item records use only the text and the ID.

@@ -66,8 +66,8 @@ int CListBoxEx::AddItem(const wchar_t* text, ULONG_PTR data)
 
 int CListBoxEx::InsertItem(int index, const wchar_t* text, ULONG_PTR data)
 {
-    int at = static_cast<int>(
-        SendMessageW(Hwnd(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text ? text : L"")));
+    int at =
+        static_cast<int>(SendMessageW(Hwnd(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text ? text : L"")));
     if (at != LB_ERR && at != LB_ERRSPACE)
         SendMessageW(Hwnd(), LB_SETITEMDATA, at, static_cast<LPARAM>(data));
     return at;

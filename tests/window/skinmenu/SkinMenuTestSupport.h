@@ -1,0 +1,67 @@
+#pragma once
+// Fixtures of the menu, list and edit window tests: a host window that
+// reflects notifications and records what is posted to it, pixel capture of
+// a control's own painting, and small solid-colour image files.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "GdiHandles.h"
+#include "Window.h"
+
+namespace skinmenutest {
+
+// Posted by a test after the action under test: every message the action
+// posted is queued before it, so its arrival means "nothing more is coming".
+constexpr UINT WM_TEST_SENTINEL = WM_APP + 77;
+
+struct PostedMessage {
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// A popup window of our layer (so it reflects WM_DRAWITEM and friends to its
+// children) that records the messages it is told to watch. Hidden unless a
+// test needs real invalidation: under Wine every shown window costs time.
+class CTestHost : public CWindow {
+public:
+    CTestHost(const RECT& screenRect, std::vector<UINT> watched, bool visible = false);
+    std::vector<PostedMessage> m_received;
+    // Posts the sentinel and pumps until it arrives; returns the watched
+    // messages that arrived meanwhile and forgets them.
+    std::vector<PostedMessage> Drain();
+
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    std::vector<UINT> m_watched;
+    bool m_sentinelSeen = false;
+};
+
+// A top-down 32-bit copy of what a window paints of its client area
+// (WM_PRINTCLIENT into a memory DC pre-filled with `fill`).
+class Capture {
+public:
+    Capture(HWND hwnd, COLORREF fill);
+    // Pixel as a COLORREF.
+    COLORREF At(int x, int y) const;
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    bool Contains(COLORREF color, const RECT& area) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<DWORD> m_pixels;
+};
+
+// Number of live GDI objects of this process.
+int CountGdiObjects();
+
+// A 24-bit BMP file of one solid colour.
+void WriteSolidBmp(const std::wstring& path, int width, int height, COLORREF color);
+
+} // namespace skinmenutest
