@@ -42,31 +42,6 @@ void LoadSheets(UniqueGpBitmap (&sheets)[4], const std::wstring* paths)
         sheets[i] = LoadStateSheet(paths[i]);
 }
 
-// One menu button: image cut from the four sheets at its rectangle, the
-// caption centred, and the menu's own text colours.
-void CreateMenuButton(CBitmapBtn& button, HWND parent, const RECT& rect, UniqueGpBitmap (&sheets)[4],
-                      const wchar_t* text)
-{
-    if (!button.Create(parent, rect))
-        return;
-    button.SetImages(sheets[0].get(), sheets[1].get(), sheets[2].get(), sheets[3].get(), rect.left, rect.top,
-                     rect.right - rect.left, rect.bottom - rect.top);
-    button.SetText(text, 0, ALIGN_CENTER);
-    button.m_normalTextColor = BMPMENU_NORMAL_TEXT;
-    button.m_litTextColor = BMPMENU_LIT_TEXT;
-    button.m_pressedTextColor = BMPMENU_PRESSED_TEXT;
-    button.Invalidate();
-}
-
-int FindButton(const CBitmapBtn* buttons, int count, HWND hwnd)
-{
-    for (int i = 0; i < count; ++i) {
-        if (hwnd && buttons[i].Hwnd() == hwnd)
-            return i;
-    }
-    return -1;
-}
-
 bool IsOver(HWND hwnd, POINT screen)
 {
     RECT rc;
@@ -147,9 +122,70 @@ LPARAM BmpMenuSelectLParam(int topID, int subID)
     return MAKELPARAM(LOWORD(static_cast<DWORD>(subID)), LOWORD(static_cast<DWORD>(topID)));
 }
 
-// --- CBmpMenu ---------------------------------------------------------------
+// --- Shared by menu and cascade ---------------------------------------------
 
-CBmpMenu::CBmpMenu() : CDialogBase(IDD_BMPMENU) {}
+CBmpMenuWindow::CBmpMenuWindow() : CDialogBase(IDD_BMPMENU) {}
+
+HWND CBmpMenuWindow::ItemWindow(int index) const
+{
+    return index >= 0 && index < m_itemCount ? m_items[index].Hwnd() : nullptr;
+}
+
+bool CBmpMenuWindow::CreateAndShow(HWND parent)
+{
+    if (!CreateModeless(parent))
+        return false;
+    ShowWindow(Hwnd(), SW_SHOW);
+    return true;
+}
+
+void CBmpMenuWindow::CreateItem(int index, const RECT& rect, const UniqueGpBitmap (&sheets)[4], const wchar_t* text)
+{
+    if (index < 0 || index >= BMPMENU_MAX_ITEMS)
+        return;
+    m_itemCount = std::max(m_itemCount, index + 1);
+    CBitmapBtn& button = m_items[index];
+    if (!button.Create(Hwnd(), rect))
+        return;
+    button.SetImages(sheets[0].get(), sheets[1].get(), sheets[2].get(), sheets[3].get(), rect.left, rect.top,
+                     rect.right - rect.left, rect.bottom - rect.top);
+    button.SetText(text, 0, ALIGN_CENTER);
+    button.m_normalTextColor = BMPMENU_NORMAL_TEXT;
+    button.m_litTextColor = BMPMENU_LIT_TEXT;
+    button.m_pressedTextColor = BMPMENU_PRESSED_TEXT;
+    button.Invalidate();
+}
+
+int CBmpMenuWindow::FindItem(HWND hwnd) const
+{
+    for (int i = 0; hwnd && i < m_itemCount; ++i) {
+        if (m_items[i].Hwnd() == hwnd)
+            return i;
+    }
+    return -1;
+}
+
+void CBmpMenuWindow::DestroyItems()
+{
+    for (int i = 0; i < m_itemCount; ++i)
+        m_items[i].DestroyWindow();
+    m_itemCount = 0;
+}
+
+LRESULT CBmpMenuWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_PAINT:
+        PaintSkinBackground(Hwnd(), Background());
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE;
+    default:
+        return CDialogBase::WindowProc(msg, wParam, lParam);
+    }
+}
+
+// --- CBmpMenu ---------------------------------------------------------------
 
 CBmpMenu::~CBmpMenu()
 {
@@ -173,15 +209,7 @@ void CBmpMenu::SetSubItemImages(const std::wstring& normal, const std::wstring& 
 bool CBmpMenu::Create(HWND owner)
 {
     m_owner = owner;
-    if (!CreateModeless(owner))
-        return false;
-    ShowWindow(Hwnd(), SW_SHOW);
-    return true;
-}
-
-HWND CBmpMenu::ItemWindow(int index) const
-{
-    return index >= 0 && index < m_itemCount ? m_items[index].Hwnd() : nullptr;
+    return CreateAndShow(owner);
 }
 
 SIZE CBmpMenu::SheetSize() const
@@ -192,26 +220,19 @@ SIZE CBmpMenu::SheetSize() const
 
 BOOL CBmpMenu::OnInitDialog()
 {
-    CDialogBase::OnInitDialog();
+    CBmpMenuWindow::OnInitDialog();
     SIZE sheet = SheetSize();
     SetWindowPos(Hwnd(), nullptr, m_x, m_y, sheet.cx, sheet.cy, SWP_SHOWWINDOW);
     CBmpMenuItemList& list = BmpMenuItems();
-    m_itemCount = list.Count();
-    for (int i = 0; i < m_itemCount; ++i) {
-        RECT rc = BmpMenuItemRect(i, m_itemCount, sheet.cx, sheet.cy);
-        CreateMenuButton(m_items[i], Hwnd(), rc, m_itemSheets, list[i].szText);
-    }
+    const int count = list.Count();
+    for (int i = 0; i < count; ++i)
+        CreateItem(i, BmpMenuItemRect(i, count, sheet.cx, sheet.cy), m_itemSheets, list[i].szText);
     return TRUE;
 }
 
 LRESULT CBmpMenu::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_PAINT:
-        PaintSkinBackground(Hwnd(), m_itemSheets[SHEET_NORMAL].get());
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
     case WM_MOUSEMOVE:
         // Every button passes its moves on in screen coordinates, and so the
         // handler reads every move; the menu's own moves come only from the
@@ -227,15 +248,15 @@ LRESULT CBmpMenu::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return CDialogBase::WindowProc(msg, wParam, lParam);
+    return CBmpMenuWindow::WindowProc(msg, wParam, lParam);
 }
 
 void CBmpMenu::OnMouseMove(POINT screen)
 {
     CBmpMenuItemList& list = BmpMenuItems();
-    int count = std::min(m_itemCount, list.Count());
+    const int count = std::min(ItemCount(), list.Count());
     for (int i = 0; i < count; ++i) {
-        if (IsOver(m_items[i].Hwnd(), screen)) {
+        if (IsOver(ItemWindow(i), screen)) {
             if (m_cascade && m_cascadeIndex == i)
                 return;
             if (m_cascade)
@@ -253,7 +274,8 @@ void CBmpMenu::OpenCascadeFor(int index)
     CBmpMenuItemList& list = BmpMenuItems();
     list[index].bSubMenuOpen = 1;
     SIZE sheet = SheetSize();
-    int rowHeight = m_itemCount > 0 ? static_cast<int>(static_cast<unsigned>(sheet.cy) / m_itemCount) : 0;
+    const int count = ItemCount();
+    int rowHeight = count > 0 ? static_cast<int>(static_cast<unsigned>(sheet.cy) / static_cast<unsigned>(count)) : 0;
     UniqueGpBitmap copies[SHEET_COUNT];
     for (int s = 0; s < SHEET_COUNT; ++s) {
         Gdiplus::Bitmap* source = m_subSheets[s].get();
@@ -281,9 +303,9 @@ void CBmpMenu::CloseCascade()
 
 bool CBmpMenu::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    int i = FindButton(m_items, m_itemCount, reinterpret_cast<HWND>(lParam));
+    int i = FindItem(reinterpret_cast<HWND>(lParam));
     if (i < 0)
-        return CDialogBase::OnCommand(wParam, lParam);
+        return CBmpMenuWindow::OnCommand(wParam, lParam);
     CBmpMenuItemList& list = BmpMenuItems();
     // An item with a cascade only opens it; choosing happens there.
     if (!list.IsValidIndex(i) || list[i].bHasSubItems)
@@ -308,9 +330,7 @@ void CBmpMenu::OnSubSelect(WPARAM wParam, LPARAM lParam)
 void CBmpMenu::ReleaseAll()
 {
     CloseCascade();
-    for (int i = 0; i < m_itemCount; ++i)
-        m_items[i].DestroyWindow();
-    m_itemCount = 0;
+    DestroyItems();
     for (int s = 0; s < SHEET_COUNT; ++s) {
         m_itemSheets[s].reset();
         m_subSheets[s].reset();
@@ -320,8 +340,8 @@ void CBmpMenu::ReleaseAll()
 
 // --- CSubBmpMenu ------------------------------------------------------------
 
-CSubBmpMenu::CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, UniqueGpBitmap sheets[4])
-    : CDialogBase(IDD_BMPMENU), m_topIndex(topIndex), m_subItems(std::move(subItems))
+CSubBmpMenu::CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, UniqueGpBitmap (&sheets)[4])
+    : m_topIndex(topIndex), m_subItems(std::move(subItems))
 {
     for (int s = 0; s < 4; ++s)
         m_sheets[s] = std::move(sheets[s]);
@@ -332,47 +352,25 @@ bool CSubBmpMenu::Create(HWND menu, int x, int y)
     m_x = x;
     m_y = y;
     m_menu = menu;
-    if (!CreateModeless(menu))
-        return false;
-    ShowWindow(Hwnd(), SW_SHOW);
-    return true;
-}
-
-HWND CSubBmpMenu::ItemWindow(int index) const
-{
-    return index >= 0 && index < m_itemCount ? m_items[index].Hwnd() : nullptr;
+    return CreateAndShow(menu);
 }
 
 BOOL CSubBmpMenu::OnInitDialog()
 {
-    CDialogBase::OnInitDialog();
+    CBmpMenuWindow::OnInitDialog();
     int width = SheetWidth(m_sheets[0].get());
     int count = std::min(static_cast<int>(m_subItems.size()), BMPMENU_MAX_ITEMS);
     SetWindowPos(Hwnd(), nullptr, m_x, m_y, width, BmpSubMenuHeight(count), SWP_SHOWWINDOW);
     for (int j = 0; j < count; ++j)
-        CreateMenuButton(m_items[j], Hwnd(), BmpSubMenuItemRect(j, width), m_sheets, m_subItems[j].szText);
-    m_itemCount = count;
+        CreateItem(j, BmpSubMenuItemRect(j, width), m_sheets, m_subItems[j].szText);
     return TRUE;
-}
-
-LRESULT CSubBmpMenu::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    switch (msg) {
-    case WM_PAINT:
-        PaintSkinBackground(Hwnd(), m_sheets[0].get());
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    default:
-        return CDialogBase::WindowProc(msg, wParam, lParam);
-    }
 }
 
 bool CSubBmpMenu::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    int j = FindButton(m_items, m_itemCount, reinterpret_cast<HWND>(lParam));
-    if (j >= 0)
+    int j = FindItem(reinterpret_cast<HWND>(lParam));
+    if (j >= 0 && j < static_cast<int>(m_subItems.size()))
         PostMessageW(m_menu, WM_BMPMENU_SUBSELECT, BmpMenuSelectWParam(m_topIndex, j),
                      LOWORD(static_cast<DWORD>(m_subItems[j].nID)));
-    return CDialogBase::OnCommand(wParam, lParam);
+    return CBmpMenuWindow::OnCommand(wParam, lParam);
 }

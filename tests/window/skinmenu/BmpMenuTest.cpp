@@ -259,12 +259,7 @@ TEST_F(BmpMenuTest, RepeatedPaintingLeaksNoGdiObjects)
             RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         }
     };
-    paint();
-    const int before = CountGdiObjects();
-    ASSERT_GT(before, 0);
-    for (int i = 0; i < 30; ++i)
-        paint();
-    EXPECT_EQ(CountGdiObjects(), before);
+    ExpectPaintingLeaksNoGdiObjects(paint, 30);
 }
 
 } // namespace

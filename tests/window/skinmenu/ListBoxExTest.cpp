@@ -365,12 +365,7 @@ TEST_F(ListBoxExTest, RepeatedPaintingLeaksNoGdiObjects)
     UniqueBitmap bmp(CreateBitmap(220, 200, 1, 32, nullptr));
     ScopedSelect sel(dc.Get(), bmp.Get());
     auto paint = [&] { SendMessageW(list->Hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT); };
-    paint();
-    const int before = CountGdiObjects();
-    ASSERT_GT(before, 0);
-    for (int i = 0; i < 50; ++i)
-        paint();
-    EXPECT_EQ(CountGdiObjects(), before);
+    ExpectPaintingLeaksNoGdiObjects(paint, 50);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SkinMenuTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "TestSupport.h"
@@ -97,6 +99,16 @@ int CountGdiObjects()
     for (ULONG_PTR index = 1; index <= 0xFFFF; ++index)
         count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
     return count;
+}
+
+void ExpectPaintingLeaksNoGdiObjects(const std::function<void()>& paint, int repeats)
+{
+    paint();
+    const int before = CountGdiObjects();
+    ASSERT_GT(before, 0) << "GDI objects cannot be counted";
+    for (int i = 0; i < repeats; ++i)
+        paint();
+    EXPECT_EQ(CountGdiObjects(), before);
 }
 
 void WriteSolidBmp(const std::wstring& path, int width, int height, COLORREF color)

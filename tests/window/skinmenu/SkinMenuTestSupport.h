@@ -4,6 +4,7 @@
 // a control's own painting, and small solid-colour image files.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ private:
 
 // Number of live GDI objects of this process.
 int CountGdiObjects();
+// Runs paint once to settle what the first paint makes for good, then
+// `repeats` more times, and expects the GDI objects to be as many as before.
+void ExpectPaintingLeaksNoGdiObjects(const std::function<void()>& paint, int repeats);
 
 // A 24-bit BMP file of one solid colour.
 void WriteSolidBmp(const std::wstring& path, int width, int height, COLORREF color);
