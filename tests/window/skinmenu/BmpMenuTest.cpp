@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "BmpMenu.h"
-#include "GdiplusSupport.h"
 #include "SkinMenuTestSupport.h"
 #include "TestSupport.h"
 
@@ -34,13 +33,6 @@ POINT CentreOf(HWND hwnd)
 
 class BmpMenuTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_gdiplus = new GdiplusSession; }
-    static void TearDownTestSuite()
-    {
-        delete s_gdiplus;
-        s_gdiplus = nullptr;
-    }
-
     void SetUp() override
     {
         // The real pointer stays away from every menu, so only the moves a
@@ -53,8 +45,8 @@ protected:
         for (int i = 0; i < 4; ++i) {
             items[i] = temp.File(std::wstring(L"item_") + names[i] + L".bmp");
             subs[i] = temp.File(std::wstring(L"sub_") + names[i] + L".bmp");
-            WriteSolidBmp(items[i], kMenuW, kMenuH, colours[i]);
-            WriteSolidBmp(subs[i], kSubW, kSubH, colours[i]);
+            skintest::WriteSolidBmp(items[i], kMenuW, kMenuH, colours[i]);
+            skintest::WriteSolidBmp(subs[i], kSubW, kSubH, colours[i]);
         }
     }
     void TearDown() override
@@ -85,14 +77,12 @@ protected:
     // A pointer move as the menu's buttons pass it on: screen coordinates.
     void PointerAt(POINT screen) { SendMessageW(menu->Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(screen.x, screen.y)); }
 
-    static GdiplusSession* s_gdiplus;
     testsupport::TempFolder temp;
     std::wstring items[4];
     std::wstring subs[4];
     std::unique_ptr<CTestHost> owner;
     std::unique_ptr<CBmpMenu> menu;
 };
-GdiplusSession* BmpMenuTest::s_gdiplus = nullptr;
 
 TEST_F(BmpMenuTest, ItemsAreEqualRowsOfTheSheetWithGapsBetween)
 {

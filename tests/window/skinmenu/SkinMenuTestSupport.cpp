@@ -43,40 +43,18 @@ LRESULT CTestHost::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     return CWindow::WindowProc(msg, wParam, lParam);
 }
 
-Capture::Capture(HWND hwnd, COLORREF fill)
+SIZE Capture::ClientSize(HWND hwnd)
 {
-    RECT rc;
+    RECT rc = {};
     GetClientRect(hwnd, &rc);
-    m_width = rc.right;
-    m_height = rc.bottom;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = m_width;
-    bi.bmiHeader.biHeight = -m_height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    UniqueBitmap dib(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
-    if (!dib || !dc)
-        return;
-    {
-        ScopedSelect select(dc.Get(), dib.Get());
-        UniqueBrush brush(CreateSolidBrush(fill));
-        FillRect(dc.Get(), &rc, brush.Get());
-        SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
-        GdiFlush();
-    }
-    const DWORD* p = static_cast<const DWORD*>(bits);
-    m_pixels.assign(p, p + static_cast<size_t>(m_width) * m_height);
+    return SIZE{rc.right, rc.bottom};
 }
 
-COLORREF Capture::At(int x, int y) const
+Capture::Capture(HWND hwnd, COLORREF fill)
+    : m_size(ClientSize(hwnd)), m_width(m_size.cx), m_height(m_size.cy), m_canvas(m_width, m_height, fill)
 {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
-        return CLR_INVALID;
-    DWORD v = m_pixels[static_cast<size_t>(y) * m_width + x];
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(m_canvas.DC()), PRF_CLIENT);
+    GdiFlush();
 }
 
 bool Capture::Contains(COLORREF color, const RECT& area) const
@@ -109,33 +87,6 @@ void ExpectPaintingLeaksNoGdiObjects(const std::function<void()>& paint, int rep
     for (int i = 0; i < repeats; ++i)
         paint();
     EXPECT_EQ(CountGdiObjects(), before);
-}
-
-void WriteSolidBmp(const std::wstring& path, int width, int height, COLORREF color)
-{
-    int stride = (width * 3 + 3) & ~3;
-    BITMAPFILEHEADER fh = {};
-    BITMAPINFOHEADER ih = {};
-    ih.biSize = sizeof ih;
-    ih.biWidth = width;
-    ih.biHeight = height;
-    ih.biPlanes = 1;
-    ih.biBitCount = 24;
-    ih.biSizeImage = static_cast<DWORD>(stride * height);
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof ih;
-    fh.bfSize = fh.bfOffBits + ih.biSizeImage;
-    std::string bytes(reinterpret_cast<const char*>(&fh), sizeof fh);
-    bytes.append(reinterpret_cast<const char*>(&ih), sizeof ih);
-    std::string row(static_cast<size_t>(stride), '\0');
-    for (int x = 0; x < width; ++x) {
-        row[x * 3] = static_cast<char>(GetBValue(color));
-        row[x * 3 + 1] = static_cast<char>(GetGValue(color));
-        row[x * 3 + 2] = static_cast<char>(GetRValue(color));
-    }
-    for (int y = 0; y < height; ++y)
-        bytes += row;
-    testsupport::WriteFileBytes(path, bytes);
 }
 
 } // namespace skinmenutest

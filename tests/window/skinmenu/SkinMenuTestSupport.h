@@ -1,7 +1,8 @@
 #pragma once
 // Fixtures of the menu, list and edit window tests: a host window that
 // reflects notifications and records what is posted to it, pixel capture of
-// a control's own painting, and small solid-colour image files.
+// a control's own painting, and a count of the process's GDI objects. Image
+// files and canvases come from the skin test fixtures.
 #include <windows.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "GdiHandles.h"
+#include "SkinFixtures.h"
 #include "Window.h"
 
 namespace skinmenutest {
@@ -42,21 +44,22 @@ private:
     bool m_sentinelSeen = false;
 };
 
-// A top-down 32-bit copy of what a window paints of its client area
-// (WM_PRINTCLIENT into a memory DC pre-filled with `fill`).
+// What a window paints of its client area (WM_PRINTCLIENT) onto a canvas
+// pre-filled with `fill`.
 class Capture {
 public:
     Capture(HWND hwnd, COLORREF fill);
-    // Pixel as a COLORREF.
-    COLORREF At(int x, int y) const;
+    COLORREF At(int x, int y) const { return m_canvas.At(x, y); }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool Contains(COLORREF color, const RECT& area) const;
 
 private:
-    int m_width = 0;
-    int m_height = 0;
-    std::vector<DWORD> m_pixels;
+    static SIZE ClientSize(HWND hwnd);
+    SIZE m_size;
+    int m_width;
+    int m_height;
+    skintest::Canvas m_canvas;
 };
 
 // Number of live GDI objects of this process.
@@ -64,8 +67,5 @@ int CountGdiObjects();
 // Runs paint once to settle what the first paint makes for good, then
 // `repeats` more times, and expects the GDI objects to be as many as before.
 void ExpectPaintingLeaksNoGdiObjects(const std::function<void()>& paint, int repeats);
-
-// A 24-bit BMP file of one solid colour.
-void WriteSolidBmp(const std::wstring& path, int width, int height, COLORREF color);
 
 } // namespace skinmenutest
