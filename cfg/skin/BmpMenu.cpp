@@ -36,9 +36,9 @@ int SheetHeight(Gdiplus::Bitmap* sheet)
     return HasImage(sheet) ? static_cast<int>(sheet->GetHeight()) : 0;
 }
 
-void LoadSheets(UniqueGpBitmap (&sheets)[4], const std::wstring* paths)
+void LoadSheets(BmpMenuSheets& sheets, const std::wstring* paths)
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < BMPMENU_SHEET_COUNT; ++i)
         sheets[i] = LoadStateSheet(paths[i]);
 }
 
@@ -139,7 +139,7 @@ bool CBmpMenuWindow::CreateAndShow(HWND parent)
     return true;
 }
 
-void CBmpMenuWindow::CreateItem(int index, const RECT& rect, const UniqueGpBitmap (&sheets)[4], const wchar_t* text)
+void CBmpMenuWindow::CreateItem(int index, const RECT& rect, const BmpMenuSheets& sheets, const wchar_t* text)
 {
     if (index < 0 || index >= BMPMENU_MAX_ITEMS)
         return;
@@ -195,14 +195,14 @@ CBmpMenu::~CBmpMenu()
 void CBmpMenu::SetItemImages(const std::wstring& normal, const std::wstring& over, const std::wstring& down,
                              const std::wstring& disabled)
 {
-    const std::wstring paths[4] = {normal, over, down, disabled};
+    const std::wstring paths[BMPMENU_SHEET_COUNT] = {normal, over, down, disabled};
     LoadSheets(m_itemSheets, paths);
 }
 
 void CBmpMenu::SetSubItemImages(const std::wstring& normal, const std::wstring& over, const std::wstring& down,
                                 const std::wstring& disabled)
 {
-    const std::wstring paths[4] = {normal, over, down, disabled};
+    const std::wstring paths[BMPMENU_SHEET_COUNT] = {normal, over, down, disabled};
     LoadSheets(m_subSheets, paths);
 }
 
@@ -237,7 +237,8 @@ LRESULT CBmpMenu::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         // Every button passes its moves on in screen coordinates, and so the
         // handler reads every move; the menu's own moves come only from the
         // one- and two-pixel gaps between the buttons.
-        OnMouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        if (!OnMouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+            return 0;
         break;
     case WM_BMPMENU_SUBSELECT:
         OnSubSelect(wParam, lParam);
@@ -251,14 +252,14 @@ LRESULT CBmpMenu::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     return CBmpMenuWindow::WindowProc(msg, wParam, lParam);
 }
 
-void CBmpMenu::OnMouseMove(POINT screen)
+bool CBmpMenu::OnMouseMove(POINT screen)
 {
     CBmpMenuItemList& list = BmpMenuItems();
     const int count = std::min(ItemCount(), list.Count());
     for (int i = 0; i < count; ++i) {
         if (IsOver(ItemWindow(i), screen)) {
             if (m_cascade && m_cascadeIndex == i)
-                return;
+                return false;
             if (m_cascade)
                 CloseCascade();
             if (list[i].bHasSubItems && !list[i].bSubMenuOpen)
@@ -267,6 +268,7 @@ void CBmpMenu::OnMouseMove(POINT screen)
             CloseCascade();
         }
     }
+    return true;
 }
 
 void CBmpMenu::OpenCascadeFor(int index)
@@ -276,8 +278,8 @@ void CBmpMenu::OpenCascadeFor(int index)
     SIZE sheet = SheetSize();
     const int count = ItemCount();
     int rowHeight = count > 0 ? static_cast<int>(static_cast<unsigned>(sheet.cy) / static_cast<unsigned>(count)) : 0;
-    UniqueGpBitmap copies[SHEET_COUNT];
-    for (int s = 0; s < SHEET_COUNT; ++s) {
+    BmpMenuSheets copies;
+    for (int s = 0; s < BMPMENU_SHEET_COUNT; ++s) {
         Gdiplus::Bitmap* source = m_subSheets[s].get();
         copies[s] = CutImage(source, 0, 0, SheetWidth(source), SheetHeight(source));
     }
@@ -331,7 +333,7 @@ void CBmpMenu::ReleaseAll()
 {
     CloseCascade();
     DestroyItems();
-    for (int s = 0; s < SHEET_COUNT; ++s) {
+    for (int s = 0; s < BMPMENU_SHEET_COUNT; ++s) {
         m_itemSheets[s].reset();
         m_subSheets[s].reset();
     }
@@ -340,10 +342,10 @@ void CBmpMenu::ReleaseAll()
 
 // --- CSubBmpMenu ------------------------------------------------------------
 
-CSubBmpMenu::CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, UniqueGpBitmap (&sheets)[4])
+CSubBmpMenu::CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, BmpMenuSheets& sheets)
     : m_topIndex(topIndex), m_subItems(std::move(subItems))
 {
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < BMPMENU_SHEET_COUNT; ++s)
         m_sheets[s] = std::move(sheets[s]);
 }
 

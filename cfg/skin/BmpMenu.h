@@ -22,6 +22,8 @@ constexpr UINT WM_BMPMENU_SELECT = WM_USER + 0x101;
 
 constexpr int BMPMENU_TEXT_LENGTH = 260; // with its NUL
 constexpr int BMPMENU_MAX_ITEMS = 20;    // top-level items, and sub-items per cascade
+constexpr int BMPMENU_SHEET_COUNT = 4;   // normal, over, down, disabled
+using BmpMenuSheets = UniqueGpBitmap[BMPMENU_SHEET_COUNT];
 // Cascade rows: 13 pixels high, one every 15 pixels from y = 1.
 constexpr int BMPSUBMENU_ROW_PITCH = 15;
 constexpr int BMPSUBMENU_ROW_HEIGHT = 13;
@@ -92,7 +94,7 @@ protected:
     bool CreateAndShow(HWND parent);
     // Button `index` at rect, its images cut from the sheets at the same
     // rectangle, the caption centred in the menu's text colours.
-    void CreateItem(int index, const RECT& rect, const UniqueGpBitmap (&sheets)[4], const wchar_t* text);
+    void CreateItem(int index, const RECT& rect, const BmpMenuSheets& sheets, const wchar_t* text);
     // Index of the item button with that window, or -1.
     int FindItem(HWND hwnd) const;
     void DestroyItems();
@@ -148,9 +150,11 @@ protected:
     Gdiplus::Image* Background() const override { return m_itemSheets[SHEET_NORMAL].get(); }
 
 private:
-    enum Sheet { SHEET_NORMAL, SHEET_OVER, SHEET_DOWN, SHEET_DISABLED, SHEET_COUNT };
+    enum Sheet { SHEET_NORMAL, SHEET_OVER, SHEET_DOWN, SHEET_DISABLED };
 
-    void OnMouseMove(POINT screen);
+    // False when the pointer is on the item whose cascade is open: then
+    // nothing more happens, not even the default handling.
+    bool OnMouseMove(POINT screen);
     void OnSubSelect(WPARAM wParam, LPARAM lParam);
     void OpenCascadeFor(int index);
     void CloseCascade();
@@ -158,8 +162,8 @@ private:
     void ReleaseAll();
     SIZE SheetSize() const;
 
-    UniqueGpBitmap m_itemSheets[SHEET_COUNT];
-    UniqueGpBitmap m_subSheets[SHEET_COUNT];
+    BmpMenuSheets m_itemSheets;
+    BmpMenuSheets m_subSheets;
     std::unique_ptr<CSubBmpMenu> m_cascade;
     int m_cascadeIndex = -1;
     HWND m_owner = nullptr;
@@ -172,7 +176,7 @@ class CSubBmpMenu : public CBmpMenuWindow {
 public:
     // The sheets are copies the cascade owns; the sub-items are those of
     // top-level item topIndex.
-    CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, UniqueGpBitmap (&sheets)[4]);
+    CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, BmpMenuSheets& sheets);
 
     // Creates the cascade at the screen position (x, y), the menu as its
     // parent, and shows it.
@@ -188,7 +192,7 @@ protected:
 private:
     int m_topIndex;
     std::vector<tagBMPMENUINFO> m_subItems;
-    UniqueGpBitmap m_sheets[4];
+    BmpMenuSheets m_sheets;
     int m_x = 0;
     int m_y = 0;
     HWND m_menu = nullptr;

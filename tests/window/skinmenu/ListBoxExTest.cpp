@@ -7,6 +7,7 @@
 
 #include "ListBoxEx.h"
 #include "ResourceIds.h"
+#include "SkinConstants.h"
 #include "SkinMenuTestSupport.h"
 #include "TestSupport.h"
 
@@ -74,7 +75,8 @@ int FirstDifferentColumn(const Capture& a, const Capture& b)
 int InkLeftOfText(const wchar_t* text)
 {
     UniqueFont font(CreateFontW(LISTBOX_FONT_HEIGHT, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_NATURAL_QUALITY, 14, L"Tahoma"));
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, SKIN_FONT_QUALITY, SKIN_FONT_PITCH_FAMILY,
+                                SKIN_FONT_FACE));
     UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
     UniqueBitmap bmp(CreateBitmap(64, kRowHeight, 1, 32, nullptr));
     ScopedSelect selBmp(dc.Get(), bmp.Get());
