@@ -61,6 +61,7 @@ public:
 private:
     std::vector<tagBMPMENUINFO> m_items;
 };
+// The process's one item list.
 CBmpMenuItemList& BmpMenuItems();
 
 // --- Geometry and messages -------------------------------------------------

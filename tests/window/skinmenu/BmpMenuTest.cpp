@@ -239,13 +239,21 @@ TEST_F(BmpMenuTest, RealPointerOpensAndClosesCascades)
     SetCursorPos(0, 0);
 }
 
-TEST_F(BmpMenuTest, DestroyingTheMenuTakesButtonsCascadeAndItemListWithIt)
+TEST_F(BmpMenuTest, OnlyTheOwnerClosesTheMenuAndItsCascadeAndListGoWithIt)
 {
     MakeMenu(100, 80);
     PointerAt(CentreOf(menu->ItemWindow(1)));
     ASSERT_NE(menu->OpenCascade(), nullptr);
     HWND cascade = menu->OpenCascade()->Hwnd();
     HWND button = menu->ItemWindow(0);
+    // Enter and Escape do not close it: only its owner does.
+    for (WPARAM command : {IDOK, IDCANCEL}) {
+        SendMessageW(menu->Hwnd(), WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+        SendMessageW(cascade, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+    }
+    ASSERT_TRUE(IsWindow(menu->Hwnd()));
+    ASSERT_TRUE(IsWindow(cascade));
+    EXPECT_EQ(BmpMenuItems().Count(), 4);
     EXPECT_TRUE(menu->DestroyWindow());
     EXPECT_FALSE(IsWindow(cascade));
     EXPECT_FALSE(IsWindow(button));
