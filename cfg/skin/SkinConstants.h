@@ -39,9 +39,8 @@ constexpr wchar_t SKIN_SECTION_WARNSTRING[] = L"WARNSTRING";
 constexpr wchar_t SKIN_SECTION_MAIN_STRING[] = L"Qarvo_STRING";
 
 // --- Item record -----------------------------------------------------------
-constexpr int SKIN_NAME_LENGTH = 40;     // szName, with its NUL
-constexpr int SKIN_CAPTION_LENGTH = 100; // szCaption, with its NUL
-constexpr wchar_t SKIN_CHECKED_WORD[] = L"TRUE";
+// Its field lengths and checked word are defined with the record, in
+// SkinItem.h, which builds without windows.h.
 
 // --- Skinned buttons -------------------------------------------------------
 // Every button of a skin is created with this style and control ID 0; the

@@ -61,10 +61,10 @@ int ParseSkinItem(const std::wstring& value, tagSKINITEM* item)
     item->rcItem.left = numbers[0];
     item->rcItem.top = numbers[1];
     // Unsigned sums: a huge width wraps instead of being undefined.
-    item->rcItem.right = static_cast<LONG>(static_cast<uint32_t>(numbers[0]) + static_cast<uint32_t>(numbers[2]));
-    item->rcItem.bottom = static_cast<LONG>(static_cast<uint32_t>(numbers[1]) + static_cast<uint32_t>(numbers[3]));
+    item->rcItem.right = static_cast<int32_t>(static_cast<uint32_t>(numbers[0]) + static_cast<uint32_t>(numbers[2]));
+    item->rcItem.bottom = static_cast<int32_t>(static_cast<uint32_t>(numbers[1]) + static_cast<uint32_t>(numbers[3]));
 
-    item->bChecked = rest.find(SKIN_CHECKED_WORD) != std::wstring::npos ? TRUE : FALSE;
+    item->bChecked = rest.find(SKIN_CHECKED_WORD) != std::wstring::npos ? 1 : 0;
 
     size_t lastComma = rest.rfind(L',');
     std::wstring head = lastComma == std::wstring::npos ? std::wstring() : rest.substr(0, lastComma);
