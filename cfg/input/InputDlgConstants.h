@@ -53,6 +53,8 @@ constexpr int WARN_TEXT_KEYS_HELD = 5;
 // Our own key, with a built-in default, for a name no file can carry.
 constexpr int WARN_TEXT_MACRO_NAME_REFUSED = 6;
 constexpr wchar_t WARN_DEFAULT_MACRO_NAME_REFUSED[] = L"This name cannot be used for a macro.";
+constexpr int WARN_TEXT_MACRO_WRITE_FAILED = 7;
+constexpr wchar_t WARN_DEFAULT_MACRO_WRITE_FAILED[] = L"The macro file could not be written.";
 
 // --- Macro selection dialog --------------------------------------------------
 constexpr int LOADMACRO_ITEM_OK = 1;

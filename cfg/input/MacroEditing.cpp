@@ -109,3 +109,19 @@ bool OpenMacroForEditing(int index, tagMACROBUFFER& buffer, IMacroListSink& list
     RebuildEventList(buffer, list);
     return true;
 }
+
+NewMacroResult CreateNewMacro(const std::wstring& name, tagMACROBUFFER& buffer, IMacroListSink& list)
+{
+    if (name.empty())
+        return NewMacroResult::Cancelled;
+    if (CheckMacroName(name) != MacroNameCheck::Ok)
+        return NewMacroResult::NameRefused;
+    if (MacroFileExists(name))
+        return NewMacroResult::Exists;
+    ClearMacroBuffer(buffer);
+    list.Clear();
+    if (WriteMacroFile(name, buffer) != MacroFileResult::Ok)
+        return NewMacroResult::Failed;
+    SetCurrentMacroName(name);
+    return NewMacroResult::Created;
+}

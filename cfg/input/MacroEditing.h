@@ -59,3 +59,16 @@ bool IsMacroListIndex(int index);
 // False, with nothing changed, for an index outside the macro list. A file
 // whose events cannot be read leaves the buffer's events as they were.
 bool OpenMacroForEditing(int index, tagMACROBUFFER& buffer, IMacroListSink& list);
+
+enum class NewMacroResult {
+    Created,
+    Cancelled,   // no name given
+    Exists,      // a macro of that name is there already: nothing changed
+    NameRefused, // no file may carry the name (see CheckMacroName): nothing changed
+    Failed,      // the file could not be written: the editor is empty, the current macro unchanged
+};
+
+// Creates the named macro, empty, and makes it the current macro: the buffer
+// and the list are emptied, the file written and the macro list rescanned.
+// The caller has saved the macro being edited before.
+NewMacroResult CreateNewMacro(const std::wstring& name, tagMACROBUFFER& buffer, IMacroListSink& list);

@@ -30,7 +30,53 @@ void CALLBACK ScriptTimer(HWND, UINT, UINT_PTR, DWORD)
     (*run.Script)(run.Dialog->Hwnd());
 }
 
+struct tagSTEPS {
+    std::vector<std::function<void(HWND)>> Steps;
+    std::vector<HWND> Seen;
+    size_t Next = 0;
+    UINT_PTR Timer = 0;
+};
+tagSTEPS* g_steps = nullptr;
+
+BOOL CALLBACK FindNewDialog(HWND hwnd, LPARAM found)
+{
+    wchar_t cls[16] = {};
+    GetClassNameW(hwnd, cls, 16);
+    if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd))
+        return TRUE;
+    for (HWND seen : g_steps->Seen) {
+        if (seen == hwnd)
+            return TRUE;
+    }
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+}
+
+void CALLBACK StepTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (!g_steps || g_steps->Next >= g_steps->Steps.size())
+        return;
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindNewDialog, reinterpret_cast<LPARAM>(&found));
+    if (!found)
+        return;
+    g_steps->Seen.push_back(found);
+    g_steps->Steps[g_steps->Next++](found);
+}
+
 } // namespace
+
+void ScriptDialogs(const std::function<void()>& body, std::vector<std::function<void(HWND)>> steps)
+{
+    tagSTEPS script;
+    script.Steps = std::move(steps);
+    g_steps = &script;
+    script.Timer = SetTimer(nullptr, 0, 10, StepTimer);
+    body();
+    KillTimer(nullptr, script.Timer);
+    g_steps = nullptr;
+    EXPECT_EQ(script.Next, script.Steps.size()) << "dialogs that never showed";
+}
 
 DialogSkins::DialogSkins()
 {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Dialog.h"
 #include "SkinFixtures.h"
@@ -30,6 +31,17 @@ private:
 // from inside the modal loop. The script posts or sends real messages and
 // should end the dialog with one of its buttons.
 INT_PTR RunModal(CDialogBase& dialog, const std::function<INT_PTR()>& doModal, const std::function<void(HWND)>& script);
+
+// Runs body (which opens modal dialogs) and, each time a new dialog window
+// of this thread shows, calls the next step with it from inside the modal
+// loop that runs it. Fails the test when steps are left over.
+void ScriptDialogs(const std::function<void()>& body, std::vector<std::function<void(HWND)>> steps);
+
+// The object of a dialog window, as its own class.
+template <typename T> T* DialogObject(HWND hwnd)
+{
+    return dynamic_cast<T*>(CWindow::FromHandle(hwnd));
+}
 
 // WM_COMMAND as a skin button sends it (control ID 0, its handle).
 void Click(HWND dialog, HWND button);
