@@ -64,10 +64,6 @@ constexpr int LOADMACRO_ITEM_CAPTION = 4;
 constexpr int LOADMACRO_ITEM_COUNT = 5;
 constexpr int LOADMACRO_ITEM_COUNTLESS = 6;
 constexpr int LOADMACRO_ITEM_FIELD = 7;
-// A repeat count the driver host can hold in one byte without it reading as
-// the count-less mode (0).
-constexpr int MACRO_REPEAT_MIN = 1;
-constexpr int MACRO_REPEAT_MAX = 255;
 
 // --- Profile dialog ----------------------------------------------------------
 constexpr int INSTANT_ITEM_OK = 1;

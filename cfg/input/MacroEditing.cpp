@@ -125,3 +125,15 @@ NewMacroResult CreateNewMacro(const std::wstring& name, tagMACROBUFFER& buffer, 
     SetCurrentMacroName(name);
     return NewMacroResult::Created;
 }
+
+bool AssignMacroToKey(tagMACROKEY& key, const std::wstring& name, int repeatCount, bool countless)
+{
+    if (CheckMacroName(name) != MacroNameCheck::Ok)
+        return false;
+    key.ButtonFunc = kButtonFuncMacro;
+    key.AdvFunc = countless ? 0 : static_cast<uint8_t>(std::clamp(repeatCount, kMacroRepeatMin, kMacroRepeatMax));
+    key.KeyNumber = static_cast<uint8_t>(std::max(ConvertMacroToKeyInfo(name, key), 0));
+    std::fill(std::begin(key.MacroName), std::end(key.MacroName), L'\0');
+    name.copy(key.MacroName, kMacroNameLength - 1);
+    return true;
+}

@@ -5,6 +5,7 @@
 // side hands in its list box through IMacroEditList.
 #include <string>
 
+#include "ConfigData.h"
 #include "MacroEvent.h"
 
 // The event list as the editor changes it: lines addressed by index.
@@ -72,3 +73,10 @@ enum class NewMacroResult {
 // and the list are emptied, the file written and the macro list rescanned.
 // The caller has saved the macro being edited before.
 NewMacroResult CreateNewMacro(const std::wstring& name, tagMACROBUFFER& buffer, IMacroListSink& list);
+
+// What the macro selection dialog's OK gives a programmable key: function 17,
+// the repeat count (0 in count-less mode; otherwise 1..255, so that a count
+// never wraps into another count or into the count-less mode), the macro in
+// the driver host's form, its "Count" and its name. The program path stays.
+// False, with the key unchanged, for a name no macro file can carry.
+bool AssignMacroToKey(tagMACROKEY& key, const std::wstring& name, int repeatCount, bool countless);
