@@ -16,6 +16,8 @@ LRESULT CSkinDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_LBUTTONDOWN:
         OnSurfacePressed();
+        if (!m_dragBySurface)
+            return 0;
         // The skinned windows have no caption; their whole surface is one.
         ReleaseCapture();
         SendMessageW(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, lParam);

@@ -21,6 +21,8 @@ protected:
     virtual void OnSurfacePressed() {}
 
     WindowSkin m_skin;
+    // Dialogs that must stay where their owner put them turn the drag off.
+    bool m_dragBySurface = true;
 };
 
 // Tahoma 13, weight 500: the font of the name and number fields.

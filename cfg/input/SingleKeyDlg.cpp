@@ -10,6 +10,7 @@
 CDlgWithOneButton::CDlgWithOneButton(HWND parent, const std::wstring& prompt, int mode)
     : CSkinDialog(IDD_SINGLE_KEY), m_parent(parent), m_promptText(prompt), m_mode(mode)
 {
+    m_dragBySurface = false;
 }
 
 int CDlgWithOneButton::OnCreate()

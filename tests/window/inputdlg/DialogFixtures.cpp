@@ -115,7 +115,7 @@ DialogSkins::DialogSkins()
               "3=profile,10,10,100,20,,\r\n4=inert,120,10,30,20,,\r\n5=inert,160,10,30,20,,\r\n"
               "8=mode1,10,40,40,20,Mode 1,\r\n7=mode2,60,40,40,20,Mode 2,\r\n6=mode3,110,40,40,20,Mode 3,\r\n"
               "9=clear,110,90,40,20,Clear,\r\n"
-              "[BUTTONSTRING]\r\n1=Profile\r\n");
+              "[BUTTONSTRING]\r\n1=Slot\r\n");
     WriteSkin(L"menu.ini", "Disabled", "");
 }
 

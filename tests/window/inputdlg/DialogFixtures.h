@@ -14,7 +14,7 @@ namespace dlgtest {
 
 // Every skin of the dialogs in a scratch program folder: 200 x 120 sheets, a
 // mask that keeps the whole window, and the items each dialog reads. The
-// texts "Prompt", "Name exists", "Keys held" and "Profile" stand in for the
+// texts "Prompt", "Name exists", "Keys held" and "Slot" stand in for the
 // product's wording.
 class DialogSkins {
 public:
