@@ -6,15 +6,11 @@
 #include "KeyCodes.h"
 #include "MacroFiles.h"
 
-namespace {
-
 bool IsDelayEntry(const tagMACROBUFFER& buffer, int index)
 {
     int used = std::clamp(buffer.MacroEventCount, 0, kMacroEventCapacity);
     return index >= 0 && index < used && buffer.MacroEvents[index].Code == kDelayCode;
 }
-
-} // namespace
 
 int MouseButtonCode(MouseButtonChoice choice)
 {

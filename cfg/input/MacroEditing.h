@@ -36,6 +36,10 @@ bool InsertMouseEvent(tagMACROBUFFER& buffer, IMacroEditList& list, int code, bo
 // refused by the key-event limit).
 int InsertMouseClick(tagMACROBUFFER& buffer, IMacroEditList& list, const std::wstring& macroName, int code);
 
+// A used entry of the buffer that is a delay: the only lines the delay
+// pop-up's commands may change.
+bool IsDelayEntry(const tagMACROBUFFER& buffer, int index);
+
 // "Delete" on a delay line: the entry and its line go, later entries move up
 // and the freed last entry becomes {0, 0}. False for an index that is not a
 // delay entry of the buffer.
