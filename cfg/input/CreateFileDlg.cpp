@@ -32,15 +32,7 @@ void CCreateFile::OnOK()
 
 bool CCreateFile::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (IsFrom(m_ok, lParam)) {
-        OnOK();
-        return true;
-    }
-    if (IsFrom(m_cancel, lParam)) {
-        OnCancel();
-        return true;
-    }
-    return CSkinDialog::OnCommand(wParam, lParam);
+    return RouteOkCancel(lParam, m_ok, m_cancel) || CSkinDialog::OnCommand(wParam, lParam);
 }
 
 LRESULT CCreateFile::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)

@@ -27,6 +27,17 @@ LRESULT CSkinDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+bool CSkinDialog::RouteOkCancel(LPARAM lParam, const CBitmapBtn& ok, const CBitmapBtn& cancel)
+{
+    if (IsFrom(ok, lParam))
+        OnOK();
+    else if (IsFrom(cancel, lParam))
+        OnCancel();
+    else
+        return false;
+    return true;
+}
+
 UniqueFont CreateFieldFont()
 {
     return UniqueFont(CreateFontW(FIELD_FONT_HEIGHT, 0, 0, 0, FIELD_FONT_WEIGHT, FALSE, FALSE, FALSE, DEFAULT_CHARSET,

@@ -19,6 +19,9 @@ protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     // A left press on the surface, before the drag starts (pop-ups close).
     virtual void OnSurfacePressed() {}
+    // Routes a click of the skin's OK or Cancel button to OnOK or OnCancel;
+    // true when the command was one of them.
+    bool RouteOkCancel(LPARAM lParam, const CBitmapBtn& ok, const CBitmapBtn& cancel);
 
     WindowSkin m_skin;
     // Dialogs that must stay where their owner put them turn the drag off.

@@ -71,12 +71,9 @@ void CInstantDlg::CloseMenu()
 
 bool CInstantDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (IsFrom(m_ok, lParam)) {
-        CloseMenu();
-        EndDialog(MODAL_OK);
-    } else if (IsFrom(m_cancel, lParam)) {
-        OnCancel();
-    } else if (IsFrom(m_profileButton, lParam)) {
+    if (RouteOkCancel(lParam, m_ok, m_cancel))
+        return true;
+    if (IsFrom(m_profileButton, lParam)) {
         OpenMenu();
     } else if (IsFrom(m_clear, lParam)) {
         m_profile = 0;
@@ -88,7 +85,14 @@ bool CInstantDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return true;
 }
 
-// Closing the window cancels; Escape never gets this far.
+// Enter never gets this far: only the OK button confirms.
+void CInstantDlg::OnOK()
+{
+    CloseMenu();
+    EndDialog(MODAL_OK);
+}
+
+// The Cancel button, or the window being closed; Escape never gets this far.
 void CInstantDlg::OnCancel()
 {
     CloseMenu();

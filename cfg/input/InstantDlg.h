@@ -42,8 +42,7 @@ protected:
     int OnCreate() override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnSurfacePressed() override { CloseMenu(); }
-    // Only the OK button confirms.
-    void OnOK() override {}
+    void OnOK() override;
     void OnCancel() override;
 
 private:

@@ -96,11 +96,9 @@ void CLoadMacro::OnCancel()
 
 bool CLoadMacro::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (IsFrom(m_ok, lParam))
-        OnOK();
-    else if (IsFrom(m_cancel, lParam))
-        OnCancel();
-    else if (IsFrom(m_dropDown, lParam))
+    if (RouteOkCancel(lParam, m_ok, m_cancel))
+        return true;
+    if (IsFrom(m_dropDown, lParam))
         ToggleDropDown();
     else if (IsFrom(m_count, lParam))
         SetCountless(false);

@@ -9,7 +9,10 @@
 #include "SkinFiles.h"
 #include "SkinImages.h"
 
-CPopupList::CPopupList(UINT templateId, UINT message) : CDialogBase(templateId), m_message(message) {}
+CPopupList::CPopupList(UINT templateId, UINT message) : CSkinDialog(templateId), m_message(message)
+{
+    m_dragBySurface = false;
+}
 
 bool CPopupList::OpenList(HWND owner, POINT at, const std::vector<std::wstring>& rows, int visibleRows,
                           const wchar_t* widthImage)
@@ -66,20 +69,7 @@ bool CPopupList::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         return true;
     }
-    return CDialogBase::OnCommand(wParam, lParam);
-}
-
-LRESULT CPopupList::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    switch (msg) {
-    case WM_PAINT:
-        m_skin.Paint(Hwnd());
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    default:
-        return CDialogBase::WindowProc(msg, wParam, lParam);
-    }
+    return CSkinDialog::OnCommand(wParam, lParam);
 }
 
 CMacroNameMenu::CMacroNameMenu() : CPopupList(IDD_MACRO_NAME_MENU, WM_MACRONAME_SELECT) {}

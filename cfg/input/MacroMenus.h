@@ -16,15 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "Dialog.h"
+#include "DialogSupport.h"
 #include "ListBoxEx.h"
-#include "SkinLoad.h"
 
 // A borderless pop-up holding one list of 20-pixel rows, white on black,
 // that reports the row chosen (selected or double-clicked) to its owner.
 // The width comes from a skin image; the height shows up to a number of
 // rows and the list scrolls beyond them.
-class CPopupList : public CDialogBase {
+class CPopupList : public CSkinDialog {
 public:
     CPopupList(UINT templateId, UINT message);
 
@@ -43,7 +42,6 @@ protected:
     virtual WPARAM ChoiceWParam(int row) const = 0;
     virtual LPARAM ChoiceLParam(int row) const = 0;
 
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     int OnCreate() override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Enter and Escape do not close a pop-up; its owner does.
@@ -57,7 +55,6 @@ private:
     std::vector<std::wstring> m_rows;
     int m_visibleRows = 1;
     const wchar_t* m_widthImage = nullptr;
-    WindowSkin m_skin;
     CListBoxEx m_list;
 };
 

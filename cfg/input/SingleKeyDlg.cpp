@@ -96,14 +96,8 @@ void CDlgWithOneButton::OnCancel()
 
 bool CDlgWithOneButton::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (IsFrom(m_ok, lParam)) {
-        OnOK();
+    if (RouteOkCancel(lParam, m_ok, m_cancel))
         return true;
-    }
-    if (IsFrom(m_cancel, lParam)) {
-        OnCancel();
-        return true;
-    }
     if (IsFrom(m_clear, lParam)) {
         m_value = 0;
         SetWindowTextW(m_field.Hwnd(), L"");

@@ -28,10 +28,6 @@ class CreateFileDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetDataFolder(data.Path());
-        CreateDirectoryW(MacroFolder().c_str(), nullptr);
-        ClearCurrentMacro();
-        ScanMacroList();
         ClearMacroBuffer(buffer);
         buffer.MacroEvents[0] = {1, 20};
         buffer.MacroEventCount = 1;
@@ -69,7 +65,7 @@ protected:
     }
 
     DialogSkins skins;
-    testsupport::TempFolder data;
+    MacroData data;
     tagMACROBUFFER buffer;
     NullList list;
     std::wstring name;

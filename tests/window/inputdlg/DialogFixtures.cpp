@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "DataFolder.h"
+#include "MacroFiles.h"
 #include "TestSupport.h"
 
 namespace dlgtest {
@@ -117,6 +119,20 @@ DialogSkins::DialogSkins()
               "9=clear,110,90,40,20,Clear,\r\n"
               "[BUTTONSTRING]\r\n1=Slot\r\n");
     WriteSkin(L"menu.ini", "Disabled", "");
+}
+
+MacroData::MacroData() : m_previous(GetDataFolder())
+{
+    SetDataFolder(m_temp.Path());
+    CreateDirectoryW(MacroFolder().c_str(), nullptr);
+    ClearCurrentMacro();
+    ScanMacroList();
+}
+
+MacroData::~MacroData()
+{
+    ClearCurrentMacro();
+    SetDataFolder(m_previous);
 }
 
 void DialogSkins::WriteSkin(const std::wstring& file, const char* disabledKey, const std::string& sections) const

@@ -9,6 +9,7 @@
 
 #include "Dialog.h"
 #include "SkinFixtures.h"
+#include "TestSupport.h"
 
 namespace dlgtest {
 
@@ -25,6 +26,21 @@ public:
 
 private:
     skintest::SkinFolder m_folder;
+};
+
+// A scratch data folder with an empty Macros folder, set as the data folder
+// while the object lives; no current macro, an empty macro list.
+class MacroData {
+public:
+    MacroData();
+    ~MacroData();
+    MacroData(const MacroData&) = delete;
+    MacroData& operator=(const MacroData&) = delete;
+    const std::wstring& Path() const { return m_temp.Path(); }
+
+private:
+    testsupport::TempFolder m_temp;
+    std::wstring m_previous;
 };
 
 // Runs the modal dialog and, once its window exists, calls script(hwnd)

@@ -18,14 +18,6 @@ namespace {
 
 class LoadMacroDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetDataFolder(data.Path());
-        CreateDirectoryW(MacroFolder().c_str(), nullptr);
-        ClearCurrentMacro();
-        ScanMacroList();
-    }
-
     void MakeMacros()
     {
         tagMACROBUFFER b;
@@ -67,7 +59,7 @@ protected:
     }
 
     DialogSkins skins;
-    testsupport::TempFolder data;
+    MacroData data;
 };
 
 TEST_F(LoadMacroDlgTest, NoMacrosMeansNoDropDownAndOkCancels)

@@ -25,10 +25,6 @@ class MacroEventListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetDataFolder(data.Path());
-        CreateDirectoryW(MacroFolder().c_str(), nullptr);
-        ClearCurrentMacro();
-        ScanMacroList();
         ASSERT_TRUE(CWindow::RegisterWindowClass(kHostClass, 0, nullptr, nullptr));
         ASSERT_TRUE(host.Create(0, kHostClass, L"host", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 400}, nullptr, 0));
         ASSERT_TRUE(listBox.Create(RECT{0, 0, 200, 380}, host.Hwnd(), 100));
@@ -69,7 +65,7 @@ protected:
     }
 
     DialogSkins skins;
-    testsupport::TempFolder data;
+    MacroData data;
     CHost host;
     CListBoxEx listBox;
     MacroEventList lines{nullptr};

@@ -17,9 +17,6 @@ class MacroMenusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetDataFolder(data.Path());
-        CreateDirectoryW(MacroFolder().c_str(), nullptr);
-        ScanMacroList();
         owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, nullptr,
                                 nullptr, nullptr);
     }
@@ -47,7 +44,7 @@ protected:
     bool TakePosted(UINT message, MSG* msg) { return PeekMessageW(msg, owner, message, message, PM_REMOVE) != FALSE; }
 
     DialogSkins skins;
-    testsupport::TempFolder data;
+    MacroData data;
     HWND owner = nullptr;
 };
 
