@@ -2,7 +2,9 @@
 // from closing it, the clear button, and the number mode's field.
 #include <gtest/gtest.h>
 
+#include "DataFolder.h"
 #include "DialogFixtures.h"
+#include "HookBinding.h"
 #include "InputConstants.h"
 #include "KeyCodes.h"
 #include "SingleKeyDlg.h"
@@ -165,6 +167,80 @@ TEST_F(SingleKeyDlgTest, NumberModeOkReadsTheFieldAndEscapeDoesNotCancel)
         });
         EXPECT_EQ(result, MODAL_OK) << c.value;
         EXPECT_EQ(dlg.Value(), c.value);
+    }
+}
+
+struct tagHOOKCALLS {
+    HWND Target = nullptr;
+    int Installs = 0;
+    int Removes = 0;
+};
+
+// Binds the program to the recording hook library (once per process) and
+// reads what it has recorded.
+class HookRecorder {
+public:
+    HookRecorder()
+    {
+        // The test programs run from the build's tests folder, beside it.
+        wchar_t exe[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, exe, MAX_PATH);
+        std::wstring folder(exe);
+        folder.resize(folder.find_last_of(L'\\') + 1);
+        folder += L"inputdlg_hook\\";
+        const std::wstring previous = GetProgramFolder();
+        SetProgramFolder(folder);
+        BindHookLibrary();
+        SetProgramFolder(previous);
+        m_read =
+            reinterpret_cast<ReadProc>(reinterpret_cast<void*>(GetProcAddress(BoundHookLibrary().Module, "hookcalls")));
+    }
+    bool Bound() const { return m_read != nullptr; }
+    tagHOOKCALLS Calls() const
+    {
+        tagHOOKCALLS c;
+        m_read(&c.Target, &c.Installs, &c.Removes);
+        return c;
+    }
+
+private:
+    using ReadProc = void(__cdecl*)(HWND*, int*, int*);
+    ReadProc m_read = nullptr;
+};
+
+// Key mode routes the hook to the dialog from initialisation and releases it
+// on OK or Cancel and once more when the window goes; number mode never
+// installs it.
+TEST_F(SingleKeyDlgTest, HookFollowsTheDialogsLife)
+{
+    HookRecorder hook;
+    ASSERT_TRUE(hook.Bound());
+    struct Case {
+        int mode;
+        bool ok;
+    } cases[] = {{SINGLEKEY_MODE_KEY, true}, {SINGLEKEY_MODE_KEY, false}, {SINGLEKEY_MODE_NUMBER, true}};
+    for (const Case& c : cases) {
+        const tagHOOKCALLS before = hook.Calls();
+        tagHOOKCALLS open, ended;
+        HWND shown = nullptr;
+        CDlgWithOneButton dlg(nullptr, L"", c.mode);
+        INT_PTR result = RunKeyDlg(dlg, [&](HWND hwnd) {
+            shown = hwnd;
+            open = hook.Calls();
+            Click(hwnd, (c.ok ? dlg.OkButton() : dlg.CancelButton()).Hwnd());
+            ended = hook.Calls();
+        });
+        const tagHOOKCALLS after = hook.Calls();
+        EXPECT_EQ(result, c.ok ? MODAL_OK : MODAL_CANCEL);
+        if (c.mode == SINGLEKEY_MODE_KEY) {
+            EXPECT_EQ(open.Installs, before.Installs + 1);
+            EXPECT_EQ(open.Target, shown);
+            EXPECT_EQ(open.Removes, before.Removes);
+            EXPECT_EQ(ended.Removes, before.Removes + 1);
+        } else {
+            EXPECT_EQ(open.Installs, before.Installs);
+        }
+        EXPECT_EQ(after.Removes, ended.Removes + 1) << "destruction releases the hook once more";
     }
 }
 
