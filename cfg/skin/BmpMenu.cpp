@@ -36,35 +36,10 @@ int SheetHeight(Gdiplus::Bitmap* sheet)
     return HasImage(sheet) ? static_cast<int>(sheet->GetHeight()) : 0;
 }
 
-void LoadSheets(UniqueGpBitmap (&sheets)[4], const std::wstring* paths)
+void LoadSheets(BmpMenuSheets& sheets, const std::wstring* paths)
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < BMPMENU_SHEET_COUNT; ++i)
         sheets[i] = LoadStateSheet(paths[i]);
-}
-
-// One menu button: image cut from the four sheets at its rectangle, the
-// caption centred, and the menu's own text colours.
-void CreateMenuButton(CBitmapBtn& button, HWND parent, const RECT& rect, UniqueGpBitmap (&sheets)[4],
-                      const wchar_t* text)
-{
-    if (!button.Create(parent, rect))
-        return;
-    button.SetImages(sheets[0].get(), sheets[1].get(), sheets[2].get(), sheets[3].get(), rect.left, rect.top,
-                     rect.right - rect.left, rect.bottom - rect.top);
-    button.SetText(text, 0, ALIGN_CENTER);
-    button.m_normalTextColor = BMPMENU_NORMAL_TEXT;
-    button.m_litTextColor = BMPMENU_LIT_TEXT;
-    button.m_pressedTextColor = BMPMENU_PRESSED_TEXT;
-    button.Invalidate();
-}
-
-int FindButton(const CBitmapBtn* buttons, int count, HWND hwnd)
-{
-    for (int i = 0; i < count; ++i) {
-        if (hwnd && buttons[i].Hwnd() == hwnd)
-            return i;
-    }
-    return -1;
 }
 
 bool IsOver(HWND hwnd, POINT screen)
@@ -147,9 +122,70 @@ LPARAM BmpMenuSelectLParam(int topID, int subID)
     return MAKELPARAM(LOWORD(static_cast<DWORD>(subID)), LOWORD(static_cast<DWORD>(topID)));
 }
 
-// --- CBmpMenu ---------------------------------------------------------------
+// --- Shared by menu and cascade ---------------------------------------------
 
-CBmpMenu::CBmpMenu() : CDialogBase(IDD_BMPMENU) {}
+CBmpMenuWindow::CBmpMenuWindow() : CDialogBase(IDD_BMPMENU) {}
+
+HWND CBmpMenuWindow::ItemWindow(int index) const
+{
+    return index >= 0 && index < m_itemCount ? m_items[index].Hwnd() : nullptr;
+}
+
+bool CBmpMenuWindow::CreateAndShow(HWND parent)
+{
+    if (!CreateModeless(parent))
+        return false;
+    ShowWindow(Hwnd(), SW_SHOW);
+    return true;
+}
+
+void CBmpMenuWindow::CreateItem(int index, const RECT& rect, const BmpMenuSheets& sheets, const wchar_t* text)
+{
+    if (index < 0 || index >= BMPMENU_MAX_ITEMS)
+        return;
+    m_itemCount = std::max(m_itemCount, index + 1);
+    CBitmapBtn& button = m_items[index];
+    if (!button.Create(Hwnd(), rect))
+        return;
+    button.SetImages(sheets[0].get(), sheets[1].get(), sheets[2].get(), sheets[3].get(), rect.left, rect.top,
+                     rect.right - rect.left, rect.bottom - rect.top);
+    button.SetText(text, 0, ALIGN_CENTER);
+    button.m_normalTextColor = BMPMENU_NORMAL_TEXT;
+    button.m_litTextColor = BMPMENU_LIT_TEXT;
+    button.m_pressedTextColor = BMPMENU_PRESSED_TEXT;
+    button.Invalidate();
+}
+
+int CBmpMenuWindow::FindItem(HWND hwnd) const
+{
+    for (int i = 0; hwnd && i < m_itemCount; ++i) {
+        if (m_items[i].Hwnd() == hwnd)
+            return i;
+    }
+    return -1;
+}
+
+void CBmpMenuWindow::DestroyItems()
+{
+    for (int i = 0; i < m_itemCount; ++i)
+        m_items[i].DestroyWindow();
+    m_itemCount = 0;
+}
+
+LRESULT CBmpMenuWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_PAINT:
+        PaintSkinBackground(Hwnd(), Background());
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE;
+    default:
+        return CDialogBase::WindowProc(msg, wParam, lParam);
+    }
+}
+
+// --- CBmpMenu ---------------------------------------------------------------
 
 CBmpMenu::~CBmpMenu()
 {
@@ -159,29 +195,21 @@ CBmpMenu::~CBmpMenu()
 void CBmpMenu::SetItemImages(const std::wstring& normal, const std::wstring& over, const std::wstring& down,
                              const std::wstring& disabled)
 {
-    const std::wstring paths[4] = {normal, over, down, disabled};
+    const std::wstring paths[BMPMENU_SHEET_COUNT] = {normal, over, down, disabled};
     LoadSheets(m_itemSheets, paths);
 }
 
 void CBmpMenu::SetSubItemImages(const std::wstring& normal, const std::wstring& over, const std::wstring& down,
                                 const std::wstring& disabled)
 {
-    const std::wstring paths[4] = {normal, over, down, disabled};
+    const std::wstring paths[BMPMENU_SHEET_COUNT] = {normal, over, down, disabled};
     LoadSheets(m_subSheets, paths);
 }
 
 bool CBmpMenu::Create(HWND owner)
 {
     m_owner = owner;
-    if (!CreateModeless(owner))
-        return false;
-    ShowWindow(Hwnd(), SW_SHOW);
-    return true;
-}
-
-HWND CBmpMenu::ItemWindow(int index) const
-{
-    return index >= 0 && index < m_itemCount ? m_items[index].Hwnd() : nullptr;
+    return CreateAndShow(owner);
 }
 
 SIZE CBmpMenu::SheetSize() const
@@ -192,39 +220,26 @@ SIZE CBmpMenu::SheetSize() const
 
 BOOL CBmpMenu::OnInitDialog()
 {
-    CDialogBase::OnInitDialog();
+    CBmpMenuWindow::OnInitDialog();
     SIZE sheet = SheetSize();
     SetWindowPos(Hwnd(), nullptr, m_x, m_y, sheet.cx, sheet.cy, SWP_SHOWWINDOW);
     CBmpMenuItemList& list = BmpMenuItems();
-    m_itemCount = list.Count();
-    for (int i = 0; i < m_itemCount; ++i) {
-        RECT rc = BmpMenuItemRect(i, m_itemCount, sheet.cx, sheet.cy);
-        CreateMenuButton(m_items[i], Hwnd(), rc, m_itemSheets, list[i].szText);
-    }
+    const int count = list.Count();
+    for (int i = 0; i < count; ++i)
+        CreateItem(i, BmpMenuItemRect(i, count, sheet.cx, sheet.cy), m_itemSheets, list[i].szText);
     return TRUE;
 }
 
 LRESULT CBmpMenu::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_PAINT:
-        PaintSkinBackground(Hwnd(), m_itemSheets[SHEET_NORMAL].get());
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_MOUSEMOVE: {
-        // The buttons pass their moves on in screen coordinates; the menu's
-        // own moves (over the gaps between items) come in client coordinates
-        // and are recognised by matching the position the message was made at.
-        POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        POINT asClient = pt;
-        ClientToScreen(Hwnd(), &asClient);
-        DWORD made = GetMessagePos();
-        if (asClient.x == GET_X_LPARAM(made) && asClient.y == GET_Y_LPARAM(made))
-            pt = asClient;
-        OnMouseMove(pt);
+    case WM_MOUSEMOVE:
+        // Every button passes its moves on in screen coordinates, and so the
+        // handler reads every move; the menu's own moves come only from the
+        // one- and two-pixel gaps between the buttons.
+        if (!OnMouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+            return 0;
         break;
-    }
     case WM_BMPMENU_SUBSELECT:
         OnSubSelect(wParam, lParam);
         break;
@@ -234,17 +249,17 @@ LRESULT CBmpMenu::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return CDialogBase::WindowProc(msg, wParam, lParam);
+    return CBmpMenuWindow::WindowProc(msg, wParam, lParam);
 }
 
-void CBmpMenu::OnMouseMove(POINT screen)
+bool CBmpMenu::OnMouseMove(POINT screen)
 {
     CBmpMenuItemList& list = BmpMenuItems();
-    int count = std::min(m_itemCount, list.Count());
+    const int count = std::min(ItemCount(), list.Count());
     for (int i = 0; i < count; ++i) {
-        if (IsOver(m_items[i].Hwnd(), screen)) {
+        if (IsOver(ItemWindow(i), screen)) {
             if (m_cascade && m_cascadeIndex == i)
-                return;
+                return false;
             if (m_cascade)
                 CloseCascade();
             if (list[i].bHasSubItems && !list[i].bSubMenuOpen)
@@ -253,6 +268,7 @@ void CBmpMenu::OnMouseMove(POINT screen)
             CloseCascade();
         }
     }
+    return true;
 }
 
 void CBmpMenu::OpenCascadeFor(int index)
@@ -260,9 +276,10 @@ void CBmpMenu::OpenCascadeFor(int index)
     CBmpMenuItemList& list = BmpMenuItems();
     list[index].bSubMenuOpen = 1;
     SIZE sheet = SheetSize();
-    int rowHeight = m_itemCount > 0 ? static_cast<int>(static_cast<unsigned>(sheet.cy) / m_itemCount) : 0;
-    UniqueGpBitmap copies[SHEET_COUNT];
-    for (int s = 0; s < SHEET_COUNT; ++s) {
+    const int count = ItemCount();
+    int rowHeight = count > 0 ? static_cast<int>(static_cast<unsigned>(sheet.cy) / static_cast<unsigned>(count)) : 0;
+    BmpMenuSheets copies;
+    for (int s = 0; s < BMPMENU_SHEET_COUNT; ++s) {
         Gdiplus::Bitmap* source = m_subSheets[s].get();
         copies[s] = CutImage(source, 0, 0, SheetWidth(source), SheetHeight(source));
     }
@@ -288,15 +305,14 @@ void CBmpMenu::CloseCascade()
 
 bool CBmpMenu::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    int i = FindButton(m_items, m_itemCount, reinterpret_cast<HWND>(lParam));
+    int i = FindItem(reinterpret_cast<HWND>(lParam));
     if (i < 0)
-        return CDialogBase::OnCommand(wParam, lParam);
+        return CBmpMenuWindow::OnCommand(wParam, lParam);
     CBmpMenuItemList& list = BmpMenuItems();
     // An item with a cascade only opens it; choosing happens there.
     if (!list.IsValidIndex(i) || list[i].bHasSubItems)
         return true;
-    PostMessageW(m_owner, WM_BMPMENU_SELECT, BmpMenuSelectWParam(i, 0),
-                 BmpMenuSelectLParam(list[i].nID, 0));
+    PostMessageW(m_owner, WM_BMPMENU_SELECT, BmpMenuSelectWParam(i, 0), BmpMenuSelectLParam(list[i].nID, 0));
     return true;
 }
 
@@ -316,10 +332,8 @@ void CBmpMenu::OnSubSelect(WPARAM wParam, LPARAM lParam)
 void CBmpMenu::ReleaseAll()
 {
     CloseCascade();
-    for (int i = 0; i < m_itemCount; ++i)
-        m_items[i].DestroyWindow();
-    m_itemCount = 0;
-    for (int s = 0; s < SHEET_COUNT; ++s) {
+    DestroyItems();
+    for (int s = 0; s < BMPMENU_SHEET_COUNT; ++s) {
         m_itemSheets[s].reset();
         m_subSheets[s].reset();
     }
@@ -328,10 +342,10 @@ void CBmpMenu::ReleaseAll()
 
 // --- CSubBmpMenu ------------------------------------------------------------
 
-CSubBmpMenu::CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, UniqueGpBitmap sheets[4])
-    : CDialogBase(IDD_BMPMENU), m_topIndex(topIndex), m_subItems(std::move(subItems))
+CSubBmpMenu::CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, BmpMenuSheets& sheets)
+    : m_topIndex(topIndex), m_subItems(std::move(subItems))
 {
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < BMPMENU_SHEET_COUNT; ++s)
         m_sheets[s] = std::move(sheets[s]);
 }
 
@@ -340,47 +354,25 @@ bool CSubBmpMenu::Create(HWND menu, int x, int y)
     m_x = x;
     m_y = y;
     m_menu = menu;
-    if (!CreateModeless(menu))
-        return false;
-    ShowWindow(Hwnd(), SW_SHOW);
-    return true;
-}
-
-HWND CSubBmpMenu::ItemWindow(int index) const
-{
-    return index >= 0 && index < m_itemCount ? m_items[index].Hwnd() : nullptr;
+    return CreateAndShow(menu);
 }
 
 BOOL CSubBmpMenu::OnInitDialog()
 {
-    CDialogBase::OnInitDialog();
+    CBmpMenuWindow::OnInitDialog();
     int width = SheetWidth(m_sheets[0].get());
     int count = std::min(static_cast<int>(m_subItems.size()), BMPMENU_MAX_ITEMS);
     SetWindowPos(Hwnd(), nullptr, m_x, m_y, width, BmpSubMenuHeight(count), SWP_SHOWWINDOW);
     for (int j = 0; j < count; ++j)
-        CreateMenuButton(m_items[j], Hwnd(), BmpSubMenuItemRect(j, width), m_sheets, m_subItems[j].szText);
-    m_itemCount = count;
+        CreateItem(j, BmpSubMenuItemRect(j, width), m_sheets, m_subItems[j].szText);
     return TRUE;
-}
-
-LRESULT CSubBmpMenu::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    switch (msg) {
-    case WM_PAINT:
-        PaintSkinBackground(Hwnd(), m_sheets[0].get());
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    default:
-        return CDialogBase::WindowProc(msg, wParam, lParam);
-    }
 }
 
 bool CSubBmpMenu::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    int j = FindButton(m_items, m_itemCount, reinterpret_cast<HWND>(lParam));
-    if (j >= 0)
+    int j = FindItem(reinterpret_cast<HWND>(lParam));
+    if (j >= 0 && j < static_cast<int>(m_subItems.size()))
         PostMessageW(m_menu, WM_BMPMENU_SUBSELECT, BmpMenuSelectWParam(m_topIndex, j),
                      LOWORD(static_cast<DWORD>(m_subItems[j].nID)));
-    return CDialogBase::OnCommand(wParam, lParam);
+    return CBmpMenuWindow::OnCommand(wParam, lParam);
 }

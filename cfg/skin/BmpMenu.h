@@ -22,11 +22,13 @@ constexpr UINT WM_BMPMENU_SELECT = WM_USER + 0x101;
 
 constexpr int BMPMENU_TEXT_LENGTH = 260; // with its NUL
 constexpr int BMPMENU_MAX_ITEMS = 20;    // top-level items, and sub-items per cascade
+constexpr int BMPMENU_SHEET_COUNT = 4;   // normal, over, down, disabled
+using BmpMenuSheets = UniqueGpBitmap[BMPMENU_SHEET_COUNT];
 // Cascade rows: 13 pixels high, one every 15 pixels from y = 1.
 constexpr int BMPSUBMENU_ROW_PITCH = 15;
 constexpr int BMPSUBMENU_ROW_HEIGHT = 13;
-constexpr COLORREF BMPMENU_NORMAL_TEXT = 0xFFFFFF; // white
-constexpr COLORREF BMPMENU_LIT_TEXT = 0xC8C8C8;    // light grey
+constexpr COLORREF BMPMENU_NORMAL_TEXT = 0xFFFFFF;  // white
+constexpr COLORREF BMPMENU_LIT_TEXT = 0xC8C8C8;     // light grey
 constexpr COLORREF BMPMENU_PRESSED_TEXT = 0x0000FF; // red
 
 // One menu item. Sub-item records use only the text and the ID.
@@ -59,6 +61,7 @@ public:
 private:
     std::vector<tagBMPMENUINFO> m_items;
 };
+// The process's one item list.
 CBmpMenuItemList& BmpMenuItems();
 
 // --- Geometry and messages -------------------------------------------------
@@ -77,6 +80,37 @@ LPARAM BmpMenuSelectLParam(int topID, int subID);
 
 class CSubBmpMenu;
 
+// What a bitmap menu and its cascade share: a modeless popup made from the
+// menu template, up to 20 item buttons cut from four sheets, the background
+// painted from the normal sheet, and no closing by Enter or Escape (the
+// owner closes menus).
+class CBmpMenuWindow : public CDialogBase {
+public:
+    int ItemCount() const { return m_itemCount; }
+    HWND ItemWindow(int index) const;
+
+protected:
+    CBmpMenuWindow();
+    // Modeless creation with the given parent, then shown.
+    bool CreateAndShow(HWND parent);
+    // Button `index` at rect, its images cut from the sheets at the same
+    // rectangle, the caption centred in the menu's text colours.
+    void CreateItem(int index, const RECT& rect, const BmpMenuSheets& sheets, const wchar_t* text);
+    // Index of the item button with that window, or -1.
+    int FindItem(HWND hwnd) const;
+    void DestroyItems();
+    // The picture behind the buttons, scaled to the window.
+    virtual Gdiplus::Image* Background() const = 0;
+
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    CBitmapBtn m_items[BMPMENU_MAX_ITEMS];
+    int m_itemCount = 0;
+};
+
 // A modeless menu window whose items are bitmap buttons cut from one picture
 // of the whole menu. The owner fills the item list, sets the position and
 // the images, creates the menu, and receives the choice as one posted
@@ -85,9 +119,9 @@ class CSubBmpMenu;
 // Calling order: construct; SetItemImages; m_x, m_y; SetSubItemImages;
 // AppendItem / AppendSubItem; Create(owner); handle WM_BMPMENU_SELECT;
 // destroy and delete.
-class CBmpMenu : public CDialogBase {
+class CBmpMenu : public CBmpMenuWindow {
 public:
-    CBmpMenu();
+    CBmpMenu() = default;
     ~CBmpMenu() override;
 
     // Sheets from image files: normal (also the menu's background and size),
@@ -104,8 +138,6 @@ public:
     // shows it.
     bool Create(HWND owner);
 
-    int ItemCount() const { return m_itemCount; }
-    HWND ItemWindow(int index) const;
     CSubBmpMenu* OpenCascade() const { return m_cascade.get(); }
 
     // Screen position of the menu's top-left corner, set before Create.
@@ -116,14 +148,14 @@ protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // Enter and Escape do not close the menu; its owner does.
-    void OnOK() override {}
-    void OnCancel() override {}
+    Gdiplus::Image* Background() const override { return m_itemSheets[SHEET_NORMAL].get(); }
 
 private:
-    enum Sheet { SHEET_NORMAL, SHEET_OVER, SHEET_DOWN, SHEET_DISABLED, SHEET_COUNT };
+    enum Sheet { SHEET_NORMAL, SHEET_OVER, SHEET_DOWN, SHEET_DISABLED };
 
-    void OnMouseMove(POINT screen);
+    // False when the pointer is on the item whose cascade is open: then
+    // nothing more happens, not even the default handling.
+    bool OnMouseMove(POINT screen);
     void OnSubSelect(WPARAM wParam, LPARAM lParam);
     void OpenCascadeFor(int index);
     void CloseCascade();
@@ -131,10 +163,8 @@ private:
     void ReleaseAll();
     SIZE SheetSize() const;
 
-    CBitmapBtn m_items[BMPMENU_MAX_ITEMS];
-    int m_itemCount = 0;
-    UniqueGpBitmap m_itemSheets[SHEET_COUNT];
-    UniqueGpBitmap m_subSheets[SHEET_COUNT];
+    BmpMenuSheets m_itemSheets;
+    BmpMenuSheets m_subSheets;
     std::unique_ptr<CSubBmpMenu> m_cascade;
     int m_cascadeIndex = -1;
     HWND m_owner = nullptr;
@@ -143,33 +173,27 @@ private:
 // The cascade beside a bitmap-menu item: up to 20 sub-item buttons cut from
 // a sheet with one row every 15 pixels. Created and destroyed by its menu
 // only; a click is passed to the menu as WM_BMPMENU_SUBSELECT.
-class CSubBmpMenu : public CDialogBase {
+class CSubBmpMenu : public CBmpMenuWindow {
 public:
     // The sheets are copies the cascade owns; the sub-items are those of
     // top-level item topIndex.
-    CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, UniqueGpBitmap sheets[4]);
+    CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, BmpMenuSheets& sheets);
 
     // Creates the cascade at the screen position (x, y), the menu as its
     // parent, and shows it.
     bool Create(HWND menu, int x, int y);
 
     int TopIndex() const { return m_topIndex; }
-    int ItemCount() const { return m_itemCount; }
-    HWND ItemWindow(int index) const;
 
 protected:
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnOK() override {}
-    void OnCancel() override {}
+    Gdiplus::Image* Background() const override { return m_sheets[0].get(); }
 
 private:
     int m_topIndex;
     std::vector<tagBMPMENUINFO> m_subItems;
-    UniqueGpBitmap m_sheets[4];
-    CBitmapBtn m_items[BMPMENU_MAX_ITEMS];
-    int m_itemCount = 0;
+    BmpMenuSheets m_sheets;
     int m_x = 0;
     int m_y = 0;
     HWND m_menu = nullptr;

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "SkinConstants.h"
+
 namespace {
 
-// Caption font of the items; matches the skinned buttons' rendering.
+// Caption font of the items, in the face and rendering of the skinned buttons.
 HFONT CreateListFont()
 {
     return CreateFontW(LISTBOX_FONT_HEIGHT, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_NATURAL_QUALITY, 14, L"Tahoma");
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, SKIN_FONT_QUALITY, SKIN_FONT_PITCH_FAMILY,
+                       SKIN_FONT_FACE);
 }
 
 } // namespace
@@ -66,8 +69,8 @@ int CListBoxEx::AddItem(const wchar_t* text, ULONG_PTR data)
 
 int CListBoxEx::InsertItem(int index, const wchar_t* text, ULONG_PTR data)
 {
-    int at = static_cast<int>(
-        SendMessageW(Hwnd(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text ? text : L"")));
+    int at =
+        static_cast<int>(SendMessageW(Hwnd(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text ? text : L"")));
     if (at != LB_ERR && at != LB_ERRSPACE)
         SendMessageW(Hwnd(), LB_SETITEMDATA, at, static_cast<LPARAM>(data));
     return at;
