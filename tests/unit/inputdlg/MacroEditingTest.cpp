@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "DataFolder.h"
@@ -276,6 +277,34 @@ TEST_F(OpenMacroTest, IndexOutsideTheListChangesNothing)
     EXPECT_EQ(CurrentMacroName(), L"before");
     EXPECT_EQ(buffer.MacroEventCount, 2);
     EXPECT_EQ(list.LineCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpenMacroTest, AssigningNeedsAUsableNameAndKeepsTheProgramPath)
+{
+    tagMACROKEY key = {};
+    key.ButtonFunc = 3;
+    key.AdvFunc = 9;
+    key.Path[0] = L'P';
+    EXPECT_FALSE(AssignMacroToKey(key, L"..\\x", 5, false));
+    EXPECT_FALSE(AssignMacroToKey(key, L"", 5, false));
+    EXPECT_EQ(key.ButtonFunc, 3);
+    EXPECT_EQ(key.AdvFunc, 9);
+
+    // A name without a file assigns an empty macro rather than stale events.
+    std::fill(std::begin(key.KeyInfo), std::end(key.KeyInfo), uint8_t{0xAA});
+    std::fill(std::begin(key.MacroName), std::end(key.MacroName), L'X');
+    ASSERT_TRUE(AssignMacroToKey(key, L"missing", 5, true));
+    EXPECT_EQ(key.ButtonFunc, kButtonFuncMacro);
+    EXPECT_EQ(key.AdvFunc, 0);
+    EXPECT_EQ(key.KeyNumber, 0);
+    EXPECT_TRUE(std::all_of(std::begin(key.KeyInfo), std::end(key.KeyInfo), [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(std::wstring(key.MacroName), L"missing");
+    EXPECT_TRUE(std::all_of(key.MacroName + 7, std::end(key.MacroName), [](wchar_t c) { return c == 0; }));
+    EXPECT_EQ(key.Path[0], L'P');
 }
 
 } // namespace
