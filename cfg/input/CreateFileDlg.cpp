@@ -3,8 +3,6 @@
 #include "InputDlgConstants.h"
 #include "ResourceIds.h"
 #include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "WarningDlg.h"
 
 CCreateFile::CCreateFile(HWND parent) : CSkinDialog(IDD_CREATE_FILE), m_parent(parent) {}
 
@@ -43,13 +41,6 @@ LRESULT CCreateFile::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return CSkinDialog::WindowProc(msg, wParam, lParam);
-}
-
-INT_PTR ShowSkinWarning(HWND owner, int key, const std::wstring& def, BOOL twoButtons)
-{
-    const std::wstring text = ReadSkinText(GetSkinIniPath(SKIN_WARN), SKIN_SECTION_WARNSTRING, key, def);
-    CWarningDlg warning(owner, text, twoButtons);
-    return warning.DoModal();
 }
 
 NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name)

@@ -47,7 +47,3 @@ private:
 // *name when one was given. An existing name gives the warning of key "1",
 // a refused name or a failed write a warning of their own.
 NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name);
-
-// Shows the warning dialog with the text of a "WARNSTRING" key of the
-// warning skin (def when the key is missing); returns its result.
-INT_PTR ShowSkinWarning(HWND owner, int key, const std::wstring& def = std::wstring(), BOOL twoButtons = FALSE);

@@ -5,6 +5,8 @@
 
 #include "InputDlgConstants.h"
 #include "SkinConstants.h"
+#include "SkinFiles.h"
+#include "WarningDlg.h"
 
 LRESULT CSkinDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -93,4 +95,11 @@ bool CreateInertButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item,
     button.m_pressedTextColor = INERT_BUTTON_TEXT;
     button.Invalidate();
     return true;
+}
+
+INT_PTR ShowSkinWarning(HWND owner, int key, const std::wstring& def, BOOL twoButtons)
+{
+    const std::wstring text = ReadSkinText(GetSkinIniPath(SKIN_WARN), SKIN_SECTION_WARNSTRING, key, def);
+    CWarningDlg warning(owner, text, twoButtons);
+    return warning.DoModal();
 }

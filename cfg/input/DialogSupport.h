@@ -46,6 +46,10 @@ int CapNumberField(HWND field);
 // A skin button that only shows its caption, in the same grey in every state.
 bool CreateInertButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets);
 
+// Shows the warning dialog with the text of a "WARNSTRING" key of the
+// warning skin (def when the key is missing); returns its result.
+INT_PTR ShowSkinWarning(HWND owner, int key, const std::wstring& def = std::wstring(), BOOL twoButtons = FALSE);
+
 // True when a WM_COMMAND came from this skin button (they all have ID 0).
 inline bool IsFrom(const CBitmapBtn& button, LPARAM lParam)
 {
