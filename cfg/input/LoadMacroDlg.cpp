@@ -55,10 +55,11 @@ void CLoadMacro::CloseDropDown()
 
 void CLoadMacro::OnMacroChosen(int index)
 {
-    m_chosenIndex = index;
     CloseDropDown();
-    // The list may have changed since the drop-down was filled.
+    // The list may have changed since the drop-down was filled: an index
+    // beyond its end is ignored, a negative one only closes the drop-down.
     if (IsMacroListIndex(index) && SetCurrentMacro(index)) {
+        m_chosenIndex = index;
         m_macroName = CurrentMacroName();
         m_dropDown.SetText(m_macroName, 0, ALIGN_CENTER);
         UpdateWindow(m_dropDown.Hwnd());

@@ -186,6 +186,7 @@ TEST_F(LoadMacroDlgTest, IndexBeyondTheListIsIgnored)
     EXPECT_EQ(shown, L"");
     EXPECT_EQ(result, MODAL_CANCEL);
     EXPECT_EQ(CurrentMacroName(), L"first");
+    EXPECT_EQ(dlg.ChosenIndex(), 0);
 }
 
 // Enter acts as OK: without a macro chosen here nothing is assigned, even
