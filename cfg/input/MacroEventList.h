@@ -3,7 +3,7 @@
 // seen as IMacroEditList, and the delay line's commands with their dialog.
 //
 // Interface for the macro page:
-//     MacroEventList lines(m_eventList.Hwnd());          // one per call is fine
+//     MacroEventList lines(m_eventList.Hwnd());          // also the recorder's sink
 //     InsertMouseClick(m_buffer, lines, macroName, MouseButtonCode(choice));
 //     RebuildEventList(m_buffer, lines);                 // after loading
 //     // WM_MACROEDIT_SELECT, after closing the pop-up:
