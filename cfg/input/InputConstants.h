@@ -45,6 +45,10 @@ constexpr int kVkRightWindows = 0x5C;
 
 // ButtonFunc of a programmable key that plays a recorded macro.
 constexpr int kButtonFuncMacro = 17;
+// Repeat counts a macro key can store without wrapping into another count or
+// into 0, the count-less mode.
+constexpr int kMacroRepeatMin = 1;
+constexpr int kMacroRepeatMax = 255;
 
 // The platform's longest path, terminator included (MAX_PATH).
 constexpr size_t kMaxPathLength = 260;

@@ -1,0 +1,49 @@
+#pragma once
+// The new-macro dialog and the new-macro command built on it.
+//
+// Interface for the macro page (its save-macro button), after it has saved
+// the macro being edited and released the hooks:
+//     std::wstring name;
+//     if (AskForNewMacro(mainWindow, buffer, eventList, &name) == NewMacroResult::Created)
+//         macroNameButton.SetText(name, ...);
+// AskForNewMacro shows CCreateFile and warns (skin_warn) when the name
+// exists or cannot be a file name; nothing changes then.
+#include <string>
+
+#include "DialogSupport.h"
+#include "MacroEditing.h"
+
+// Asks for a macro name of at most 20 characters. OK or Enter closes with
+// MODAL_OK and Name() holds the text; Cancel or Escape with MODAL_CANCEL.
+class CCreateFile : public CSkinDialog {
+public:
+    explicit CCreateFile(HWND parent);
+
+    INT_PTR DoModal() { return CDialogBase::DoModal(m_parent); }
+    const std::wstring& Name() const { return m_name; }
+
+    HWND NameField() const { return m_field.Hwnd(); }
+    const CBitmapBtn& OkButton() const { return m_ok; }
+    const CBitmapBtn& CancelButton() const { return m_cancel; }
+    const CBitmapBtn& CaptionButton() const { return m_caption; }
+
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    int OnCreate() override;
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override;
+
+private:
+    HWND m_parent;
+    std::wstring m_name;
+    UniqueFont m_font;
+    CBitmapBtn m_ok;
+    CBitmapBtn m_cancel;
+    CBitmapBtn m_caption;
+    CClrEdit m_field;
+};
+
+// The new-macro command: CCreateFile, then CreateNewMacro; the name goes to
+// *name when one was given. An existing name gives the warning of key "1",
+// a refused name or a failed write a warning of their own.
+NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name);

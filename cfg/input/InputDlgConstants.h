@@ -1,0 +1,97 @@
+#pragma once
+// Constants of the key and macro dialogs: their skin items, control IDs,
+// timers and the messages their pop-ups post to their owners.
+#include <windows.h>
+
+// Posted by the macro-name pop-up: wParam = index in the macro list.
+constexpr UINT WM_MACRONAME_SELECT = 0x3414;
+// Posted by the delay pop-up: wParam = command, lParam = the entry's index.
+constexpr UINT WM_MACROEDIT_SELECT = 0x3423;
+constexpr WPARAM MACROEDIT_DELAY = 0;
+constexpr WPARAM MACROEDIT_DELETE = 1;
+
+// --- Single-key dialog -------------------------------------------------------
+constexpr int SINGLEKEY_MODE_KEY = 0;
+constexpr int SINGLEKEY_MODE_NUMBER = 1;
+// The value before the caller sets one.
+constexpr int SINGLEKEY_INITIAL_VALUE = 2;
+constexpr int SINGLEKEY_ITEM_OK = 1;
+constexpr int SINGLEKEY_ITEM_CANCEL = 2;
+constexpr int SINGLEKEY_ITEM_FIELD = 3;
+constexpr int SINGLEKEY_ITEM_PROMPT = 4;
+constexpr int SINGLEKEY_ITEM_CLEAR = 5;
+constexpr COLORREF SINGLEKEY_PROMPT_TEXT = 0xFFFFFF;
+constexpr int SKIN_TEXT_PROMPT = 1; // "BUTTONSTRING" key of the prompts
+
+// --- Number fields -----------------------------------------------------------
+constexpr UINT ID_VALUE_FIELD = 16386;
+constexpr UINT ID_NAME_FIELD = 16385;
+constexpr int NUMBER_FIELD_MAX_CHARS = 5;
+constexpr int NUMBER_FIELD_MAX = 60000;
+constexpr int NAME_FIELD_MAX_CHARS = 20;
+constexpr int FIELD_FONT_HEIGHT = 13;
+constexpr int FIELD_FONT_WEIGHT = 500;
+
+// Timers: the one-shot focus timer of every dialog, the cap on number fields.
+constexpr UINT_PTR TIMER_FOCUS = 1;
+constexpr UINT TIMER_FOCUS_MS = 50;
+constexpr UINT_PTR TIMER_SINGLEKEY_CAP = 3;
+constexpr UINT_PTR TIMER_LOADMACRO_CAP = 2;
+constexpr UINT TIMER_CAP_MS = 200;
+
+// Text colour of the inert caption buttons, in every state.
+constexpr COLORREF INERT_BUTTON_TEXT = 0xA1A1A1;
+
+// --- New-macro dialog --------------------------------------------------------
+constexpr int CREATEFILE_ITEM_OK = 1;
+constexpr int CREATEFILE_ITEM_CANCEL = 2;
+constexpr int CREATEFILE_ITEM_FIELD = 3;
+constexpr int CREATEFILE_ITEM_CAPTION = 4;
+// "WARNSTRING" keys of the warning skin.
+constexpr int WARN_TEXT_MACRO_EXISTS = 1;
+constexpr int WARN_TEXT_KEYS_HELD = 5;
+// Our own key, with a built-in default, for a name no file can carry.
+constexpr int WARN_TEXT_MACRO_NAME_REFUSED = 6;
+constexpr wchar_t WARN_DEFAULT_MACRO_NAME_REFUSED[] = L"This name cannot be used for a macro.";
+constexpr int WARN_TEXT_MACRO_WRITE_FAILED = 7;
+constexpr wchar_t WARN_DEFAULT_MACRO_WRITE_FAILED[] = L"The macro file could not be written.";
+
+// --- Macro selection dialog --------------------------------------------------
+constexpr int LOADMACRO_ITEM_OK = 1;
+constexpr int LOADMACRO_ITEM_CANCEL = 2;
+constexpr int LOADMACRO_ITEM_DROPDOWN = 3;
+constexpr int LOADMACRO_ITEM_CAPTION = 4;
+constexpr int LOADMACRO_ITEM_COUNT = 5;
+constexpr int LOADMACRO_ITEM_COUNTLESS = 6;
+constexpr int LOADMACRO_ITEM_FIELD = 7;
+
+// --- Profile dialog ----------------------------------------------------------
+constexpr int INSTANT_ITEM_OK = 1;
+constexpr int INSTANT_ITEM_CANCEL = 2;
+constexpr int INSTANT_ITEM_PROFILE = 3;
+constexpr int INSTANT_ITEM_INERT_1 = 4;
+constexpr int INSTANT_ITEM_INERT_2 = 5;
+constexpr int INSTANT_ITEM_MODE_3 = 6;
+constexpr int INSTANT_ITEM_MODE_2 = 7;
+constexpr int INSTANT_ITEM_MODE_1 = 8;
+constexpr int INSTANT_ITEM_CLEAR = 9;
+constexpr int INSTANT_PROFILE_COUNT = 3;
+constexpr wchar_t INSTANT_DEFAULT_PROFILE_WORD[] = L"Profile";
+constexpr wchar_t INSTANT_MENU_NORMAL[] = L"profile_normal.png";
+constexpr wchar_t INSTANT_MENU_OVER[] = L"profile_over.png";
+constexpr wchar_t INSTANT_MENU_DOWN[] = L"profile_down.png";
+
+// --- Pop-up lists ------------------------------------------------------------
+constexpr UINT ID_POPUP_LIST = 4113;
+constexpr int POPUP_ROW_HEIGHT = 20;
+constexpr int POPUP_BORDER = 1; // around the list, so a window is rows * 20 + 2 high
+constexpr int MACRONAME_VISIBLE_ROWS = 6;
+constexpr int MACROEDIT_ROWS = 2;
+constexpr COLORREF POPUP_TEXT = 0xFFFFFF;
+constexpr COLORREF POPUP_BACK = 0x000000;
+constexpr wchar_t POPUP_WIDTH_IMAGE[] = L"button_menu_n.jpg";
+constexpr wchar_t POPUP_WIDE_WIDTH_IMAGE[] = L"button_menu_n2.jpg";
+// Used when the width image is missing.
+constexpr int POPUP_DEFAULT_WIDTH = 120;
+constexpr wchar_t MACROEDIT_TEXT_DELAY[] = L"Delay";
+constexpr wchar_t MACROEDIT_TEXT_DELETE[] = L"Delete";

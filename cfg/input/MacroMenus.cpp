@@ -1,0 +1,90 @@
+#include "MacroMenus.h"
+
+#include <algorithm>
+
+#include "InputDlgConstants.h"
+#include "MacroFiles.h"
+#include "ResourceIds.h"
+#include "SkinConstants.h"
+#include "SkinFiles.h"
+#include "SkinImages.h"
+
+CPopupList::CPopupList(UINT templateId, UINT message) : CSkinDialog(templateId), m_message(message)
+{
+    m_dragBySurface = false;
+}
+
+bool CPopupList::OpenList(HWND owner, POINT at, const std::vector<std::wstring>& rows, int visibleRows,
+                          const wchar_t* widthImage)
+{
+    Close();
+    m_owner = owner;
+    m_at = at;
+    m_rows = rows;
+    m_visibleRows = std::max(1, std::min(visibleRows, static_cast<int>(rows.size())));
+    m_widthImage = widthImage;
+    if (!CreateModeless(owner))
+        return false;
+    ShowWindow(Hwnd(), SW_SHOW);
+    return true;
+}
+
+void CPopupList::Close()
+{
+    if (Hwnd())
+        DestroyWindow();
+}
+
+int CPopupList::OnCreate()
+{
+    m_skin.Load(Hwnd(), SKIN_MENU, SKIN_KEY_DISABLED);
+    int width = 0;
+    UniqueBitmap sizer;
+    if (!LoadPictureFile(GetSkinImagePath(m_widthImage), &sizer, &width, nullptr) || width <= 0)
+        width = POPUP_DEFAULT_WIDTH;
+    const int listHeight = m_visibleRows * POPUP_ROW_HEIGHT;
+    // The list's height depends on the rows, so a fixed mask cannot shape
+    // it: the pop-up stays rectangular and the Main picture fills it.
+    MoveWindow(Hwnd(), m_at.x, m_at.y, width, listHeight + 2 * POPUP_BORDER, FALSE);
+    const RECT listRect = {POPUP_BORDER, POPUP_BORDER, width - POPUP_BORDER, POPUP_BORDER + listHeight};
+    if (!m_list.Create(listRect, Hwnd(), ID_POPUP_LIST, LISTBOX_EX_STYLE | LBS_NOINTEGRALHEIGHT))
+        return -1;
+    m_list.m_itemHeight = POPUP_ROW_HEIGHT;
+    m_list.m_textColor = POPUP_TEXT;
+    m_list.m_selectedTextColor = POPUP_TEXT;
+    m_list.m_backgroundBrush.Reset(CreateSolidBrush(POPUP_BACK));
+    for (const std::wstring& row : m_rows)
+        m_list.AddItem(row.c_str(), LISTITEM_NO_ICON);
+    return 0;
+}
+
+bool CPopupList::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == ID_POPUP_LIST && reinterpret_cast<HWND>(lParam) == m_list.Hwnd()) {
+        const WORD code = HIWORD(wParam);
+        if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
+            int row = static_cast<int>(SendMessageW(m_list.Hwnd(), LB_GETCURSEL, 0, 0));
+            if (row >= 0 && m_owner)
+                PostMessageW(m_owner, m_message, ChoiceWParam(row), ChoiceLParam(row));
+        }
+        return true;
+    }
+    return CSkinDialog::OnCommand(wParam, lParam);
+}
+
+CMacroNameMenu::CMacroNameMenu() : CPopupList(IDD_MACRO_NAME_MENU, WM_MACRONAME_SELECT) {}
+
+bool CMacroNameMenu::Open(HWND owner, POINT at, bool wide)
+{
+    if (MacroList().empty())
+        return false;
+    return OpenList(owner, at, MacroList(), MACRONAME_VISIBLE_ROWS, wide ? POPUP_WIDE_WIDTH_IMAGE : POPUP_WIDTH_IMAGE);
+}
+
+CMacroEditMenu::CMacroEditMenu() : CPopupList(IDD_MACRO_EDIT_MENU, WM_MACROEDIT_SELECT) {}
+
+bool CMacroEditMenu::Open(HWND owner, POINT at, int entryIndex)
+{
+    m_entryIndex = entryIndex;
+    return OpenList(owner, at, {MACROEDIT_TEXT_DELAY, MACROEDIT_TEXT_DELETE}, MACROEDIT_ROWS, POPUP_WIDTH_IMAGE);
+}

@@ -1,0 +1,150 @@
+#include "SingleKeyDlg.h"
+
+#include "HookBinding.h"
+#include "InputConstants.h"
+#include "KeyCodes.h"
+#include "ResourceIds.h"
+#include "SkinConstants.h"
+#include "SkinFiles.h"
+
+CDlgWithOneButton::CDlgWithOneButton(HWND parent, const std::wstring& prompt, int mode)
+    : CSkinDialog(IDD_SINGLE_KEY), m_parent(parent), m_promptText(prompt), m_mode(mode)
+{
+    m_dragBySurface = false;
+}
+
+int CDlgWithOneButton::OnCreate()
+{
+    m_skin.Load(Hwnd(), SKIN_SINGLEKEY, SKIN_KEY_DISABLE);
+    const SkinSheets& sheets = m_skin.Sheets();
+    CreateSkinButton(m_ok, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, SINGLEKEY_ITEM_OK), sheets);
+    CreateSkinButton(m_cancel, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, SINGLEKEY_ITEM_CANCEL), sheets);
+    m_font = CreateFieldFont();
+    const bool numbers = m_mode == SINGLEKEY_MODE_NUMBER;
+    CreateValueField(m_field, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, SINGLEKEY_ITEM_FIELD), ID_VALUE_FIELD,
+                     NUMBER_FIELD_MAX_CHARS, numbers, m_font.Get());
+    if (CreateSkinButton(m_prompt, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, SINGLEKEY_ITEM_PROMPT), sheets)) {
+        m_prompt.m_normalTextColor = SINGLEKEY_PROMPT_TEXT;
+        m_prompt.m_litTextColor = SINGLEKEY_PROMPT_TEXT;
+        m_prompt.m_pressedTextColor = SINGLEKEY_PROMPT_TEXT;
+        m_prompt.SetText(m_promptText, 0, ALIGN_CENTER);
+    }
+    if (numbers) {
+        SetTimer(Hwnd(), TIMER_SINGLEKEY_CAP, TIMER_CAP_MS, nullptr);
+    } else {
+        // The field only shows the key; typing into it would fight the hook.
+        EnableWindow(m_field.Hwnd(), FALSE);
+        CreateSkinButton(m_clear, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, SINGLEKEY_ITEM_CLEAR), sheets);
+    }
+    SetTimer(Hwnd(), TIMER_FOCUS, TIMER_FOCUS_MS, nullptr);
+    m_skin.Finish(Hwnd());
+    return 0;
+}
+
+BOOL CDlgWithOneButton::OnInitDialog()
+{
+    if (m_mode == SINGLEKEY_MODE_KEY) {
+        InstallHook(Hwnd());
+        SetWindowTextW(m_field.Hwnd(), KeyCodeName(m_value).c_str());
+    }
+    return TRUE;
+}
+
+int CDlgWithOneButton::FieldNumber() const
+{
+    return std::min(ReadFieldNumber(m_field.Hwnd()), NUMBER_FIELD_MAX);
+}
+
+LRESULT CDlgWithOneButton::OnHookKey(WPARAM vk, LPARAM flags)
+{
+    if (vk == 0 && flags == 0)
+        return 0;
+    // A number field holds no key names.
+    if (m_mode != SINGLEKEY_MODE_KEY)
+        return 0;
+    m_value = KeyCodeFromVirtualKey(static_cast<int>(vk));
+    SetWindowTextW(m_field.Hwnd(), KeyCodeName(m_value).c_str());
+    return 1;
+}
+
+void CDlgWithOneButton::OnTimer(UINT_PTR id)
+{
+    if (id == TIMER_FOCUS) {
+        KillTimer(Hwnd(), TIMER_FOCUS);
+        SetFocus(m_field.Hwnd());
+        if (m_prompt.Hwnd())
+            SetCapture(m_prompt.Hwnd());
+    } else if (id == TIMER_SINGLEKEY_CAP) {
+        if (CapNumberField(m_field.Hwnd()) == NUMBER_FIELD_MAX)
+            m_value = NUMBER_FIELD_MAX;
+    }
+}
+
+void CDlgWithOneButton::OnOK()
+{
+    if (m_mode == SINGLEKEY_MODE_NUMBER)
+        m_value = FieldNumber();
+    RemoveHook();
+    EndDialog(MODAL_OK);
+}
+
+void CDlgWithOneButton::OnCancel()
+{
+    RemoveHook();
+    EndDialog(MODAL_CANCEL);
+}
+
+bool CDlgWithOneButton::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (RouteOkCancel(lParam, m_ok, m_cancel))
+        return true;
+    if (IsFrom(m_clear, lParam)) {
+        m_value = 0;
+        SetWindowTextW(m_field.Hwnd(), L"");
+        return true;
+    }
+    return CSkinDialog::OnCommand(wParam, lParam);
+}
+
+bool CDlgWithOneButton::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN) {
+        switch (msg->wParam) {
+        case VK_RETURN:
+            if (m_mode == SINGLEKEY_MODE_NUMBER) {
+                m_value = FieldNumber();
+                EndDialog(MODAL_OK);
+            }
+            // In key mode Enter is a key to capture, not a command.
+            return true;
+        case VK_ESCAPE:
+        case VK_SPACE:
+            return true;
+        default:
+            break;
+        }
+    }
+    return CSkinDialog::PreTranslateMessage(msg);
+}
+
+LRESULT CDlgWithOneButton::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_HOOK_KEY:
+        return OnHookKey(wParam, lParam);
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
+    case WM_DESTROY:
+        RemoveHook();
+        KillTimer(Hwnd(), TIMER_SINGLEKEY_CAP);
+        return CSkinDialog::WindowProc(msg, wParam, lParam);
+    default:
+        return CSkinDialog::WindowProc(msg, wParam, lParam);
+    }
+}
+
+std::wstring SingleKeyPrompt(const wchar_t* skinName)
+{
+    return ReadSkinText(GetSkinIniPath(skinName), SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_PROMPT);
+}

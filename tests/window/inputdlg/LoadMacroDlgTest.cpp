@@ -1,0 +1,212 @@
+// The macro selection dialog: choosing through the drop-down, the count and
+// count-less modes, OK's checks, Enter, and what a key is given afterwards.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "DataFolder.h"
+#include "DialogFixtures.h"
+#include "InputDlgConstants.h"
+#include "LoadMacroDlg.h"
+#include "MacroEditing.h"
+#include "MacroFiles.h"
+#include "TestSupport.h"
+
+using namespace dlgtest;
+
+namespace {
+
+class LoadMacroDlgTest : public ::testing::Test {
+protected:
+    void MakeMacros()
+    {
+        tagMACROBUFFER b;
+        ClearMacroBuffer(b);
+        // "A" pressed, 150 ms, "A" released.
+        b.MacroEvents[0] = {1, 20};
+        b.MacroEvents[1] = {3, kDelayCode};
+        b.MacroEvents[2] = {0, 20};
+        b.MacroEventCount = 3;
+        ASSERT_EQ(WriteMacroFile(L"first", b), MacroFileResult::Ok);
+        ASSERT_EQ(WriteMacroFile(L"second", b), MacroFileResult::Ok);
+        ASSERT_TRUE(ScanMacroList());
+        ASSERT_EQ(MacroList().size(), 2u);
+    }
+
+    // Opens the drop-down and picks a row of it with the mouse.
+    static void Choose(CLoadMacro& dlg, HWND hwnd, int row)
+    {
+        Click(hwnd, dlg.DropDownButton().Hwnd());
+        ASSERT_TRUE(dlg.DropDown() && dlg.DropDown()->IsOpen());
+        HWND list = const_cast<CMacroNameMenu*>(dlg.DropDown())->List().Hwnd();
+        LPARAM at = MAKELPARAM(10, row * POPUP_ROW_HEIGHT + 5);
+        SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(list, WM_LBUTTONUP, 0, at);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return !dlg.DropDown()->IsOpen(); }));
+    }
+
+    static void TypeCount(CLoadMacro& dlg, const std::wstring& digits)
+    {
+        SendMessageW(dlg.CountField(), EM_SETSEL, 0, -1);
+        for (wchar_t c : digits)
+            SendMessageW(dlg.CountField(), WM_CHAR, c, 1);
+    }
+
+    INT_PTR Run(CLoadMacro& dlg, const std::function<void(HWND)>& script)
+    {
+        return RunModal(
+            dlg, [&] { return dlg.DoModal(); }, script);
+    }
+
+    DialogSkins skins;
+    MacroData data;
+};
+
+TEST_F(LoadMacroDlgTest, NoMacrosMeansNoDropDownAndOkCancels)
+{
+    CLoadMacro dlg(nullptr);
+    bool opened = true;
+    INT_PTR result = Run(dlg, [&](HWND hwnd) {
+        Click(hwnd, dlg.DropDownButton().Hwnd());
+        opened = dlg.DropDown() && dlg.DropDown()->IsOpen();
+        Click(hwnd, dlg.OkButton().Hwnd());
+    });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(result, MODAL_CANCEL);
+}
+
+TEST_F(LoadMacroDlgTest, ChosenMacroWithCountIsStoredOnTheKey)
+{
+    MakeMacros();
+    CLoadMacro dlg(nullptr);
+    std::wstring shown, field;
+    RECT button = {}, menu = {};
+    BOOL countOn = FALSE, countlessOn = TRUE;
+    INT_PTR result = Run(dlg, [&](HWND hwnd) {
+        field = TextOf(dlg.CountField());
+        countOn = dlg.CountButton().GetCheck();
+        countlessOn = dlg.CountlessButton().GetCheck();
+        Click(hwnd, dlg.DropDownButton().Hwnd());
+        GetWindowRect(dlg.DropDownButton().Hwnd(), &button);
+        GetWindowRect(dlg.DropDown()->Hwnd(), &menu);
+        Click(hwnd, dlg.DropDownButton().Hwnd()); // a second click closes it
+        EXPECT_FALSE(dlg.DropDown()->IsOpen());
+        Choose(dlg, hwnd, 1);
+        shown = dlg.DropDownButton().GetText();
+        TypeCount(dlg, L"5");
+        Click(hwnd, dlg.OkButton().Hwnd());
+    });
+    EXPECT_EQ(field, L"1");
+    EXPECT_TRUE(countOn);
+    EXPECT_FALSE(countlessOn);
+    EXPECT_EQ(menu.left, button.left);
+    EXPECT_EQ(menu.top, button.bottom);
+    EXPECT_EQ(menu.right - menu.left, 140);
+    ASSERT_EQ(result, MODAL_OK);
+    EXPECT_EQ(shown, MacroList()[1]);
+    EXPECT_EQ(dlg.MacroName(), MacroList()[1]);
+    EXPECT_EQ(CurrentMacroName(), MacroList()[1]);
+    EXPECT_EQ(dlg.ChosenIndex(), 1);
+    EXPECT_EQ(dlg.RepeatCount(), 5);
+    EXPECT_FALSE(dlg.CountlessMode());
+
+    tagMACROKEY key = {};
+    key.Path[0] = L'P';
+    ASSERT_TRUE(AssignMacroToKey(key, dlg.MacroName(), dlg.RepeatCount(), dlg.CountlessMode()));
+    EXPECT_EQ(key.ButtonFunc, 17);
+    EXPECT_EQ(key.AdvFunc, 5);
+    EXPECT_EQ(key.KeyNumber, 3);
+    const uint8_t info[] = {0x03, 0x04, 0x80, 0x04, 0, 0};
+    EXPECT_EQ(std::memcmp(key.KeyInfo, info, sizeof info), 0);
+    EXPECT_EQ(std::wstring(key.MacroName), dlg.MacroName());
+    EXPECT_EQ(key.Path[0], L'P');
+}
+
+TEST_F(LoadMacroDlgTest, CountlessModeStoresZeroWhateverTheCount)
+{
+    MakeMacros();
+    CLoadMacro dlg(nullptr);
+    BOOL countOn = TRUE;
+    INT_PTR result = Run(dlg, [&](HWND hwnd) {
+        Choose(dlg, hwnd, 0);
+        TypeCount(dlg, L"9");
+        Click(hwnd, dlg.CountlessButton().Hwnd());
+        countOn = dlg.CountButton().GetCheck();
+        Click(hwnd, dlg.OkButton().Hwnd());
+    });
+    ASSERT_EQ(result, MODAL_OK);
+    EXPECT_FALSE(countOn);
+    EXPECT_TRUE(dlg.CountlessMode());
+    tagMACROKEY key = {};
+    ASSERT_TRUE(AssignMacroToKey(key, dlg.MacroName(), dlg.RepeatCount(), dlg.CountlessMode()));
+    EXPECT_EQ(key.AdvFunc, 0);
+}
+
+// The count field takes up to 60000; a key stores one byte, so counts are
+// kept from wrapping (256 would read as the count-less mode).
+TEST_F(LoadMacroDlgTest, CountIsCappedInTheFieldAndOnTheKey)
+{
+    MakeMacros();
+    CLoadMacro dlg(nullptr);
+    std::wstring capped;
+    INT_PTR result = Run(dlg, [&](HWND hwnd) {
+        Choose(dlg, hwnd, 0);
+        TypeCount(dlg, L"99999");
+        testsupport::PumpUntil([&] { return TextOf(dlg.CountField()) == L"60000"; }, 3000);
+        capped = TextOf(dlg.CountField());
+        Click(hwnd, dlg.OkButton().Hwnd());
+    });
+    ASSERT_EQ(result, MODAL_OK);
+    EXPECT_EQ(capped, L"60000");
+    EXPECT_EQ(dlg.RepeatCount(), 60000);
+    struct Case {
+        int count;
+        uint8_t stored;
+    } cases[] = {{1, 1}, {255, 255}, {256, 255}, {60000, 255}, {0, 1}};
+    for (const Case& c : cases) {
+        tagMACROKEY key = {};
+        ASSERT_TRUE(AssignMacroToKey(key, dlg.MacroName(), c.count, false));
+        EXPECT_EQ(key.AdvFunc, c.stored) << c.count;
+    }
+}
+
+TEST_F(LoadMacroDlgTest, IndexBeyondTheListIsIgnored)
+{
+    MakeMacros();
+    SetCurrentMacroName(L"first");
+    CLoadMacro dlg(nullptr);
+    std::wstring shown = L"?";
+    INT_PTR result = Run(dlg, [&](HWND hwnd) {
+        SendMessageW(hwnd, WM_MACRONAME_SELECT, 2, 0);
+        SendMessageW(hwnd, WM_MACRONAME_SELECT, 1000, 0);
+        SendMessageW(hwnd, WM_MACRONAME_SELECT, static_cast<WPARAM>(-1), 0);
+        shown = dlg.DropDownButton().GetText();
+        Click(hwnd, dlg.OkButton().Hwnd());
+    });
+    EXPECT_EQ(shown, L"");
+    EXPECT_EQ(result, MODAL_CANCEL);
+    EXPECT_EQ(CurrentMacroName(), L"first");
+    EXPECT_EQ(dlg.ChosenIndex(), 0);
+}
+
+// Enter acts as OK: without a macro chosen here nothing is assigned, even
+// though an earlier current macro exists; with one, the typed count counts.
+TEST_F(LoadMacroDlgTest, EnterIsOkWithItsChecks)
+{
+    MakeMacros();
+    SetCurrentMacroName(L"first");
+    CLoadMacro none(nullptr);
+    EXPECT_EQ(Run(none, [&](HWND) { PostKey(none.CountField(), VK_RETURN); }), MODAL_CANCEL);
+
+    CLoadMacro chosen(nullptr);
+    INT_PTR result = Run(chosen, [&](HWND hwnd) {
+        Choose(chosen, hwnd, 1);
+        TypeCount(chosen, L"7");
+        PostKey(chosen.CountField(), VK_RETURN);
+    });
+    EXPECT_EQ(result, MODAL_OK);
+    EXPECT_EQ(chosen.MacroName(), MacroList()[1]);
+    EXPECT_EQ(chosen.RepeatCount(), 7);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The macro-name and delay pop-ups: size and place, scrolling beyond six
+// rows, and the message a choice posts to the owner.
+#include <gtest/gtest.h>
+
+#include "DataFolder.h"
+#include "DialogFixtures.h"
+#include "InputDlgConstants.h"
+#include "MacroFiles.h"
+#include "MacroMenus.h"
+#include "TestSupport.h"
+
+using namespace dlgtest;
+
+namespace {
+
+class MacroMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, nullptr,
+                                nullptr, nullptr);
+    }
+    void TearDown() override { DestroyWindow(owner); }
+
+    void MakeMacros(int count)
+    {
+        tagMACROBUFFER empty;
+        ClearMacroBuffer(empty);
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(WriteMacroFile(L"m" + std::to_wstring(i), empty), MacroFileResult::Ok);
+        ASSERT_TRUE(ScanMacroList());
+        ASSERT_EQ(MacroList().size(), static_cast<size_t>(count));
+    }
+
+    // Clicks a row of the pop-up's list, as the mouse does.
+    static void ClickRow(CPopupList& menu, int row)
+    {
+        LPARAM at = MAKELPARAM(10, row * POPUP_ROW_HEIGHT + POPUP_ROW_HEIGHT / 2);
+        SendMessageW(menu.List().Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(menu.List().Hwnd(), WM_LBUTTONUP, 0, at);
+    }
+
+    // The one message of this kind waiting for the owner.
+    bool TakePosted(UINT message, MSG* msg) { return PeekMessageW(msg, owner, message, message, PM_REMOVE) != FALSE; }
+
+    DialogSkins skins;
+    MacroData data;
+    HWND owner = nullptr;
+};
+
+RECT WindowRectOf(HWND hwnd)
+{
+    RECT r = {};
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+TEST_F(MacroMenusTest, NameListShowsSixRowsAndScrollsBeyond)
+{
+    MakeMacros(8);
+    CMacroNameMenu menu;
+    ASSERT_TRUE(menu.Open(owner, POINT{40, 50}, false));
+    const RECT r = WindowRectOf(menu.Hwnd());
+    EXPECT_EQ(r.left, 40);
+    EXPECT_EQ(r.top, 50);
+    EXPECT_EQ(r.right - r.left, 90); // button_menu_n.jpg
+    EXPECT_EQ(r.bottom - r.top, 6 * 20 + 2);
+    HWND list = menu.List().Hwnd();
+    EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 8);
+    SendMessageW(list, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 2);
+
+    ClickRow(menu, 3); // the sixth name, two rows scrolled away
+    MSG msg;
+    ASSERT_TRUE(TakePosted(WM_MACRONAME_SELECT, &msg));
+    EXPECT_EQ(msg.wParam, 5u);
+    EXPECT_EQ(msg.lParam, 0);
+    EXPECT_FALSE(TakePosted(WM_MACRONAME_SELECT, &msg));
+}
+
+TEST_F(MacroMenusTest, NameListFitsFewRowsWideFormAndRefusesAnEmptyList)
+{
+    CMacroNameMenu menu;
+    EXPECT_FALSE(menu.Open(owner, POINT{0, 0}, false));
+    EXPECT_FALSE(menu.IsOpen());
+
+    MakeMacros(2);
+    ASSERT_TRUE(menu.Open(owner, POINT{10, 10}, true));
+    const RECT r = WindowRectOf(menu.Hwnd());
+    EXPECT_EQ(r.right - r.left, 140); // button_menu_n2.jpg
+    EXPECT_EQ(r.bottom - r.top, 2 * 20 + 2);
+    wchar_t text[32] = {};
+    SendMessageW(menu.List().Hwnd(), LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::wstring(text), MacroList()[1]);
+    menu.Close();
+    EXPECT_FALSE(menu.IsOpen());
+}
+
+TEST_F(MacroMenusTest, DelayMenuReportsCommandAndEntry)
+{
+    struct Case {
+        int row;
+        WPARAM command;
+    } cases[] = {{0, MACROEDIT_DELAY}, {1, MACROEDIT_DELETE}};
+    for (const Case& c : cases) {
+        CMacroEditMenu menu;
+        ASSERT_TRUE(menu.Open(owner, POINT{5, 5}, 7));
+        EXPECT_EQ(SendMessageW(menu.List().Hwnd(), LB_GETCOUNT, 0, 0), 2);
+        const RECT r = WindowRectOf(menu.Hwnd());
+        EXPECT_EQ(r.bottom - r.top, 2 * 20 + 2);
+        ClickRow(menu, c.row);
+        MSG msg;
+        ASSERT_TRUE(TakePosted(WM_MACROEDIT_SELECT, &msg));
+        EXPECT_EQ(msg.wParam, c.command);
+        EXPECT_EQ(msg.lParam, 7);
+    }
+}
+
+} // namespace
