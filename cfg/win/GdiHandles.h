@@ -1,0 +1,146 @@
+#pragma once
+// Move-only owners of the handles the code creates, and scoped guards for
+// the borrowed ones. An owned handle is one of the Unique* types; a plain
+// handle in a signature is borrowed and never freed by its receiver.
+#include <windows.h>
+
+#include <utility>
+
+// Owns one handle of the kind Traits describes and frees it with Traits.
+template <typename Traits> class UniqueHandle {
+public:
+    using Handle = typename Traits::Handle;
+
+    UniqueHandle() noexcept = default;
+    explicit UniqueHandle(Handle handle) noexcept : m_handle(handle) {}
+    ~UniqueHandle() { Reset(); }
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
+    UniqueHandle(UniqueHandle&& other) noexcept : m_handle(other.Release()) {}
+    UniqueHandle& operator=(UniqueHandle&& other) noexcept
+    {
+        if (this != &other)
+            Reset(other.Release());
+        return *this;
+    }
+
+    Handle Get() const noexcept { return m_handle; }
+    explicit operator bool() const noexcept { return Traits::IsValid(m_handle); }
+    // Gives the handle up without freeing it.
+    Handle Release() noexcept { return std::exchange(m_handle, Traits::Invalid()); }
+    // Frees the handle held and takes handle instead.
+    void Reset(Handle handle = Traits::Invalid()) noexcept
+    {
+        Handle old = std::exchange(m_handle, handle);
+        if (Traits::IsValid(old) && old != handle)
+            Traits::Close(old);
+    }
+
+private:
+    Handle m_handle = Traits::Invalid();
+};
+
+namespace handle_traits {
+
+template <typename H> struct GdiObject {
+    using Handle = H;
+    static constexpr H Invalid() { return nullptr; }
+    static bool IsValid(H h) { return h != nullptr; }
+    static void Close(H h) { DeleteObject(h); }
+};
+
+struct MemoryDC {
+    using Handle = HDC;
+    static constexpr HDC Invalid() { return nullptr; }
+    static bool IsValid(HDC h) { return h != nullptr; }
+    static void Close(HDC h) { DeleteDC(h); }
+};
+
+struct Icon {
+    using Handle = HICON;
+    static constexpr HICON Invalid() { return nullptr; }
+    static bool IsValid(HICON h) { return h != nullptr; }
+    static void Close(HICON h) { DestroyIcon(h); }
+};
+
+struct Module {
+    using Handle = HMODULE;
+    static constexpr HMODULE Invalid() { return nullptr; }
+    static bool IsValid(HMODULE h) { return h != nullptr; }
+    static void Close(HMODULE h) { FreeLibrary(h); }
+};
+
+// Mutexes, files, events: CloseHandle, with both null and
+// INVALID_HANDLE_VALUE meaning "none".
+struct Kernel {
+    using Handle = HANDLE;
+    static HANDLE Invalid() { return nullptr; }
+    static bool IsValid(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
+    static void Close(HANDLE h) { CloseHandle(h); }
+};
+
+} // namespace handle_traits
+
+using UniqueBitmap = UniqueHandle<handle_traits::GdiObject<HBITMAP>>;
+using UniqueFont = UniqueHandle<handle_traits::GdiObject<HFONT>>;
+using UniqueBrush = UniqueHandle<handle_traits::GdiObject<HBRUSH>>;
+using UniqueRegion = UniqueHandle<handle_traits::GdiObject<HRGN>>;
+using UniquePen = UniqueHandle<handle_traits::GdiObject<HPEN>>;
+using UniqueMemoryDC = UniqueHandle<handle_traits::MemoryDC>;
+using UniqueIcon = UniqueHandle<handle_traits::Icon>;
+using UniqueModule = UniqueHandle<handle_traits::Module>;
+using UniqueKernelHandle = UniqueHandle<handle_traits::Kernel>;
+
+// Selects an object into a device context for the guard's lifetime and
+// selects the previous one back when it goes, on every path out.
+class ScopedSelect {
+public:
+    ScopedSelect(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(dc && object ? SelectObject(dc, object) : nullptr) {}
+    ~ScopedSelect()
+    {
+        if (m_dc && m_previous && m_previous != HGDI_ERROR)
+            SelectObject(m_dc, m_previous);
+    }
+    ScopedSelect(const ScopedSelect&) = delete;
+    ScopedSelect& operator=(const ScopedSelect&) = delete;
+    // False when the object could not be selected.
+    bool Selected() const { return m_previous && m_previous != HGDI_ERROR; }
+
+private:
+    HDC m_dc;
+    HGDIOBJ m_previous;
+};
+
+// BeginPaint and EndPaint of one WM_PAINT.
+class ScopedPaint {
+public:
+    explicit ScopedPaint(HWND hwnd) : m_hwnd(hwnd), m_dc(BeginPaint(hwnd, &m_ps)) {}
+    ~ScopedPaint() { EndPaint(m_hwnd, &m_ps); }
+    ScopedPaint(const ScopedPaint&) = delete;
+    ScopedPaint& operator=(const ScopedPaint&) = delete;
+    HDC DC() const { return m_dc; }
+    const PAINTSTRUCT& Info() const { return m_ps; }
+
+private:
+    HWND m_hwnd;
+    PAINTSTRUCT m_ps = {};
+    HDC m_dc;
+};
+
+// GetDC and ReleaseDC of a window's client area.
+class ScopedWindowDC {
+public:
+    explicit ScopedWindowDC(HWND hwnd) : m_hwnd(hwnd), m_dc(GetDC(hwnd)) {}
+    ~ScopedWindowDC()
+    {
+        if (m_dc)
+            ReleaseDC(m_hwnd, m_dc);
+    }
+    ScopedWindowDC(const ScopedWindowDC&) = delete;
+    ScopedWindowDC& operator=(const ScopedWindowDC&) = delete;
+    HDC DC() const { return m_dc; }
+
+private:
+    HWND m_hwnd;
+    HDC m_dc;
+};

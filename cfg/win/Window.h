@@ -1,0 +1,108 @@
+#pragma once
+// The window-class layer: one C++ object per window, owning its HWND.
+//
+// Dispatch convention
+//   Every message of an attached window reaches the object's one virtual
+//   handler, WindowProc(msg, wParam, lParam). A derived class overrides it
+//   with a switch that calls its typed OnXxx members for the messages it
+//   handles and ends with `return Base::WindowProc(msg, wParam, lParam);`, so
+//   each class sees a message before its base does. CWindow::WindowProc
+//   reflects child notifications (below) and otherwise calls DefaultProc(),
+//   the platform's default handling: the next procedure in the subclass
+//   chain, which is the control's own procedure for platform controls, the
+//   dialog manager for dialogs and DefWindowProc for our own classes.
+//   A handler that wants the default handling first calls DefaultProc()
+//   itself and returns its own result.
+//
+// Reflection
+//   WM_DRAWITEM, WM_MEASUREITEM and WM_CTLCOLOR* that reach a parent are
+//   handed to the child object they concern as WM_REFLECT_BASE + message
+//   (same wParam and lParam) through the child's WindowProc, so owner-drawn
+//   controls paint and colour themselves. A child that does not handle the
+//   reflected message lets it fall through to CWindow::WindowProc; the parent
+//   then gives the original message its own default handling. Reflected
+//   messages never reach DefaultProc.
+//
+// Creation hooks, one per kind of window
+//   - our own classes (RegisterWindowClass): Create() passes the object as
+//     the create parameter and the class procedure attaches it at
+//     WM_NCCREATE, so the object sees WM_CREATE and all that follows;
+//   - dialogs: CDialogBase passes the object as the init-dialog parameter;
+//   - platform controls (button, list box, edit, tooltip): Create() or
+//     SubclassWindow() attach through SetWindowSubclass after creation.
+//   Every kind is then dispatched the same way, through the subclass chain.
+//
+// Teardown order: unsubclass, forget the HWND, destroy.
+//   The destructor of an object whose window still exists removes its
+//   subclass and its handle first and only then destroys the window, so no
+//   message of the dying window reaches a half-destroyed object (child
+//   objects held as members are destroyed before the base destructor runs,
+//   so children go before their parent). When the window goes first (its
+//   parent was destroyed), WM_NCDESTROY unsubclasses and forgets the handle
+//   in the same order and the object stays valid but empty.
+#include <windows.h>
+
+#include "WinConstants.h"
+
+// Base of every window, dialog and control object. Not copyable: the object
+// is the window's identity.
+class CWindow {
+public:
+    CWindow() = default;
+    virtual ~CWindow();
+    CWindow(const CWindow&) = delete;
+    CWindow& operator=(const CWindow&) = delete;
+
+    HWND Hwnd() const { return m_hwnd; }
+    // The object attached to hwnd, or null for a window of no object.
+    static CWindow* FromHandle(HWND hwnd);
+
+    // Registers a class whose procedure attaches the object passed to
+    // Create(). Registering a class that already exists is accepted.
+    static bool RegisterWindowClass(const wchar_t* className, UINT classStyle, HCURSOR cursor, HBRUSH background);
+
+    // Creates a window and attaches this object: at WM_NCCREATE for classes
+    // registered above, by subclassing right after creation for platform
+    // classes. The id is used for child windows only. False when the window
+    // could not be made (also when its WM_CREATE returned -1) or this object
+    // already has a window.
+    bool Create(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect,
+                HWND parent, UINT id);
+    // Attaches this object to an existing window by subclassing it.
+    bool SubclassWindow(HWND hwnd);
+    // Removes the subclass and forgets the window, which lives on; returns it.
+    HWND UnsubclassWindow();
+    // Destroys the window; the object forgets it on WM_NCDESTROY.
+    virtual bool DestroyWindow();
+
+    void Invalidate(bool erase = true) const;
+
+    // Called by our message loops before a message is dispatched, first for
+    // the window it is addressed to and then for each parent up to the
+    // top-level window; true means the message was consumed.
+    virtual bool PreTranslateMessage(MSG* msg);
+    // Runs that chain for one message.
+    static bool PreTranslateChain(MSG* msg);
+
+protected:
+    // The one virtual handler of the class (see the dispatch convention).
+    virtual LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The platform's default handling of the message being dispatched. Valid
+    // only while a message of this window is being handled.
+    LRESULT DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam);
+    // Called after the window is gone (WM_NCDESTROY has been handled and the
+    // handle forgotten); an object that owns itself may delete itself here.
+    virtual void OnFinalMessage() {}
+
+    bool Attach(HWND hwnd);
+    void Detach();
+
+private:
+    static LRESULT CALLBACK ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR refData);
+    bool ReflectToChild(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+    HWND m_hwnd = nullptr;
+    bool m_reflectUnhandled = false;
+};
