@@ -1,0 +1,82 @@
+#pragma once
+// Macro files ("Macros\" + name + ".ini" in the data folder), the one
+// program-wide list of macro names found there, and the current macro.
+//
+// A macro name comes from the user or from a file name in the folder and
+// becomes part of a path, so every operation that takes a name checks it with
+// CheckMacroName first and touches no file for a refused name.
+#include <string>
+#include <vector>
+
+#include "ConfigData.h"
+#include "MacroEvent.h"
+
+// Why a name cannot be a macro file name; Ok when it can.
+enum class MacroNameCheck {
+    Ok,
+    Empty,
+    TooLong,            // longer than a key record holds, or the path would not fit
+    PathSeparator,      // '\\' or '/'
+    DotName,            // "." or ".."
+    Colon,              // drive letters and alternate streams
+    InvalidCharacter,   // < > " | ? * or a control character
+    ReservedDeviceName, // CON, NUL, COM1, ... with or without an extension
+    TrailingDotOrSpace, // the platform would silently strip them
+};
+
+// Longest name a programmable key's record can hold with its terminator.
+constexpr size_t kMacroNameMaxLength = kMacroNameLength - 1;
+
+MacroNameCheck CheckMacroName(const std::wstring& name);
+
+enum class MacroFileResult {
+    Ok,
+    NameRefused,
+    Failed, // the file could not be written, read or deleted
+};
+
+// Data folder + "Macros\".
+std::wstring MacroFolder();
+
+// The file of a macro; empty for a refused name.
+std::wstring MacroFilePath(const std::wstring& name);
+
+bool MacroFileExists(const std::wstring& name);
+
+// Writes "MacroFilePath", "Count" and the events block, then rescans the
+// macro list. Creates the Macros folder when it has gone.
+MacroFileResult WriteMacroFile(const std::wstring& name, const tagMACROBUFFER& buffer);
+
+// Reads the events block into buffer.MacroEvents. MacroEventCount is left
+// for the caller to recount from the events (RebuildEventList); an unreadable
+// block leaves the buffer as it was and gives Failed.
+MacroFileResult LoadMacroIntoEditor(const std::wstring& name, tagMACROBUFFER& buffer);
+
+// Fills key.KeyInfo with the macro in the driver host's form and returns the
+// file's "Count" (at most 80). A file that cannot be read, or whose events
+// block is unreadable, converts to an all-zero KeyInfo and gives 0, so stale
+// events never reach the keyboard; a negative "Count" is returned as it is.
+int ConvertMacroToKeyInfo(const std::wstring& name, tagMACROKEY& key);
+
+// Re-converts every macro key of the group that plays a named macro. A
+// "Count" of -1 gives the key back its default function.
+void RefreshMacroKeys(tagGROUPCONFIG& group);
+
+// Rebuilds the macro list from the folder, in the order the platform lists
+// the files; every ".ini" is removed from each file name (case matters, so
+// "B.INI" stays as it is). False when the folder cannot be read.
+bool ScanMacroList();
+const std::vector<std::wstring>& MacroList();
+
+// The current macro is kept by name, so it survives every rescan.
+const std::wstring& CurrentMacroName();
+bool HasCurrentMacro();
+// Index into the macro list; false (and no change) for an index outside it.
+bool SetCurrentMacro(int index);
+void SetCurrentMacroName(const std::wstring& name);
+void ClearCurrentMacro();
+
+// Deletes the current macro's file, rescans and clears the current macro.
+// False when there is nothing to delete (empty list, no current macro, a
+// refused name) or the file stays; the caller then leaves the page as it is.
+bool DeleteCurrentMacro();

@@ -1,0 +1,147 @@
+#include "MacroRecorder.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "KeyCodes.h"
+#include "MacroFiles.h"
+
+namespace {
+
+class SystemTickSource : public ITickSource {
+public:
+    uint32_t Now() override { return GetTickCount(); }
+};
+
+tagRECORDERHISTORY g_history = {};
+
+bool IsKeyTransition(intptr_t lParam)
+{
+    return lParam == kHookKeyPressed || lParam == kHookKeyExtendedPressed || lParam == kHookKeyReleased ||
+           lParam == kHookKeyExtendedReleased;
+}
+
+} // namespace
+
+ITickSource& SystemTicks()
+{
+    static SystemTickSource ticks;
+    return ticks;
+}
+
+const tagRECORDERHISTORY& RecorderHistory()
+{
+    return g_history;
+}
+void ClearLastEventTime()
+{
+    g_history.LastEventTime = 0;
+}
+void ResetRecorderHistory()
+{
+    g_history = tagRECORDERHISTORY{};
+}
+
+MacroRecorder::MacroRecorder(tagMACROBUFFER& buffer, IMacroListSink& list, ITickSource& ticks)
+    : m_buffer(buffer), m_list(list), m_ticks(ticks)
+{
+}
+
+bool MacroRecorder::Start(const std::wstring& macroName, bool recordDelays)
+{
+    if (CheckMacroName(macroName) != MacroNameCheck::Ok)
+        return false;
+    m_macroName = macroName;
+    m_recording = true;
+    m_list.Clear();
+    m_recordDelays = recordDelays;
+    ClearMacroBuffer(m_buffer);
+    return true;
+}
+
+bool MacroRecorder::Append(uint8_t state, uint8_t code, const std::wstring& text, int itemData)
+{
+    if (m_buffer.MacroEventCount < 0 || m_buffer.MacroEventCount >= kMacroEventCapacity)
+        return false;
+    m_list.AddLine(text, itemData);
+    m_buffer.MacroEvents[m_buffer.MacroEventCount] = tagMACROEVENT{state, code};
+    ++m_buffer.MacroEventCount;
+    return true;
+}
+
+int MacroRecorder::OnHookKey(uintptr_t wParam, intptr_t lParam)
+{
+    const intptr_t vk = static_cast<intptr_t>(wParam);
+    if (!m_recording || (vk == g_history.LastWParam && lParam == g_history.LastLParam))
+        return 0;
+    // Anything but a press or a release would add a delay and no key event,
+    // so a stream of them could run past the end of the buffer.
+    if (!IsKeyTransition(lParam))
+        return 0;
+
+    const int keyEvents = CountKeyEvents(m_buffer.MacroEvents, m_buffer.MacroEventCount);
+    char debug[32];
+    std::snprintf(debug, sizeof debug, "iLen = %d\n", keyEvents);
+    OutputDebugStringA(debug);
+    if (keyEvents >= kMacroKeyEventLimit)
+        return 0;
+
+    const bool extended = (lParam & kHookKeyExtendedPressed) != 0;
+    const bool released = (lParam & kHookKeyReleased) != 0;
+    int code = KeyCodeFromVirtualKey(static_cast<int>(vk));
+    if (vk == kVkReturn && extended)
+        code = kKeyCodeNumEnter;
+    // Both Windows keys are stored as "Win"; only the list tells them apart.
+    std::wstring text = KeyCodeName(code);
+    if (vk == kVkLeftWindows)
+        text = KeyCodeName(kKeyCodeLeftWindows);
+    else if (vk == kVkRightWindows)
+        text = KeyCodeName(kKeyCodeRightWindows);
+
+    const uint32_t now = m_ticks.Now();
+    if (m_buffer.MacroEventCount > 0 && m_recordDelays) {
+        if (g_history.LastEventTime == 0)
+            g_history.LastEventTime = now;
+        uint32_t delay = (now - g_history.LastEventTime) / kDelayUnitMs * kDelayUnitMs;
+        if (delay != 0) {
+            if (delay >= static_cast<uint32_t>(kDelayMaxMs))
+                delay = kDelayMaxMs;
+            Append(static_cast<uint8_t>(delay / kDelayUnitMs), kDelayCode, DelayLineText(static_cast<int>(delay)),
+                   kListItemDelay);
+        }
+    }
+
+    if (released)
+        Append(kStateReleased, static_cast<uint8_t>(code), text, kListItemReleased);
+    else
+        Append(kStatePressed, static_cast<uint8_t>(code), text, kListItemPressed);
+
+    g_history.LastEventTime = now;
+    m_list.SelectLast();
+    g_history.LastWParam = vk;
+    g_history.LastLParam = lParam;
+    return 1;
+}
+
+RecordStopResult MacroRecorder::Stop()
+{
+    m_recording = false;
+    if (!NoKeysHeld(m_buffer.MacroEvents, m_buffer.MacroEventCount))
+        return RecordStopResult::KeysHeld;
+    if (WriteMacroFile(m_macroName, m_buffer) != MacroFileResult::Ok)
+        return RecordStopResult::SaveFailed;
+    return RecordStopResult::Saved;
+}
+
+void MacroRecorder::DiscardRecording()
+{
+    m_list.Clear();
+    ClearMacroBuffer(m_buffer);
+}
+
+void MacroRecorder::Reset()
+{
+    m_recording = false;
+    DiscardRecording();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The macro recorder: turns the hook library's key events, and the time
+// between them, into macro events and event-list lines. The main window owns
+// one, together with the buffer and the list it fills; the window does the
+// button, timer and hook-library steps around Start and Stop.
+#include <cstdint>
+#include <string>
+
+#include "MacroEvent.h"
+
+// Millisecond tick count; the system's by default, a fake one in tests.
+class ITickSource {
+public:
+    virtual ~ITickSource() = default;
+    virtual uint32_t Now() = 0;
+};
+
+ITickSource& SystemTicks();
+
+// The last key event the recorder used and the time of the last recorded
+// event belong to the process, not to one recording: they carry over into the
+// next recording, so a key still auto-repeating when recording restarts is
+// not taken as a new press.
+struct tagRECORDERHISTORY {
+    intptr_t LastWParam;
+    intptr_t LastLParam;
+    uint32_t LastEventTime; // 0 = not set yet
+};
+
+const tagRECORDERHISTORY& RecorderHistory();
+// A new macro starts its timing afresh.
+void ClearLastEventTime();
+// Back to the start-up state (both parts zero).
+void ResetRecorderHistory();
+
+enum class RecordStopResult {
+    Saved,      // the buffer was written under the macro's name
+    KeysHeld,   // a key is still down: nothing saved, the caller warns
+    SaveFailed, // the macro file could not be written
+};
+
+class MacroRecorder {
+public:
+    MacroRecorder(tagMACROBUFFER& buffer, IMacroListSink& list, ITickSource& ticks = SystemTicks());
+    MacroRecorder(const MacroRecorder&) = delete;
+    MacroRecorder& operator=(const MacroRecorder&) = delete;
+
+    // Begins a recording for the named macro with an empty buffer and list.
+    // False, with nothing changed, when the name is empty or refused as a file
+    // name (the recording could never be saved).
+    bool Start(const std::wstring& macroName, bool recordDelays);
+
+    // The WM_HOOK_KEY handler: 1 when the event was recorded, 0 when ignored.
+    int OnHookKey(uintptr_t wParam, intptr_t lParam);
+
+    // Ends the recording and saves it when no key is left held.
+    RecordStopResult Stop();
+
+    // After the user confirmed the held-keys warning: the list and the buffer
+    // are emptied together, so they keep agreeing.
+    void DiscardRecording();
+
+    // The current macro was deleted: empty buffer and list, not recording.
+    void Reset();
+
+    // Another macro is being created: whatever was recorded stays in the
+    // buffer and nothing is saved.
+    void EndWithoutSaving() { m_recording = false; }
+
+    void SetRecordDelays(bool on) { m_recordDelays = on; }
+    bool RecordDelays() const { return m_recordDelays; }
+    bool IsRecording() const { return m_recording; }
+    const std::wstring& MacroName() const { return m_macroName; }
+
+private:
+    bool Append(uint8_t state, uint8_t code, const std::wstring& text, int itemData);
+
+    tagMACROBUFFER& m_buffer;
+    IMacroListSink& m_list;
+    ITickSource& m_ticks;
+    bool m_recording = false;
+    bool m_recordDelays = false;
+    std::wstring m_macroName;
+};
