@@ -1,0 +1,229 @@
+#include "BitmapBtn.h"
+
+#include <windowsx.h>
+
+#include "GdiHandles.h"
+#include "SkinImages.h"
+
+bool CBitmapBtn::Create(HWND parent, const RECT& rect, UINT id)
+{
+    if (!CWindow::Create(0, L"BUTTON", L"", SKIN_BUTTON_STYLE, rect, parent, id))
+        return false;
+    // Buttons never take part in the dialog's tab order.
+    SetWindowLongW(Hwnd(), GWL_STYLE, GetWindowLongW(Hwnd(), GWL_STYLE) & ~WS_TABSTOP);
+    return true;
+}
+
+void CBitmapBtn::SetImages(Gdiplus::Bitmap* normal, Gdiplus::Bitmap* over, Gdiplus::Bitmap* down,
+                           Gdiplus::Bitmap* disabled, int x, int y, int width, int height)
+{
+    Gdiplus::Bitmap* sheets[IMAGE_COUNT] = {normal, over, down, disabled};
+    for (int i = 0; i < IMAGE_COUNT; ++i)
+        m_images[i] = sheets[i] ? CutImage(sheets[i], x, y, width, height) : UniqueGpBitmap();
+    if (Hwnd())
+        SetWindowLongW(Hwnd(), GWL_STYLE, GetWindowLongW(Hwnd(), GWL_STYLE) & ~(WS_BORDER | WS_TABSTOP));
+}
+
+void CBitmapBtn::SetText(const std::wstring& caption, int offset, int alignment)
+{
+    m_caption = caption;
+    m_textOffset = offset;
+    m_alignment = alignment;
+    Invalidate(true);
+}
+
+void CBitmapBtn::SetCheck(BOOL checked)
+{
+    BOOL value = checked ? TRUE : FALSE;
+    if (value == m_checked)
+        return;
+    m_checked = value;
+    Invalidate(true);
+}
+
+void CBitmapBtn::SetTooltipText(const wchar_t* text)
+{
+    if (text && Hwnd())
+        m_tooltip.SetToolText(Hwnd(), text);
+}
+
+bool CBitmapBtn::PreTranslateMessage(MSG* msg)
+{
+    // The tooltip learns about the pointer only from relayed mouse messages.
+    if (Hwnd() && msg->hwnd == Hwnd() && msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST) {
+        if (m_tooltip.EnsureCreated(Hwnd()))
+            m_tooltip.Relay(msg);
+    }
+    return CWindow::PreTranslateMessage(msg);
+}
+
+HWND CBitmapBtn::ParentWindow() const
+{
+    HWND owner = GetWindow(Hwnd(), GW_OWNER);
+    return owner ? owner : GetParent(Hwnd());
+}
+
+LRESULT CBitmapBtn::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_REFLECT_DRAWITEM:
+        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_KILLFOCUS: {
+        LRESULT result = DefaultProc(msg, wParam, lParam);
+        m_hover = FALSE;
+        Invalidate(false);
+        return result;
+    }
+    case WM_MOUSEMOVE:
+        return OnMouseMove(wParam, lParam);
+    case WM_CAPTURECHANGED:
+        // Hover stays set until the next move away or loss of focus.
+        if (m_hover) {
+            if (GetCapture() == Hwnd())
+                ReleaseCapture();
+            Invalidate(false);
+        }
+        return DefaultProc(msg, wParam, lParam);
+    case WM_ERASEBKGND:
+        // The image covers the whole button.
+        return 0;
+    case WM_LBUTTONUP:
+        return OnLButtonUp(wParam, lParam);
+    default:
+        return CWindow::WindowProc(msg, wParam, lParam);
+    }
+}
+
+LRESULT CBitmapBtn::OnMouseMove(WPARAM keys, LPARAM lParam)
+{
+    LRESULT result = DefaultProc(WM_MOUSEMOVE, keys, lParam);
+    // With the left button held, a button that is not lit already stays out
+    // of the way of whatever the user is dragging.
+    if ((keys & MK_LBUTTON) && !m_hover)
+        return result;
+    HWND parent = ParentWindow();
+    POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(Hwnd(), &pt);
+    if (GetCapture() != Hwnd() && GetActiveWindow() && parent) {
+        m_hover = TRUE;
+        SetCapture(Hwnd());
+        Invalidate(false);
+    } else {
+        HWND under = WindowFromPoint(pt);
+        if (under && under != Hwnd()) {
+            if (m_hover) {
+                m_hover = FALSE;
+                Invalidate(false);
+            }
+            if (!(keys & MK_LBUTTON))
+                ReleaseCapture();
+        }
+    }
+    if (parent)
+        PostMessageW(parent, WM_MOUSEMOVE, keys, MAKELPARAM(static_cast<SHORT>(pt.x), static_cast<SHORT>(pt.y)));
+    return result;
+}
+
+LRESULT CBitmapBtn::OnLButtonUp(WPARAM keys, LPARAM lParam)
+{
+    if (!m_toggleMode)
+        return DefaultProc(WM_LBUTTONUP, keys, lParam);
+    // The platform's own release handling is skipped, so it sends no
+    // BN_CLICKED: the parent hears of the click once, from here, after the
+    // flip. The pushed look the platform set on the press is cleared here.
+    m_checked = m_checked ? FALSE : TRUE;
+    SendMessageW(Hwnd(), BM_SETSTATE, FALSE, 0);
+    Invalidate(false);
+    UpdateWindow(Hwnd());
+    if (HWND parent = ParentWindow()) {
+        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Hwnd()), 0), reinterpret_cast<LPARAM>(Hwnd()));
+    }
+    return 0;
+}
+
+void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
+{
+    bool disabled = (dis.itemState & ODS_DISABLED) != 0;
+    bool pressed = (dis.itemState & ODS_SELECTED) != 0;
+    ImageIndex image = IMAGE_NORMAL;
+    COLORREF color = m_normalTextColor;
+    if (m_blinkMode) {
+        image = m_blinkLit ? IMAGE_OVER : IMAGE_NORMAL;
+        color = m_blinkLit ? m_litTextColor : m_normalTextColor;
+    } else if (m_toggleMode && m_checked) {
+        image = disabled ? IMAGE_DISABLED : IMAGE_DOWN;
+        color = disabled ? m_normalTextColor : m_litTextColor;
+    } else if (m_toggleMode) {
+        if (m_hover) {
+            image = IMAGE_OVER;
+            color = m_litTextColor;
+        } else {
+            image = disabled ? IMAGE_DISABLED : IMAGE_NORMAL;
+        }
+    } else if (m_checked) {
+        image = IMAGE_DOWN;
+    } else if (pressed) {
+        image = IMAGE_DOWN;
+        color = m_pressedTextColor;
+    } else if (m_hover) {
+        image = IMAGE_OVER;
+        color = m_litTextColor;
+    } else {
+        image = disabled ? IMAGE_DISABLED : IMAGE_NORMAL;
+    }
+
+    RECT client = {};
+    GetClientRect(Hwnd(), &client);
+    if (Gdiplus::Bitmap* picture = m_images[image].get()) {
+        Gdiplus::Graphics graphics(dis.hDC);
+        graphics.DrawImage(picture, Gdiplus::Rect(0, 0, client.right, client.bottom));
+    }
+    SetTextColor(dis.hDC, color);
+    if (!m_caption.empty())
+        DrawCaption(dis.hDC, client);
+}
+
+void CBitmapBtn::DrawCaption(HDC dc, const RECT& client)
+{
+    SetBkMode(dc, TRANSPARENT);
+    int escapement = m_alignment == ALIGN_ROTATE_90    ? ESCAPEMENT_90
+                     : m_alignment == ALIGN_ROTATE_270 ? ESCAPEMENT_270
+                                                       : 0;
+    // Made and deleted on every paint, so a change of height or weight shows
+    // at the next paint and nothing is kept per button.
+    UniqueFont font(CreateFontW(m_fontHeight, 0, escapement, 0, m_fontWeight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, SKIN_FONT_QUALITY, SKIN_FONT_PITCH_FAMILY,
+                                SKIN_FONT_FACE));
+    ScopedSelect selectFont(dc, font.Get());
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &extent);
+    int w = client.right - client.left;
+    int h = client.bottom - client.top;
+    int x = 0;
+    int y = 0;
+    switch (m_alignment) {
+    case ALIGN_ROTATE_90:
+        x = w / 2 - extent.cy / 2;
+        y = h / 2 + extent.cx / 2;
+        break;
+    case ALIGN_ROTATE_270:
+        x = w / 2 + extent.cy / 2;
+        y = h / 2 - extent.cx / 2;
+        break;
+    case ALIGN_LEFT:
+        x = 0;
+        y = h / 2 - extent.cy / 2;
+        break;
+    default:
+        x = w / 2 - extent.cx / 2;
+        y = h / 2 - extent.cy / 2;
+        break;
+    }
+    if (m_textRectMode) {
+        RECT rect = m_textRect;
+        DrawTextW(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &rect, BUTTON_TEXT_RECT_FORMAT);
+    } else {
+        TextOutW(dc, x + m_textOffset, y, m_caption.c_str(), static_cast<int>(m_caption.size()));
+    }
+}

@@ -1,0 +1,242 @@
+#include "SkinImages.h"
+
+#include <objbase.h>
+#include <ocidl.h>
+#include <olectl.h>
+
+#include <vector>
+
+#include "SkinConstants.h"
+#include "SkinMask.h"
+
+namespace {
+
+// Image files larger than this are not skin images; refusing them keeps a
+// damaged file from exhausting memory.
+constexpr DWORD kMaxPictureFileBytes = 64u * 1024u * 1024u;
+
+// Reads a whole file into moveable global memory, as the stream needs it.
+HGLOBAL ReadFileToGlobal(const std::wstring& path, DWORD* size)
+{
+    *size = 0;
+    UniqueKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return nullptr;
+    LARGE_INTEGER length = {};
+    if (!GetFileSizeEx(file.Get(), &length) || length.QuadPart <= 0 || length.QuadPart > kMaxPictureFileBytes)
+        return nullptr;
+    DWORD bytes = static_cast<DWORD>(length.QuadPart);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory)
+        return nullptr;
+    void* data = GlobalLock(memory);
+    DWORD got = 0;
+    BOOL ok = data && ReadFile(file.Get(), data, bytes, &got, nullptr) && got == bytes;
+    if (data)
+        GlobalUnlock(memory);
+    if (!ok) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    *size = bytes;
+    return memory;
+}
+
+// The picture loader decodes JPEG and GIF through COM components; a thread
+// that has not joined COM gets it for the call and leaves it afterwards.
+class ScopedCom {
+public:
+    ScopedCom() : m_joined(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~ScopedCom()
+    {
+        if (m_joined)
+            CoUninitialize();
+    }
+    ScopedCom(const ScopedCom&) = delete;
+    ScopedCom& operator=(const ScopedCom&) = delete;
+
+private:
+    bool m_joined;
+};
+
+} // namespace
+
+SIZE GetBitmapSize(HBITMAP bitmap)
+{
+    BITMAP bm = {};
+    if (!bitmap || !GetObjectW(bitmap, sizeof bm, &bm))
+        return SIZE{0, 0};
+    return SIZE{bm.bmWidth, bm.bmHeight < 0 ? -bm.bmHeight : bm.bmHeight};
+}
+
+UniqueBitmap LoadPictureFile(const std::wstring& path)
+{
+    DWORD size = 0;
+    HGLOBAL memory = ReadFileToGlobal(path, &size);
+    if (!memory)
+        return UniqueBitmap();
+    ScopedCom com;
+    IStream* stream = nullptr;
+    // The stream frees the memory when it is released.
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+        GlobalFree(memory);
+        return UniqueBitmap();
+    }
+    IPicture* picture = nullptr;
+    HRESULT hr =
+        OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture, reinterpret_cast<void**>(&picture));
+    stream->Release();
+    if (FAILED(hr) || !picture)
+        return UniqueBitmap();
+    UniqueBitmap result;
+    SHORT type = PICTYPE_UNINITIALIZED;
+    OLE_HANDLE handle = 0;
+    if (SUCCEEDED(picture->get_Type(&type)) && type == PICTYPE_BITMAP && SUCCEEDED(picture->get_Handle(&handle)) &&
+        handle) {
+        // The picture owns its bitmap and destroys it on release, so the
+        // caller gets a copy of its own and the picture is released instead
+        // of being kept alive for good.
+        HANDLE source = reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle));
+        result.Reset(static_cast<HBITMAP>(CopyImage(source, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    }
+    picture->Release();
+    return result;
+}
+
+bool LoadPictureFile(const std::wstring& path, UniqueBitmap* bitmap, int* width, int* height)
+{
+    UniqueBitmap loaded = LoadPictureFile(path);
+    SIZE size = GetBitmapSize(loaded.Get());
+    if (width)
+        *width = static_cast<int>(size.cx);
+    if (height)
+        *height = static_cast<int>(size.cy);
+    if (!loaded)
+        return false;
+    *bitmap = std::move(loaded);
+    return true;
+}
+
+UniqueGpBitmap LoadStateSheet(const std::wstring& path)
+{
+    return UniqueGpBitmap(new Gdiplus::Bitmap(path.c_str(), FALSE));
+}
+
+bool HasImage(Gdiplus::Image* image)
+{
+    return image && image->GetWidth() > 0 && image->GetHeight() > 0;
+}
+
+UniqueGpBitmap CutImage(Gdiplus::Bitmap* sheet, int x, int y, int width, int height)
+{
+    if (!HasImage(sheet) || width <= 0 || height <= 0)
+        return UniqueGpBitmap();
+    return UniqueGpBitmap(sheet->Clone(x, y, width, height, PixelFormatDontCare));
+}
+
+bool ReadBitmapPixels32(HBITMAP bitmap, std::vector<uint8_t>* pixels, tagPIXELS32* image)
+{
+    *image = tagPIXELS32{nullptr, 0, 0, 0};
+    SIZE size = GetBitmapSize(bitmap);
+    if (size.cx <= 0 || size.cy <= 0)
+        return false;
+    UniqueMemoryDC target(CreateCompatibleDC(nullptr));
+    if (!target)
+        return false;
+    // Copy the bitmap into a top-down 32-bit bitmap, whatever its own format.
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = size.cx;
+    bi.bmiHeader.biHeight = -size.cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    UniqueBitmap dib(CreateDIBSection(target.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!dib || !bits)
+        return false;
+    {
+        ScopedSelect selectDib(target.Get(), dib.Get());
+        UniqueMemoryDC source(CreateCompatibleDC(target.Get()));
+        if (!source)
+            return false;
+        ScopedSelect selectSource(source.Get(), bitmap);
+        if (!selectSource.Selected())
+            return false;
+        BitBlt(target.Get(), 0, 0, size.cx, size.cy, source.Get(), 0, 0, SRCCOPY);
+        GdiFlush();
+    }
+    int stride = size.cx * 4;
+    const uint8_t* first = static_cast<const uint8_t*>(bits);
+    pixels->assign(first, first + static_cast<size_t>(stride) * static_cast<size_t>(size.cy));
+    *image = tagPIXELS32{pixels->data(), size.cx, size.cy, stride};
+    return true;
+}
+
+UniqueRegion RegionFromRuns(const std::vector<tagMASKRUN>& runs)
+{
+    // Partial regions of a bounded number of rectangles, merged as they
+    // fill; the rectangle buffer grows in steps.
+    UniqueRegion result;
+    std::vector<unsigned char> buffer;
+    size_t capacity = 0;
+    size_t count = 0;
+    RECT bound = {};
+    auto resetChunk = [&] {
+        count = 0;
+        bound = RECT{0x7FFFFFFF, 0x7FFFFFFF, 0, 0};
+    };
+    auto flush = [&]() -> bool {
+        HRGN part = nullptr;
+        if (count == 0) {
+            part = CreateRectRgn(0, 0, 0, 0);
+        } else {
+            auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+            data->rdh.dwSize = sizeof(RGNDATAHEADER);
+            data->rdh.iType = RDH_RECTANGLES;
+            data->rdh.nCount = static_cast<DWORD>(count);
+            data->rdh.nRgnSize = 0;
+            data->rdh.rcBound = bound;
+            part = ExtCreateRegion(nullptr, static_cast<DWORD>(sizeof(RGNDATAHEADER) + sizeof(RECT) * capacity), data);
+        }
+        if (!part)
+            return false;
+        if (result) {
+            CombineRgn(result.Get(), result.Get(), part, RGN_OR);
+            DeleteObject(part);
+        } else {
+            result.Reset(part);
+        }
+        resetChunk();
+        return true;
+    };
+    resetChunk();
+    for (const tagMASKRUN& run : runs) {
+        if (count == capacity) {
+            capacity += MASK_RECT_GROWTH;
+            buffer.resize(sizeof(RGNDATAHEADER) + sizeof(RECT) * capacity);
+        }
+        RECT* rects = reinterpret_cast<RECT*>(buffer.data() + sizeof(RGNDATAHEADER));
+        RECT r = {run.x0, run.y, run.x1, run.y + 1};
+        rects[count++] = r;
+        bound.left = r.left < bound.left ? r.left : bound.left;
+        bound.top = r.top < bound.top ? r.top : bound.top;
+        bound.right = r.right > bound.right ? r.right : bound.right;
+        bound.bottom = r.bottom > bound.bottom ? r.bottom : bound.bottom;
+        if (count == static_cast<size_t>(MASK_RECTS_PER_REGION) && !flush())
+            return UniqueRegion();
+    }
+    if ((count > 0 || !result) && !flush())
+        return UniqueRegion();
+    return result;
+}
+
+UniqueRegion CreateRegionFromMask(HBITMAP mask)
+{
+    std::vector<uint8_t> pixels;
+    tagPIXELS32 image;
+    if (!mask || !ReadBitmapPixels32(mask, &pixels, &image))
+        return UniqueRegion();
+    return RegionFromRuns(FindMaskRuns(image));
+}

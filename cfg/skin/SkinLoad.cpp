@@ -1,0 +1,93 @@
+#include "SkinLoad.h"
+
+#include "DoubleBuffer.h"
+#include "IniAccess.h"
+#include "SkinFiles.h"
+#include "SkinImages.h"
+
+tagSKINSCREEN ReadSkinScreen(const std::wstring& iniPath, const wchar_t* disabledKey)
+{
+    tagSKINSCREEN screen;
+    screen.Mask = ReadIniString(iniPath, SKIN_SECTION_SCREEN, SKIN_KEY_MASK, L"");
+    screen.Main = ReadIniString(iniPath, SKIN_SECTION_SCREEN, SKIN_KEY_MAIN, L"");
+    screen.Down = ReadIniString(iniPath, SKIN_SECTION_SCREEN, SKIN_KEY_DOWN, L"");
+    screen.Over = ReadIniString(iniPath, SKIN_SECTION_SCREEN, SKIN_KEY_OVER, L"");
+    screen.Disabled = ReadIniString(iniPath, SKIN_SECTION_SCREEN, disabledKey, L"");
+    return screen;
+}
+
+void SkinSheets::Load(const tagSKINSCREEN& screen)
+{
+    Main = LoadStateSheet(GetSkinImagePath(screen.Main));
+    Down = LoadStateSheet(GetSkinImagePath(screen.Down));
+    Over = LoadStateSheet(GetSkinImagePath(screen.Over));
+    Disabled = LoadStateSheet(GetSkinImagePath(screen.Disabled));
+}
+
+void SkinSheets::ReleaseStateSheets()
+{
+    Over.reset();
+    Down.reset();
+    Disabled.reset();
+}
+
+SIZE SkinSheets::MainSize() const
+{
+    if (!HasImage(Main.get()))
+        return SIZE{0, 0};
+    return SIZE{static_cast<LONG>(Main->GetWidth()), static_cast<LONG>(Main->GetHeight())};
+}
+
+bool CreateSkinButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets)
+{
+    if (!button.Create(parent, item.rcItem, SKIN_BUTTON_ID))
+        return false;
+    const RECT& r = item.rcItem;
+    button.SetImages(sheets.Main.get(), sheets.Over.get(), sheets.Down.get(), sheets.Disabled.get(), r.left, r.top,
+                     r.right - r.left, r.bottom - r.top);
+    button.SetCheck(item.bChecked);
+    button.SetText(item.szCaption, 0, ALIGN_CENTER);
+    return true;
+}
+
+void DrawSkinBackground(HDC dc, Gdiplus::Image* image, const RECT& client)
+{
+    if (!HasImage(image))
+        return;
+    Gdiplus::Graphics graphics(dc);
+    graphics.DrawImage(image, Gdiplus::RectF(0.0f, 0.0f, static_cast<Gdiplus::REAL>(client.right - client.left),
+                                             static_cast<Gdiplus::REAL>(client.bottom - client.top)));
+}
+
+void PaintSkinBackground(HWND window, Gdiplus::Image* image)
+{
+    ScopedPaint paint(window);
+    RECT client = {};
+    GetClientRect(window, &client);
+    DoubleBuffer buffer(paint.DC(), client);
+    DrawSkinBackground(buffer.DC(), image, client);
+}
+
+void WindowSkin::Load(HWND window, const std::wstring& skinName, const wchar_t* disabledKey)
+{
+    m_iniPath = GetSkinIniPath(skinName);
+    tagSKINSCREEN screen = ReadSkinScreen(m_iniPath, disabledKey);
+    m_mask.Reset();
+    LoadPictureFile(GetSkinImagePath(screen.Mask), &m_mask, nullptr, nullptr);
+    m_sheets.Load(screen);
+    SIZE size = m_sheets.MainSize();
+    MoveWindow(window, 0, 0, size.cx, size.cy, TRUE);
+}
+
+void WindowSkin::Finish(HWND window)
+{
+    m_sheets.ReleaseStateSheets();
+    UniqueRegion region = CreateRegionFromMask(m_mask.Get());
+    if (region && SetWindowRgn(window, region.Get(), TRUE))
+        m_region = region.Release();
+}
+
+tagSKINITEM WindowSkin::Item(const wchar_t* section, int key) const
+{
+    return ReadSkinItem(m_iniPath, section, key);
+}

@@ -1,0 +1,66 @@
+#include "WarningDlg.h"
+
+#include "ResourceIds.h"
+#include "SkinConstants.h"
+
+CWarningDlg::CWarningDlg(HWND parent, const std::wstring& message, BOOL twoButtons)
+    : CDialogBase(IDD_WARNING), m_parent(parent), m_message(message), m_twoButtons(twoButtons)
+{
+}
+
+int CWarningDlg::OnCreate()
+{
+    m_skin.Load(Hwnd(), SKIN_WARN, SKIN_KEY_DISABLE);
+    const SkinSheets& sheets = m_skin.Sheets();
+    // The one-button layout never reads the two-button items.
+    if (m_twoButtons) {
+        CreateSkinButton(m_ok, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_OK_OF_TWO), sheets);
+        CreateSkinButton(m_cancel, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_CANCEL), sheets);
+    } else {
+        CreateSkinButton(m_ok, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_OK_ALONE), sheets);
+    }
+    tagSKINITEM title = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_TITLE);
+    CreateLabel(m_title, WARN_ITEM_TITLE, title.szCaption, WARN_TITLE_FONT_HEIGHT);
+    CreateLabel(m_messageLabel, WARN_ITEM_MESSAGE, m_message, WARN_MESSAGE_FONT_HEIGHT);
+    m_skin.Finish(Hwnd());
+    return 0;
+}
+
+void CWarningDlg::CreateLabel(CBitmapBtn& label, int key, const std::wstring& text, int fontHeight)
+{
+    tagSKINITEM item = m_skin.Item(SKIN_SECTION_BUTTONPOS, key);
+    const SkinSheets& sheets = m_skin.Sheets();
+    const RECT& r = item.rcItem;
+    if (!label.Create(Hwnd(), r))
+        return;
+    label.SetImages(sheets.Main.get(), sheets.Over.get(), sheets.Down.get(), sheets.Disabled.get(), r.left, r.top,
+                    r.right - r.left, r.bottom - r.top);
+    label.m_normalTextColor = WARN_LABEL_TEXT;
+    label.m_litTextColor = WARN_LABEL_TEXT;
+    label.m_pressedTextColor = WARN_LABEL_TEXT;
+    label.m_fontHeight = fontHeight;
+    label.SetText(text, 0, ALIGN_LEFT);
+}
+
+bool CWarningDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    HWND from = reinterpret_cast<HWND>(lParam);
+    if (from && from == m_ok.Hwnd())
+        EndDialog(MODAL_OK);
+    else if (from && from == m_cancel.Hwnd())
+        EndDialog(MODAL_CANCEL);
+    return CDialogBase::OnCommand(wParam, lParam);
+}
+
+LRESULT CWarningDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_PAINT:
+        m_skin.Paint(Hwnd());
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE;
+    default:
+        return CDialogBase::WindowProc(msg, wParam, lParam);
+    }
+}
