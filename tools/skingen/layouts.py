@@ -1,0 +1,493 @@
+"""One table of items per window: where each control sits, what it says and
+how it looks. A designer changes a position, a caption or a look here and
+nowhere else; the painters only draw what the tables say.
+"""
+
+import keyboard
+import style as S
+from model import BIG, LABEL, LINK, PLAIN, TAB, Item, Skin, Text, rgb
+from style import font
+
+MAIN_SIZE = (900, 580)
+
+# --- texts -----------------------------------------------------------------
+
+# Entry n is the name of function code n of a programmable key; 14, 15 and 16
+# title the three submenus, 17 and 18 the macro and program items, 20 is the
+# word in "Profile 2".
+FUNCTION_TEXTS = {
+    0: "Default",
+    1: "Next profile", 2: "Previous profile",
+    3: "Play / Pause", 4: "Stop", 5: "Previous track", 6: "Next track", 7: "Volume up", 8: "Volume down",
+    9: "Web browser", 10: "E-mail", 11: "Calculator", 12: "My Computer", 13: "Media player",
+    14: "Media", 15: "Profile", 16: "Launch",
+    17: "Macro...", 18: "Run program...",
+    20: "Profile",
+}
+
+WARNINGS = {
+    1: "A macro with this name already exists.",
+    2: "Restore the factory settings of this profile?",
+    3: "Keys, programmable keys and lighting are reset.",
+    5: "A key was still held down. The macro was not saved.",
+}
+
+# The swatch table of the lighting page, row by row (red, green, blue).
+SWATCHES = [
+    (255, 128, 128), (255, 255, 128), (128, 255, 128), (0, 255, 128), (128, 255, 255), (0, 128, 251),
+    (255, 128, 192), (255, 128, 255),
+    (255, 0, 0), (255, 255, 0), (128, 255, 0), (0, 255, 64), (0, 255, 255), (0, 128, 192), (128, 128, 192),
+    (255, 0, 255),
+    (128, 64, 64), (255, 128, 64), (0, 255, 0), (0, 128, 128), (0, 64, 128), (128, 128, 255), (128, 0, 64),
+    (255, 0, 128),
+    (128, 0, 0), (255, 128, 0), (0, 128, 0), (0, 128, 64), (0, 0, 255), (0, 0, 160), (128, 0, 128),
+    (128, 0, 255),
+    (64, 0, 0), (128, 64, 0), (0, 64, 4), (0, 64, 64), (0, 0, 128), (0, 0, 64), (64, 0, 64), (64, 0, 128),
+    (0, 0, 0), (128, 128, 0), (128, 128, 64), (128, 128, 128), (64, 128, 128), (192, 192, 192), (64, 0, 64),
+    (255, 255, 255),
+]
+
+
+def swatch_rect(j):
+    """The fixed place of swatch j: the program cuts its images here."""
+    c, r = j % 8, j // 8
+    return (68 + 26 * c, 327 + 22 * r, 22, 20)
+
+
+# Rows of the profile page; the program paints them itself.
+ADVANCE_ROWS = [(58, 207 + 25 * r, 736 - 58, 23) for r in range(3)]
+
+# --- common chrome of the main window ----------------------------------------
+
+TAB_Y, TAB_H = 52, 40
+CONTENT_TOP = 96
+BAR_TOP = 516
+
+
+def paint_chrome(cv):
+    w, h = cv.width, cv.height
+    cv.gradient((0, 0, w, 48), S.BG_TOP, S.BG)
+    # Wordmark: a slanted accent bar, the name, the product line.
+    cv.polygon([(22, 34), (28, 14), (33, 14), (27, 34)], S.ACCENT)
+    cv.polygon([(30, 34), (36, 14), (39, 14), (33, 34)], S.ACCENT_DEEP)
+    cv.text((46, 24), "STRIXON", font(17, bold=True), (245, 246, 248), anchor="lm", spacing=1.6)
+    cv.text((156, 25), "GAMING KEYBOARD  \u00b7  CONFIGURATION", font(9), S.TEXT_FAINT, anchor="lm", spacing=0.6)
+    cv.rect((0, 48, w, 1), S.DIVIDER)
+    cv.rect((0, TAB_Y + TAB_H - 1, w, 1), S.DIVIDER)
+    cv.gradient((0, BAR_TOP, w, h - BAR_TOP), (22, 23, 27), (15, 16, 19))
+    cv.rect((0, BAR_TOP, w, 1), S.DIVIDER)
+
+
+def card(cv, rect, title=None):
+    cv.rounded(rect, 8, fill=S.PANEL, outline=S.PANEL_EDGE)
+    if title:
+        x, y, w, h = rect
+        cv.rect((x + 16, y + 16, 3, 12), S.ACCENT)
+        cv.text((x + 26, y + 22), title, font(10, bold=True), S.TEXT_DIM, anchor="lm", spacing=1.2)
+
+
+def heading(cv, xy, title):
+    x, y = xy
+    cv.rect((x, y - 6, 3, 12), S.ACCENT)
+    cv.text((x + 10, y), title, font(10, bold=True), S.TEXT_DIM, anchor="lm", spacing=1.2)
+
+
+def note(cv, xy, lines, size=11, colour=S.TEXT_DIM, leading=17):
+    x, y = xy
+    for i, line in enumerate(lines):
+        cv.text((x, y + i * leading), line, font(size), colour, anchor="lm")
+
+
+# --- skin_main -------------------------------------------------------------
+
+FUNC_LABEL_W, FUNC_LABEL_H = 230, 30
+TAG_W = 36
+
+
+def func_label_rect(k):
+    col, row = k % 3, k // 3
+    return (40 + col * 284 + TAG_W, 398 + row * 42, FUNC_LABEL_W, FUNC_LABEL_H)
+
+
+def build_main():
+    skin = Skin("skin_main", "main", MAIN_SIZE)
+    B, T, K = "BUTTONPOS", "TEXTPOS", "KEYPOS"
+    primary = Text(14, rgb(0xFFFFFF), rect=True)
+    skin.add(Item(B, 1, "OK", (580, 532, 96, 32), "OK", "primary", text=primary))
+    skin.add(Item(B, 2, "Cancel", (684, 532, 96, 32), "Cancel", text=BIG))
+    skin.add(Item(B, 3, "Apply", (788, 532, 96, 32), "Apply", text=BIG))
+    for g in range(3):
+        skin.add(Item(B, 4 + g, "Profile%d" % (g + 1), (604 + g * 96, 59, 90, 26), "Profile %d" % (g + 1), "group",
+                      checked=(g == 0), text=Text(13, rgb(0xC8C8C8), align=4, offset=16)))
+    for i, title in enumerate(("Keys", "Macros", "Profiles", "Lighting")):
+        skin.add(Item(B, 9 + i, "Tab" + title, (20 + i * 118, TAB_Y, 114, TAB_H), title, "tab", checked=(i == 0),
+                      text=TAB))
+    skin.add(Item(B, 14, "Import", (20, 532, 126, 32), "Import profile", "ghost", text=LINK))
+    skin.add(Item(B, 15, "Export", (150, 532, 126, 32), "Export profile", "ghost", text=LINK))
+    skin.add(Item(B, 16, "Restore", (296, 532, 150, 32), "Restore defaults", text=BIG))
+    for key, name, x, glyph in ((17, "Help", 790, "help"), (18, "Minimise", 824, "min"), (19, "Close", 858, "close")):
+        skin.add(Item(B, key, name, (x, 11, 30, 26), "", "icon", text=None, glyph=glyph))
+    skin.add(Item(T, 1, "ActiveProfile", (506, 59, 96, 26), "Active profile", "label", text=LABEL))
+
+    for position, legend, rect in keyboard.keys():
+        kind = "keycap"
+        if position in keyboard.PROFILE_KEYS:
+            kind = "pkey"
+        elif position == keyboard.ENTER_POSITION:
+            kind = "enterkey"
+        name = keyboard.ITEM_NAMES.get(legend, legend.replace("\n", " "))
+        skin.add(Item(K, position + 20, name, rect, "", kind, text=None, legend=legend))
+    # The Enter key is a shaped button of its own; its images are the enter
+    # files, so the sheets show only the deck beneath it.
+    skin.find(K, keyboard.ENTER_POSITION + 20).extra["shaped"] = True
+
+    for k in range(6):
+        skin.add(Item(B, 20 + k, "G%dFunction" % (k + 1), func_label_rect(k), FUNCTION_TEXTS[0], "funclabel",
+                      text=Text(13, rgb(0xFFFFFF), align=4, offset=3)))
+    for k, (legend, left, top) in enumerate(keyboard.G_KEYS):
+        skin.add(Item(B, 30 + k, legend, keyboard.cap_rect(left, top, 1), "", "gkey", text=None, legend=legend))
+
+    for n, text in FUNCTION_TEXTS.items():
+        skin.text("Qarvo_STRING", n, text)
+
+    def paint(cv):
+        paint_chrome(cv)
+        x, y, w, h = keyboard.extent()
+        cv.rounded((x - 14, y - 14, w + 28, h + 28), 10, fill=S.DECK, outline=S.DECK_EDGE)
+        heading(cv, (40, 378), "PROGRAMMABLE KEYS")
+        cv.text((208, 378), "Point at a function to find its key; click it to choose a new one.", font(11),
+                S.TEXT_FAINT, anchor="lm")
+        for k in range(6):
+            lx, ly, lw, lh = func_label_rect(k)
+            cv.rounded((lx - TAG_W, ly, TAG_W + 8, lh), 4, fill=(48, 14, 22))
+            cv.text_in((lx - TAG_W, ly, TAG_W, lh), "G%d" % (k + 1), font(11, bold=True), S.ACCENT_BRIGHT)
+        note(cv, (40, 495), ["Click a key of the picture to give it another key; remapped keys glow red. "
+                             "P1 to P3 switch profiles."], colour=S.TEXT_FAINT)
+
+    skin.painters.append(paint)
+    return skin
+
+
+# --- skin_macro ------------------------------------------------------------
+
+MACRO_NAME_RECT = (40, 136, 268, 30)
+
+
+def build_macro(main):
+    skin = Skin("skin_macro", "macro", MAIN_SIZE)
+    B, T = "BUTTONPOS", "TEXTPOS"
+    skin.add(Item(B, 1, "Record", (40, 246, 268, 36), "Start recording", "record",
+                  text=Text(13, rgb(0xC8C8C8), align=4, offset=28)))
+    skin.add(Item(B, 2, "RecordDelays", (40, 290, 268, 26), "Record the delays between keys", "check", checked=True,
+                  text=Text(13, rgb(0xC8C8C8), align=4, offset=18)))
+    for i, name in enumerate(("Left", "Middle", "Right")):
+        skin.add(Item(B, 3 + i, "Mouse" + name, (40 + i * 90, 356, 86, 26), name, "radio", checked=(i == 0),
+                      text=Text(13, rgb(0xC8C8C8), align=4, offset=18)))
+    skin.add(Item(B, 6, "InsertClick", (40, 390, 268, 30), "Insert click after selection", text=Text(rect=True)))
+    skin.add(Item(B, 7, "NewMacro", (40, 174, 130, 30), "New macro", text=Text(rect=True)))
+    skin.add(Item(B, 8, "DeleteMacro", (178, 174, 130, 30), "Delete", text=Text(rect=True)))
+    # Its caption is the name of the macro being edited, so it starts empty.
+    skin.add(Item(B, 9, "MacroName", MACRO_NAME_RECT, "", "dropdown", text=Text(14)))
+    for i, (caption, rect) in enumerate((("Macro", (40, 110, 268, 22)), ("Recording", (40, 220, 268, 22)),
+                                         ("Mouse click", (40, 330, 268, 22)),
+                                         ("Recorded events", (356, 110, 300, 22)),
+                                         ("Right-click a delay to change or delete it.", (356, 474, 500, 22)))):
+        skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label", text=LABEL))
+    skin.add(Item("MACRODISPLAY", 2, "Events", (358, 138, 500, 328), "", "listbox", text=None))
+    skin.text("BUTTONSTRING", 1, "Stop recording")
+
+    def paint(cv):
+        paint_chrome(cv)
+        card(cv, (24, CONTENT_TOP + 6, 300, 406))
+        card(cv, (340, CONTENT_TOP + 6, 536, 406))
+        note(cv, (44, 440), ["Name a macro with New macro, then record it.",
+                             "Keys are recorded until you stop; up to 40 key",
+                             "events with the delays between them."], colour=S.TEXT_FAINT, leading=16)
+
+    skin.painters.append(paint)
+    skin.decor.append(main)
+    return skin
+
+
+# --- skin_advance ----------------------------------------------------------
+
+def build_advance(main):
+    skin = Skin("skin_advance", "advance", MAIN_SIZE)
+    B, T = "BUTTONPOS", "TEXTPOS"
+    skin.add(Item(B, 1, "OnScreenDisplay", (56, 352, 340, 28), "Show changes on screen", "check", checked=True,
+                  text=Text(14, rgb(0xFFFFFF), align=4, offset=20)))
+    for g in range(3):
+        _, top, _, _ = ADVANCE_ROWS[g]
+        skin.add(Item(B, 2 + g, "WinKey%d" % (g + 1), (580, top + 1, 150, 21), "Lock Windows key", "switch",
+                      text=Text(13, rgb(0xFFFFFF), align=4, offset=30)))
+    for i, (caption, rect) in enumerate((("Profile", (58, 180, 200, 22)),
+                                         ("Linked program (double-click to choose)", (270, 180, 300, 22)),
+                                         ("Windows key", (576, 180, 160, 22)))):
+        skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label", text=LABEL))
+
+    def paint(cv):
+        paint_chrome(cv)
+        card(cv, (24, CONTENT_TOP + 6, 852, 406))
+        heading(cv, (44, 126), "PROFILES")
+        note(cv, (44, 150), ["Each profile keeps its own keys, programmable keys and lighting. Click a row to make it "
+                             "the active profile."], colour=S.TEXT_DIM)
+        cv.rounded((54, 203, 686, 81), 4, fill=(0, 0, 0), outline=S.PANEL_EDGE)
+        for x, y, w, h in ADVANCE_ROWS:
+            cv.rect((x, y, w, h), (0, 0, 0))
+        heading(cv, (44, 326), "ON-SCREEN DISPLAY")
+        note(cv, (78, 392), ["Profile, lighting and volume changes show briefly over your game or desktop."],
+             colour=S.TEXT_FAINT)
+        heading(cv, (44, 432), "TIP")
+        note(cv, (78, 456), ["Lock the Windows key in the profiles you play with, so that a stray press does not",
+                             "throw you out of a full-screen game."], colour=S.TEXT_FAINT)
+
+    skin.painters.append(paint)
+    skin.decor.append(main)
+    return skin
+
+
+# --- skin_color ------------------------------------------------------------
+
+PICKER_RECT = (44, 134, 252, 132)
+PREVIEW_RECT = (336, 134, 228, 150)
+INTENSITY_NAMES = ("Low", "Medium", "High", "Maximum")
+PULSATION_NAMES = ("Steady", "Slow", "Medium", "Fast")
+
+
+def build_color(main):
+    skin = Skin("skin_color", "color", MAIN_SIZE)
+    B, T = "BUTTONPOS", "TEXTPOS"
+
+    def stage_rect(top, value):
+        return (608, top + (value - 1) * 35, 252, 30)
+
+    # Items 1..4 are intensities 4..1.
+    for key in range(1, 5):
+        value = 5 - key
+        skin.add(Item(B, key, "Intensity%d" % value, stage_rect(160, value), "", "stage", text=None,
+                      what="intensity", level=value, title=INTENSITY_NAMES[value - 1]))
+    for key in range(5, 9):
+        value = key - 4
+        skin.add(Item(B, key, "Pulsation%d" % value, stage_rect(352, value), "", "stage", text=None,
+                      what="pulsation", level=value, title=PULSATION_NAMES[value - 1]))
+    for i, name in enumerate(("Red", "Green", "Blue")):
+        skin.add(Item(B, 10 + i, name + "Value", (338 + i * 78, 346, 68, 20), "", "field", text=None))
+    skin.add(Item(B, 13, "Preview", PREVIEW_RECT, "", "area", text=None))
+    skin.add(Item(B, 14, "Picker", PICKER_RECT, "", "area", text=None))
+    labels = [
+        ("Red", (338, 324, 68, 18), 1), ("Green", (416, 324, 68, 18), 1), ("Blue", (494, 324, 68, 18), 1),
+        ("Colour picker", (40, 110, 256, 20), 4), ("Colour presets", (40, 300, 256, 20), 4),
+        ("Preview", (334, 110, 230, 20), 4), ("Custom colour", (334, 300, 230, 20), 4),
+        ("Intensity", (604, 110, 256, 20), 4), ("Pulsation", (604, 304, 256, 20), 4),
+        ("Click the field to take its colour.", (40, 270, 256, 20), 4),
+        ("Values from 0 to 255", (334, 374, 230, 20), 4),
+        ("How bright the keys shine", (604, 132, 256, 20), 4),
+        ("How the light pulses", (604, 326, 256, 20), 4),
+        ("Intensity and pulsation", (340, 420, 224, 20), 4),
+        ("belong to the current stage;", (340, 440, 224, 20), 4),
+        ("the colour to all stages.", (340, 460, 224, 20), 4),
+    ]
+    for i, (caption, rect, align) in enumerate(labels):
+        skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label",
+                      text=Text(14, rgb(0xFFFFFF), align=align, offset=0)))
+    # The swatches are not in the file; the program places them on the grid.
+    for j, colour in enumerate(SWATCHES):
+        item = Item("swatch", j, "Swatch%d" % j, swatch_rect(j), "", "swatch", text=None, colour=colour)
+        item.in_ini = False
+        skin.add(item)
+
+    def paint(cv):
+        paint_chrome(cv)
+        card(cv, (24, CONTENT_TOP + 6, 282, 406))
+        card(cv, (318, CONTENT_TOP + 6, 262, 406))
+        card(cv, (592, CONTENT_TOP + 6, 284, 406))
+        x, y, w, h = PICKER_RECT
+        cv.rounded((x - 2, y - 2, w + 4, h + 4), 3, fill=(0, 0, 0), outline=S.PANEL_EDGE)
+        cv.paste_exact(picker_field(w, h), (x, y))
+        x, y, w, h = PREVIEW_RECT
+        cv.rounded((x - 3, y - 3, w + 6, h + 6), 4, fill=(0, 0, 0), outline=(64, 67, 75))
+        cv.rect(PREVIEW_RECT, (255, 255, 255))
+        gx, gy = swatch_rect(0)[:2]
+        cv.rounded((gx - 6, gy - 6, 8 * 26 + 8, 6 * 22 + 10), 4, fill=(10, 10, 12))
+        cv.rounded((330, 412, 238, 76), 5, fill=(28, 29, 34))
+        cv.rect((330, 412, 3, 76), S.ACCENT)
+
+    skin.painters.append(paint)
+    skin.decor.append(main)
+    return skin
+
+
+def picker_field(w, h):
+    """Hue across; tints above the middle, shades below it."""
+    from PIL import Image
+    img = Image.new("RGB", (w, h))
+    pixels = []
+    half = (h - 1) / 2
+    for y in range(h):
+        for x in range(w):
+            hue = x / (w - 1)
+            if y <= half:
+                colour = S.hsv(hue, y / half if half else 1, 1.0)
+            else:
+                colour = S.hsv(hue, 1.0, 1.0 - (y - half) / half)
+            pixels.append(colour)
+    img.putdata(pixels)
+    return img
+
+
+# --- menus -----------------------------------------------------------------
+
+# The key-function menu: its top-level items by text number, in the order the
+# main window adds them; the first three open cascades. Its pictures are as
+# wide as a function label (it opens under one), a row every MENU_ROW pixels.
+MENU_ITEMS = [15, 14, 16, 17, 18, 0]
+MENU_WITH_CASCADE = {15, 14, 16}
+MENU_ROW = 26
+# Cascades: a 13-pixel row every 15 pixels; the largest has six items.
+CASCADE_W = 200
+CASCADE_ROWS = 6
+# The profile menu of the profile dialog: three rows under its button.
+PROFILE_ROW = 28
+
+
+# --- dialogs ---------------------------------------------------------------
+
+def dialog_frame(title):
+    """Header of a dialog; without a title it carries the wordmark (for
+    dialogs whose purpose depends on the caller)."""
+    def paint(cv):
+        w = cv.width
+        cv.gradient((0, 0, w, 44), S.BG_TOP, S.BG)
+        cv.polygon([(18, 29), (22, 15), (26, 15), (22, 29)], S.ACCENT)
+        if title:
+            cv.text((34, 22), title, font(12, bold=True), (240, 241, 244), anchor="lm")
+        else:
+            cv.text((34, 22), "STRIXON", font(11, bold=True), (240, 241, 244), anchor="lm", spacing=1.2)
+        cv.rect((0, 44, w, 1), S.DIVIDER)
+    return paint
+
+
+def build_singlekey():
+    skin = Skin("skin_singlekey", "singlekey", (360, 176), disabled_key="Disable")
+    B = "BUTTONPOS"
+    skin.add(Item(B, 1, "OK", (140, 124, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
+    skin.add(Item(B, 2, "Cancel", (246, 124, 96, 32), "Cancel", text=PLAIN))
+    skin.add(Item(B, 3, "Value", (22, 80, 286, 26), "", "field", text=None))
+    # The prompt depends on the caller (a key, a delay), so it comes from
+    # the caller's skin text and the image stays neutral.
+    skin.add(Item(B, 4, "Prompt", (18, 50, 324, 22), "", "label", text=Text(13, rgb(0xFFFFFF))))
+    skin.add(Item(B, 5, "Clear", (314, 78, 30, 30), "", "icon", text=None, glyph="clear"))
+    skin.text("BUTTONSTRING", 1, "Press the key that this key should send")
+    skin.painters.append(dialog_frame(None))
+    return skin
+
+
+def build_create_macro():
+    skin = Skin("skin_create_macro", "create_macro", (380, 186))
+    B = "BUTTONINFO"
+    skin.add(Item(B, 1, "OK", (160, 136, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
+    skin.add(Item(B, 2, "Cancel", (266, 136, 96, 32), "Cancel", text=PLAIN))
+    skin.add(Item(B, 3, "Name", (22, 90, 336, 26), "", "field", text=None))
+    skin.add(Item(B, 4, "Hint", (18, 56, 344, 22), "Name the macro (up to 20 characters)", "label",
+                  text=Text(13, rgb(0xA1A1A1))))
+    skin.text("BUTTONSTRING", 1, "Delay in milliseconds (0 to 6350)")
+    skin.painters.append(dialog_frame("New macro"))
+    return skin
+
+
+SELECT_DROPDOWN_RECT = (22, 82, 356, 30)
+
+
+def build_select_macro():
+    skin = Skin("skin_select_macro", "select_macro", (400, 256))
+    B = "BUTTONINFO"
+    skin.add(Item(B, 1, "OK", (180, 208, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
+    skin.add(Item(B, 2, "Cancel", (286, 208, 96, 32), "Cancel", text=PLAIN))
+    skin.add(Item(B, 3, "Macro", SELECT_DROPDOWN_RECT, "", "dropdown", text=PLAIN))
+    skin.add(Item(B, 4, "Hint", (18, 56, 364, 22), "Choose a saved macro", "label",
+                  text=Text(13, rgb(0xA1A1A1))))
+    # The two repeat modes are one segmented choice; the dialog centres
+    # their captions.
+    skin.add(Item(B, 5, "Count", (22, 124, 176, 30), "Play a number of times", "mode", checked=True, text=PLAIN))
+    skin.add(Item(B, 6, "Hold", (202, 124, 176, 30), "Repeat while held", "mode", text=PLAIN))
+    skin.add(Item(B, 7, "Times", (154, 164, 60, 22), "", "field", text=None))
+
+    def paint(cv):
+        dialog_frame("Assign a macro")(cv)
+        cv.text((24, 175), "Number of times", font(11), S.TEXT_DIM, anchor="lm")
+        cv.rect((0, 196, cv.width, 1), S.DIVIDER)
+
+    skin.painters.append(paint)
+    return skin
+
+
+PROFILE_BUTTON_RECT = (22, 150, 226, 30)
+
+
+def build_instant():
+    skin = Skin("skin_instant", "instant", (360, 250), disabled_key="Disable")
+    B = "BUTTONPOS"
+    skin.add(Item(B, 1, "OK", (140, 202, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
+    skin.add(Item(B, 2, "Cancel", (246, 202, 96, 32), "Cancel", text=PLAIN))
+    skin.add(Item(B, 3, "Profile", PROFILE_BUTTON_RECT, "", "dropdown", text=PLAIN))
+    skin.add(Item(B, 4, "KeyHint", (18, 54, 324, 20), "Profile key being set", "label",
+                  text=Text(13, rgb(0xA1A1A1))))
+    skin.add(Item(B, 5, "ProfileHint", (18, 124, 324, 20), "Profile it switches to", "label",
+                  text=Text(13, rgb(0xA1A1A1))))
+    # Items 8, 7, 6 show modes 1, 2, 3: the keys P1, P2 and P3.
+    for mode, key in ((1, 8), (2, 7), (3, 6)):
+        skin.add(Item(B, key, "Mode%d" % mode, (63 + (mode - 1) * 80, 80, 74, 30), "P%d" % mode, "mode",
+                      checked=(mode == 1), text=Text(13, rgb(0xC8C8C8))))
+    skin.add(Item(B, 9, "Clear", (256, 150, 86, 30), "Clear", text=PLAIN))
+    skin.text("BUTTONSTRING", 1, "Profile")
+
+    def paint(cv):
+        dialog_frame("Profile key")(cv)
+        cv.rect((0, 192, cv.width, 1), S.DIVIDER)
+
+    skin.painters.append(paint)
+    return skin
+
+
+def build_warn():
+    skin = Skin("skin_warn", "warn", (440, 164), disabled_key="Disable")
+    B = "BUTTONPOS"
+    ok_rect = (322, 116, 100, 32)
+    # Every caller uses the one-button layout (item 3). The two-button layout
+    # puts OK on the same place and Cancel beside it as a text button, so its
+    # sheets show nothing there until the pointer comes.
+    skin.add(Item(B, 1, "OK", ok_rect, "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
+    skin.add(Item(B, 2, "Cancel", (216, 116, 100, 32), "Cancel", "ghost", text=PLAIN))
+    skin.add(Item(B, 3, "OK", ok_rect, "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
+    skin.add(Item(B, 4, "Title", (44, 10, 380, 26), "Warning", "label", text=Text(15, rgb(0xFFFFFF), align=4)))
+    skin.add(Item(B, 5, "Message", (22, 62, 400, 30), "", "label", text=Text(14, rgb(0xFFFFFF), align=4)))
+    for key, value in WARNINGS.items():
+        skin.text("WARNSTRING", key, value)
+
+    def paint(cv):
+        w = cv.width
+        cv.gradient((0, 0, w, 44), S.BG_TOP, S.BG)
+        cv.polygon([(22, 14), (32, 31), (12, 31)], S.ACCENT)
+        cv.text((22, 25.5), "!", font(10, bold=True), (255, 255, 255), anchor="mm")
+        cv.rect((0, 44, w, 1), S.DIVIDER)
+        cv.rect((0, 0, 3, cv.height), S.ACCENT)
+
+    skin.painters.append(paint)
+    return skin
+
+
+# The popups of the macro name list and the delay commands: a list box fills
+# them, so their sheets are a plain dark panel.
+POPUP_SIZE = (max(MACRO_NAME_RECT[2], SELECT_DROPDOWN_RECT[2]), 6 * 20 + 2)
+
+
+def build_popup():
+    skin = Skin("menu", "popup", POPUP_SIZE, radius=0)
+    skin.painters.append(lambda cv: cv.rect((0, 0, cv.width, cv.height), (0, 0, 0)))
+    return skin
+
+
+def build_all():
+    main = build_main()
+    return [main, build_macro(main), build_advance(main), build_color(main), build_create_macro(),
+            build_singlekey(), build_instant(), build_select_macro(), build_warn(), build_popup()]
