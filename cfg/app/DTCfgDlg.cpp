@@ -108,6 +108,10 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         OnTimer(wParam);
         break;
+    case WM_CLOSE:
+        // The task bar's close is the close button: nothing is applied.
+        CloseWith(MODAL_CANCEL);
+        return 0;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<LRESULT>(m_icon);
     case WM_CFG_PROFILE_CHANGED:
