@@ -49,11 +49,7 @@ void CBitmapBtn::SetTooltipText(const wchar_t* text)
 
 bool CBitmapBtn::PreTranslateMessage(MSG* msg)
 {
-    // The tooltip learns about the pointer only from relayed mouse messages.
-    if (Hwnd() && msg->hwnd == Hwnd() && msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST) {
-        if (m_tooltip.EnsureCreated(Hwnd()))
-            m_tooltip.Relay(msg);
-    }
+    m_tooltip.RelayMouseMessage(Hwnd(), msg);
     return CWindow::PreTranslateMessage(msg);
 }
 

@@ -103,10 +103,7 @@ void CRgnButton::SetTooltipText(const wchar_t* text)
 
 bool CRgnButton::PreTranslateMessage(MSG* msg)
 {
-    if (Hwnd() && msg->hwnd == Hwnd() && msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST) {
-        if (m_tooltip.EnsureCreated(Hwnd()))
-            m_tooltip.Relay(msg);
-    }
+    m_tooltip.RelayMouseMessage(Hwnd(), msg);
     return CRgnWnd::PreTranslateMessage(msg);
 }
 

@@ -78,6 +78,11 @@ constexpr DWORD RGN_BUTTON_STYLE = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 constexpr UINT_PTR RGN_LEAVE_TIMER = 0;
 constexpr UINT RGN_LEAVE_TIMER_MS = 50;
 
+// --- Images ----------------------------------------------------------------
+// Image files larger than this are not skin images; refusing them keeps a
+// damaged file from exhausting memory.
+constexpr DWORD MAX_PICTURE_FILE_BYTES = 64u * 1024u * 1024u;
+
 // --- Region from a mask ----------------------------------------------------
 // The rectangle buffer grows by this many entries ...
 constexpr int MASK_RECT_GROWTH = 100;

@@ -11,10 +11,6 @@
 
 namespace {
 
-// Image files larger than this are not skin images; refusing them keeps a
-// damaged file from exhausting memory.
-constexpr DWORD kMaxPictureFileBytes = 64u * 1024u * 1024u;
-
 // Reads a whole file into moveable global memory, as the stream needs it.
 HGLOBAL ReadFileToGlobal(const std::wstring& path, DWORD* size)
 {
@@ -24,7 +20,7 @@ HGLOBAL ReadFileToGlobal(const std::wstring& path, DWORD* size)
     if (!file)
         return nullptr;
     LARGE_INTEGER length = {};
-    if (!GetFileSizeEx(file.Get(), &length) || length.QuadPart <= 0 || length.QuadPart > kMaxPictureFileBytes)
+    if (!GetFileSizeEx(file.Get(), &length) || length.QuadPart <= 0 || length.QuadPart > MAX_PICTURE_FILE_BYTES)
         return nullptr;
     DWORD bytes = static_cast<DWORD>(length.QuadPart);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);

@@ -91,3 +91,17 @@ tagSKINITEM WindowSkin::Item(const wchar_t* section, int key) const
 {
     return ReadSkinItem(m_iniPath, section, key);
 }
+
+bool WindowSkin::HandlePaintMessage(HWND window, UINT msg, LRESULT* result) const
+{
+    if (msg == WM_PAINT) {
+        Paint(window);
+        *result = 0;
+        return true;
+    }
+    if (msg == WM_ERASEBKGND) {
+        *result = TRUE;
+        return true;
+    }
+    return false;
+}

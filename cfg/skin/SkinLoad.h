@@ -62,7 +62,7 @@ void DrawSkinBackground(HDC dc, Gdiplus::Image* image, const RECT& client);
 //     CreateSkinButton(ok, hwnd, skin.Item(section, 3), skin.Sheets());
 //     ...                                                      // step 6
 //     skin.Finish(hwnd);                                       // steps 7-8
-// and skin.Paint(hwnd) for WM_PAINT (WM_ERASEBKGND returns TRUE).
+// and skin.HandlePaintMessage() first thing in the window's handler.
 class WindowSkin {
 public:
     // Reads the skin file's "Screen" section, loads the mask and the four
@@ -72,6 +72,9 @@ public:
     // the region of its mask; without a region it stays rectangular.
     void Finish(HWND window);
     void Paint(HWND window) const { PaintSkinBackground(window, m_sheets.Main.get()); }
+    // WM_PAINT paints the background, WM_ERASEBKGND erases nothing (the
+    // paint covers everything); true when msg was one of them.
+    bool HandlePaintMessage(HWND window, UINT msg, LRESULT* result) const;
 
     tagSKINITEM Item(const wchar_t* section, int key) const;
     const std::wstring& IniPath() const { return m_iniPath; }

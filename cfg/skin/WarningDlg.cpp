@@ -54,13 +54,8 @@ bool CWarningDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT CWarningDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    switch (msg) {
-    case WM_PAINT:
-        m_skin.Paint(Hwnd());
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    default:
-        return CDialogBase::WindowProc(msg, wParam, lParam);
-    }
+    LRESULT result = 0;
+    if (m_skin.HandlePaintMessage(Hwnd(), msg, &result))
+        return result;
+    return CDialogBase::WindowProc(msg, wParam, lParam);
 }

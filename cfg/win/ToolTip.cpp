@@ -40,3 +40,11 @@ void CToolTip::Relay(MSG* msg) const
     if (Hwnd() && msg)
         SendMessageW(Hwnd(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
 }
+
+void CToolTip::RelayMouseMessage(HWND owner, MSG* msg)
+{
+    if (!owner || !msg || msg->hwnd != owner || msg->message < WM_MOUSEFIRST || msg->message > WM_MOUSELAST)
+        return;
+    if (EnsureCreated(owner))
+        Relay(msg);
+}

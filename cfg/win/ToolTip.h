@@ -16,6 +16,9 @@ public:
     // Hands a mouse message of the owner to the tooltip, which needs to see
     // them to know when to show itself.
     void Relay(MSG* msg) const;
+    // For the owner's PreTranslateMessage: creates the tooltip when needed
+    // and relays the message when it is a mouse message of the owner.
+    void RelayMouseMessage(HWND owner, MSG* msg);
     bool Created() const { return Hwnd() != nullptr; }
 
 private:

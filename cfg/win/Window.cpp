@@ -60,14 +60,14 @@ bool CWindow::Create(DWORD exStyle, const wchar_t* className, const wchar_t* tex
     if (!hwnd)
         return false;
     // A platform class ignores the create parameter: attach now.
-    if (m_hwnd != hwnd && !SubclassWindow(hwnd)) {
+    if (m_hwnd != hwnd && !SubclassControl(hwnd)) {
         ::DestroyWindow(hwnd);
         return false;
     }
     return true;
 }
 
-bool CWindow::SubclassWindow(HWND hwnd)
+bool CWindow::SubclassControl(HWND hwnd)
 {
     if (m_hwnd || !hwnd || FromHandle(hwnd))
         return false;

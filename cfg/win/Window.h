@@ -29,7 +29,7 @@
 //     WM_NCCREATE, so the object sees WM_CREATE and all that follows;
 //   - dialogs: CDialogBase passes the object as the init-dialog parameter;
 //   - platform controls (button, list box, edit, tooltip): Create() or
-//     SubclassWindow() attach through SetWindowSubclass after creation.
+//     SubclassControl() attach through SetWindowSubclass after creation.
 //   Every kind is then dispatched the same way, through the subclass chain.
 //
 // Teardown order: unsubclass, forget the HWND, destroy.
@@ -69,7 +69,16 @@ public:
     bool Create(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect,
                 HWND parent, UINT id);
     // Attaches this object to an existing window by subclassing it.
-    bool SubclassWindow(HWND hwnd);
+    bool SubclassControl(HWND hwnd);
+// <windowsx.h> defines a SubclassWindow macro; the name is shielded here, and
+// code that includes that header calls SubclassControl instead.
+#pragma push_macro("SubclassWindow")
+#undef SubclassWindow
+    bool SubclassWindow(HWND hwnd)
+    {
+        return SubclassControl(hwnd);
+    }
+#pragma pop_macro("SubclassWindow")
     // Removes the subclass and forgets the window, which lives on; returns it.
     HWND UnsubclassWindow();
     // Destroys the window; the object forgets it on WM_NCDESTROY.

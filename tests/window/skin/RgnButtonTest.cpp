@@ -1,0 +1,174 @@
+// The region button: outline from the colour key, clicks inside the outline
+// only, states and their images.
+#include <gtest/gtest.h>
+
+#include "RgnButton.h"
+#include "SkinFixtures.h"
+#include "TestParent.h"
+
+namespace {
+
+using skintest::Canvas;
+
+constexpr COLORREF kKey = RGB(255, 0, 255);
+constexpr int kW = 20;
+constexpr int kH = 12;
+
+// The key shape: a block at x 4..15, y 2..9, with one key-coloured pixel
+// inside it at (8, 5) that becomes a hole.
+bool InShape(int x, int y)
+{
+    return x >= 4 && x < 16 && y >= 2 && y < 10 && !(x == 8 && y == 5);
+}
+
+constexpr POINT kInside = {6, 3};
+constexpr POINT kOutside = {1, 1};
+constexpr POINT kHole = {8, 5};
+
+class RgnButton : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_parent.Open());
+        const std::pair<const wchar_t*, COLORREF> images[] = {{L"n.bmp", RGB(0, 0, 200)},
+                                                              {L"o.bmp", RGB(0, 200, 0)},
+                                                              {L"d.bmp", RGB(200, 0, 0)},
+                                                              {L"x.bmp", RGB(90, 90, 90)}};
+        for (const auto& i : images) {
+            COLORREF c = i.second;
+            m_folder.WriteImage(i.first, kW, kH, [c](int x, int y) { return InShape(x, y) ? c : kKey; });
+        }
+        m_button.SetBitmaps(m_folder.File(L"n.bmp").c_str(), m_folder.File(L"o.bmp").c_str(),
+                            m_folder.File(L"d.bmp").c_str(), m_folder.File(L"x.bmp").c_str());
+        ASSERT_TRUE(m_button.Create(m_parent.Hwnd()));
+        SetWindowPos(m_button.Hwnd(), nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    void Send(UINT msg, POINT pt, WPARAM keys = 0) { SendMessageW(m_button.Hwnd(), msg, keys, MAKELPARAM(pt.x, pt.y)); }
+    void Click(POINT press, POINT release)
+    {
+        Send(WM_LBUTTONDOWN, press, MK_LBUTTON);
+        Send(WM_LBUTTONUP, release);
+    }
+    COLORREF Painted()
+    {
+        Canvas canvas(kW, kH, RGB(1, 2, 3));
+        SendMessageW(m_button.Hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
+        return canvas.At(kInside.x, kInside.y);
+    }
+
+    skintest::SkinFolder m_folder;
+    skintest::CTestParent m_parent;
+    CRgnButton m_button;
+};
+
+TEST_F(RgnButton, OutlineIsTheImageLessTheKeyColour)
+{
+    RECT rect;
+    GetWindowRect(m_button.Hwnd(), &rect);
+    MapWindowPoints(nullptr, m_parent.Hwnd(), reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect.left, 30);
+    EXPECT_EQ(rect.top, 40);
+    EXPECT_EQ(rect.right - rect.left, kW);
+    EXPECT_EQ(rect.bottom - rect.top, kH);
+
+    HRGN windowRegion = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(m_button.Hwnd(), windowRegion), ERROR);
+    int wrong = 0;
+    for (int y = 0; y <= kH; ++y)
+        for (int x = 0; x <= kW; ++x) {
+            bool inside = x < kW && y < kH && InShape(x, y);
+            wrong += m_button.IsInside(POINT{x, y}) != inside;
+            wrong += (PtInRegion(windowRegion, x, y) != FALSE) != inside;
+        }
+    EXPECT_EQ(wrong, 0);
+    DeleteObject(windowRegion);
+}
+
+TEST_F(RgnButton, OnlyAReleaseInsideTheOutlineClicks)
+{
+    struct {
+        const char* name;
+        POINT press, release;
+        int clicks;
+    } cases[] = {
+        {"inside to inside", kInside, kInside, 1},
+        {"inside to outside", kInside, kOutside, 0},
+        {"inside to the hole", kInside, kHole, 0},
+        {"outside to inside", kOutside, kInside, 1},
+    };
+    for (const auto& c : cases) {
+        m_parent.m_commands.clear();
+        Click(c.press, c.release);
+        EXPECT_EQ(m_parent.CommandsFrom(m_button.Hwnd()), c.clicks) << c.name;
+        EXPECT_NE(GetCapture(), m_button.Hwnd()) << c.name;
+    }
+    ASSERT_FALSE(m_parent.m_commands.empty());
+    EXPECT_EQ(m_parent.m_commands.back().wParam, MAKEWPARAM(0, 0));
+}
+
+TEST_F(RgnButton, ToggleFlipsOnlyAfterAPressInside)
+{
+    m_button.m_toggleMode = TRUE;
+    Click(kInside, kInside);
+    EXPECT_TRUE(m_button.GetCheck());
+    Click(kOutside, kInside);
+    EXPECT_TRUE(m_button.GetCheck()) << "the press outside never reached the pressed state";
+    Send(WM_LBUTTONDOWN, kInside, MK_LBUTTON);
+    Send(WM_MOUSEMOVE, kInside, MK_LBUTTON);
+    EXPECT_EQ(m_button.GetState(), CRgnButton::STATE_PRESSED);
+    Send(WM_LBUTTONUP, kOutside);
+    EXPECT_FALSE(m_button.GetCheck());
+}
+
+TEST_F(RgnButton, StatesAndTheirImages)
+{
+    EXPECT_EQ(Painted(), RGB(0, 0, 200));
+    Send(WM_MOUSEMOVE, kInside);
+    EXPECT_EQ(m_button.GetState(), CRgnButton::STATE_LIT);
+    EXPECT_EQ(Painted(), RGB(0, 200, 0));
+    // The press shows pressed; the first move after it the lit state, the
+    // next ones pressed again while inside.
+    Send(WM_LBUTTONDOWN, kInside, MK_LBUTTON);
+    EXPECT_EQ(Painted(), RGB(200, 0, 0));
+    Send(WM_MOUSEMOVE, kInside, MK_LBUTTON);
+    EXPECT_EQ(m_button.GetState(), CRgnButton::STATE_LIT);
+    Send(WM_MOUSEMOVE, kInside, MK_LBUTTON);
+    EXPECT_EQ(m_button.GetState(), CRgnButton::STATE_PRESSED);
+    Send(WM_LBUTTONUP, kInside);
+    EXPECT_EQ(m_button.GetState(), CRgnButton::STATE_NORMAL);
+
+    Send(WM_MOUSEMOVE, kInside);
+    EnableWindow(m_button.Hwnd(), FALSE);
+    EXPECT_EQ(Painted(), RGB(90, 90, 90)) << "disabled wins over lit";
+    m_button.SetCheck(TRUE);
+    EXPECT_EQ(Painted(), RGB(200, 0, 0)) << "checked shows the down image even disabled";
+    EnableWindow(m_button.Hwnd(), TRUE);
+    m_button.SetCheck(FALSE);
+    EXPECT_EQ(Painted(), RGB(0, 0, 200));
+}
+
+TEST_F(RgnButton, LightGoesOutOnceThePointerHasLeft)
+{
+    SetCursorPos(900, 700);
+    Send(WM_MOUSEMOVE, kInside);
+    ASSERT_EQ(m_button.GetState(), CRgnButton::STATE_LIT);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return m_button.GetState() == CRgnButton::STATE_NORMAL; }, 3000));
+}
+
+TEST(RgnButtonWithoutImage, HasNoAreaThatReactsToTheMouse)
+{
+    skintest::CTestParent parent;
+    ASSERT_TRUE(parent.Open());
+    CRgnButton button;
+    button.SetBitmaps(L"Z:\\no\\such\\file.bmp", nullptr, nullptr, nullptr);
+    ASSERT_TRUE(button.Create(parent.Hwnd()));
+    RECT rect;
+    GetClientRect(button.Hwnd(), &rect);
+    EXPECT_TRUE(IsRectEmpty(&rect));
+    EXPECT_FALSE(button.IsInside(POINT{0, 0}));
+    SendMessageW(button.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessageW(button.Hwnd(), WM_LBUTTONUP, 0, 0);
+    EXPECT_EQ(parent.CommandsFrom(button.Hwnd()), 0);
+}
+
+} // namespace
