@@ -19,12 +19,6 @@ constexpr unsigned TIMER_RECORD_BLINK_MS = 500;
 constexpr unsigned TIMER_RGB_EDIT = 10003;
 constexpr unsigned TIMER_RGB_EDIT_MS = 300;
 
-// Private messages the main window receives from its own popups and lists.
-constexpr unsigned WM_BMPMENU_SELECT_MSG = 0x501; // key-function menu choice
-constexpr unsigned WM_LISTBOX_RCLICK_MSG = 0x3400; // right click on a macro event
-constexpr unsigned WM_MACRONAME_SELECT_MSG = 0x3414;
-constexpr unsigned WM_MACROEDIT_SELECT_MSG = 0x3423;
-
 // Single-instance mutex of the program.
 constexpr wchar_t kInstanceMutexName[] = L"QarvoStrixonGamingKeyboardCfg";
 

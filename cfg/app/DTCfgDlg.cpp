@@ -75,8 +75,14 @@ BOOL CDTCfgDlg::OnInitDialog()
     std::memcpy(&m_saved, &m_working, sizeof m_saved);
     ShowPage(PAGE_MAIN);
     RefreshControls();
-    // The event list's look is its control's business; a plain list box
-    // keeps the platform's colours until that control class replaces it.
+    CListBoxEx& list = m_controls.EventList;
+    list.m_highlightColor = kEventListHighlight;
+    list.m_backgroundBrush.Reset(CreateSolidBrush(RGB(0, 0, 0)));
+    list.Invalidate();
+    list.m_textColor = kEventListText;
+    list.m_selectedTextColor = kEventListSelectedText;
+    list.Invalidate();
+    list.m_selectMode = TRUE;
     SetWindowTextW(Hwnd(), kMainWindowTitle);
     SetTimer(Hwnd(), TIMER_HOVER, TIMER_HOVER_MS, nullptr);
     return TRUE;
@@ -118,7 +124,7 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return OnProfileChanged();
     case WM_CFG_LIGHTING_CHANGED:
         return OnLightingChanged();
-    case WM_LISTBOX_RCLICK_MSG:
+    case WM_LISTBOX_RCLICK:
         return OnListBoxRClick(wParam);
     case WM_DESTROY:
         KillTimer(Hwnd(), TIMER_HOVER);

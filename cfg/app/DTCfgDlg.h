@@ -12,6 +12,7 @@
 #include "Dialog.h"
 #include "GdiHandles.h"
 #include "GdiplusSupport.h"
+#include "ListBoxEx.h"
 #include "MacroBridge.h"
 #include "MainLogic.h"
 #include "RgnButton.h"
@@ -32,8 +33,8 @@ struct tagMAINCONTROLS {
     CBitmapBtn Keys[kKeyCount];
     CBitmapBtn FunctionLabels[kMacroKeyCount];
     CBitmapBtn KeyPictures[kMacroKeyCount];
-    // skin_macro. The event list joins when its control class is in the tree.
-    CWindow EventList;
+    // skin_macro.
+    CListBoxEx EventList;
     CBitmapBtn Record, DelayCheck;
     CBitmapBtn MouseChoice[3]; // left, middle, right
     CBitmapBtn InsertClick, SaveMacro, DeleteMacro, MacroName;

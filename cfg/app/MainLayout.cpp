@@ -177,8 +177,10 @@ void CDTCfgDlg::BuildMacroItems(const SkinSheets& sheets, const std::wstring& in
     // The macro recorder and editor fill this list; it is hidden until its
     // page is shown.
     const tagSKINITEM list = ReadSkinItem(ini, SKIN_SECTION_MACRODISPLAY, 2);
-    c.EventList.Create(0, L"LISTBOX", L"", WS_CHILD | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOTIFY, list.rcItem, self,
-                       kEventListId);
+    c.EventList.Create(list.rcItem, self, kEventListId, LISTBOX_EX_STYLE);
+    ShowWindow(c.EventList.Hwnd(), SW_HIDE);
+    c.EventList.m_notifyWnd = self;
+    c.EventList.m_rclickOff = FALSE;
 }
 
 void CDTCfgDlg::BuildAdvanceItems(const SkinSheets& sheets, const std::wstring& ini)

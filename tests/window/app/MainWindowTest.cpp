@@ -106,6 +106,18 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
     EXPECT_EQ(swatch9.right, 116);
     EXPECT_EQ(swatch9.bottom, 369);
     EXPECT_EQ(C().Tabs[2].GetText(), L"Tab11");
+
+    // The macro event list: reports right clicks to the main window and
+    // shows its selection in red on black.
+    const CListBoxEx& list = C().EventList;
+    EXPECT_EQ(GetDlgCtrlID(list.Hwnd()), 0x1012);
+    EXPECT_EQ(list.m_notifyWnd, Hwnd());
+    EXPECT_FALSE(list.m_rclickOff);
+    EXPECT_TRUE(list.m_selectMode);
+    EXPECT_EQ(list.m_highlightColor, RGB(200, 0, 0));
+    EXPECT_EQ(list.m_textColor, 0xC8C8C8u);
+    EXPECT_EQ(list.m_selectedTextColor, 0xFFFFFFu);
+    EXPECT_FALSE(IsWindowVisible(list.Hwnd()));
     EXPECT_EQ(dlg->ProfileWord(), L"Profile");
 }
 
