@@ -60,5 +60,9 @@ constexpr uint32_t kEventListText = 0xC8C8C8;
 constexpr uint32_t kEventListSelectedText = 0xFFFFFF;
 constexpr unsigned kEventListId = 0x1012;
 
+// "WARNSTRING" texts of the warning skin that ask before restoring defaults.
+constexpr int kWarnRestoreQuestion = 2;
+constexpr int kWarnRestoreDetail = 3;
+
 // Help page below the program folder.
 constexpr wchar_t kHelpPageFormat[] = L"%s\\Help\\UserInterfaceSetupGuide.html";

@@ -132,6 +132,7 @@ private:
     void ClosePopups();
     bool RunCommand(HWND control);
     void OnApply();
+    bool ConfirmRestoreDefaults();
     void OnRestoreDefaults();
     void OnHelp();
     void OnTab(int index);

@@ -6,6 +6,9 @@
 
 #include "ConfigRecord.h"
 #include "DataFolder.h"
+#include "SkinConstants.h"
+#include "SkinFiles.h"
+#include "WarningDlg.h"
 
 void CDTCfgDlg::ClosePopups()
 {
@@ -127,8 +130,24 @@ void CDTCfgDlg::OnApply()
     ApplyConfig();
 }
 
+bool CDTCfgDlg::ConfirmRestoreDefaults()
+{
+    // The reset is applied at once and cannot be undone, so it is asked for
+    // first, in the skin's own words.
+    const std::wstring ini = GetSkinIniPath(SKIN_WARN);
+    std::wstring message = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreQuestion);
+    const std::wstring detail = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreDetail);
+    if (!message.empty() && !detail.empty())
+        message += L" ";
+    message += detail;
+    CWarningDlg warning(Hwnd(), message, TRUE);
+    return warning.DoModal() == MODAL_OK;
+}
+
 void CDTCfgDlg::OnRestoreDefaults()
 {
+    if (!ConfirmRestoreDefaults())
+        return;
     ResetGroupConfig(SafeGroupIndex(m_working.Profile), m_working);
     ::InvalidateRect(Hwnd(), nullptr, TRUE);
     ApplyConfig();

@@ -2,6 +2,9 @@
 
 #include "MainWindowFixture.h"
 
+#include <commdlg.h>
+#include <dlgs.h>
+
 #include <vector>
 
 #include "DataFolder.h"
@@ -138,6 +141,20 @@ void WriteFixtureSkins(const std::wstring& programFolder)
     for (int k = 1; k <= 3; ++k)
         WriteIni(advance, L"TEXTPOS", k, Item(L"T", 60, 100 + 30 * k, 100, 20, L"T"));
 
+    const std::wstring warn = skins + L"skin_warn.ini";
+    WriteIniString(warn, L"Screen", L"Main", L"warn_main.bmp");
+    WriteIniString(warn, L"Screen", L"Down", L"warn_down.bmp");
+    WriteIniString(warn, L"Screen", L"Over", L"warn_over.bmp");
+    WriteBmp(skins + L"warn_main.bmp", 200, 100, [](int, int) { return RGB(30, 30, 90); });
+    WriteBmp(skins + L"warn_over.bmp", 200, 100, [](int, int) { return RGB(60, 60, 120); });
+    WriteBmp(skins + L"warn_down.bmp", 200, 100, [](int, int) { return RGB(90, 90, 150); });
+    WriteIni(warn, L"BUTTONPOS", 1, Item(L"Ok", kWarnOk.x - 10, kWarnOk.y - 10, 60, 24, L"OK"));
+    WriteIni(warn, L"BUTTONPOS", 2, Item(L"Cancel", kWarnCancel.x - 10, kWarnCancel.y - 10, 60, 24, L"Cancel"));
+    WriteIni(warn, L"BUTTONPOS", 4, Item(L"Title", 10, 5, 180, 16, L"Warning"));
+    WriteIni(warn, L"BUTTONPOS", 5, Item(L"Message", 10, 25, 180, 20, L""));
+    WriteIni(warn, L"WARNSTRING", 2, L"Restore?");
+    WriteIni(warn, L"WARNSTRING", 3, L"All is reset.");
+
     const std::wstring color = skins + L"skin_color.ini";
     WriteScreen(color, L"color", false);
     WriteSheets(skins, L"color", kColorSheet);
@@ -207,6 +224,59 @@ COLORREF MainWindowTest::ScreenPixel(int x, int y)
     const COLORREF c = GetPixel(screen, pt.x, pt.y);
     ReleaseDC(nullptr, screen);
     return c;
+}
+
+OwnedDialogAnswerer::OwnedDialogAnswerer(HWND owner, Answer answer)
+    : m_thread([this, owner, answer] {
+          const DWORD start = GetTickCount();
+          while (GetTickCount() - start < 20000) {
+              HWND dlg = nullptr;
+              while ((dlg = FindWindowExW(nullptr, dlg, L"#32770", nullptr)) != nullptr)
+                  if (GetWindow(dlg, GW_OWNER) == owner && IsWindowVisible(dlg))
+                      break;
+              if (dlg) {
+                  m_seen = answer(dlg);
+                  m_answered = true;
+                  return;
+              }
+              Sleep(50); // another thread's window gives this one nothing to wait on
+          }
+      })
+{
+}
+
+OwnedDialogAnswerer::~OwnedDialogAnswerer()
+{
+    m_thread.join();
+}
+
+OwnedDialogAnswerer::Answer FileDialogAnswer(const std::wstring& path)
+{
+    return [path](HWND dlg) {
+        wchar_t folder[MAX_PATH] = {};
+        SendMessageW(dlg, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+        if (path.empty()) {
+            PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+        } else {
+            // The file name box of the explorer-style dialog.
+            SetDlgItemTextW(dlg, cmb13, path.c_str());
+            SetDlgItemTextW(dlg, edt1, path.c_str());
+            PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+        }
+        return std::wstring(folder);
+    };
+}
+
+OwnedDialogAnswerer::Answer ClickAt(POINT pt)
+{
+    return [pt](HWND dlg) {
+        HWND button = ChildWindowFromPoint(dlg, pt);
+        if (button && button != dlg)
+            PostMessageW(button, BM_CLICK, 0, 0);
+        wchar_t caption[64] = {};
+        GetWindowTextW(button, caption, 64);
+        return std::wstring(caption);
+    };
 }
 
 COLORREF MainWindowTest::WaitForPixel(int x, int y, COLORREF colour)

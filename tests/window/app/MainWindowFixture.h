@@ -3,9 +3,11 @@
 // window built from it in scratch program and data folders.
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "DTCfgDlg.h"
 #include "TestSupport.h"
@@ -62,6 +64,33 @@ protected:
 private:
     std::wstring m_oldProgram, m_oldData;
 };
+
+// The warning skin's two-button layout: OK and cancel at these client points.
+constexpr POINT kWarnOk = {20, 70};
+constexpr POINT kWarnCancel = {110, 70};
+
+// Answers the first visible dialog that owner comes to own, from another
+// thread, as a user would, while the owner's thread sits in that dialog's
+// modal loop. answer(dialog) returns what it saw of the dialog, if anything.
+class OwnedDialogAnswerer {
+public:
+    using Answer = std::function<std::wstring(HWND)>;
+    OwnedDialogAnswerer(HWND owner, Answer answer);
+    ~OwnedDialogAnswerer();
+    bool Answered() const { return m_answered; }
+    // What the answer saw (for a file dialog, its folder).
+    const std::wstring& Folder() const { return m_seen; }
+
+private:
+    std::atomic<bool> m_answered{false};
+    std::wstring m_seen;
+    std::thread m_thread;
+};
+// Types path into a file dialog and confirms it; cancels for an empty path.
+// Gives the folder the dialog had opened in.
+OwnedDialogAnswerer::Answer FileDialogAnswer(const std::wstring& path);
+// Clicks the skinned button at a client point of the dialog.
+OwnedDialogAnswerer::Answer ClickAt(POINT pt);
 
 // Counts what apply sends to the driver host, without one running.
 class RecordingHostLink : public IDriverHostLink {

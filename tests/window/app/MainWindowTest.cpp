@@ -208,7 +208,19 @@ TEST_F(MainWindowTest, RestoreDefaultsResetsOnlyTheCurrentGroupAndAppliesAtOnce)
     WriteStartConfig(ConfigPath(), 2);
     RecordingHostLink host;
     Open(&host);
-    Click(C().RestoreDefaults);
+    const std::string before = ConfigBytes();
+    {
+        OwnedDialogAnswerer cancel(Hwnd(), ClickAt(kWarnCancel));
+        Click(C().RestoreDefaults);
+        ASSERT_TRUE(cancel.Answered());
+    }
+    EXPECT_EQ(ConfigBytes(), before) << "declining the question changes nothing";
+    EXPECT_EQ(dlg->Working().Group[2].Key[0], 22);
+    {
+        OwnedDialogAnswerer ok(Hwnd(), ClickAt(kWarnOk));
+        Click(C().RestoreDefaults);
+        ASSERT_TRUE(ok.Answered());
+    }
     EXPECT_EQ(host.posts, 1);
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP2", L"LedColor", -1), static_cast<int>(DefaultLedColor(2)));
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP2", L"Key1", -1), 0);
