@@ -46,6 +46,8 @@ void WriteStartConfig(const std::wstring& file, int profile)
         cfg.Group[g].LedColor = 0x010203 * (g + 1);
         cfg.Group[g].Key[0] = 20 + g;
         cfg.Group[g].WinKey = 1;
+        cfg.Group[g].MacroKey[0].ButtonFunc = static_cast<uint8_t>(3 + g);
+        cfg.Group[g].Key[70] = g == 1 ? 40 : 0;
         WriteConfigIni(cfg, file);
     }
     cfg.Profile = profile;
@@ -188,9 +190,16 @@ TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfil
     EXPECT_EQ(dlg->Working().Profile, 1);
     EXPECT_TRUE(C().GroupButtons[1].GetCheck());
     EXPECT_FALSE(C().GroupButtons[0].GetCheck());
+    // Every page shows group 1 now.
     EXPECT_EQ(C().Keys[0].GetCheck(), TRUE);
-    EXPECT_EQ(GetWindowTextLengthW(C().ColorEdits[0].Hwnd()), 1); // "2"... of group 1's colour
-    EXPECT_EQ(Text(C().ColorEdits[0]), L"6");
+    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func4");
+    EXPECT_EQ(C().FunctionLabels[1].GetText(), L"Func0");
+    EXPECT_TRUE(C().EnterKey.GetCheck());
+    EXPECT_EQ(Text(C().ColorEdits[0]), L"6"); // red byte of 0x020406
+    Click(C().GroupButtons[0]);
+    EXPECT_FALSE(C().EnterKey.GetCheck());
+    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3");
+    Click(C().GroupButtons[1]);
     Click(C().Cancel);
     EXPECT_EQ(dlg->Hwnd(), nullptr);
     EXPECT_EQ(ConfigBytes(), before);
@@ -333,4 +342,74 @@ TEST_F(MainWindowTest, StageButtonsChangeOnlyTheStageInEffect)
     Click(C().Intensity[0]);
     Click(C().Pulsation[0]);
     EXPECT_EQ(std::memcmp(&g, &outside, sizeof g), 0);
+}
+
+TEST_F(MainWindowTest, ApplyOnTheMacroPageSavesTheNamedMacroFirstAndAlwaysApplies)
+{
+    const struct {
+        const wchar_t* name; // caption of the macro-name button
+        bool saved;
+    } cases[] = {{L"", false}, {L"Combo", true}};
+    for (const auto& c : cases) {
+        WriteIniString(program.File(L"skins\\skin_macro.ini"), L"BUTTONPOS", L"9",
+                       (std::wstring(L"Name,10,60,50,20,") + c.name + L",FALSE").c_str());
+        RecordingHostLink host;
+        Open(&host);
+        EXPECT_EQ(C().MacroName.GetText(), c.name);
+        Click(C().Tabs[2]);
+        Click(C().Osd);
+        Click(C().Tabs[1]);
+        Click(C().Apply);
+        EXPECT_NE(dlg->Hwnd(), nullptr) << "apply keeps the window open";
+        EXPECT_EQ(host.posts, 1);
+        EXPECT_EQ(ReadIniInt(ConfigPath(), L"Setting", L"OSDEnabled", -1), dlg->Working().OSDEnabled);
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW(data.File(L"Macros\\*.ini").c_str(), &found);
+        EXPECT_EQ(search != INVALID_HANDLE_VALUE, c.saved);
+        if (search != INVALID_HANDLE_VALUE) {
+            EXPECT_STREQ(found.cFileName, L"Combo.ini");
+            FindClose(search);
+        }
+        Click(C().Apply);
+        EXPECT_EQ(host.posts, 1) << "nothing changed since: nothing written, nothing posted";
+        Click(C().Cancel);
+    }
+}
+
+TEST_F(MainWindowTest, AProfileOutsideTheGroupsFromTheDriverHostShowsGroupZero)
+{
+    WriteStartConfig(ConfigPath(), 1);
+    Open();
+    WriteIniInt(ConfigPath(), L"Setting", L"Profile", 7);
+    SendMessageW(Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
+    EXPECT_EQ(dlg->Working().Profile, 7) << "kept as the driver host wrote it";
+    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3") << "group 0's values";
+    EXPECT_FALSE(C().EnterKey.GetCheck());
+    EXPECT_TRUE(C().GroupButtons[1].GetCheck()) << "no group button stands for 7";
+    Click(C().Tabs[3]);
+    Click(C().Swatches[8]);
+    EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
+    Click(C().Tabs[2]);
+    Settle();
+}
+
+TEST_F(MainWindowTest, HoveringAFunctionLabelLightsItsKeyPicture)
+{
+    Open();
+    RECT label;
+    GetWindowRect(C().FunctionLabels[3].Hwnd(), &label);
+    SetCursorPos((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    ASSERT_TRUE(PumpUntil([&] { return C().KeyPictures[3].GetCheck() == TRUE; }, 3000));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(C().KeyPictures[k].GetCheck(), k == 3) << k;
+    POINT away = {5, 5};
+    ClientToScreen(Hwnd(), &away);
+    SetCursorPos(away.x + 300, away.y + 200);
+    EXPECT_TRUE(PumpUntil([&] { return C().KeyPictures[3].GetCheck() == FALSE; }, 3000));
+
+    // Not on the other pages.
+    Click(C().Tabs[1]);
+    SetCursorPos((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    SendMessageW(Hwnd(), WM_TIMER, TIMER_HOVER, 0); // a hover tick, which must do nothing here
+    EXPECT_FALSE(C().KeyPictures[3].GetCheck());
 }
