@@ -63,6 +63,3 @@ constexpr unsigned kEventListId = 0x1012;
 // "WARNSTRING" texts of the warning skin that ask before restoring defaults.
 constexpr int kWarnRestoreQuestion = 2;
 constexpr int kWarnRestoreDetail = 3;
-
-// Help page below the program folder.
-constexpr wchar_t kHelpPageFormat[] = L"%s\\Help\\UserInterfaceSetupGuide.html";

@@ -158,10 +158,8 @@ void CDTCfgDlg::OnHelp()
 {
     wchar_t module[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, module, MAX_PATH);
-    std::wstring folder(module);
-    folder.erase(folder.find_last_of(L'\\') == std::wstring::npos ? 0 : folder.find_last_of(L'\\'));
-    wchar_t path[MAX_PATH + 64];
-    swprintf(path, MAX_PATH + 64, kHelpPageFormat, folder.c_str());
-    OutputDebugStringW(path);
-    ShellExecuteW(nullptr, L"open", path, nullptr, nullptr, SW_SHOWNORMAL);
+    const std::wstring path = HelpPagePath(module);
+    OutputDebugStringW(path.c_str());
+    // Whether a viewer opened is not checked: nothing is shown either way.
+    ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

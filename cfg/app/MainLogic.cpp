@@ -173,6 +173,13 @@ std::wstring KeyTooltip(int position, int32_t value, const std::wstring& profile
     return KeyCodeName(value);
 }
 
+std::wstring HelpPagePath(const std::wstring& programFile)
+{
+    const size_t slash = programFile.find_last_of(L'\\');
+    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : programFile.substr(0, slash);
+    return folder + L"\\Help\\UserInterfaceSetupGuide.html";
+}
+
 tagCOLOREDIT ParseColorEdit(const std::wstring& text)
 {
     long long value = 0;

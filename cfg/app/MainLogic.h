@@ -83,6 +83,10 @@ bool IsProfileKeyPosition(int position);
 // the profile word for the profile keys, the key's name for the others.
 std::wstring KeyTooltip(int position, int32_t value, const std::wstring& profileWord);
 
+// "%s\Help\UserInterfaceSetupGuide.html" with the folder of the program's
+// full file name (the file name cut at its last backslash).
+std::wstring HelpPagePath(const std::wstring& programFile);
+
 // One colour edit box read as a number: text not starting with a digit reads
 // 0, a number above 255 reads 255 and the box must be corrected.
 struct tagCOLOREDIT {

@@ -146,3 +146,10 @@ TEST(ColorEdits, ComponentsRoundTrip)
     EXPECT_EQ(GreenOf(c), 2);
     EXPECT_EQ(BlueOf(c), 3);
 }
+
+TEST(Paths, HelpPageBesideTheProgram)
+{
+    EXPECT_EQ(HelpPagePath(L"C:\\Program Files\\Strixon\\StrixonCfg.exe"),
+              L"C:\\Program Files\\Strixon\\Help\\UserInterfaceSetupGuide.html");
+    EXPECT_EQ(HelpPagePath(L"StrixonCfg.exe"), L"\\Help\\UserInterfaceSetupGuide.html");
+}

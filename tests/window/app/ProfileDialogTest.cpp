@@ -53,3 +53,31 @@ TEST_F(MainWindowTest, ExportFromOneGroupImportIntoAnotherThroughTheFileDialogs)
     EXPECT_TRUE(C().Keys[5].GetCheck()) << "the pages show the imported group";
     EXPECT_EQ(dlg->Working().Group[0].LedColor, DefaultLedColor(0));
 }
+
+TEST_F(MainWindowTest, DoubleClickOnAProgramColumnStoresTheChosenFileNameCutToTheField)
+{
+    Open();
+    Click(C().Tabs[2]);
+    const std::wstring longName = std::wstring(60, L'g') + L".exe";
+    testsupport::WriteFileBytes(data.File(L"game.exe"), "MZ");
+    testsupport::WriteFileBytes(data.File(longName), "MZ");
+    const struct {
+        std::wstring chosen; // empty: the dialog is cancelled
+        std::wstring app;
+    } cases[] = {
+        {data.File(L"game.exe"), L"game.exe"},
+        {data.File(longName), longName.substr(0, kAppLength - 1)},
+        {L"", longName.substr(0, kAppLength - 1)},
+    };
+    for (const auto& c : cases) {
+        OwnedDialogAnswerer answer(Hwnd(), FileDialogAnswer(c.chosen));
+        SendMessageW(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(300, 240)); // row 1's program column
+        ASSERT_TRUE(answer.Answered());
+        EXPECT_EQ(GetStringField(dlg->Working().Group[1].App), c.app);
+        EXPECT_EQ(GetStringField(dlg->Working().Group[0].App), L"");
+    }
+    // Outside the program columns a double-click opens nothing (a dialog
+    // would hold this call in its modal loop) and changes nothing.
+    SendMessageW(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 240));
+    EXPECT_EQ(GetStringField(dlg->Working().Group[1].App), longName.substr(0, kAppLength - 1));
+}
