@@ -55,7 +55,7 @@ constexpr int kColorComponentMax = 255;
 constexpr int kColorEditMaxChars = 3;
 
 // Look of the macro event list.
-constexpr uint32_t kEventListHighlight = 200;        // red 200
+constexpr uint32_t kEventListHighlight = 200; // red 200
 constexpr uint32_t kEventListText = 0xC8C8C8;
 constexpr uint32_t kEventListSelectedText = 0xFFFFFF;
 constexpr unsigned kEventListId = 0x1012;

@@ -220,7 +220,8 @@ void CDTCfgDlg::BuildColorItems(const SkinSheets& sheets, const std::wstring& in
         MakePicture(c.Swatches[j], self, item, sheets);
     }
     for (int i = 0; i < 16; ++i) {
-        const tagBUTTONLOOK look = {0, i < 3 ? ALIGN_CENTER : ALIGN_LEFT, false, false, true, kWhite, kWhite, kWhite, 0};
+        const tagBUTTONLOOK look = {0, i < 3 ? ALIGN_CENTER : ALIGN_LEFT, false, false, true, kWhite, kWhite, kWhite,
+                                    0};
         MakeButton(c.ColorLabels[i], self, ReadSkinItem(ini, SKIN_SECTION_TEXTPOS, 1 + i), sheets, look);
     }
 }

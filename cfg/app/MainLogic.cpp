@@ -199,6 +199,15 @@ uint32_t ColorFromComponents(int red, int green, int blue)
            static_cast<uint32_t>(blue & 0xFF) << 16;
 }
 
-int RedOf(uint32_t color) { return color & 0xFF; }
-int GreenOf(uint32_t color) { return (color >> 8) & 0xFF; }
-int BlueOf(uint32_t color) { return (color >> 16) & 0xFF; }
+int RedOf(uint32_t color)
+{
+    return color & 0xFF;
+}
+int GreenOf(uint32_t color)
+{
+    return (color >> 8) & 0xFF;
+}
+int BlueOf(uint32_t color)
+{
+    return (color >> 16) & 0xFF;
+}

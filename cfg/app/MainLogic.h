@@ -48,10 +48,10 @@ enum class PageControls {
     ColorLabels,
 };
 constexpr PageControls kAllPageControls[] = {
-    PageControls::EnterKey,     PageControls::KeyButtons,    PageControls::FunctionLabels, PageControls::KeyPictures,
-    PageControls::MacroButtons, PageControls::MacroLabels,   PageControls::EventList,      PageControls::OsdButton,
-    PageControls::WinKeyButtons, PageControls::AdvanceLabels, PageControls::StageButtons,  PageControls::ColorEdits,
-    PageControls::Swatches,     PageControls::ColorLabels,
+    PageControls::EnterKey,      PageControls::KeyButtons,    PageControls::FunctionLabels, PageControls::KeyPictures,
+    PageControls::MacroButtons,  PageControls::MacroLabels,   PageControls::EventList,      PageControls::OsdButton,
+    PageControls::WinKeyButtons, PageControls::AdvanceLabels, PageControls::StageButtons,   PageControls::ColorEdits,
+    PageControls::Swatches,      PageControls::ColorLabels,
 };
 unsigned PageOf(PageControls controls);
 

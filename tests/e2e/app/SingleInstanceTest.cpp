@@ -4,50 +4,15 @@
 
 #include <string>
 
+#include "ChildProcess.h"
 #include "TestSupport.h"
 
+using apptest::ChildProcess;
 using testsupport::PumpUntil;
 
 namespace {
 
 constexpr wchar_t kTitle[] = L"Strixon_Driver_Config";
-
-class Program {
-public:
-    Program()
-    {
-        const std::wstring exe = testsupport::BinDir() + L"StrixonCfg.exe";
-        std::wstring cmd = L"\"" + exe + L"\"";
-        STARTUPINFOW si = {};
-        si.cb = sizeof si;
-        PROCESS_INFORMATION pi = {};
-        if (CreateProcessW(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-            CloseHandle(pi.hThread);
-            m_process = pi.hProcess;
-            m_id = pi.dwProcessId;
-        }
-    }
-    ~Program()
-    {
-        if (m_process && !Exited())
-            TerminateProcess(m_process, 1);
-        if (m_process)
-            CloseHandle(m_process);
-    }
-    bool Started() const { return m_process != nullptr; }
-    bool Exited() const { return WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }
-    DWORD Id() const { return m_id; }
-    DWORD ExitCode() const
-    {
-        DWORD code = STILL_ACTIVE;
-        GetExitCodeProcess(m_process, &code);
-        return code;
-    }
-
-private:
-    HANDLE m_process = nullptr;
-    DWORD m_id = 0;
-};
 
 struct WindowCount {
     int total = 0;
@@ -80,11 +45,11 @@ WindowCount CountMainWindows()
 TEST(SingleInstance, SecondStartLeavesExactlyOneWindow)
 {
     ASSERT_EQ(CountMainWindows().total, 0) << "another configuration window is open";
-    Program first;
+    ChildProcess first(L"StrixonCfg.exe");
     ASSERT_TRUE(first.Started());
     ASSERT_TRUE(PumpUntil([] { return CountMainWindows().total == 1; }, 60000));
 
-    Program second;
+    ChildProcess second(L"StrixonCfg.exe");
     ASSERT_TRUE(second.Started());
     ASSERT_TRUE(PumpUntil([&] { return second.Exited(); }, 60000)) << "the second instance must end by itself";
     EXPECT_EQ(second.ExitCode(), 0u);

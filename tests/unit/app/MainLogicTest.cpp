@@ -12,7 +12,7 @@ TEST(SwatchTable, EntriesAreRgbInTheRecordsByteOrder)
         int j;
         uint32_t color;
     } cases[] = {
-        {0, 0x8080FF},  {5, 0xFB8000}, // 0,128,251: not 0,128,255
+        {0, 0x8080FF},  {5, 0xFB8000},  // 0,128,251: not 0,128,255
         {8, 0x0000FF},  {34, 0x044000}, // 0,64,4: not 0,64,0
         {40, 0x000000}, {47, 0xFFFFFF}, {28, 0xFF0000},
     };
@@ -61,9 +61,9 @@ TEST(GroupRows, RowsAndProgramColumnsHitTest)
     struct Case {
         int x, y, row, program;
     } cases[] = {
-        {58, 207, 0, -1},   {735, 229, 0, -1}, {300, 220, 0, 0}, {300, 230, -1, -1}, // gap between rows
-        {270, 232, 1, 1},   {569, 254, 1, 1},  {570, 254, 1, -1}, {100, 270, 2, -1},
-        {57, 220, -1, -1},  {736, 220, -1, -1}, {300, 280, -1, -1},
+        {58, 207, 0, -1},  {735, 229, 0, -1},  {300, 220, 0, 0},   {300, 230, -1, -1}, // gap between rows
+        {270, 232, 1, 1},  {569, 254, 1, 1},   {570, 254, 1, -1},  {100, 270, 2, -1},
+        {57, 220, -1, -1}, {736, 220, -1, -1}, {300, 280, -1, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GroupRowAt(c.x, c.y), c.row) << c.x << "," << c.y;
@@ -127,9 +127,17 @@ TEST(ColorEdits, DigitsUpTo255AndTheCorrection)
         int value;
         bool corrected;
     } cases[] = {
-        {L"", 0, false},      {L"0", 0, false},     {L"128", 128, false}, {L"255", 255, false},
-        {L"256", 255, true},  {L"300", 255, true},  {L"999", 255, true},  {L"x12", 0, false},
-        {L"12x", 12, false},  {L"007", 7, false},   {L"99999999999999999999", 255, true},
+        {L"", 0, false},
+        {L"0", 0, false},
+        {L"128", 128, false},
+        {L"255", 255, false},
+        {L"256", 255, true},
+        {L"300", 255, true},
+        {L"999", 255, true},
+        {L"x12", 0, false},
+        {L"12x", 12, false},
+        {L"007", 7, false},
+        {L"99999999999999999999", 255, true},
     };
     for (const Case& c : cases) {
         tagCOLOREDIT e = ParseColorEdit(c.text);

@@ -2,6 +2,7 @@
 // it writes config.ini and posts 1237 or 1238 to the window by its title.
 #include <gtest/gtest.h>
 
+#include "ChildProcess.h"
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
 #include "DriveHostSimProtocol.h"
@@ -16,29 +17,17 @@ namespace {
 class Simulator {
 public:
     explicit Simulator(const std::wstring& dataFolder)
+        : m_process(L"DriveHostSim.exe", L"--hidden --data \"" + dataFolder.substr(0, dataFolder.size() - 1) + L"\"")
     {
-        const std::wstring exe = testsupport::BinDir() + L"DriveHostSim.exe";
-        std::wstring folder = dataFolder;
-        folder.pop_back(); // a trailing backslash would escape the quote
-        std::wstring cmd = L"\"" + exe + L"\" --hidden --data \"" + folder + L"\"";
-        STARTUPINFOW si = {};
-        si.cb = sizeof si;
-        PROCESS_INFORMATION pi = {};
-        if (CreateProcessW(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-            CloseHandle(pi.hThread);
-            m_process = pi.hProcess;
+        // The trailing backslash of the folder would escape the quote.
+        if (m_process.Started())
             PumpUntil([&] { return (m_hwnd = FindWindowW(kSimWindowClass, kDriverHostTitle)) != nullptr; }, 30000);
-        }
     }
     ~Simulator()
     {
-        if (!m_process)
-            return;
         if (m_hwnd)
             PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
-        if (WaitForSingleObject(m_process, 10000) != WAIT_OBJECT_0)
-            TerminateProcess(m_process, 1);
-        CloseHandle(m_process);
+        m_process.Finish(10000);
     }
     HWND Hwnd() const { return m_hwnd; }
     // Carries out one command; true when the simulator accepted it.
@@ -51,7 +40,7 @@ public:
     }
 
 private:
-    HANDLE m_process = nullptr;
+    ChildProcess m_process;
     HWND m_hwnd = nullptr;
 };
 

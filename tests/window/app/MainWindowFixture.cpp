@@ -159,12 +159,14 @@ void WriteFixtureSkins(const std::wstring& programFolder)
     WriteScreen(color, L"color", false);
     WriteSheets(skins, L"color", kColorSheet);
     for (int k = 1; k <= 8; ++k)
-        WriteIni(color, L"BUTTONPOS", k, Item(L"Stage", 400 + 40 * ((k - 1) % 4), 120 + 30 * ((k - 1) / 4), 30, 20, L""));
+        WriteIni(color, L"BUTTONPOS", k,
+                 Item(L"Stage", 400 + 40 * ((k - 1) % 4), 120 + 30 * ((k - 1) / 4), 30, 20, L""));
     for (int k = 10; k <= 12; ++k)
         WriteIni(color, L"BUTTONPOS", k, Item(L"Edit", 400 + 50 * (k - 10), 200, 40, 20, L""));
     WriteIni(color, L"BUTTONPOS", 13, Item(L"Preview", 400, 240, 100, 50, L""));
-    WriteIni(color, L"BUTTONPOS", 14,
-             Item(L"Picker", kPicker.left, kPicker.top, kPicker.right - kPicker.left, kPicker.bottom - kPicker.top, L""));
+    WriteIni(
+        color, L"BUTTONPOS", 14,
+        Item(L"Picker", kPicker.left, kPicker.top, kPicker.right - kPicker.left, kPicker.bottom - kPicker.top, L""));
     for (int k = 1; k <= 16; ++k)
         WriteIni(color, L"TEXTPOS", k, Item(L"T", 10 + 45 * (k - 1), 300, 40, 16, L"T"));
 }

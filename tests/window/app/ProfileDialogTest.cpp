@@ -8,7 +8,6 @@
 
 using namespace apptest;
 
-
 TEST_F(MainWindowTest, ExportFromOneGroupImportIntoAnotherThroughTheFileDialogs)
 {
     CreateDirectoryW(data.File(L"Profiles").c_str(), nullptr);
