@@ -31,7 +31,7 @@ class BitmapBtn : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_parent.Open());
+        ASSERT_NE(m_parent.Hwnd(), nullptr);
         const std::pair<const wchar_t*, COLORREF> sheets[] = {
             {L"n.bmp", kNormal}, {L"o.bmp", kOver}, {L"d.bmp", kDown}, {L"x.bmp", kDisabled}};
         for (const auto& s : sheets)
@@ -94,7 +94,7 @@ protected:
     }
 
     skintest::SkinFolder m_folder;
-    skintest::CTestParent m_parent;
+    skintest::CTestParent& m_parent = skintest::SharedParent();
     UniqueGpBitmap m_normal, m_over, m_down, m_disabled;
     CBitmapBtn m_button;
 };

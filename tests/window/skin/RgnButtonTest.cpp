@@ -29,7 +29,7 @@ class RgnButton : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_parent.Open());
+        ASSERT_NE(m_parent.Hwnd(), nullptr);
         const std::pair<const wchar_t*, COLORREF> images[] = {{L"n.bmp", RGB(0, 0, 200)},
                                                               {L"o.bmp", RGB(0, 200, 0)},
                                                               {L"d.bmp", RGB(200, 0, 0)},
@@ -57,7 +57,7 @@ protected:
     }
 
     skintest::SkinFolder m_folder;
-    skintest::CTestParent m_parent;
+    skintest::CTestParent& m_parent = skintest::SharedParent();
     CRgnButton m_button;
 };
 
@@ -157,8 +157,7 @@ TEST_F(RgnButton, LightGoesOutOnceThePointerHasLeft)
 
 TEST(RgnButtonWithoutImage, HasNoAreaThatReactsToTheMouse)
 {
-    skintest::CTestParent parent;
-    ASSERT_TRUE(parent.Open());
+    skintest::CTestParent& parent = skintest::SharedParent();
     CRgnButton button;
     button.SetBitmaps(L"Z:\\no\\such\\file.bmp", nullptr, nullptr, nullptr);
     ASSERT_TRUE(button.Create(parent.Hwnd()));

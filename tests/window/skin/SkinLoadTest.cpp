@@ -20,7 +20,13 @@ public:
     bool Open()
     {
         RegisterWindowClass(L"StrixonSkinTestWnd", 0, LoadCursorW(nullptr, IDC_ARROW), nullptr);
-        return Create(0, L"StrixonSkinTestWnd", L"", WS_POPUP | WS_VISIBLE, RECT{100, 100, 150, 150}, nullptr, 0);
+        // Shown without activation: nothing here needs the focus, and a
+        // window that never was active is destroyed without waiting on the
+        // display.
+        if (!Create(0, L"StrixonSkinTestWnd", L"", WS_POPUP, RECT{100, 100, 150, 150}, nullptr, 0))
+            return false;
+        ShowWindow(Hwnd(), SW_SHOWNOACTIVATE);
+        return true;
     }
     WindowSkin m_skin;
     CBitmapBtn m_button;

@@ -41,6 +41,18 @@ public:
         return n;
     }
 
+    // Forgets what earlier tests recorded and makes the window active again.
+    void Reset()
+    {
+        m_commands.clear();
+        m_mouseMoves.clear();
+        m_onCommand = nullptr;
+        if (GetCapture())
+            ReleaseCapture();
+        SetForegroundWindow(Hwnd());
+        SetActiveWindow(Hwnd());
+    }
+
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override
     {
@@ -61,5 +73,17 @@ protected:
         return CWindow::WindowProc(msg, wParam, lParam);
     }
 };
+
+// One parent for all tests of a program, reset for each test. Without a
+// window manager on the display, destroying a shown top-level window waits
+// seconds for an answer that never comes, so the tests share this one.
+inline CTestParent& SharedParent()
+{
+    static CTestParent parent;
+    if (!parent.Hwnd())
+        parent.Open();
+    parent.Reset();
+    return parent;
+}
 
 } // namespace skintest

@@ -67,8 +67,10 @@ protected:
     {
         ASSERT_TRUE(
             CWindow::RegisterWindowClass(kTestClass, CS_HREDRAW | CS_VREDRAW, LoadCursor(nullptr, IDC_ARROW), nullptr));
-        ASSERT_TRUE(m_parent.Create(WS_EX_TOOLWINDOW, kTestClass, L"parent", WS_POPUP | WS_VISIBLE, {0, 0, 200, 100},
-                                    nullptr, 0));
+        // Shown without activation: a window that never was active is
+        // destroyed without waiting on the display.
+        ASSERT_TRUE(m_parent.Create(WS_EX_TOOLWINDOW, kTestClass, L"parent", WS_POPUP, {0, 0, 200, 100}, nullptr, 0));
+        ShowWindow(m_parent.Hwnd(), SW_SHOWNOACTIVATE);
     }
     std::vector<UINT> m_parentLog;
     CLoggingWnd m_parent{&m_parentLog};
