@@ -5,7 +5,7 @@ nowhere else; the painters only draw what the tables say.
 
 import keyboard
 import style as S
-from model import BIG, LABEL, LINK, PLAIN, TAB, Item, Skin, Text, rgb
+from model import BIG, HINT, LABEL, LINK, PLAIN, TAB, Item, Skin, Text, rgb
 from style import font
 
 MAIN_SIZE = (900, 580)
@@ -154,6 +154,10 @@ def build_main():
         paint_chrome(cv)
         x, y, w, h = keyboard.extent()
         cv.rounded((x - 14, y - 14, w + 28, h + 28), 10, fill=S.DECK, outline=S.DECK_EDGE)
+        # The light strip along the front edge of the keyboard.
+        for i in range(w):
+            t = abs(i - w / 2) / (w / 2)
+            cv.rect((x + i, y + h + 12, 1, 2), S.mix(S.ACCENT, S.DECK, t ** 2.2))
         heading(cv, (40, 378), "PROGRAMMABLE KEYS")
         cv.text((208, 378), "Point at a function to find its key; click it to choose a new one.", font(11),
                 S.TEXT_FAINT, anchor="lm")
@@ -192,7 +196,7 @@ def build_macro(main):
                                          ("Mouse click", (40, 330, 268, 22)),
                                          ("Recorded events", (356, 110, 300, 22)),
                                          ("Right-click a delay to change or delete it.", (356, 474, 500, 22)))):
-        skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label", text=LABEL))
+        skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label", text=LABEL, heading=(i < 4)))
     skin.add(Item("MACRODISPLAY", 2, "Events", (358, 138, 500, 328), "", "listbox", text=None))
     skin.text("BUTTONSTRING", 1, "Stop recording")
 
@@ -289,7 +293,7 @@ def build_color(main):
     ]
     for i, (caption, rect, align) in enumerate(labels):
         skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label",
-                      text=Text(14, rgb(0xFFFFFF), align=align, offset=0)))
+                      text=Text(14, rgb(0xFFFFFF), align=align, offset=0), heading=(4 <= i + 1 <= 9)))
     # The swatches are not in the file; the program places them on the grid.
     for j, colour in enumerate(SWATCHES):
         item = Item("swatch", j, "Swatch%d" % j, swatch_rect(j), "", "swatch", text=None, colour=colour)
@@ -367,11 +371,18 @@ def dialog_frame(title):
     return paint
 
 
+def dialog_buttons(skin, section, top):
+    """OK and Cancel at the bottom right of a dialog, in the same place in
+    every dialog."""
+    w = skin.size[0]
+    skin.add(Item(section, 1, "OK", (w - 220, top, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
+    skin.add(Item(section, 2, "Cancel", (w - 114, top, 96, 32), "Cancel", text=PLAIN))
+
+
 def build_singlekey():
     skin = Skin("skin_singlekey", "singlekey", (360, 176), disabled_key="Disable")
     B = "BUTTONPOS"
-    skin.add(Item(B, 1, "OK", (140, 124, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
-    skin.add(Item(B, 2, "Cancel", (246, 124, 96, 32), "Cancel", text=PLAIN))
+    dialog_buttons(skin, B, 124)
     skin.add(Item(B, 3, "Value", (22, 80, 286, 26), "", "field", text=None))
     # The prompt depends on the caller (a key, a delay), so it comes from
     # the caller's skin text and the image stays neutral.
@@ -385,11 +396,10 @@ def build_singlekey():
 def build_create_macro():
     skin = Skin("skin_create_macro", "create_macro", (380, 186))
     B = "BUTTONINFO"
-    skin.add(Item(B, 1, "OK", (160, 136, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
-    skin.add(Item(B, 2, "Cancel", (266, 136, 96, 32), "Cancel", text=PLAIN))
+    dialog_buttons(skin, B, 136)
     skin.add(Item(B, 3, "Name", (22, 90, 336, 26), "", "field", text=None))
     skin.add(Item(B, 4, "Hint", (18, 56, 344, 22), "Name the macro (up to 20 characters)", "label",
-                  text=Text(13, rgb(0xA1A1A1))))
+                  text=HINT))
     skin.text("BUTTONSTRING", 1, "Delay in milliseconds (0 to 6350)")
     skin.painters.append(dialog_frame("New macro"))
     return skin
@@ -401,11 +411,10 @@ SELECT_DROPDOWN_RECT = (22, 82, 356, 30)
 def build_select_macro():
     skin = Skin("skin_select_macro", "select_macro", (400, 256))
     B = "BUTTONINFO"
-    skin.add(Item(B, 1, "OK", (180, 208, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
-    skin.add(Item(B, 2, "Cancel", (286, 208, 96, 32), "Cancel", text=PLAIN))
+    dialog_buttons(skin, B, 208)
     skin.add(Item(B, 3, "Macro", SELECT_DROPDOWN_RECT, "", "dropdown", text=PLAIN))
     skin.add(Item(B, 4, "Hint", (18, 56, 364, 22), "Choose a saved macro", "label",
-                  text=Text(13, rgb(0xA1A1A1))))
+                  text=HINT))
     # The two repeat modes are one segmented choice; the dialog centres
     # their captions.
     skin.add(Item(B, 5, "Count", (22, 124, 176, 30), "Play a number of times", "mode", checked=True, text=PLAIN))
@@ -427,13 +436,12 @@ PROFILE_BUTTON_RECT = (22, 150, 226, 30)
 def build_instant():
     skin = Skin("skin_instant", "instant", (360, 250), disabled_key="Disable")
     B = "BUTTONPOS"
-    skin.add(Item(B, 1, "OK", (140, 202, 100, 32), "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
-    skin.add(Item(B, 2, "Cancel", (246, 202, 96, 32), "Cancel", text=PLAIN))
+    dialog_buttons(skin, B, 202)
     skin.add(Item(B, 3, "Profile", PROFILE_BUTTON_RECT, "", "dropdown", text=PLAIN))
     skin.add(Item(B, 4, "KeyHint", (18, 54, 324, 20), "Profile key being set", "label",
-                  text=Text(13, rgb(0xA1A1A1))))
+                  text=HINT))
     skin.add(Item(B, 5, "ProfileHint", (18, 124, 324, 20), "Profile it switches to", "label",
-                  text=Text(13, rgb(0xA1A1A1))))
+                  text=HINT))
     # Items 8, 7, 6 show modes 1, 2, 3: the keys P1, P2 and P3.
     for mode, key in ((1, 8), (2, 7), (3, 6)):
         skin.add(Item(B, key, "Mode%d" % mode, (63 + (mode - 1) * 80, 80, 74, 30), "P%d" % mode, "mode",

@@ -22,6 +22,7 @@ LINK = Text(13, rgb(0xA1A1A1), rect=True)
 TAB = Text(16, rgb(0xA1A1A1), rect=True)
 LABEL = Text(14, rgb(0xFFFFFF), align=4, offset=5)
 PLAIN = Text(13, rgb(0xC8C8C8))
+HINT = Text(13, rgb(0xA1A1A1))
 
 
 class Item:

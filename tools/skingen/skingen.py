@@ -51,6 +51,11 @@ def render_sheets(skin):
     for decor in skin.decor:
         for item in common_items(decor):
             draw_item(base, item, "normal")
+    for item in skin.items:
+        if item.extra.get("heading"):
+            # Section headings carry the accent mark left of their caption.
+            x, y, _, height = item.rect
+            base.rect((x + item.text.offset - 8, y + height // 2 - 6, 3, 12), S.ACCENT)
     sheets = {}
     for state in S.STATES:
         cv = base.copy()

@@ -96,6 +96,13 @@ class Session:
     def new_window(self, known):
         return self.wait(lambda: next((w for w in self.windows() if w not in known), None), what="a dialog")
 
+    def grab_new_window(self, known, path):
+        """Waits for a window that is not in known, grabs it; its rectangle."""
+        rect = self.geometry(self.new_window(known))
+        self.park_mouse()
+        self.capture(rect, path)
+        return rect
+
     def start(self):
         self.program = subprocess.Popen([self.runner, os.path.join(self.build, "bin", "StrixonCfg.exe")], env=self.env)
         return self.wait(lambda: (self.windows("^%s$" % TITLE) or [None])[0], timeout=90, what="the main window")
@@ -139,11 +146,7 @@ def main(argv):
             """Opens a modal dialog with a click and grabs it; its rectangle."""
             known = s.windows()
             s.click_item(origin, open_rect)
-            wid = s.new_window(known)
-            s.park_mouse()
-            rect = s.geometry(wid)
-            s.capture(rect, os.path.join(images, out + ".png"))
-            return rect
+            return s.grab_new_window(known, os.path.join(images, out + ".png"))
 
         # A key of the picture (Esc) opens the single-key dialog.
         rect = dialog(s.item("skin_main", "KEYPOS", 25), "singlekey")
@@ -164,10 +167,7 @@ def main(argv):
                   os.path.join(images, "menu.png"))
         known = s.windows()
         s.click(mx + mw // 2, my + 3 * row + row // 2)
-        wid = s.new_window(known)
-        rect = s.geometry(wid)
-        s.park_mouse()
-        s.capture(rect, os.path.join(images, "select_macro.png"))
+        rect = s.grab_new_window(known, os.path.join(images, "select_macro.png"))
         s.click_item(rect, s.item("skin_select_macro", "BUTTONINFO", 2))
         # On the macro page, New macro asks for a name; the same name again
         # raises the warning.
@@ -184,10 +184,7 @@ def main(argv):
             known = s.windows()
             s.click_item(rect, s.item("skin_create_macro", "BUTTONINFO", 1))
             if attempt == 2:
-                wid = s.new_window(known)
-                rect = s.geometry(wid)
-                s.park_mouse()
-                s.capture(rect, os.path.join(images, "warn.png"))
+                rect = s.grab_new_window(known, os.path.join(images, "warn.png"))
                 s.click_item(rect, s.item("skin_warn", "BUTTONPOS", 3))
         s.click_item(origin, s.item("skin_main", "BUTTONPOS", 2))
         s.program.wait(timeout=30)

@@ -21,7 +21,10 @@
 
 namespace {
 
-std::wstring SkinsDir() { return testsupport::BinDir() + L"skins\\"; }
+std::wstring SkinsDir()
+{
+    return testsupport::BinDir() + L"skins\\";
+}
 
 struct tagSKINFILE {
     const wchar_t* name;
@@ -29,20 +32,23 @@ struct tagSKINFILE {
 };
 
 const tagSKINFILE kSkins[] = {
-    {L"skin_main", L"Disabled"},       {L"skin_macro", L"Disabled"},     {L"skin_advance", L"Disabled"},
-    {L"skin_color", L"Disabled"},      {L"skin_create_macro", L"Disabled"}, {L"skin_singlekey", L"Disable"},
-    {L"skin_instant", L"Disable"},     {L"skin_select_macro", L"Disabled"}, {L"skin_warn", L"Disable"},
+    {L"skin_main", L"Disabled"},   {L"skin_macro", L"Disabled"},        {L"skin_advance", L"Disabled"},
+    {L"skin_color", L"Disabled"},  {L"skin_create_macro", L"Disabled"}, {L"skin_singlekey", L"Disable"},
+    {L"skin_instant", L"Disable"}, {L"skin_select_macro", L"Disabled"}, {L"skin_warn", L"Disable"},
     {L"menu", L"Disabled"},
 };
 
 class GdiplusSession {
 public:
-    GdiplusSession() {
+    GdiplusSession()
+    {
         Gdiplus::GdiplusStartupInput input;
         ok_ = Gdiplus::GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
     }
-    ~GdiplusSession() {
-        if (ok_) Gdiplus::GdiplusShutdown(token_);
+    ~GdiplusSession()
+    {
+        if (ok_)
+            Gdiplus::GdiplusShutdown(token_);
     }
     bool ok() const { return ok_; }
 
@@ -52,26 +58,38 @@ private:
 };
 
 // Width and height of an image as GDI+ decodes it; 0 x 0 when it cannot.
-SIZE SheetSize(const std::wstring& path) {
+SIZE SheetSize(const std::wstring& path)
+{
     Gdiplus::Bitmap bitmap(path.c_str(), FALSE);
-    if (bitmap.GetLastStatus() != Gdiplus::Ok) return SIZE{0, 0};
+    if (bitmap.GetLastStatus() != Gdiplus::Ok)
+        return SIZE{0, 0};
     return SIZE{static_cast<LONG>(bitmap.GetWidth()), static_cast<LONG>(bitmap.GetHeight())};
 }
 
-// Width and height of the bitmap that the OLE picture loader makes from a
-// file held in global memory, the way the skinned windows load masks.
-SIZE PictureSize(const std::wstring& path) {
-    std::string bytes = testsupport::ReadFileBytes(path);
+// What the OLE picture loader makes of a file held in global memory, the way
+// the skinned windows load masks and the Enter images: the bitmap's size and
+// the colours of the pixels asked for (CLR_INVALID when it cannot load).
+struct tagPICTUREREAD {
     SIZE size{0, 0};
-    if (bytes.empty()) return size;
+    std::vector<COLORREF> pixels;
+};
+
+tagPICTUREREAD ReadPicture(const std::wstring& path, const std::vector<POINT>& points = {})
+{
+    tagPICTUREREAD result;
+    result.pixels.assign(points.size(), CLR_INVALID);
+    std::string bytes = testsupport::ReadFileBytes(path);
+    if (bytes.empty())
+        return result;
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    if (!memory) return size;
+    if (!memory)
+        return result;
     memcpy(GlobalLock(memory), bytes.data(), bytes.size());
     GlobalUnlock(memory);
     IStream* stream = nullptr;
     if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
         GlobalFree(memory);
-        return size;
+        return result;
     }
     IPicture* picture = nullptr;
     if (SUCCEEDED(OleLoadPicture(stream, static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
@@ -79,14 +97,26 @@ SIZE PictureSize(const std::wstring& path) {
         OLE_HANDLE handle = 0;
         short type = 0;
         BITMAP info{};
-        if (SUCCEEDED(picture->get_Type(&type)) && type == PICTYPE_BITMAP && SUCCEEDED(picture->get_Handle(&handle)) &&
-            GetObjectW(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle)), sizeof(info), &info)) {
-            size = SIZE{info.bmWidth, info.bmHeight};
+        if (SUCCEEDED(picture->get_Type(&type)) && type == PICTYPE_BITMAP && SUCCEEDED(picture->get_Handle(&handle))) {
+            HBITMAP bitmap = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle));
+            if (GetObjectW(bitmap, sizeof(info), &info))
+                result.size = SIZE{info.bmWidth, info.bmHeight};
+            HDC dc = CreateCompatibleDC(nullptr);
+            HGDIOBJ old = SelectObject(dc, bitmap);
+            for (size_t i = 0; i < points.size(); ++i)
+                result.pixels[i] = GetPixel(dc, points[i].x, points[i].y);
+            SelectObject(dc, old);
+            DeleteDC(dc);
         }
         picture->Release();
     }
     stream->Release();
-    return size;
+    return result;
+}
+
+SIZE PictureSize(const std::wstring& path)
+{
+    return ReadPicture(path).size;
 }
 
 class SkinPlatform : public ::testing::Test {
@@ -96,7 +126,8 @@ protected:
     GdiplusSession gdiplus_;
 };
 
-TEST_F(SkinPlatform, EverySkinFileNamesSheetsThatLoadAtOneSizeAndAMaskOfThatSize) {
+TEST_F(SkinPlatform, EverySkinFileNamesSheetsThatLoadAtOneSizeAndAMaskOfThatSize)
+{
     ASSERT_TRUE(gdiplus_.ok());
     for (const auto& skin : kSkins) {
         SCOPED_TRACE(skin.name);
@@ -117,7 +148,31 @@ TEST_F(SkinPlatform, EverySkinFileNamesSheetsThatLoadAtOneSizeAndAMaskOfThatSize
     }
 }
 
-TEST_F(SkinPlatform, FixedImagesLoadWithTheirLoaders) {
+TEST_F(SkinPlatform, LoadersKeepTheExactColoursThatRegionsAndPickingRelyOn)
+{
+    ASSERT_TRUE(gdiplus_.ok());
+    // The window outline takes exactly white as outside: a loader that
+    // shifted colours would lose the outline.
+    tagPICTUREREAD mask = ReadPicture(SkinsDir() + L"main_mask.bmp", {{0, 0}, {450, 290}});
+    EXPECT_EQ(mask.pixels[0], RGB(255, 255, 255));
+    EXPECT_EQ(mask.pixels[1], RGB(0, 0, 0));
+    // The Enter key is cut by the colour of its pixel (0, 0), which must
+    // differ from the cap itself.
+    tagPICTUREREAD enter = ReadPicture(SkinsDir() + L"enter_n.bmp", {{0, 0}, {37, 15}});
+    EXPECT_NE(enter.pixels[0], enter.pixels[1]);
+    // Swatch 5 (column 5, row 0) is 0, 128, 251 through GDI+ as well: no
+    // colour management or gamma on the way.
+    Gdiplus::Bitmap sheet((SkinsDir() + L"color_normal.png").c_str(), FALSE);
+    ASSERT_EQ(sheet.GetLastStatus(), Gdiplus::Ok);
+    Gdiplus::Color colour;
+    ASSERT_EQ(sheet.GetPixel(68 + 26 * 5 + 11, 327 + 10, &colour), Gdiplus::Ok);
+    EXPECT_EQ(colour.GetR(), 0);
+    EXPECT_EQ(colour.GetG(), 128);
+    EXPECT_EQ(colour.GetB(), 251);
+}
+
+TEST_F(SkinPlatform, FixedImagesLoadWithTheirLoaders)
+{
     ASSERT_TRUE(gdiplus_.ok());
     for (const wchar_t* name : {L"enter_n.bmp", L"enter_o.bmp", L"enter_d.bmp"}) {
         SCOPED_TRACE(name);
@@ -133,7 +188,8 @@ TEST_F(SkinPlatform, FixedImagesLoadWithTheirLoaders) {
     }
 }
 
-TEST_F(SkinPlatform, ItemsAndTextsReadBackThroughThePlatform) {
+TEST_F(SkinPlatform, ItemsAndTextsReadBackThroughThePlatform)
+{
     // One sample of each kind of entry: the reader must see plain values, not
     // a byte-order mark or a stray encoding.
     std::wstring main = SkinsDir() + L"skin_main.ini";
@@ -144,7 +200,8 @@ TEST_F(SkinPlatform, ItemsAndTextsReadBackThroughThePlatform) {
 }
 
 // Factory values of one group as the first-run config.ini must hold them.
-void ExpectFactoryGroup(const std::wstring& ini, int group, int ledColor) {
+void ExpectFactoryGroup(const std::wstring& ini, int group, int ledColor)
+{
     std::wstring section = L"GROUP" + std::to_wstring(group);
     const wchar_t* s = section.c_str();
     SCOPED_TRACE(section);
@@ -175,7 +232,8 @@ void ExpectFactoryGroup(const std::wstring& ini, int group, int ledColor) {
     }
 }
 
-TEST(FirstRunDefaults, ConfigIniHoldsTheFactoryValuesOfEveryKey) {
+TEST(FirstRunDefaults, ConfigIniHoldsTheFactoryValuesOfEveryKey)
+{
     std::wstring ini = testsupport::BinDir() + L"config.ini";
     ASSERT_TRUE(testsupport::FileExists(ini));
     EXPECT_EQ(ReadIniInt(ini, L"Setting", L"Profile", -9), 0);
@@ -186,10 +244,11 @@ TEST(FirstRunDefaults, ConfigIniHoldsTheFactoryValuesOfEveryKey) {
     ExpectFactoryGroup(ini, 2, 16711680);
 }
 
-TEST(FirstRunDefaults, MacroListStartsEmpty) {
+TEST(FirstRunDefaults, MacroListStartsEmpty)
+{
     std::wstring ini = testsupport::BinDir() + L"macrolist.ini";
     ASSERT_TRUE(testsupport::FileExists(ini));
     EXPECT_EQ(ReadIniInt(ini, L"Setting", L"Count", -9), 0);
 }
 
-}  // namespace
+} // namespace
