@@ -133,13 +133,12 @@ void CDTCfgDlg::OnApply()
 bool CDTCfgDlg::ConfirmRestoreDefaults()
 {
     // The reset is applied at once and cannot be undone, so it is asked for
-    // first, in the skin's own words.
+    // first, in the skin's own words. The message label holds one line: the
+    // question, or the detail text when a skin has no question.
     const std::wstring ini = GetSkinIniPath(SKIN_WARN);
     std::wstring message = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreQuestion);
-    const std::wstring detail = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreDetail);
-    if (!message.empty() && !detail.empty())
-        message += L" ";
-    message += detail;
+    if (message.empty())
+        message = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreDetail);
     CWarningDlg warning(Hwnd(), message, TRUE);
     return warning.DoModal() == MODAL_OK;
 }
