@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// The macro folder's name and the macro key function are the model's.
+#include "ModelConstants.h"
+
 // Sent by the hook library once per key transition: wParam is the virtual
 // key (left/right-specific for Shift, Ctrl and Alt), lParam the flags below.
 constexpr unsigned int WM_HOOK_KEY = 0x0400 + 10;
@@ -43,8 +46,6 @@ constexpr int kVkReturn = 0x0D;
 constexpr int kVkLeftWindows = 0x5B;
 constexpr int kVkRightWindows = 0x5C;
 
-// ButtonFunc of a programmable key that plays a recorded macro.
-constexpr int kButtonFuncMacro = 17;
 // Repeat counts a macro key can store without wrapping into another count or
 // into 0, the count-less mode.
 constexpr int kMacroRepeatMin = 1;
@@ -53,7 +54,6 @@ constexpr int kMacroRepeatMax = 255;
 // The platform's longest path, terminator included (MAX_PATH).
 constexpr size_t kMaxPathLength = 260;
 
-constexpr wchar_t kMacroFolderName[] = L"Macros\\";
 constexpr wchar_t kMacroFileExtension[] = L".ini";
 constexpr wchar_t kMacroSection[] = L"Setting";
 constexpr wchar_t kMacroIniPath[] = L"MacroFilePath";
