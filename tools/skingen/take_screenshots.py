@@ -71,7 +71,8 @@ class Session:
         raise StepFailed("timed out waiting for " + what)
 
     def windows(self, name=None):
-        args = ["xdotool", "search", "--onlyvisible"] + (["--name", name] if name else ["--name", "."])
+        """The program's shown windows; the skinned dialogs have no title."""
+        args = ["xdotool", "search", "--onlyvisible"] + (["--name", name] if name else ["--classname", "^strixoncfg"])
         return [w for w in self.run(*args).stdout.split() if w]
 
     def geometry(self, wid):

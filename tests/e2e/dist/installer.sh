@@ -117,14 +117,32 @@ snapshot >"$tmp/data-closed"
 check "closing wrote nothing into the data folder" diff "$tmp/data-open" "$tmp/data-closed"
 echo "my macro" >"$data_dir/Macros/Kept.ini"
 
-# The uninstaller copies itself away and returns at once: wait for its work.
+# The uninstaller copies itself away and returns at once; removing its key
+# is the last thing it does.
+key_gone() { ! "$WINE_RUN" reg query "$UNINSTALL_KEY" >/dev/null 2>&1; }
 "$WINE_RUN" "$program_win\\Uninstall.exe" /S; rc=$?
 check "the silent uninstaller starts" test $rc -eq 0
-wait_for 30 missing "$program_dir"
+wait_for 30 key_gone
+check "the uninstall key is gone" key_gone
 check "the program folder is gone" missing "$program_dir"
 check "the shortcut and its menu folder are gone" missing "$menu_dir"
-"$WINE_RUN" reg query "$UNINSTALL_KEY" >/dev/null 2>&1; rc=$?
-check "the uninstall key is gone" test $rc -ne 0
 check "the data folder stays, with the user's files" test -f "$data_dir/config.ini" -a -f "$data_dir/Macros/Kept.ini"
+
+# Without a roaming folder the program keeps its data beside itself; then
+# the settings there are the user's, and only the shipped files go.
+"$WINE_RUN" "$setup" /S; rc=$?
+check "a second install exits 0" test $rc -eq 0
+mkdir -p "$program_dir/Macros"
+echo "my macro" >"$program_dir/Macros/Kept.ini"
+echo "; changed" >>"$program_dir/config.ini"
+cp "$program_dir/config.ini" "$tmp/config-changed.ini"
+"$WINE_RUN" "$program_win\\Uninstall.exe" /S; rc=$?
+check "its uninstaller starts" test $rc -eq 0
+wait_for 30 key_gone
+check "and finishes" key_gone
+(cd "$program_dir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ') >"$tmp/left"
+check "it leaves the user's data in the program folder and nothing shipped" \
+    test "$(cat "$tmp/left")" = "Macros/Kept.ini config.ini macrolist.ini "
+check "the settings there unchanged" cmp -s "$tmp/config-changed.ini" "$program_dir/config.ini"
 
 exit $fail
