@@ -44,7 +44,8 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !define MUI_UNICON "${ICON}"
 !endif
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\StrixonCfg.exe"
+; No "run now" box: started from here, the program would run with the
+; installer's rights, maybe as another user, and keep its data there.
 
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
