@@ -9,7 +9,7 @@ NATIVE_BUILD ?= build-native
 NATIVE_CXX ?= clang++
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test clean native native-test fuzz
+.PHONY: all setup configure build run test clean native native-test fuzz dist screenshots
 
 all: build
 
@@ -29,6 +29,14 @@ run: build
 
 test: native-test build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The zip and the Windows installer, in $(BUILD)/dist.
+dist: build
+	dist/make-dist $(BUILD)
+
+# Every page, dialog and menu of the real program as PNG, in $(BUILD)/screenshots.
+screenshots: build
+	/usr/bin/python3 tools/skingen/take_screenshots.py $(BUILD) $(BUILD)/screenshots
 
 $(NATIVE_BUILD)/build.ninja: native/CMakeLists.txt | setup
 	cmake -S native -B $(NATIVE_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=$(NATIVE_CXX) -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,13 +1,18 @@
 #!/usr/bin/python3
 """Takes the help page's pictures from the real program under Xvfb.
 
-    take_screenshots.py BUILD_DIR
+    take_screenshots.py BUILD_DIR [OUT_DIR]
 
 Starts BUILD_DIR/bin/StrixonCfg.exe with the project's Wine runner, opens
 each page and each dialog by clicking the places that the built skin files
 give, and writes help/images/<window>.png (the names the help page uses) and
-docs/<page>.png for the four pages. Commit the results; the build then ships
-them instead of the generated previews.
+docs/<page>.png for the four pages. These go below OUT_DIR when it is given
+(the same layout, which then holds this run's pictures only), and into the
+source tree otherwise: commit those; the build then ships them instead of
+the generated previews.
+
+The tour runs in steps; when one fails, the script names it, keeps the
+pictures taken before it and exits 1.
 
 The program runs in the build's own Wine prefix; the script removes the
 demo macro it creates, so it can run again.
@@ -27,11 +32,17 @@ DEMO_MACRO = "Demo"
 TITLE = "Strixon_Driver_Config"
 
 
+class StepFailed(Exception):
+    """A step of the tour could not be completed."""
+
+
 class Session:
     def __init__(self, build):
         self.build = os.path.abspath(build)
         self.runner = os.path.join(self.build, "wine-run")
         self.skins = os.path.join(self.build, "bin", "skins")
+        # A session that a test run already holds is left to it.
+        self.own_session = not os.path.exists(os.path.join(self.build, "wine", "session.env"))
         subprocess.run([self.runner, "--start"], check=True)
         env_line = subprocess.run([self.runner, "--env"], check=True, capture_output=True, text=True).stdout
         self.env = dict(os.environ)
@@ -57,10 +68,11 @@ class Session:
             if result:
                 return result
             time.sleep(0.1)
-        raise SystemExit("timed out waiting for " + what)
+        raise StepFailed("timed out waiting for " + what)
 
     def windows(self, name=None):
-        args = ["xdotool", "search", "--onlyvisible"] + (["--name", name] if name else ["--name", "."])
+        """The program's shown windows; the skinned dialogs have no title."""
+        args = ["xdotool", "search", "--onlyvisible"] + (["--name", name] if name else ["--classname", "^strixoncfg"])
         return [w for w in self.run(*args).stdout.split() if w]
 
     def geometry(self, wid):
@@ -96,6 +108,10 @@ class Session:
     def new_window(self, known):
         return self.wait(lambda: next((w for w in self.windows() if w not in known), None), what="a dialog")
 
+    def wait_gone(self, known, what):
+        """Waits until no window is shown beyond those in known."""
+        self.wait(lambda: all(w in known for w in self.windows()), timeout=15, what=what)
+
     def grab_new_window(self, known, path):
         """Waits for a window that is not in known, grabs it; its rectangle."""
         rect = self.geometry(self.new_window(known))
@@ -107,10 +123,21 @@ class Session:
         self.program = subprocess.Popen([self.runner, os.path.join(self.build, "bin", "StrixonCfg.exe")], env=self.env)
         return self.wait(lambda: (self.windows("^%s$" % TITLE) or [None])[0], timeout=90, what="the main window")
 
+    def wait_ended(self, timeout):
+        try:
+            return self.program.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
     def stop(self):
+        """Ends the program, whatever dialog it was left in."""
+        if self.own_session:
+            # Ending the wineserver ends every program of the session.
+            subprocess.run([self.runner, "--stop"])
+        elif self.program and self.program.poll() is None:
+            sys.stderr.write("take_screenshots: the program is still running in the shared Wine session\n")
         if self.program and self.program.poll() is None:
             self.program.terminate()
-        subprocess.run([self.runner, "--stop"])
 
 
 def remove_demo_macro(session):
@@ -120,78 +147,135 @@ def remove_demo_macro(session):
         os.remove(path)
 
 
+def take_pages(s, origin, images, docs):
+    """The four pages, each by its tab."""
+    pages = (("main", 9, "keys"), ("macro", 10, "macros"), ("advance", 11, "profiles"), ("color", 12, "lighting"))
+    for name, tab, doc in pages:
+        s.click_item(origin, s.item("skin_main", "BUTTONPOS", tab))
+        s.park_mouse()
+        s.capture(origin, os.path.join(images, name + ".png"))
+        shutil.copy(os.path.join(images, name + ".png"), os.path.join(docs, doc + ".png"))
+    s.click_item(origin, s.item("skin_main", "BUTTONPOS", 9))
+
+
+def dialog(s, origin, open_rect, path, cancel):
+    """Opens a modal dialog with a click, grabs it and closes it with the
+    item cancel of its skin, (skin, section, key)."""
+    known = s.windows()
+    s.click_item(origin, open_rect)
+    rect = s.grab_new_window(known, path)
+    s.click_item(rect, s.item(*cancel))
+    s.wait_gone(known, "the dialog to close")
+
+
+def take_single_key(s, origin, images):
+    """A key of the picture (Esc) opens the single-key dialog."""
+    dialog(s, origin, s.item("skin_main", "KEYPOS", 25), os.path.join(images, "singlekey.png"),
+           ("skin_singlekey", "BUTTONPOS", 2))
+
+
+def take_profile_dialog(s, origin, images):
+    """The profile key P1 opens the profile dialog."""
+    dialog(s, origin, s.item("skin_main", "KEYPOS", 113), os.path.join(images, "instant.png"),
+           ("skin_instant", "BUTTONPOS", 2))
+
+
+def take_menu_and_macro_selection(s, origin, images):
+    """The function label of G1 opens the key-function menu; its fourth item
+    opens the macro selection dialog."""
+    label = s.item("skin_main", "BUTTONPOS", 20)
+    before = s.windows()
+    s.click_item(origin, label)
+    menu = s.new_window(before)
+    mx, my, mw, mh = s.geometry(menu)
+    row = mh // 6
+    s.run("xdotool", "mousemove", str(mx + mw // 2), str(my + row + row // 2))
+    s.capture((origin[0] + label[0] - 10, origin[1] + label[1] - 10, mw + 230, mh + label[3] + 30),
+              os.path.join(images, "menu.png"))
+    known = s.windows()
+    s.click(mx + mw // 2, my + 3 * row + row // 2)
+    rect = s.grab_new_window(known, os.path.join(images, "select_macro.png"))
+    s.click_item(rect, s.item("skin_select_macro", "BUTTONINFO", 2))
+    s.wait_gone(before, "the macro selection dialog to close")
+
+
+def take_new_macro_and_warning(s, origin, images):
+    """On the macro page, New macro asks for a name; the same name again
+    raises the warning."""
+    s.click_item(origin, s.item("skin_main", "BUTTONPOS", 10))
+    for attempt in (1, 2):
+        before = s.windows()
+        s.click_item(origin, s.item("skin_macro", "BUTTONPOS", 7))
+        rect = s.geometry(s.new_window(before))
+        s.run("xdotool", "type", "--delay", "50", DEMO_MACRO)
+        if attempt == 1:
+            s.park_mouse()
+            s.capture(rect, os.path.join(images, "create_macro.png"))
+        known = s.windows()
+        s.click_item(rect, s.item("skin_create_macro", "BUTTONINFO", 1))
+        if attempt == 2:
+            warn = s.grab_new_window(known, os.path.join(images, "warn.png"))
+            s.click_item(warn, s.item("skin_warn", "BUTTONPOS", 3))
+        s.wait_gone(before, "the new-macro dialog to close")
+
+
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) not in (2, 3):
         sys.exit(__doc__)
-    s = Session(argv[1])
-    if not os.path.isfile(os.path.join(s.build, "bin", "StrixonCfg.exe")):
-        sys.exit("no StrixonCfg.exe in %s/bin: build the program first" % s.build)
-    images = os.path.join(ROOT, "help", "images")
-    docs = os.path.join(ROOT, "docs")
+    build = argv[1]
+    if not os.path.isfile(os.path.join(build, "bin", "StrixonCfg.exe")):
+        sys.exit("no StrixonCfg.exe in %s/bin: build the program first" % build)
+    out = os.path.abspath(argv[2]) if len(argv) == 3 else ROOT
+    images = os.path.join(out, "help", "images")
+    docs = os.path.join(out, "docs")
     os.makedirs(images, exist_ok=True)
     os.makedirs(docs, exist_ok=True)
+    if len(argv) == 3:
+        # An own output folder holds this run's pictures only, so that a
+        # failed step leaves no older picture looking new.
+        for old in glob.glob(os.path.join(images, "*.png")) + glob.glob(os.path.join(docs, "*.png")):
+            os.remove(old)
+    s = Session(build)
     remove_demo_macro(s)
+    steps = (("the four pages", lambda: take_pages(s, origin, images, docs)),
+             ("the single-key dialog", lambda: take_single_key(s, origin, images)),
+             ("the profile dialog", lambda: take_profile_dialog(s, origin, images)),
+             ("the key-function menu and the macro selection dialog",
+              lambda: take_menu_and_macro_selection(s, origin, images)),
+             ("the new-macro dialog and the warning", lambda: take_new_macro_and_warning(s, origin, images)))
+    failed = []
     try:
-        main_wid = s.start()
-        origin = s.geometry(main_wid)
-        pages = (("main", 9, "keys"), ("macro", 10, "macros"), ("advance", 11, "profiles"), ("color", 12, "lighting"))
-        for name, tab, doc in pages:
-            s.click_item(origin, s.item("skin_main", "BUTTONPOS", tab))
-            s.park_mouse()
-            s.capture(origin, os.path.join(images, name + ".png"))
-            shutil.copy(os.path.join(images, name + ".png"), os.path.join(docs, doc + ".png"))
-        s.click_item(origin, s.item("skin_main", "BUTTONPOS", 9))
-
-        def dialog(open_rect, out):
-            """Opens a modal dialog with a click and grabs it; its rectangle."""
-            known = s.windows()
-            s.click_item(origin, open_rect)
-            return s.grab_new_window(known, os.path.join(images, out + ".png"))
-
-        # A key of the picture (Esc) opens the single-key dialog.
-        rect = dialog(s.item("skin_main", "KEYPOS", 25), "singlekey")
-        s.click_item(rect, s.item("skin_singlekey", "BUTTONPOS", 2))
-        # The profile key P1 opens the profile dialog.
-        rect = dialog(s.item("skin_main", "KEYPOS", 113), "instant")
-        s.click_item(rect, s.item("skin_instant", "BUTTONPOS", 2))
-        # The function label of G1 opens the key-function menu; its fourth
-        # item opens the macro selection dialog.
-        label = s.item("skin_main", "BUTTONPOS", 20)
-        known = s.windows()
-        s.click_item(origin, label)
-        menu = s.new_window(known)
-        mx, my, mw, mh = s.geometry(menu)
-        row = mh // 6
-        s.run("xdotool", "mousemove", str(mx + mw // 2), str(my + row + row // 2))
-        s.capture((origin[0] + label[0] - 10, origin[1] + label[1] - 10, mw + 230, mh + label[3] + 30),
-                  os.path.join(images, "menu.png"))
-        known = s.windows()
-        s.click(mx + mw // 2, my + 3 * row + row // 2)
-        rect = s.grab_new_window(known, os.path.join(images, "select_macro.png"))
-        s.click_item(rect, s.item("skin_select_macro", "BUTTONINFO", 2))
-        # On the macro page, New macro asks for a name; the same name again
-        # raises the warning.
-        s.click_item(origin, s.item("skin_main", "BUTTONPOS", 10))
-        for attempt in (1, 2):
-            known = s.windows()
-            s.click_item(origin, s.item("skin_macro", "BUTTONPOS", 7))
-            wid = s.new_window(known)
-            rect = s.geometry(wid)
-            s.run("xdotool", "type", "--delay", "50", DEMO_MACRO)
-            if attempt == 1:
-                s.park_mouse()
-                s.capture(rect, os.path.join(images, "create_macro.png"))
-            known = s.windows()
-            s.click_item(rect, s.item("skin_create_macro", "BUTTONINFO", 1))
-            if attempt == 2:
-                rect = s.grab_new_window(known, os.path.join(images, "warn.png"))
-                s.click_item(rect, s.item("skin_warn", "BUTTONPOS", 3))
-        s.click_item(origin, s.item("skin_main", "BUTTONPOS", 2))
-        s.program.wait(timeout=30)
+        try:
+            main_wid = s.start()
+            origin = s.geometry(main_wid)
+        except StepFailed as e:
+            failed.append(("starting the program", str(e)))
+            steps = ()
+        for what, step in steps:
+            try:
+                step()
+            except StepFailed as e:
+                failed.append((what, str(e)))
+                # The next steps start from the bare main window; a window
+                # that the failed step left open would take their clicks.
+                if any(w != main_wid for w in s.windows()):
+                    failed.append(("the steps after it", "skipped: a window of the failed step is still open"))
+                    break
+        if not failed:
+            s.click_item(origin, s.item("skin_main", "BUTTONPOS", 2))
+            if s.wait_ended(30) is None:
+                failed.append(("closing the program", "it did not end after Cancel"))
     finally:
         s.stop()
         remove_demo_macro(s)
-    print("screenshots written to %s and %s" % (images, docs))
+    written = sorted(glob.glob(os.path.join(images, "*.png")) + glob.glob(os.path.join(docs, "*.png")))
+    for what, why in failed:
+        sys.stderr.write("take_screenshots: step failed: %s: %s\n" % (what, why))
+    where = "%s and %s (%d files)" % (images, docs, len(written))
+    if failed:
+        sys.stderr.write("take_screenshots: the pictures of the other steps are kept in %s\n" % where)
+        sys.exit(1)
+    print("screenshots written to " + where)
 
 
 if __name__ == "__main__":
