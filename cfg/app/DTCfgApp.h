@@ -1,0 +1,12 @@
+#pragma once
+// The configuration program's application object.
+#include <windows.h>
+
+// Guarantees one running instance, starts the common controls and GDI+, and
+// runs the main window modally; the process ends when the window closes.
+// Nothing is written at exit.
+class CDTCfgApp {
+public:
+    // The process exit code.
+    int Run();
+};

@@ -1,0 +1,145 @@
+#include "DTCfgDlg.h"
+
+#include <cstring>
+
+#include "ConfigIni.h"
+#include "ConfigRecord.h"
+#include "DataFolder.h"
+#include "HookBinding.h"
+#include "IniAccess.h"
+#include "ResourceIds.h"
+#include "SkinConstants.h"
+#include "SkinFiles.h"
+#include "SkinImages.h"
+
+CDTCfgDlg::CDTCfgDlg(tagSTARTUPFOLDERS folders, IDriverHostLink* host)
+    : CDialogBase(IDD_MAIN), m_folders(std::move(folders)), m_host(host)
+{
+    if (!m_host) {
+        m_ownHost = std::make_unique<CWindowDriverHostLink>();
+        m_host = m_ownHost.get();
+    }
+    std::memset(&m_loaded, 0, sizeof m_loaded);
+    std::memset(&m_working, 0, sizeof m_working);
+    std::memset(&m_saved, 0, sizeof m_saved);
+    m_icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
+}
+
+CDTCfgDlg::~CDTCfgDlg()
+{
+    // Controls go before the window (member order), then the dialog itself.
+    if (Hwnd())
+        DestroyWindow();
+}
+
+std::wstring CDTCfgDlg::GetMainSkinText(int n)
+{
+    return ReadIniString(GetSkinIniPath(SKIN_MAIN), SKIN_SECTION_MAIN_STRING, std::to_wstring(n).c_str(), L"");
+}
+
+int CDTCfgDlg::OnCreate()
+{
+    if (m_folders.ProgramFolder.empty()) {
+        wchar_t module[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, module, MAX_PATH);
+        std::wstring path(module);
+        SetProgramFolder(path.substr(0, path.find_last_of(L'\\') + 1));
+    } else {
+        SetProgramFolder(m_folders.ProgramFolder);
+    }
+    BuildMainWindow();
+    UniqueRegion region = CreateRegionFromMask(m_mask.Get());
+    if (region) {
+        m_region = region.Get();
+        SetWindowRgn(Hwnd(), region.Release(), TRUE);
+    }
+    return 0;
+}
+
+BOOL CDTCfgDlg::OnInitDialog()
+{
+    SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
+    SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
+    if (m_folders.DataFolder.empty()) {
+        ResolveDataFolder();
+        SetUpDataFolder();
+    } else {
+        SetDataFolder(m_folders.DataFolder);
+        SetUpDataFolder();
+    }
+    BindHookLibrary();
+    RescanMacroList();
+    InitConfigData(m_loaded);
+    ReadConfigIni(m_loaded);
+    SanitizeConfigData(m_loaded, m_working);
+    std::memcpy(&m_saved, &m_working, sizeof m_saved);
+    ShowPage(PAGE_MAIN);
+    RefreshControls();
+    CListBoxEx& list = m_controls.EventList;
+    list.m_highlightColor = kEventListHighlight;
+    list.m_backgroundBrush.Reset(CreateSolidBrush(RGB(0, 0, 0)));
+    list.Invalidate();
+    list.m_textColor = kEventListText;
+    list.m_selectedTextColor = kEventListSelectedText;
+    list.Invalidate();
+    list.m_selectMode = TRUE;
+    SetWindowTextW(Hwnd(), kMainWindowTitle);
+    SetTimer(Hwnd(), TIMER_HOVER, TIMER_HOVER_MS, nullptr);
+    return TRUE;
+}
+
+bool CDTCfgDlg::PreTranslateMessage(MSG* msg)
+{
+    // Swallowed for every child too, so no control can turn them into the
+    // dialog manager's OK or cancel.
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN))
+        return true;
+    return CDialogBase::PreTranslateMessage(msg);
+}
+
+LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(wParam, lParam);
+        break;
+    case WM_LBUTTONDBLCLK:
+        OnLButtonDblClk(lParam);
+        break;
+    case WM_TIMER:
+        OnTimer(wParam);
+        break;
+    case WM_CLOSE:
+        // The task bar's close is the close button: nothing is applied.
+        CloseWith(MODAL_CANCEL);
+        return 0;
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<LRESULT>(m_icon);
+    case WM_CFG_PROFILE_CHANGED:
+        return OnProfileChanged();
+    case WM_CFG_LIGHTING_CHANGED:
+        return OnLightingChanged();
+    case WM_LISTBOX_RCLICK:
+        return OnListBoxRClick(wParam);
+    case WM_DESTROY:
+        KillTimer(Hwnd(), TIMER_HOVER);
+        KillTimer(Hwnd(), TIMER_RGB_EDIT);
+        KillTimer(Hwnd(), TIMER_RECORD_BLINK);
+        for (UniqueGpBitmap& background : m_backgrounds)
+            background.reset();
+        break;
+    default:
+        break;
+    }
+    return CDialogBase::WindowProc(msg, wParam, lParam);
+}
+
+int CDTCfgDlg::ApplyConfig()
+{
+    return ::ApplyConfig(m_working, m_saved, *m_host, ConfigIniPath());
+}

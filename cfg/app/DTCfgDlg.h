@@ -1,0 +1,179 @@
+#pragma once
+// The main window of the configuration program.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "AppConstants.h"
+#include "BitmapBtn.h"
+#include "ConfigApply.h"
+#include "ConfigData.h"
+#include "Dialog.h"
+#include "GdiHandles.h"
+#include "GdiplusSupport.h"
+#include "ListBoxEx.h"
+#include "MacroBridge.h"
+#include "MainLogic.h"
+#include "RgnButton.h"
+#include "SkinLoad.h"
+
+// Every control of the main window, in the order the window builds them.
+// Buttons have control ID 0 and are told apart by their window handles.
+struct tagMAINCONTROLS {
+    // skin_main: shown on every page.
+    CBitmapBtn Ok, Cancel, Apply;
+    CBitmapBtn GroupButtons[kGroupCount];
+    CBitmapBtn Import, Export, RestoreDefaults;
+    CBitmapBtn Tabs[kPageCount]; // main, macro, advance, colour
+    CBitmapBtn Help, Minimise, Close;
+    CBitmapBtn TextLabel;
+    // skin_main: the key page.
+    CRgnButton EnterKey;
+    CBitmapBtn Keys[kKeyCount];
+    CBitmapBtn FunctionLabels[kMacroKeyCount];
+    CBitmapBtn KeyPictures[kMacroKeyCount];
+    // skin_macro.
+    CListBoxEx EventList;
+    CBitmapBtn Record, DelayCheck;
+    CBitmapBtn MouseChoice[3]; // left, middle, right
+    CBitmapBtn InsertClick, SaveMacro, DeleteMacro, MacroName;
+    CBitmapBtn MacroLabels[5];
+    // skin_advance.
+    CBitmapBtn WinKeys[kGroupCount];
+    CBitmapBtn Osd;
+    CBitmapBtn AdvanceLabels[3];
+    // skin_color. Intensity and Pulsation are indexed by value - 1.
+    CBitmapBtn Intensity[4];
+    CBitmapBtn Pulsation[4];
+    CBitmapBtn Swatches[kSwatchCount];
+    CWindow ColorEdits[3]; // red, green, blue
+    RECT Preview = {};
+    RECT Picker = {};
+    CBitmapBtn ColorLabels[16];
+};
+
+// Where the window finds its folders. Empty strings mean the running
+// program's folder and the user's data folder with its first-run set-up;
+// tests give scratch folders instead.
+struct tagSTARTUPFOLDERS {
+    std::wstring ProgramFolder;
+    std::wstring DataFolder;
+};
+
+// The skinned main window: builds itself from four skin files, holds the
+// loaded, working and saved copies of the configuration record and every
+// control of the four pages, and turns clicks, timers and the driver host's
+// messages into edits of the working copy. Nothing reaches config.ini until
+// OK, Apply or restore defaults.
+class CDTCfgDlg : public CDialogBase {
+public:
+    explicit CDTCfgDlg(tagSTARTUPFOLDERS folders = {}, IDriverHostLink* host = nullptr);
+    ~CDTCfgDlg() override;
+
+    bool PreTranslateMessage(MSG* msg) override;
+
+    // State for the owner's checks.
+    const tagCONFIGDATA& Working() const { return m_working; }
+    const tagCONFIGDATA& Saved() const { return m_saved; }
+    tagCONFIGDATA& MutableWorking() { return m_working; }
+    unsigned CurrentPage() const { return m_currentPage; }
+    bool HoverEnabled() const { return m_hoverEnabled; }
+    const tagMAINCONTROLS& Controls() const { return m_controls; }
+    const std::wstring& ProfileWord() const { return m_profileWord; }
+    bool ColorTimerRunning() const { return m_colorTimerRunning; }
+
+    // The numbered texts of the main skin, read from the file on every call.
+    static std::wstring GetMainSkinText(int n);
+
+    void ShowPage(unsigned page);
+    void RefreshControls();
+    void RefreshKeyPage();
+    void RefreshLighting();
+    void SelectGroupButton(int group);
+    void PickColor(int x, int y);
+    void ReadColorEdits();
+
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    int OnCreate() override;
+    BOOL OnInitDialog() override;
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Enter and Escape never close the main window.
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    // Layout (MainLayout.cpp).
+    void BuildMainWindow();
+    void BuildMainItems(const SkinSheets& sheets, const std::wstring& ini);
+    void BuildMacroItems(const SkinSheets& sheets, const std::wstring& ini);
+    void BuildAdvanceItems(const SkinSheets& sheets, const std::wstring& ini);
+    void BuildColorItems(const SkinSheets& sheets, const std::wstring& ini);
+
+    // Pages, painting, mouse and timers (MainPages.cpp).
+    void OnPaint();
+    void PaintGroupRows(HDC dc);
+    void OnLButtonDown(WPARAM keys, LPARAM lParam);
+    void OnLButtonDblClk(LPARAM lParam);
+    void OnTimer(UINT_PTR id);
+    void OnHoverTimer();
+    LRESULT OnListBoxRClick(WPARAM index);
+    void SetPageVisible(PageControls controls, bool visible);
+    void InvalidateRect(const tagPIXELRECT& rc);
+
+    // Lighting (Lighting.cpp).
+    bool OnLightingCommand(HWND control);
+    void SetColorEdits(uint32_t color);
+    void CheckSwatch(int j);
+    void InvalidatePreview();
+
+    // Commands (MainCommands.cpp).
+    void ClosePopups();
+    bool RunCommand(HWND control);
+    void OnApply();
+    bool ConfirmRestoreDefaults();
+    void OnRestoreDefaults();
+    void OnHelp();
+    void OnTab(int index);
+    void CloseWith(INT_PTR result);
+
+    // Profile files (ProfileDialogs.cpp).
+    void ImportProfile();
+    void ExportProfile();
+
+    // Driver-host messages (DriverHostMessages.cpp).
+    LRESULT OnProfileChanged();
+    LRESULT OnLightingChanged();
+
+    int ApplyConfig();
+    tagGROUPCONFIG& Group() { return CurrentGroup(m_working); }
+
+    tagSTARTUPFOLDERS m_folders;
+    std::unique_ptr<IDriverHostLink> m_ownHost;
+    IDriverHostLink* m_host;
+
+    tagCONFIGDATA m_loaded;
+    tagCONFIGDATA m_working;
+    tagCONFIGDATA m_saved;
+    int m_mouseChoice = 0;
+    BOOL m_recording = FALSE;
+    unsigned m_currentPage = PAGE_MAIN;
+    UniqueGpBitmap m_backgrounds[kPageCount];
+    CMacroEditBuffer m_macro;
+    BOOL m_hookRecording = FALSE;
+    bool m_hoverEnabled = false;
+    BOOL m_delaysOff = FALSE;
+    int m_menuKey = -1;
+    bool m_colorTimerRunning = false;
+    bool m_blinkLit = false;
+
+    tagMAINCONTROLS m_controls;
+    std::wstring m_profileWord;
+    std::wstring m_recordIdleCaption;
+    std::wstring m_recordingCaption;
+
+    HRGN m_region = nullptr; // owned by the window once applied
+    UniqueBitmap m_mask;
+    HICON m_icon = nullptr;
+};

@@ -1,0 +1,109 @@
+// The lighting page: stage buttons, swatches, the colour picker and the
+// three colour edit boxes.
+#include "DTCfgDlg.h"
+
+#include <cstdio>
+
+#include "ConfigRecord.h"
+
+void CDTCfgDlg::RefreshLighting()
+{
+    const tagGROUPCONFIG& g = Group();
+    const int s = g.LedStage;
+    // A stage outside 0..4 (a reload the driver host wrote) has no entry to
+    // show; the buttons stay as they are.
+    const bool stageValid = s >= 0 && s < kStageCount;
+    const int p = stageValid ? g.FlashState[s] : 0;
+    const int i = stageValid ? g.LEDState[s] : 0;
+    if (p >= 1 && p <= 4)
+        for (int v = 1; v <= 4; ++v)
+            m_controls.Pulsation[v - 1].SetCheck(v == p);
+    if (i >= 1 && i <= 4)
+        for (int v = 1; v <= 4; ++v)
+            m_controls.Intensity[v - 1].SetCheck(v == i);
+    wchar_t line[96];
+    swprintf(line, 96, L"Stage:%d,iIntensity:%d,iPulsation:%d\n", s, i, p);
+    OutputDebugStringW(line);
+}
+
+void CDTCfgDlg::InvalidatePreview()
+{
+    ::InvalidateRect(Hwnd(), &m_controls.Preview, TRUE);
+}
+
+void CDTCfgDlg::SetColorEdits(uint32_t color)
+{
+    const int parts[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
+    for (int i = 0; i < 3; ++i)
+        SetWindowTextW(m_controls.ColorEdits[i].Hwnd(), std::to_wstring(parts[i]).c_str());
+}
+
+void CDTCfgDlg::CheckSwatch(int j)
+{
+    for (int k = 0; k < kSwatchCount; ++k)
+        m_controls.Swatches[k].SetCheck(k == j);
+}
+
+bool CDTCfgDlg::OnLightingCommand(HWND control)
+{
+    tagGROUPCONFIG& g = Group();
+    const int s = g.LedStage;
+    for (int v = 1; v <= 4; ++v) {
+        const bool intensity = control == m_controls.Intensity[v - 1].Hwnd();
+        const bool pulsation = control == m_controls.Pulsation[v - 1].Hwnd();
+        if (!intensity && !pulsation)
+            continue;
+        // A stage outside 0..4 has no entry to change: the click is ignored.
+        if (s < 0 || s >= kStageCount)
+            return true;
+        (intensity ? g.LEDState : g.FlashState)[s] = v;
+        RefreshLighting();
+        return true;
+    }
+    for (int j = 0; j < kSwatchCount; ++j) {
+        if (control != m_controls.Swatches[j].Hwnd())
+            continue;
+        g.LedColor = SwatchColor(j);
+        InvalidatePreview();
+        SetColorEdits(g.LedColor);
+        CheckSwatch(j);
+        return true;
+    }
+    return false;
+}
+
+void CDTCfgDlg::PickColor(int x, int y)
+{
+    // The pixel as the screen shows it: background and whatever is drawn
+    // over it.
+    POINT pt = {x, y};
+    ClientToScreen(Hwnd(), &pt);
+    COLORREF c;
+    {
+        ScopedWindowDC screen(nullptr);
+        c = GetPixel(screen.DC(), pt.x, pt.y);
+    }
+    if (c == CLR_INVALID)
+        return;
+    Group().LedColor = c & 0xFFFFFF;
+    InvalidatePreview();
+    SetColorEdits(Group().LedColor);
+    CheckSwatch(-1);
+}
+
+void CDTCfgDlg::ReadColorEdits()
+{
+    int parts[3];
+    for (int i = 0; i < 3; ++i) {
+        HWND edit = m_controls.ColorEdits[i].Hwnd();
+        wchar_t text[16] = {};
+        GetWindowTextW(edit, text, 16);
+        const tagCOLOREDIT value = ParseColorEdit(text);
+        if (value.Corrected)
+            SetWindowTextW(edit, std::to_wstring(kColorComponentMax).c_str());
+        parts[i] = value.Value;
+    }
+    Group().LedColor = ColorFromComponents(parts[0], parts[1], parts[2]);
+    CheckSwatch(-1);
+    InvalidatePreview();
+}

@@ -1,0 +1,10 @@
+// Entry point of the configuration program. No command line is read.
+#include <windows.h>
+
+#include "DTCfgApp.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    CDTCfgApp app;
+    return app.Run();
+}

@@ -1,0 +1,89 @@
+// The main window against the driver-host simulator in another process:
+// it writes config.ini and posts 1237 or 1238 to the window by its title.
+#include <gtest/gtest.h>
+
+#include "ChildProcess.h"
+#include "ConfigIni.h"
+#include "ConfigRecord.h"
+#include "DriveHostSimProtocol.h"
+#include "MainWindowFixture.h"
+#include "ModelConstants.h"
+
+using namespace apptest;
+using testsupport::PumpUntil;
+
+namespace {
+
+class Simulator {
+public:
+    explicit Simulator(const std::wstring& dataFolder)
+        : m_process(L"DriveHostSim.exe", L"--hidden --data \"" + dataFolder.substr(0, dataFolder.size() - 1) + L"\"")
+    {
+        // The trailing backslash of the folder would escape the quote.
+        if (m_process.Started())
+            PumpUntil([&] { return (m_hwnd = FindWindowW(kSimWindowClass, kDriverHostTitle)) != nullptr; }, 30000);
+    }
+    ~Simulator()
+    {
+        if (m_hwnd)
+            PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
+        m_process.Finish(10000);
+    }
+    HWND Hwnd() const { return m_hwnd; }
+    // Carries out one command; true when the simulator accepted it.
+    bool Command(HWND from, const std::wstring& text)
+    {
+        COPYDATASTRUCT cds = {kSimCommandTag, static_cast<DWORD>(text.size() * sizeof(wchar_t)),
+                              const_cast<wchar_t*>(text.data())};
+        return SendMessageW(m_hwnd, WM_COPYDATA, reinterpret_cast<WPARAM>(from), reinterpret_cast<LPARAM>(&cds)) ==
+               TRUE;
+    }
+
+private:
+    ChildProcess m_process;
+    HWND m_hwnd = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, DriverHostProfileAndLightingChangesReachThePages)
+{
+    tagCONFIGDATA cfg;
+    InitConfigData(cfg);
+    SanitizeConfigData(cfg, cfg);
+    cfg.Group[2].Key[0] = 30;
+    cfg.Group[0].LedColor = 0x0A0B0C;
+    cfg.Group[2].LedColor = 0x0D0E0F;
+    for (int g : {2, 0}) {
+        cfg.Profile = g;
+        WriteConfigIni(cfg, ConfigPath());
+    }
+    Open();
+    Click(C().Tabs[3]);
+    Simulator sim(data.Path());
+    ASSERT_NE(sim.Hwnd(), nullptr);
+
+    ASSERT_TRUE(sim.Command(Hwnd(), L"profile 2"));
+    ASSERT_TRUE(PumpUntil([&] { return dlg->Working().Profile == 2; }, 20000));
+    EXPECT_TRUE(C().GroupButtons[2].GetCheck());
+    EXPECT_FALSE(C().GroupButtons[0].GetCheck());
+    EXPECT_TRUE(C().Keys[0].GetCheck()) << "the key page shows group 2";
+    EXPECT_EQ(dlg->Saved().Profile, 0) << "the saved copy keeps the old group";
+
+    ASSERT_TRUE(sim.Command(Hwnd(), L"lighting LedStage=1,LEDState2=2,FlashState2=3,LedColor=65280"));
+    ASSERT_TRUE(PumpUntil([&] { return dlg->Working().Group[2].LedColor == 65280u; }, 20000));
+    EXPECT_EQ(dlg->Working().Group[2].LedStage, 1);
+    EXPECT_TRUE(C().Intensity[1].GetCheck());
+    EXPECT_TRUE(C().Pulsation[2].GetCheck());
+    EXPECT_FALSE(C().Intensity[3].GetCheck());
+    // The edit boxes follow the reload, so the next tick keeps the new colour.
+    wchar_t green[8] = {};
+    GetWindowTextW(C().ColorEdits[1].Hwnd(), green, 8);
+    EXPECT_STREQ(green, L"255");
+    dlg->ReadColorEdits(); // what the next colour tick does
+    EXPECT_EQ(dlg->Working().Group[2].LedColor, 65280u);
+    // The saved copy is still on group 0 and reloads that group, so group 2's
+    // new lighting counts as an edit at the next apply.
+    EXPECT_EQ(dlg->Saved().Group[0].LedColor, 0x0A0B0Cu);
+    EXPECT_EQ(dlg->Saved().Group[2].LedColor, 0x0D0E0Fu);
+}

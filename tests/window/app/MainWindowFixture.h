@@ -1,0 +1,103 @@
+#pragma once
+// A small skin set with known rectangles and solid colours, and a main
+// window built from it in scratch program and data folders.
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "DTCfgDlg.h"
+#include "TestSupport.h"
+
+namespace apptest {
+
+// Size of the fixture's sheets and so of the window.
+constexpr int kSkinWidth = 800;
+constexpr int kSkinHeight = 480;
+// Colours of the Main sheets, as COLORREF.
+constexpr COLORREF kMainSheet = RGB(40, 40, 40);
+constexpr COLORREF kColorSheet = RGB(20, 60, 100);
+// The colour page's picker area: black in its left half, kPickerRight in its right.
+constexpr RECT kPicker = {600, 40, 700, 80};
+constexpr COLORREF kPickerRight = RGB(10, 200, 30);
+// The Enter key of the fixture sits at this corner; its picture is 30 x 20.
+constexpr POINT kEnterCorner = {500, 200};
+constexpr SIZE kEnterSize = {30, 20};
+// Key button i lies in a grid of 20 columns.
+RECT KeyRect(int i);
+
+// 24-bit bitmap file of width x height with the pixel colours of colour(x, y).
+void WriteBmp(const std::wstring& path, int width, int height, const std::function<COLORREF(int, int)>& colour);
+// Writes the skin set into folder + "skins\".
+void WriteFixtureSkins(const std::wstring& programFolder);
+
+// A main window on the fixture skins, created modeless and shown, with
+// config.ini in a scratch data folder.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Creates and shows the window; config.ini may be written before.
+    void Open(IDriverHostLink* host = nullptr);
+    // A real click: the button's own press and release.
+    void Click(const CWindow& button);
+    // Left press on the window's background at a client point.
+    void PressBackground(int x, int y);
+    // Paints the window now and lets queued messages run.
+    void Settle();
+    COLORREF ScreenPixel(int x, int y);
+    // The pixel once it shows colour, or what it shows when that does not
+    // happen within two seconds: the screen is updated asynchronously.
+    COLORREF WaitForPixel(int x, int y, COLORREF colour);
+    std::wstring ConfigPath() const { return data.File(L"config.ini"); }
+    std::string ConfigBytes() const { return testsupport::ReadFileBytes(ConfigPath()); }
+    HWND Hwnd() const { return dlg->Hwnd(); }
+    const tagMAINCONTROLS& C() const { return dlg->Controls(); }
+
+    testsupport::TempFolder program;
+    testsupport::TempFolder data;
+    std::unique_ptr<CDTCfgDlg> dlg;
+
+private:
+    std::wstring m_oldProgram, m_oldData;
+};
+
+// The warning skin's two-button layout: OK and cancel at these client points.
+constexpr POINT kWarnOk = {20, 70};
+constexpr POINT kWarnCancel = {110, 70};
+
+// Answers the first visible dialog that owner comes to own, from another
+// thread, as a user would, while the owner's thread sits in that dialog's
+// modal loop. answer(dialog) returns what it saw of the dialog, if anything.
+class OwnedDialogAnswerer {
+public:
+    using Answer = std::function<std::wstring(HWND)>;
+    OwnedDialogAnswerer(HWND owner, Answer answer);
+    ~OwnedDialogAnswerer();
+    bool Answered() const { return m_answered; }
+    // What the answer saw (for a file dialog, its folder).
+    const std::wstring& Folder() const { return m_seen; }
+
+private:
+    std::atomic<bool> m_answered{false};
+    std::wstring m_seen;
+    std::thread m_thread;
+};
+// Types path into a file dialog and confirms it; cancels for an empty path.
+// Gives the folder the dialog had opened in.
+OwnedDialogAnswerer::Answer FileDialogAnswer(const std::wstring& path);
+// Clicks the skinned button at a client point of the dialog.
+OwnedDialogAnswerer::Answer ClickAt(POINT pt);
+
+// Counts what apply sends to the driver host, without one running.
+class RecordingHostLink : public IDriverHostLink {
+public:
+    HWND FindDriverHost() override { return reinterpret_cast<HWND>(1); }
+    void PostConfigChanged(HWND) override { ++posts; }
+    int posts = 0;
+};
+
+} // namespace apptest

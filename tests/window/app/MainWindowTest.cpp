@@ -1,0 +1,415 @@
+// The main window on a fixture skin set, driven with real messages.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ConfigIni.h"
+#include "ConfigRecord.h"
+#include "IniAccess.h"
+#include "MainWindowFixture.h"
+#include "ModelConstants.h"
+
+using namespace apptest;
+using testsupport::PumpPending;
+using testsupport::PumpUntil;
+
+namespace {
+
+std::wstring Text(const CWindow& w)
+{
+    wchar_t buf[64] = {};
+    GetWindowTextW(w.Hwnd(), buf, 64);
+    return buf;
+}
+
+RECT ChildRect(HWND parent, HWND child)
+{
+    RECT rc;
+    GetWindowRect(child, &rc);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+bool Visible(const CWindow& w)
+{
+    return (GetWindowLongW(w.Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// config.ini with sanitised defaults and a few values that differ per group.
+void WriteStartConfig(const std::wstring& file, int profile)
+{
+    tagCONFIGDATA cfg;
+    InitConfigData(cfg);
+    SanitizeConfigData(cfg, cfg);
+    for (int g = 0; g < kGroupCount; ++g) {
+        cfg.Profile = g;
+        cfg.Group[g].LedColor = 0x010203 * (g + 1);
+        cfg.Group[g].Key[0] = 20 + g;
+        cfg.Group[g].WinKey = 1;
+        cfg.Group[g].MacroKey[0].ButtonFunc = static_cast<uint8_t>(3 + g);
+        cfg.Group[g].Key[70] = g == 1 ? 40 : 0;
+        WriteConfigIni(cfg, file);
+    }
+    cfg.Profile = profile;
+    WriteConfigIni(cfg, file);
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, StartUpLeavesWorkingEqualToSavedAndAnImmediateOkWritesNothing)
+{
+    WriteStartConfig(ConfigPath(), 1);
+    const std::string before = ConfigBytes();
+    RecordingHostLink host;
+    Open(&host);
+    EXPECT_EQ(std::memcmp(&dlg->Working(), &dlg->Saved(), sizeof(tagCONFIGDATA)), 0);
+    EXPECT_EQ(dlg->Working().Profile, 1);
+    EXPECT_EQ(dlg->CurrentPage(), PAGE_MAIN);
+    wchar_t title[64] = {};
+    GetWindowTextW(Hwnd(), title, 64);
+    EXPECT_STREQ(title, L"Strixon_Driver_Config");
+    EXPECT_TRUE(C().GroupButtons[1].GetCheck());
+    EXPECT_FALSE(C().GroupButtons[0].GetCheck());
+    EXPECT_TRUE(C().Tabs[0].GetCheck());
+    EXPECT_TRUE(C().Keys[0].GetCheck()) << "group 1's first key is remapped";
+
+    Click(C().Ok);
+    EXPECT_EQ(dlg->Hwnd(), nullptr) << "OK closes the window";
+    EXPECT_EQ(ConfigBytes(), before);
+    EXPECT_EQ(host.posts, 0);
+}
+
+TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
+{
+    Open();
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    EXPECT_EQ(client.right, kSkinWidth);
+    EXPECT_EQ(client.bottom, kSkinHeight);
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(Hwnd(), rgn), ERROR);
+    EXPECT_FALSE(PtInRegion(rgn, 5, 5)) << "the white corner of the mask is cut away";
+    EXPECT_TRUE(PtInRegion(rgn, 30, 30));
+    DeleteObject(rgn);
+
+    const RECT enter = ChildRect(Hwnd(), C().EnterKey.Hwnd());
+    EXPECT_EQ(enter.left, kEnterCorner.x);
+    EXPECT_EQ(enter.top, kEnterCorner.y);
+    EXPECT_EQ(enter.right - enter.left, kEnterSize.cx) << "sized by its picture, not by the item";
+    EXPECT_EQ(enter.bottom - enter.top, kEnterSize.cy);
+    const RECT key70 = ChildRect(Hwnd(), C().Keys[70].Hwnd());
+    EXPECT_EQ(key70.right - key70.left, 0);
+    EXPECT_EQ(key70.bottom - key70.top, 0);
+    const RECT key0 = ChildRect(Hwnd(), C().Keys[0].Hwnd());
+    EXPECT_EQ(key0.left, KeyRect(0).left);
+    const RECT swatch9 = ChildRect(Hwnd(), C().Swatches[9].Hwnd());
+    EXPECT_EQ(swatch9.left, 94);
+    EXPECT_EQ(swatch9.top, 349);
+    EXPECT_EQ(swatch9.right, 116);
+    EXPECT_EQ(swatch9.bottom, 369);
+    EXPECT_EQ(C().Tabs[2].GetText(), L"Tab11");
+
+    // The macro event list: reports right clicks to the main window and
+    // shows its selection in red on black.
+    const CListBoxEx& list = C().EventList;
+    EXPECT_EQ(GetDlgCtrlID(list.Hwnd()), 0x1012);
+    EXPECT_EQ(list.m_notifyWnd, Hwnd());
+    EXPECT_FALSE(list.m_rclickOff);
+    EXPECT_TRUE(list.m_selectMode);
+    EXPECT_EQ(list.m_highlightColor, RGB(200, 0, 0));
+    EXPECT_EQ(list.m_textColor, 0xC8C8C8u);
+    EXPECT_EQ(list.m_selectedTextColor, 0xFFFFFFu);
+    EXPECT_FALSE(IsWindowVisible(list.Hwnd()));
+    EXPECT_EQ(dlg->ProfileWord(), L"Profile");
+}
+
+TEST_F(MainWindowTest, EnterEscapeAndTheDialogManagersOkAndCancelNeverClose)
+{
+    Open();
+    for (HWND target : {Hwnd(), C().ColorEdits[0].Hwnd(), C().Ok.Hwnd()}) {
+        for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+            MSG msg = {target, WM_KEYDOWN, key, 0, 0, {}};
+            EXPECT_TRUE(CWindow::PreTranslateChain(&msg)) << "swallowed before the dialog manager sees it";
+        }
+    }
+    SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    PumpPending();
+    EXPECT_NE(dlg->Hwnd(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(Hwnd()));
+    EXPECT_FALSE(testsupport::FileExists(ConfigPath()));
+}
+
+TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage)
+{
+    Open();
+    EXPECT_TRUE(Visible(C().Keys[5]));
+    EXPECT_FALSE(Visible(C().Swatches[0]));
+    EXPECT_FALSE(dlg->ColorTimerRunning());
+
+    Click(C().Tabs[3]);
+    EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
+    EXPECT_TRUE(dlg->ColorTimerRunning());
+    EXPECT_TRUE(Visible(C().Swatches[0]));
+    EXPECT_TRUE(Visible(C().ColorEdits[2]));
+    EXPECT_FALSE(Visible(C().Keys[5]));
+    EXPECT_FALSE(Visible(C().EnterKey));
+    EXPECT_TRUE(Visible(C().Ok)) << "common controls stay";
+    EXPECT_FALSE(dlg->HoverEnabled());
+
+    // The tab of the page shown changes nothing and stays down.
+    Click(C().Tabs[3]);
+    EXPECT_TRUE(C().Tabs[3].GetCheck());
+    EXPECT_TRUE(dlg->ColorTimerRunning());
+    EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
+
+    Click(C().Tabs[2]);
+    EXPECT_FALSE(dlg->ColorTimerRunning());
+    EXPECT_TRUE(Visible(C().WinKeys[0]));
+    EXPECT_FALSE(Visible(C().Swatches[0]));
+    int down = 0;
+    for (const CBitmapBtn& tab : C().Tabs)
+        down += tab.GetCheck() ? 1 : 0;
+    EXPECT_EQ(down, 1);
+    EXPECT_TRUE(C().Tabs[2].GetCheck());
+
+    Click(C().Tabs[1]);
+    EXPECT_TRUE(Visible(C().EventList));
+    Click(C().Tabs[0]);
+    EXPECT_TRUE(dlg->HoverEnabled());
+    EXPECT_TRUE(Visible(C().EnterKey));
+}
+
+TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfile)
+{
+    WriteStartConfig(ConfigPath(), 0);
+    const std::string before = ConfigBytes();
+    RecordingHostLink host;
+    Open(&host);
+    Click(C().GroupButtons[1]);
+    EXPECT_EQ(dlg->Working().Profile, 1);
+    EXPECT_TRUE(C().GroupButtons[1].GetCheck());
+    EXPECT_FALSE(C().GroupButtons[0].GetCheck());
+    // Every page shows group 1 now.
+    EXPECT_EQ(C().Keys[0].GetCheck(), TRUE);
+    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func4");
+    EXPECT_EQ(C().FunctionLabels[1].GetText(), L"Func0");
+    EXPECT_TRUE(C().EnterKey.GetCheck());
+    EXPECT_EQ(Text(C().ColorEdits[0]), L"6"); // red byte of 0x020406
+    Click(C().GroupButtons[0]);
+    EXPECT_FALSE(C().EnterKey.GetCheck());
+    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3");
+    Click(C().GroupButtons[1]);
+    Click(C().Cancel);
+    EXPECT_EQ(dlg->Hwnd(), nullptr);
+    EXPECT_EQ(ConfigBytes(), before);
+    EXPECT_EQ(host.posts, 0);
+
+    Open(&host);
+    Click(C().GroupButtons[1]);
+    Click(C().Ok);
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"Setting", L"Profile", -1), 1);
+    EXPECT_EQ(host.posts, 1);
+}
+
+TEST_F(MainWindowTest, RestoreDefaultsResetsOnlyTheCurrentGroupAndAppliesAtOnce)
+{
+    WriteStartConfig(ConfigPath(), 2);
+    RecordingHostLink host;
+    Open(&host);
+    const std::string before = ConfigBytes();
+    {
+        OwnedDialogAnswerer cancel(Hwnd(), ClickAt(kWarnCancel));
+        Click(C().RestoreDefaults);
+        ASSERT_TRUE(cancel.Answered());
+    }
+    EXPECT_EQ(ConfigBytes(), before) << "declining the question changes nothing";
+    EXPECT_EQ(dlg->Working().Group[2].Key[0], 22);
+    {
+        OwnedDialogAnswerer ok(Hwnd(), ClickAt(kWarnOk));
+        Click(C().RestoreDefaults);
+        ASSERT_TRUE(ok.Answered());
+    }
+    EXPECT_EQ(host.posts, 1);
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP2", L"LedColor", -1), static_cast<int>(DefaultLedColor(2)));
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP2", L"Key1", -1), 0);
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"LedColor", -1), 0x010203);
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"Key1", -1), 20);
+    EXPECT_EQ(dlg->Working().Group[1].Key[0], 21);
+    EXPECT_FALSE(C().Keys[0].GetCheck()) << "controls show the factory values";
+    EXPECT_EQ(std::memcmp(&dlg->Working().Group[2], &dlg->Saved().Group[2], sizeof(tagGROUPCONFIG)), 0);
+}
+
+TEST_F(MainWindowTest, WindowsKeyAndOsdButtonsToggleTheirOwnFieldsOnly)
+{
+    Open();
+    Click(C().Tabs[2]);
+    Click(C().GroupButtons[2]);
+    const tagCONFIGDATA before = dlg->Working();
+    Click(C().WinKeys[0]);
+    EXPECT_EQ(dlg->Working().Group[0].WinKey, before.Group[0].WinKey == 0 ? 1 : 0);
+    EXPECT_EQ(C().WinKeys[0].GetCheck(), dlg->Working().Group[0].WinKey != 0);
+    EXPECT_EQ(dlg->Working().Group[2].WinKey, before.Group[2].WinKey);
+    EXPECT_EQ(dlg->Working().Group[1].WinKey, before.Group[1].WinKey);
+    EXPECT_EQ(C().WinKeys[2].GetCheck(), before.Group[2].WinKey != 0);
+    EXPECT_EQ(dlg->Working().Profile, 2);
+
+    Click(C().Osd);
+    EXPECT_EQ(dlg->Working().OSDEnabled, before.OSDEnabled == 0 ? 1 : 0);
+    EXPECT_EQ(C().Osd.GetCheck(), dlg->Working().OSDEnabled != 0);
+    Click(C().Osd);
+    EXPECT_EQ(dlg->Working().OSDEnabled, before.OSDEnabled);
+}
+
+TEST_F(MainWindowTest, GroupRowsPickTheCurrentGroupAndPaintIt)
+{
+    Open();
+    Click(C().Tabs[2]);
+    Settle();
+    EXPECT_EQ(WaitForPixel(300, 208, RGB(0x5C, 0x5C, 0x5C)), RGB(0x5C, 0x5C, 0x5C));
+    PressBackground(62, 262); // row 2 (257..280)
+    Settle();
+    EXPECT_EQ(dlg->Working().Profile, 2);
+    EXPECT_TRUE(C().GroupButtons[2].GetCheck());
+    EXPECT_EQ(WaitForPixel(59, 278, RGB(0x5C, 0x5C, 0x5C)), RGB(0x5C, 0x5C, 0x5C));
+    EXPECT_EQ(WaitForPixel(59, 210, RGB(0, 0, 0)), RGB(0, 0, 0));
+    EXPECT_EQ(WaitForPixel(59, 240, RGB(0, 0, 0)), RGB(0, 0, 0));
+    PressBackground(62, 231); // between rows: nothing changes
+    EXPECT_EQ(dlg->Working().Profile, 2);
+}
+
+TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
+{
+    Open();
+    Click(C().Tabs[3]);
+    Click(C().Swatches[8]);
+    EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
+    EXPECT_EQ(Text(C().ColorEdits[0]), L"255");
+    EXPECT_EQ(Text(C().ColorEdits[1]), L"0");
+    EXPECT_EQ(Text(C().ColorEdits[2]), L"0");
+    EXPECT_TRUE(C().Swatches[8].GetCheck());
+    Settle();
+    EXPECT_EQ(WaitForPixel(420, 260, RGB(255, 0, 0)), RGB(255, 0, 0)) << "the preview shows the colour";
+
+    // Typed 300 is cut to 255 by the next tick, and the box corrected.
+    SetWindowTextW(C().ColorEdits[1].Hwnd(), L"300");
+    ASSERT_TRUE(PumpUntil([&] { return Text(C().ColorEdits[1]) == L"255"; }, 3000));
+    EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x00FFFFu);
+    EXPECT_FALSE(C().Swatches[8].GetCheck()) << "a tick unchecks the swatch";
+    EXPECT_EQ(dlg->Saved().Group[0].LedColor, 0xFFFFFFu) << "nothing applied";
+}
+
+TEST_F(MainWindowTest, PickerTakesTheScreenPixel)
+{
+    Open();
+    Click(C().Tabs[3]);
+    Settle();
+    struct Case {
+        int x;
+        COLORREF colour;
+        const wchar_t* red;
+    } cases[] = {{kPicker.left + 5, RGB(0, 0, 0), L"0"}, {kPicker.right - 5, kPickerRight, L"10"}};
+    for (const Case& c : cases) {
+        PressBackground(c.x, kPicker.top + 5);
+        EXPECT_EQ(dlg->Working().Group[0].LedColor, c.colour);
+        EXPECT_EQ(Text(C().ColorEdits[0]), c.red);
+    }
+    EXPECT_EQ(Text(C().ColorEdits[1]), L"200");
+}
+
+TEST_F(MainWindowTest, StageButtonsChangeOnlyTheStageInEffect)
+{
+    Open();
+    Click(C().Tabs[3]);
+    tagGROUPCONFIG& g = dlg->MutableWorking().Group[0];
+    g.LedStage = 2;
+    const tagGROUPCONFIG before = g;
+    Click(C().Intensity[2]); // value 3
+    for (int s = 0; s < kStageCount; ++s) {
+        EXPECT_EQ(g.LEDState[s], s == 2 ? 3 : before.LEDState[s]) << s;
+        EXPECT_EQ(g.FlashState[s], before.FlashState[s]) << s;
+    }
+    for (int v = 1; v <= 4; ++v)
+        EXPECT_EQ(C().Intensity[v - 1].GetCheck(), v == 3) << v;
+    Click(C().Pulsation[3]); // value 4
+    EXPECT_EQ(g.FlashState[2], 4);
+    EXPECT_TRUE(C().Pulsation[3].GetCheck());
+    EXPECT_FALSE(C().Pulsation[0].GetCheck());
+
+    // A stage the record cannot hold: the click is ignored.
+    g.LedStage = 7;
+    const tagGROUPCONFIG outside = g;
+    Click(C().Intensity[0]);
+    Click(C().Pulsation[0]);
+    EXPECT_EQ(std::memcmp(&g, &outside, sizeof g), 0);
+}
+
+TEST_F(MainWindowTest, ApplyOnTheMacroPageSavesTheNamedMacroFirstAndAlwaysApplies)
+{
+    const struct {
+        const wchar_t* name; // caption of the macro-name button
+        bool saved;
+    } cases[] = {{L"", false}, {L"Combo", true}};
+    for (const auto& c : cases) {
+        WriteIniString(program.File(L"skins\\skin_macro.ini"), L"BUTTONPOS", L"9",
+                       (std::wstring(L"Name,10,60,50,20,") + c.name + L",FALSE").c_str());
+        RecordingHostLink host;
+        Open(&host);
+        EXPECT_EQ(C().MacroName.GetText(), c.name);
+        Click(C().Tabs[2]);
+        Click(C().Osd);
+        Click(C().Tabs[1]);
+        Click(C().Apply);
+        EXPECT_NE(dlg->Hwnd(), nullptr) << "apply keeps the window open";
+        EXPECT_EQ(host.posts, 1);
+        EXPECT_EQ(ReadIniInt(ConfigPath(), L"Setting", L"OSDEnabled", -1), dlg->Working().OSDEnabled);
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW(data.File(L"Macros\\*.ini").c_str(), &found);
+        EXPECT_EQ(search != INVALID_HANDLE_VALUE, c.saved);
+        if (search != INVALID_HANDLE_VALUE) {
+            EXPECT_STREQ(found.cFileName, L"Combo.ini");
+            FindClose(search);
+        }
+        Click(C().Apply);
+        EXPECT_EQ(host.posts, 1) << "nothing changed since: nothing written, nothing posted";
+        Click(C().Cancel);
+    }
+}
+
+TEST_F(MainWindowTest, AProfileOutsideTheGroupsFromTheDriverHostShowsGroupZero)
+{
+    WriteStartConfig(ConfigPath(), 1);
+    Open();
+    WriteIniInt(ConfigPath(), L"Setting", L"Profile", 7);
+    SendMessageW(Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
+    EXPECT_EQ(dlg->Working().Profile, 7) << "kept as the driver host wrote it";
+    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3") << "group 0's values";
+    EXPECT_FALSE(C().EnterKey.GetCheck());
+    EXPECT_TRUE(C().GroupButtons[1].GetCheck()) << "no group button stands for 7";
+    Click(C().Tabs[3]);
+    Click(C().Swatches[8]);
+    EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
+    Click(C().Tabs[2]);
+    Settle();
+}
+
+TEST_F(MainWindowTest, HoveringAFunctionLabelLightsItsKeyPicture)
+{
+    Open();
+    RECT label;
+    GetWindowRect(C().FunctionLabels[3].Hwnd(), &label);
+    SetCursorPos((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    ASSERT_TRUE(PumpUntil([&] { return C().KeyPictures[3].GetCheck() == TRUE; }, 3000));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(C().KeyPictures[k].GetCheck(), k == 3) << k;
+    POINT away = {5, 5};
+    ClientToScreen(Hwnd(), &away);
+    SetCursorPos(away.x + 300, away.y + 200);
+    EXPECT_TRUE(PumpUntil([&] { return C().KeyPictures[3].GetCheck() == FALSE; }, 3000));
+
+    // Not on the other pages.
+    Click(C().Tabs[1]);
+    SetCursorPos((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    SendMessageW(Hwnd(), WM_TIMER, TIMER_HOVER, 0); // a hover tick, which must do nothing here
+    EXPECT_FALSE(C().KeyPictures[3].GetCheck());
+}
