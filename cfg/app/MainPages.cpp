@@ -225,13 +225,3 @@ void CDTCfgDlg::OnHoverTimer()
     for (int k = 0; k < kMacroKeyCount; ++k)
         m_controls.KeyPictures[k].SetCheck(k == lit);
 }
-
-LRESULT CDTCfgDlg::OnListBoxRClick(WPARAM index)
-{
-    // Only a delay can be edited from the list; a key event, or an index the
-    // list no longer holds, opens nothing. Opening and closing the delay
-    // popup at the pointer comes with the macro editor (issue 7).
-    if (!m_macro.IsDelay(index))
-        return 0;
-    return 0;
-}
