@@ -108,7 +108,8 @@ void CDTCfgDlg::OnProfileKey(int position)
     if (dialog.DoModal() == MODAL_OK) {
         entry = dialog.Profile();
         m_controls.Keys[position].SetCheck(entry != 0);
-        m_controls.Keys[position].SetTooltipText(KeyTooltip(position, entry, GetMainSkinText(kProfileWordText)).c_str());
+        m_controls.Keys[position].SetTooltipText(
+            KeyTooltip(position, entry, GetMainSkinText(kProfileWordText)).c_str());
     }
     m_hoverEnabled = true;
 }

@@ -53,10 +53,8 @@ TEST_F(KeyFlowTest, KeyDialogCapturesAKeyClearsItAndCancelKeepsIt)
         bool confirm; // OK rather than Cancel
         int expected;
     } cases[] = {
-        {"key 1 captured", 0, false, true, a},
-        {"key 1 cancelled", 0, true, false, a},
-        {"key 1 cleared", 0, true, true, 0},
-        {"Enter key captured", 70, false, true, a},
+        {"key 1 captured", 0, false, true, a},    {"key 1 cancelled", 0, true, false, a},
+        {"key 1 cleared", 0, true, true, 0},      {"Enter key captured", 70, false, true, a},
         {"Enter key cleared", 70, true, true, 0},
     };
     for (const Case& c : cases) {
@@ -71,8 +69,7 @@ TEST_F(KeyFlowTest, KeyDialogCapturesAKeyClearsItAndCancelKeepsIt)
             SendMessageW(button.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
             SendMessageW(button.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
         };
-        ScriptDialogs(press,
-                      {[&](HWND hwnd) {
+        ScriptDialogs(press, {[&](HWND hwnd) {
                           auto* dialog = DialogObject<CDlgWithOneButton>(hwnd);
                           ASSERT_NE(dialog, nullptr);
                           hoverDuring = dlg->HoverEnabled();
@@ -111,8 +108,7 @@ TEST_F(KeyFlowTest, ProfileKeysStoreTheProfileInTheirFixedMode)
     for (const auto& c : cases) {
         int mode = 0;
         bool hoverDuring = true;
-        ScriptDialogs([&] { Click(C().Keys[c.position]); },
-                      {[&](HWND hwnd) {
+        ScriptDialogs([&] { Click(C().Keys[c.position]); }, {[&](HWND hwnd) {
                           auto* dialog = DialogObject<CInstantDlg>(hwnd);
                           ASSERT_NE(dialog, nullptr);
                           mode = dialog->Mode();
@@ -132,8 +128,7 @@ TEST_F(KeyFlowTest, ProfileKeysStoreTheProfileInTheirFixedMode)
         EXPECT_EQ(TooltipTextOf(C().Keys[c.position].Hwnd()), L"Profile 2") << c.position;
     }
     // Cleared in the dialog: unchecked, 0, no tooltip.
-    ScriptDialogs([&] { Click(C().Keys[91]); },
-                  {[&](HWND hwnd) {
+    ScriptDialogs([&] { Click(C().Keys[91]); }, {[&](HWND hwnd) {
                       auto* dialog = DialogObject<CInstantDlg>(hwnd);
                       ASSERT_NE(dialog, nullptr);
                       dlgtest::Click(hwnd, dialog->ClearButton().Hwnd());
@@ -230,8 +225,12 @@ TEST_F(KeyFlowTest, ProgramItemStoresTheChosenFileAndCancelKeepsTheKey)
     for (const std::wstring& answer : {std::wstring(), run}) {
         Click(C().FunctionLabels[0]);
         std::wstring folder;
-        ScriptDialogs([&] { PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, Choice(18, 0)); testsupport::PumpPending(); },
-                      {[&](HWND hwnd) { folder = FileDialogAnswer(answer)(hwnd); }});
+        ScriptDialogs(
+            [&] {
+                PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, Choice(18, 0));
+                testsupport::PumpPending();
+            },
+            {[&](HWND hwnd) { folder = FileDialogAnswer(answer)(hwnd); }});
         EXPECT_EQ(lstrcmpiW(folder.c_str(), programFiles), 0) << folder;
         if (answer.empty()) {
             EXPECT_EQ(std::memcmp(&key, &before, sizeof key), 0) << "cancel changes nothing";
@@ -259,20 +258,24 @@ TEST_F(KeyFlowTest, MacroItemStoresTheMacroItsCountAndTheDriverHostForm)
         tagMACROKEY& key = dlg->MutableWorking().Group[0].MacroKey[3];
         wcscpy(key.Path, L"C:\\keep.exe");
         Click(C().FunctionLabels[3]);
-        ScriptDialogs([&] { PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, Choice(17, 0)); testsupport::PumpPending(); },
-                      {[&](HWND hwnd) {
-                          auto* dialog = DialogObject<CLoadMacro>(hwnd);
-                          ASSERT_NE(dialog, nullptr);
-                          // As the drop-down reports a choice.
-                          SendMessageW(hwnd, WM_MACRONAME_SELECT, 0, 0);
-                          if (c.countless) {
-                              dlgtest::Click(hwnd, dialog->CountlessButton().Hwnd());
-                          } else {
-                              SendMessageW(dialog->CountField(), EM_SETSEL, 0, -1);
-                              SendMessageW(dialog->CountField(), WM_CHAR, '5', 1);
-                          }
-                          PostClick(hwnd, dialog->OkButton().Hwnd());
-                      }});
+        ScriptDialogs(
+            [&] {
+                PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, Choice(17, 0));
+                testsupport::PumpPending();
+            },
+            {[&](HWND hwnd) {
+                auto* dialog = DialogObject<CLoadMacro>(hwnd);
+                ASSERT_NE(dialog, nullptr);
+                // As the drop-down reports a choice.
+                SendMessageW(hwnd, WM_MACRONAME_SELECT, 0, 0);
+                if (c.countless) {
+                    dlgtest::Click(hwnd, dialog->CountlessButton().Hwnd());
+                } else {
+                    SendMessageW(dialog->CountField(), EM_SETSEL, 0, -1);
+                    SendMessageW(dialog->CountField(), WM_CHAR, '5', 1);
+                }
+                PostClick(hwnd, dialog->OkButton().Hwnd());
+            }});
         EXPECT_EQ(key.ButtonFunc, 17);
         EXPECT_EQ(key.AdvFunc, c.advFunc);
         EXPECT_STREQ(key.MacroName, L"Combo");

@@ -83,6 +83,9 @@ void KeyFlowTest::SetUp()
     WriteIniString(warn, L"BUTTONPOS", L"3", L"Ok,10,60,60,24,OK,FALSE");
     WriteIniString(warn, L"WARNSTRING", L"1", L"Name exists");
     WriteIniString(warn, L"WARNSTRING", L"5", L"Keys held");
+    WriteIniString(skins + L"skin_macro.ini", L"BUTTONSTRING", L"1", L"Stop");
+    // No macro is chosen at start.
+    WriteIniString(skins + L"skin_macro.ini", L"BUTTONPOS", L"9", L"Name,490,60,50,20,,FALSE");
     CreateDirectoryW(data.File(L"Macros").c_str(), nullptr);
 }
 
