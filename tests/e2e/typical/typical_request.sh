@@ -7,9 +7,20 @@
 set -u
 eval "$("$WINE_RUN" --env)"
 work=$(mktemp -d "$BUILD_DIR/e2e-typical.XXXXXX")
-cfg="" sim="" data=""
+cfg="" sim="" data="" wid=""
+# Ends the program as the user does, by closing its window, and waits for it.
+close_program() {
+    [ -n "$cfg" ] || return 0
+    xdotool key --window "$wid" alt+F4 2>/dev/null
+    for _ in $(seq 1 100); do
+        kill -0 "$cfg" 2>/dev/null || { wait "$cfg" 2>/dev/null; cfg=""; return 0; }
+        sleep 0.1
+    done
+    kill "$cfg" 2>/dev/null
+    cfg=""
+}
 cleanup() {
-    [ -n "$cfg" ] && kill "$cfg" 2>/dev/null
+    close_program
     [ -n "$sim" ] && { "$WINE_RUN" "$BIN_DIR/DriveHostSim.exe" --stop >/dev/null 2>&1; wait "$sim" 2>/dev/null; }
     if [ -n "$data" ]; then
         rm -f "$data/Macros/E2EMacro.ini"
@@ -141,4 +152,10 @@ group=GROUP$(ini_value "$data/config.ini" Setting Profile)
 [ "$(ini_value "$data/config.ini" "$group" KeyNumber3)" = "$count" ] || fail "KeyNumber3 is not the macro's Count"
 [ "$(ini_value "$data/config.ini" "$group" AdvFunc3)" = 1 ] || fail "AdvFunc3 is not one repeat"
 [ "$(grep -c '^CFG_CHANGED' "$work/sim.log")" = 1 ] || fail "more than one change posted"
+# Cancel closes the window; nothing more is written or posted.
+click "$wid" 732 548
+wait_until sh -c "! kill -0 $cfg 2>/dev/null" || fail "the program did not end on cancel"
+wait "$cfg" 2>/dev/null
+cfg=""
+[ "$(grep -c '^CFG_CHANGED' "$work/sim.log")" = 1 ] || fail "cancel posted a change"
 echo "typical request: 1 passed, 0 failed"

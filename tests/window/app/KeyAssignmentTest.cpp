@@ -30,16 +30,6 @@ bool SameApartFromFunction(tagMACROKEY a, tagMACROKEY b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// A macro file as the macro page writes it.
-void WriteMacro(const std::wstring& file, const std::vector<uint8_t>& events)
-{
-    std::vector<uint8_t> block(160, 0);
-    std::copy(events.begin(), events.end(), block.begin());
-    WriteIniString(file, L"Setting", L"MacroFilePath", file.c_str());
-    WriteIniInt(file, L"Setting", L"Count", static_cast<int>(events.size() / 2));
-    WriteIniStruct(file, L"Setting", L"MacroSetting_0", block.data(), 160);
-}
-
 } // namespace
 
 TEST_F(KeyFlowTest, KeyDialogCapturesAKeyClearsItAndCancelKeepsIt)

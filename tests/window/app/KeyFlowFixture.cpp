@@ -108,6 +108,15 @@ std::string KeyFlowTest::MacroEvents(const std::wstring& name)
     return events;
 }
 
+void WriteMacro(const std::wstring& file, const std::vector<uint8_t>& events)
+{
+    std::vector<uint8_t> block(160, 0);
+    std::copy(events.begin(), events.end(), block.begin());
+    WriteIniString(file, L"Setting", L"MacroFilePath", file.c_str());
+    WriteIniInt(file, L"Setting", L"Count", static_cast<int>(events.size() / 2));
+    WriteIniStruct(file, L"Setting", L"MacroSetting_0", block.data(), 160);
+}
+
 std::wstring TooltipTextOf(HWND owner)
 {
     tagFOUNDTIP found = {owner, L"", false};

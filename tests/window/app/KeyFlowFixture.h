@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ protected:
     std::string MacroEvents(const std::wstring& name);
     std::wstring MacroFile(const std::wstring& name) const { return data.File(L"Macros\\" + name + L".ini"); }
 };
+
+// A macro file as the macro page writes it: the events as {State, Code} bytes.
+void WriteMacro(const std::wstring& file, const std::vector<uint8_t>& events);
 
 // The text of tool 1 of the tooltip that belongs to owner; empty when it has none.
 std::wstring TooltipTextOf(HWND owner);

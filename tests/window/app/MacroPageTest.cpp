@@ -18,15 +18,6 @@ using dlgtest::ScriptDialogs;
 
 constexpr UINT kListRClick = 0x3400;
 
-void WriteMacro(const std::wstring& file, const std::vector<uint8_t>& events)
-{
-    std::vector<uint8_t> block(160, 0);
-    std::copy(events.begin(), events.end(), block.begin());
-    WriteIniString(file, L"Setting", L"MacroFilePath", file.c_str());
-    WriteIniInt(file, L"Setting", L"Count", static_cast<int>(events.size() / 2));
-    WriteIniStruct(file, L"Setting", L"MacroSetting_0", block.data(), 160);
-}
-
 // Types the name into the new-macro dialog and confirms it as Enter would.
 void TypeNewName(HWND dialog, const std::wstring& name)
 {
