@@ -7,6 +7,7 @@
 #include "DataFolder.h"
 #include "HookBinding.h"
 #include "IniAccess.h"
+#include "InputDlgConstants.h"
 #include "ResourceIds.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
@@ -99,7 +100,20 @@ bool CDTCfgDlg::PreTranslateMessage(MSG* msg)
 
 LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == kHookKeyMessage)
+        return OnHookKey(wParam, lParam);
     switch (msg) {
+    case WM_BMPMENU_SELECT:
+        // A choice is the key page's only; elsewhere it is left to the
+        // default handling.
+        if (m_currentPage != PAGE_MAIN)
+            break;
+        OnKeyFunctionChosen(lParam);
+        return 0;
+    case WM_MACRONAME_SELECT:
+        return OnMacroNameSelect(wParam);
+    case WM_MACROEDIT_SELECT:
+        return OnMacroEditSelect(wParam, lParam);
     case WM_PAINT:
         OnPaint();
         return 0;
@@ -130,6 +144,11 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         KillTimer(Hwnd(), TIMER_HOVER);
         KillTimer(Hwnd(), TIMER_RGB_EDIT);
         KillTimer(Hwnd(), TIMER_RECORD_BLINK);
+        if (m_recording)
+            RemoveHook();
+        m_keyMenu.reset();
+        m_nameMenu.reset();
+        m_editMenu.reset();
         for (UniqueGpBitmap& background : m_backgrounds)
             background.reset();
         break;

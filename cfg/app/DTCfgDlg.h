@@ -7,6 +7,7 @@
 
 #include "AppConstants.h"
 #include "BitmapBtn.h"
+#include "BmpMenu.h"
 #include "ConfigApply.h"
 #include "ConfigData.h"
 #include "Dialog.h"
@@ -14,6 +15,8 @@
 #include "GdiplusSupport.h"
 #include "ListBoxEx.h"
 #include "MacroBridge.h"
+#include "MacroMenus.h"
+#include "MacroPage.h"
 #include "MainLogic.h"
 #include "RgnButton.h"
 #include "SkinLoad.h"
@@ -82,6 +85,12 @@ public:
     const tagMAINCONTROLS& Controls() const { return m_controls; }
     const std::wstring& ProfileWord() const { return m_profileWord; }
     bool ColorTimerRunning() const { return m_colorTimerRunning; }
+    const CBmpMenu* KeyFunctionMenu() const { return m_keyMenu.get(); }
+    int KeyFunctionMenuKey() const { return m_menuKey; }
+    bool IsRecording() const { return m_recording != FALSE; }
+    const CMacroNameMenu* MacroNameMenu() const { return m_nameMenu.get(); }
+    const CMacroEditMenu* MacroEditMenu() const { return m_editMenu.get(); }
+    int MouseChoice() const { return m_mouseChoice; }
 
     // The numbered texts of the main skin, read from the file on every call.
     static std::wstring GetMainSkinText(int n);
@@ -90,6 +99,12 @@ public:
     void RefreshControls();
     void RefreshKeyPage();
     void RefreshLighting();
+    // Opens the key-function menu under function label k.
+    void OpenKeyFunctionMenu(const CBitmapBtn& label, int k);
+    // Stores the menu's choice (WM_BMPMENU_SELECT's lParam) for the menu's key.
+    void OnKeyFunctionChosen(LPARAM lParam);
+    // The open-file dialog for a program to start; empty on cancel.
+    std::wstring ChooseProgramFile();
     void SelectGroupButton(int group);
     void PickColor(int x, int y);
     void ReadColorEdits();
@@ -138,6 +153,29 @@ private:
     void OnTab(int index);
     void CloseWith(INT_PTR result);
 
+    // Key assignment (KeyAssignment.cpp).
+    bool OnKeyPageCommand(HWND control);
+    void OnKeyButton(int position);
+    void OnEnterKey();
+    void OnProfileKey(int position);
+    void CloseKeyFunctionMenu();
+
+    // The macro page (MacroPage.cpp).
+    bool OnMacroPageCommand(HWND control);
+    void CloseMacroPopups();
+    void StartRecording();
+    void StopRecording();
+    void EnableRecordingLockedControls(bool enable);
+    LRESULT OnHookKey(WPARAM wParam, LPARAM lParam);
+    void OnNewMacro();
+    void OnChooseMacro();
+    LRESULT OnMacroNameSelect(WPARAM index);
+    LRESULT OnMacroEditSelect(WPARAM command, LPARAM index);
+    void OnInsertClick();
+    void OnDeleteMacro();
+    void SetMacroNameText(const std::wstring& name);
+    CMacroPageEditor& Editor();
+
     // Profile files (ProfileDialogs.cpp).
     void ImportProfile();
     void ExportProfile();
@@ -169,6 +207,11 @@ private:
     bool m_blinkLit = false;
 
     tagMAINCONTROLS m_controls;
+    // Popups, at most one of each; every command closes them first.
+    std::unique_ptr<CBmpMenu> m_keyMenu;
+    std::unique_ptr<CMacroNameMenu> m_nameMenu;
+    std::unique_ptr<CMacroEditMenu> m_editMenu;
+    std::unique_ptr<CMacroPageEditor> m_editor;
     std::wstring m_profileWord;
     std::wstring m_recordIdleCaption;
     std::wstring m_recordingCaption;

@@ -12,13 +12,8 @@
 
 void CDTCfgDlg::ClosePopups()
 {
-    // The key-function menu and the macro page's popups arrive with the key
-    // assignment and macro editor windows; until then none can be open and
-    // only the menu's bookkeeping is reset.
-    if (m_menuKey != -1) {
-        m_menuKey = -1;
-        m_hoverEnabled = true;
-    }
+    CloseKeyFunctionMenu();
+    CloseMacroPopups();
 }
 
 bool CDTCfgDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -101,10 +96,7 @@ bool CDTCfgDlg::RunCommand(HWND control)
     }
     if (OnLightingCommand(control))
         return true;
-    // The key buttons, the Enter key, the profile keys, the function labels
-    // and the macro page's buttons are handled by the key-assignment and
-    // macro editor commands (issue 7).
-    return false;
+    return OnKeyPageCommand(control) || OnMacroPageCommand(control);
 }
 
 void CDTCfgDlg::OnTab(int index)

@@ -1,7 +1,6 @@
 // Pages, painting, the mouse on the background and the timers.
 #include "DTCfgDlg.h"
 
-#include <commdlg.h>
 #include <windowsx.h>
 
 #include "ConfigRecord.h"
@@ -168,20 +167,8 @@ void CDTCfgDlg::OnLButtonDblClk(LPARAM lParam)
     const int r = ProgramColumnAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     if (r < 0)
         return;
-    wchar_t folder[MAX_PATH] = {};
-    ExpandEnvironmentStringsW(L"%ProgramFiles%", folder, MAX_PATH);
-    wchar_t file[MAX_PATH] = L"*.exe";
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof ofn;
-    // Owned by the main window so that it cannot be edited underneath.
-    ofn.hwndOwner = Hwnd();
-    ofn.lpstrFilter = L"(*.exe)\0*.exe\0";
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrInitialDir = folder;
-    ofn.lpstrDefExt = L"exe";
-    ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER;
-    if (!GetOpenFileNameW(&ofn))
+    const std::wstring file = ChooseProgramFile();
+    if (file.empty())
         return;
     // The field holds 49 characters; a longer name is cut to fit.
     SetStringField(m_working.Group[r].App, FileNameOfPath(file));
@@ -224,14 +211,4 @@ void CDTCfgDlg::OnHoverTimer()
     }
     for (int k = 0; k < kMacroKeyCount; ++k)
         m_controls.KeyPictures[k].SetCheck(k == lit);
-}
-
-LRESULT CDTCfgDlg::OnListBoxRClick(WPARAM index)
-{
-    // Only a delay can be edited from the list; a key event, or an index the
-    // list no longer holds, opens nothing. Opening and closing the delay
-    // popup at the pointer comes with the macro editor (issue 7).
-    if (!m_macro.IsDelay(index))
-        return 0;
-    return 0;
 }
