@@ -14,9 +14,12 @@
 #include "GdiplusSupport.h"
 #include "OsdCommand.h"
 #include "OsdConstants.h"
+#include "ProcessWindows.h"
 #include "SkinImages.h"
 
 namespace {
+
+using hostile::FindProcessWindow;
 
 double Now()
 {
@@ -186,17 +189,6 @@ Row Apply(const std::wstring& scratch)
     return {"apply (all keys written, flushed)", apply, label, write};
 }
 
-HWND FindProcessWindow(const wchar_t* cls, DWORD pid)
-{
-    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == pid)
-            return w;
-    }
-    return nullptr;
-}
-
 LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
 {
     if (msg == WM_PAINT) {
@@ -223,13 +215,7 @@ Row Overlay(const std::wstring& bin)
     for (const double start = Now(); !osdWnd && Now() - start < 20000; Sleep(5))
         osdWnd = FindProcessWindow(osd::kMainClassName, pi.dwProcessId);
     int n = 0;
-    auto send = [&](const tagOSDCOMMAND& c) {
-        COPYDATASTRUCT cds = {};
-        cds.cbData = sizeof c;
-        cds.lpData = const_cast<tagOSDCOMMAND*>(&c);
-        DWORD_PTR answer = 0;
-        SendMessageTimeoutW(osdWnd, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_ABORTIFHUNG, 10000, &answer);
-    };
+    auto send = [&](const tagOSDCOMMAND& c) { hostile::SendCopyData(osdWnd, &c, sizeof c); };
     if (osdWnd) {
         row.measured = Median(21, [&] {
             tagOSDCOMMAND c{};

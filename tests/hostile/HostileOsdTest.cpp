@@ -9,33 +9,19 @@
 #include "ChildProcess.h"
 #include "OsdCommand.h"
 #include "OsdConstants.h"
+#include "ProcessWindows.h"
 #include "TestSupport.h"
 
 namespace {
 
 constexpr DWORD kStartMs = 20000;
 
-HWND FindProcessWindow(const wchar_t* cls, DWORD pid)
-{
-    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == pid)
-            return w;
-    }
-    return nullptr;
-}
+using hostile::FindProcessWindow;
 
+// Any tag: the sender's own business.
 LRESULT SendBytes(HWND wnd, const void* data, DWORD size)
 {
-    COPYDATASTRUCT cds = {};
-    cds.dwData = size * 7919u; // any tag: the sender's own business
-    cds.cbData = size;
-    cds.lpData = size ? const_cast<void*>(data) : nullptr;
-    DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(wnd, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_ABORTIFHUNG, 10000, &answer))
-        return -1;
-    return static_cast<LRESULT>(answer);
+    return hostile::SendCopyData(wnd, data, size, size * 7919u);
 }
 
 TEST(HostileOsd, CopyDataOfEverySizeAndRandomContent)

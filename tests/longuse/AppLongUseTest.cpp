@@ -5,16 +5,24 @@
 
 #include "ChildProcess.h"
 #include "ConfigIni.h"
+#include "GdiplusSupport.h"
 #include "HostileSupport.h"
 #include "LongUseSupport.h"
 #include "MainWindowFixture.h"
 #include "OsdCommand.h"
 #include "OsdConstants.h"
+#include "ProcessWindows.h"
 #include "TestSupport.h"
 
 namespace {
 
 using apptest::MainWindowTest;
+using hostile::FindProcessWindow;
+
+LRESULT Send(HWND wnd, const tagOSDCOMMAND& c)
+{
+    return hostile::SendCopyData(wnd, &c, sizeof c);
+}
 
 class AppLongUse : public MainWindowTest {};
 
@@ -22,13 +30,14 @@ TEST_F(AppLongUse, ThousandApplies)
 {
     apptest::RecordingHostLink host;
     Open(&host);
+    // The open window's pictures are what the settled counts hold.
+    EXPECT_GT(LiveGdiplusObjects(), 0);
     int applies = 0;
     longuse::ExpectCyclesSettle("apply", 20, 1000, [&] {
         // A change each time, so that every apply writes and tells the host.
         dlg->MutableWorking().OSDEnabled = !dlg->Working().OSDEnabled;
         SendMessageW(C().Apply.Hwnd(), BM_CLICK, 0, 0);
         ++applies;
-        longuse::NoteOpen();
     });
     testsupport::PumpPending();
     EXPECT_EQ(host.posts, applies);
@@ -37,28 +46,6 @@ TEST_F(AppLongUse, ThousandApplies)
     ReadConfigIni(back, ConfigPath());
     EXPECT_EQ(back.OSDEnabled, dlg->Saved().OSDEnabled);
     EXPECT_TRUE(IsWindow(Hwnd()));
-}
-
-HWND FindProcessWindow(const wchar_t* cls, DWORD pid)
-{
-    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == pid)
-            return w;
-    }
-    return nullptr;
-}
-
-LRESULT Send(HWND wnd, const tagOSDCOMMAND& c)
-{
-    COPYDATASTRUCT cds = {};
-    cds.cbData = sizeof c;
-    cds.lpData = const_cast<tagOSDCOMMAND*>(&c);
-    DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(wnd, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_ABORTIFHUNG, 10000, &answer))
-        return -1;
-    return static_cast<LRESULT>(answer);
 }
 
 // Ten thousand commands of every kind to the built program; its memory,
