@@ -9,7 +9,7 @@ NATIVE_BUILD ?= build-native
 NATIVE_CXX ?= clang++
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test clean native native-test fuzz dist screenshots
+.PHONY: all setup configure build run test clean native native-test fuzz dist screenshots bench
 
 all: build
 
@@ -51,6 +51,11 @@ native-test: native
 # Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
 fuzz: native
 	tests/fuzz/run $(NATIVE_BUILD) $(FUZZ_SECONDS)
+
+# The benchmarks of bench/, each a ratio against a reference measured in the
+# same run, printed as one table. Never part of `make test`.
+bench: build
+	$(BUILD)/wine-run $(BUILD)/bench/StrixonBench.exe
 
 clean:
 	rm -rf $(BUILD) $(NATIVE_BUILD)

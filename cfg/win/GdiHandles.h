@@ -4,7 +4,18 @@
 // handle in a signature is borrowed and never freed by its receiver.
 #include <windows.h>
 
+#include <atomic>
 #include <utility>
+
+// Live GDI objects (bitmaps, fonts, brushes, regions, pens, memory DCs,
+// icons) held by the owners below. Wine reports no GDI counts of its own, so
+// the long-use tests watch this one; one atomic step per handle taken or
+// freed costs nothing beside the GDI call, so it stays in every build.
+inline std::atomic<long> g_liveGdiObjects{0};
+inline long LiveGdiObjects()
+{
+    return g_liveGdiObjects.load();
+}
 
 // Owns one handle of the kind Traits describes and frees it with Traits.
 template <typename Traits> class UniqueHandle {
@@ -12,31 +23,49 @@ public:
     using Handle = typename Traits::Handle;
 
     UniqueHandle() noexcept = default;
-    explicit UniqueHandle(Handle handle) noexcept : m_handle(handle) {}
+    explicit UniqueHandle(Handle handle) noexcept : m_handle(handle) { Count(m_handle, 1); }
     ~UniqueHandle() { Reset(); }
     UniqueHandle(const UniqueHandle&) = delete;
     UniqueHandle& operator=(const UniqueHandle&) = delete;
-    UniqueHandle(UniqueHandle&& other) noexcept : m_handle(other.Release()) {}
+    // A move hands the handle on: it stays counted once.
+    UniqueHandle(UniqueHandle&& other) noexcept : m_handle(std::exchange(other.m_handle, Traits::Invalid())) {}
     UniqueHandle& operator=(UniqueHandle&& other) noexcept
     {
-        if (this != &other)
-            Reset(other.Release());
+        if (this != &other) {
+            Reset();
+            m_handle = std::exchange(other.m_handle, Traits::Invalid());
+        }
         return *this;
     }
 
     Handle Get() const noexcept { return m_handle; }
     explicit operator bool() const noexcept { return Traits::IsValid(m_handle); }
-    // Gives the handle up without freeing it.
-    Handle Release() noexcept { return std::exchange(m_handle, Traits::Invalid()); }
+    // Gives the handle up without freeing it; it is no longer ours to count.
+    Handle Release() noexcept
+    {
+        Count(m_handle, -1);
+        return std::exchange(m_handle, Traits::Invalid());
+    }
     // Frees the handle held and takes handle instead.
     void Reset(Handle handle = Traits::Invalid()) noexcept
     {
         Handle old = std::exchange(m_handle, handle);
-        if (Traits::IsValid(old) && old != handle)
+        if (old == handle)
+            return;
+        if (Traits::IsValid(old)) {
             Traits::Close(old);
+            Count(old, -1);
+        }
+        Count(handle, 1);
     }
 
 private:
+    static void Count(Handle handle, long step) noexcept
+    {
+        if (Traits::kGdi && Traits::IsValid(handle))
+            g_liveGdiObjects.fetch_add(step);
+    }
+
     Handle m_handle = Traits::Invalid();
 };
 
@@ -44,6 +73,7 @@ namespace handle_traits {
 
 template <typename H> struct GdiObject {
     using Handle = H;
+    static constexpr bool kGdi = true;
     static constexpr H Invalid() { return nullptr; }
     static bool IsValid(H h) { return h != nullptr; }
     static void Close(H h) { DeleteObject(h); }
@@ -51,6 +81,7 @@ template <typename H> struct GdiObject {
 
 struct MemoryDC {
     using Handle = HDC;
+    static constexpr bool kGdi = true;
     static constexpr HDC Invalid() { return nullptr; }
     static bool IsValid(HDC h) { return h != nullptr; }
     static void Close(HDC h) { DeleteDC(h); }
@@ -58,6 +89,7 @@ struct MemoryDC {
 
 struct Icon {
     using Handle = HICON;
+    static constexpr bool kGdi = true;
     static constexpr HICON Invalid() { return nullptr; }
     static bool IsValid(HICON h) { return h != nullptr; }
     static void Close(HICON h) { DestroyIcon(h); }
@@ -65,6 +97,7 @@ struct Icon {
 
 struct Module {
     using Handle = HMODULE;
+    static constexpr bool kGdi = false;
     static constexpr HMODULE Invalid() { return nullptr; }
     static bool IsValid(HMODULE h) { return h != nullptr; }
     static void Close(HMODULE h) { FreeLibrary(h); }
@@ -74,6 +107,7 @@ struct Module {
 // INVALID_HANDLE_VALUE meaning "none".
 struct Kernel {
     using Handle = HANDLE;
+    static constexpr bool kGdi = false;
     static HANDLE Invalid() { return nullptr; }
     static bool IsValid(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
     static void Close(HANDLE h) { CloseHandle(h); }

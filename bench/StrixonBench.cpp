@@ -1,0 +1,292 @@
+// Benchmarks, each a ratio against a reference measured in the same run on
+// the same machine, printed as one table. Run by `make bench`; never a test.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ConfigApply.h"
+#include "ConfigIni.h"
+#include "GdiHandles.h"
+#include "GdiplusSupport.h"
+#include "OsdCommand.h"
+#include "OsdConstants.h"
+#include "ProcessWindows.h"
+#include "SkinImages.h"
+
+namespace {
+
+using hostile::FindProcessWindow;
+
+double Now()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+// Median of runs of the measurement, in milliseconds.
+double Median(int runs, const std::function<double()>& once)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(once());
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+std::wstring Folder()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring s = path;
+    return s.substr(0, s.find_last_of(L'\\') + 1);
+}
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// A visible window with the title that has nothing left to paint and
+// answers: its first paint is complete.
+bool Painted(HWND wnd)
+{
+    DWORD_PTR answer = 0;
+    return wnd && IsWindowVisible(wnd) && !GetUpdateRect(wnd, nullptr, FALSE) &&
+           SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+}
+
+// Starts the program and returns the time to its window's first complete
+// paint; closes it afterwards. Negative when it did not show in a minute.
+double StartToPaint(const std::wstring& exe, const wchar_t* title)
+{
+    std::wstring cmd = L"\"" + exe + L"\"";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    const double start = Now();
+    if (!CreateProcessW(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return -1;
+    HWND wnd = nullptr;
+    double painted = -1;
+    while (Now() - start < 60000) {
+        wnd = FindWindowW(nullptr, title);
+        if (Painted(wnd)) {
+            painted = Now() - start;
+            break;
+        }
+        Sleep(1); // another process's window gives nothing to wait on
+    }
+    if (wnd)
+        PostMessageW(wnd, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0)
+        TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return painted;
+}
+
+struct Row {
+    const char* what;
+    double measured;
+    const char* reference;
+    double referenceMs;
+};
+
+Row StartUp(const std::wstring& bin, const std::wstring& bench)
+{
+    const double ours = Median(5, [&] { return StartToPaint(bin + L"StrixonCfg.exe", L"Strixon_Driver_Config"); });
+    const double plain = Median(5, [&] { return StartToPaint(bench + L"MinimalDialog.exe", L"Bench_Minimal_Dialog"); });
+    return {"StrixonCfg start to first paint", ours, "minimal dialog program", plain};
+}
+
+Row MaskRegion(const std::wstring& bin)
+{
+    const std::wstring file = bin + L"skins\\main_mask.bmp";
+    UniqueBitmap mask(static_cast<HBITMAP>(
+        LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    if (!mask)
+        return {"CreateRegionFromMask (main mask)", -1, "one pass over its pixels", -1};
+    const double region = Median(9, [&] {
+        const double t = Now();
+        UniqueRegion r = CreateRegionFromMask(mask.Get());
+        return Now() - t;
+    });
+    // The reference reads the same pixels once and looks at each.
+    const double pass = Median(9, [&] {
+        const double t = Now();
+        std::vector<uint8_t> pixels;
+        tagPIXELS32 image{};
+        ReadBitmapPixels32(mask.Get(), &pixels, &image);
+        size_t inside = 0;
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+            inside += !(pixels[i] == 255 && pixels[i + 1] == 255 && pixels[i + 2] == 255);
+        volatile size_t keep = inside;
+        (void)keep;
+        return Now() - t;
+    });
+    return {"CreateRegionFromMask (main mask)", region, "one pass over its pixels", pass};
+}
+
+class NoHost : public IDriverHostLink {
+public:
+    HWND FindDriverHost() override { return nullptr; }
+    void PostConfigChanged(HWND) override {}
+};
+
+Row Apply(const std::wstring& scratch)
+{
+    const std::wstring file = scratch + L"bench_config.ini";
+    const std::wstring copy = scratch + L"bench_bytes.ini";
+    tagCONFIGDATA cfg{};
+    DeleteFileW(file.c_str());
+    ReadConfigIni(cfg, file);
+    NoHost host;
+    const double apply = Median(9, [&] {
+        tagCONFIGDATA saved = cfg;
+        saved.OSDEnabled = !cfg.OSDEnabled; // a change, so everything is written
+        DeleteFileW(file.c_str());
+        const double t = Now();
+        ApplyConfig(cfg, saved, host, file);
+        WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
+        return Now() - t;
+    });
+    // The reference writes the bytes apply produced, as one file.
+    std::string bytes;
+    if (HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        h != INVALID_HANDLE_VALUE) {
+        bytes.resize(GetFileSize(h, nullptr));
+        DWORD read = 0;
+        ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+        CloseHandle(h);
+    }
+    const double write = Median(9, [&] {
+        const double t = Now();
+        HANDLE h = CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        FlushFileBuffers(h);
+        CloseHandle(h);
+        return Now() - t;
+    });
+    DeleteFileW(file.c_str());
+    DeleteFileW(copy.c_str());
+    static char label[64];
+    std::snprintf(label, sizeof label, "writing its %u bytes as one file", static_cast<unsigned>(bytes.size()));
+    return {"apply (all keys written, flushed)", apply, label, write};
+}
+
+LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
+{
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, w, l);
+}
+
+Row Overlay(const std::wstring& bin)
+{
+    const std::wstring exe = bin + L"OSD.exe";
+    std::wstring cmd = L"\"" + exe + L"\"";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    Row row = {"OSD command to painted overlay", -1, "showing a bare window", -1};
+    if (!CreateProcessW(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return row;
+    HWND osdWnd = nullptr;
+    for (const double start = Now(); !osdWnd && Now() - start < 20000; Sleep(5))
+        osdWnd = FindProcessWindow(osd::kMainClassName, pi.dwProcessId);
+    int n = 0;
+    auto send = [&](const tagOSDCOMMAND& c) { hostile::SendCopyData(osdWnd, &c, sizeof c); };
+    if (osdWnd) {
+        row.measured = Median(21, [&] {
+            tagOSDCOMMAND c{};
+            osd::SetOsdField(c.Text, ++n % 2 ? u"Volume" : u"Gamma Curve");
+            c.Level = n % 20;
+            c.Color = RGB(0, 255, 0);
+            c.FontHeight = 40;
+            osd::SetOsdField(c.FontFace, u"Arial");
+            const double t = Now();
+            send(c);
+            HWND text = nullptr;
+            while (Now() - t < 5000 && !Painted(text = FindProcessWindow(osd::kTextClassName, pi.dwProcessId)))
+                Sleep(0);
+            return Now() - t;
+        });
+        tagOSDCOMMAND quit{};
+        quit.Kind = osd::kKindQuit;
+        send(quit);
+    }
+    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0)
+        TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = WndProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"BenchBareWindow";
+    RegisterClassW(&wc);
+    row.referenceMs = Median(21, [&] {
+        const double t = Now();
+        HWND w = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP, 100, 100, 400, 80,
+                                 nullptr, nullptr, wc.hInstance, nullptr);
+        ShowWindow(w, SW_SHOWNOACTIVATE);
+        UpdateWindow(w);
+        Pump();
+        const double shown = Now() - t;
+        DestroyWindow(w);
+        Pump();
+        return shown;
+    });
+    return row;
+}
+
+} // namespace
+
+int main()
+{
+    GdiplusSession gdiplus;
+    const std::wstring bench = Folder();
+    const std::wstring bin = bench + L"..\\bin\\";
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+
+    std::vector<Row> rows;
+    rows.push_back(StartUp(bin, bench));
+    rows.push_back(MaskRegion(bin));
+    rows.push_back(Apply(temp));
+    rows.push_back(Overlay(bin));
+
+    std::printf("%-36s %10s   %-36s %10s %8s\n", "measured", "ms", "reference", "ms", "ratio");
+    for (const Row& r : rows) {
+        if (r.measured < 0 || r.referenceMs <= 0)
+            std::printf("%-36s %10s   %-36s %10s %8s\n", r.what, "failed", r.reference, "", "");
+        else
+            std::printf("%-36s %10.2f   %-36s %10.3f %8.1f\n", r.what, r.measured, r.reference, r.referenceMs,
+                        r.measured / r.referenceMs);
+    }
+    std::fflush(stdout);
+    for (const Row& r : rows)
+        if (r.measured < 0 || r.referenceMs <= 0)
+            return 1;
+    return 0;
+}

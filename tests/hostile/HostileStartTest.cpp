@@ -1,0 +1,92 @@
+// The built StrixonCfg.exe started on a damaged config.ini in its real data
+// folder: it opens its window, keeps running, and closes on WM_CLOSE. The
+// file the user had there is put back afterwards.
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <string>
+
+#include "ChildProcess.h"
+#include "HostileSupport.h"
+#include "TestSupport.h"
+
+namespace {
+
+using testsupport::PumpUntil;
+
+constexpr wchar_t kTitle[] = L"Strixon_Driver_Config";
+
+HWND FindMainWindow(DWORD pid)
+{
+    for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, kTitle); w; w = FindWindowExW(nullptr, w, nullptr, kTitle)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == pid && IsWindowVisible(w))
+            return w;
+    }
+    return nullptr;
+}
+
+std::wstring DataFolder()
+{
+    wchar_t appData[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData);
+    return std::wstring(appData) + L"\\Qarvo Strixon\\";
+}
+
+// Keeps the data folder's config.ini as it was before the test.
+class ConfigBackup {
+public:
+    explicit ConfigBackup(std::wstring file) : m_file(std::move(file)), m_had(testsupport::FileExists(m_file))
+    {
+        if (m_had)
+            m_bytes = testsupport::ReadFileBytes(m_file);
+    }
+    ~ConfigBackup()
+    {
+        if (m_had)
+            testsupport::WriteFileBytes(m_file, m_bytes);
+        else
+            DeleteFileW(m_file.c_str());
+    }
+
+private:
+    std::wstring m_file;
+    bool m_had;
+    std::string m_bytes;
+};
+
+TEST(HostileStart, DamagedConfigStillStartsAndCloses)
+{
+    const std::wstring data = DataFolder();
+    SHCreateDirectoryExW(nullptr, (data + L"Macros").c_str(), nullptr);
+    const std::wstring file = data + L"config.ini";
+    ConfigBackup backup(file);
+    const std::string good = testsupport::ReadFileBytes(testsupport::BinDir() + L"config.ini");
+    ASSERT_FALSE(good.empty());
+    const std::wstring program = testsupport::BinDir();
+    const auto programBefore = hostile::TakeSnapshot(program, L"tests\\");
+
+    for (const auto& blob : hostile::DamagedVariants(good)) {
+        SCOPED_TRACE(blob.name);
+        testsupport::WriteFileBytes(file, blob.bytes);
+        apptest::ChildProcess cfg(L"StrixonCfg.exe");
+        ASSERT_TRUE(cfg.Started());
+        HWND wnd = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (wnd = FindMainWindow(cfg.Id())) != nullptr || cfg.Exited(); }, 60000));
+        ASSERT_NE(wnd, nullptr) << "ended without a window, code " << cfg.ExitCode();
+        // Still answering once it has painted.
+        DWORD_PTR answer = 0;
+        EXPECT_TRUE(SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer));
+        EXPECT_FALSE(cfg.Exited());
+        PostMessageW(wnd, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(PumpUntil([&] { return cfg.Exited(); }, 30000));
+        EXPECT_EQ(cfg.ExitCode(), 0u);
+        // Closing without OK or Apply writes nothing.
+        EXPECT_EQ(testsupport::ReadFileBytes(file), blob.bytes);
+    }
+    EXPECT_EQ(hostile::Difference(programBefore, hostile::TakeSnapshot(program, L"tests\\")), L"");
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// Shared pieces of the hostile-input tests: damaged variants of a good file,
+// a snapshot of a folder tree to prove nothing outside the data folder was
+// touched, and a check that a file the program wrote is whole.
+#include <windows.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace hostile {
+
+struct Blob {
+    const char* name;
+    std::string bytes;
+};
+
+// The damaged forms every file reader must survive, made from a good file:
+// empty, cut mid-line and mid-character, random bytes (with and without a
+// byte-order mark), NULs, one endless line, and a 20 MB file.
+std::vector<Blob> DamagedVariants(const std::string& good);
+
+// A UTF-16LE file with byte-order mark holding text.
+std::string Utf16File(const std::wstring& text);
+
+// Size and content hash of every file, and every folder, below a root.
+using Snapshot = std::map<std::wstring, std::pair<uint64_t, uint64_t>>;
+// Leaves out the subtree whose path (below root, with a trailing backslash)
+// starts with `excluded`; an empty one excludes nothing.
+Snapshot TakeSnapshot(const std::wstring& root, const std::wstring& excluded = std::wstring());
+// Differences as readable lines, empty when the two agree.
+std::wstring Difference(const Snapshot& before, const Snapshot& after);
+
+// Empty when the file is a whole INI file as the private-profile functions
+// write it: UTF-16LE with a byte-order mark, an even length, and only
+// section, key=value and blank lines, the last one ended. Otherwise why not.
+std::string IniProblem(const std::wstring& path);
+
+} // namespace hostile
