@@ -20,12 +20,18 @@ void FlushProfileCache(const std::wstring& file)
 // New files start with a UTF-16LE byte-order mark (see the header).
 void CreateUnicodeFileIfMissing(const std::wstring& file)
 {
-    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // An empty file counts as missing: the platform would otherwise write it
+    // as 8-bit text and names outside the code page would be lost.
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return;
-    static const unsigned char bom[2] = {0xFF, 0xFE};
-    DWORD written = 0;
-    WriteFile(h, bom, sizeof bom, &written, nullptr);
+    LARGE_INTEGER size = {};
+    if (GetFileSizeEx(h, &size) && size.QuadPart == 0) {
+        static const unsigned char bom[2] = {0xFF, 0xFE};
+        DWORD written = 0;
+        WriteFile(h, bom, sizeof bom, &written, nullptr);
+    }
     CloseHandle(h);
 }
 

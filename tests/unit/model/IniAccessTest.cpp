@@ -64,6 +64,20 @@ TEST(IniAccess, StringsKeepEveryScriptInNewFiles)
     EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xFE);
 }
 
+TEST(IniAccess, EmptyFileIsWrittenAsUnicode)
+{
+    TempFolder tmp;
+    std::wstring f = tmp.File(L"empty.ini");
+    testsupport::WriteFileBytes(f, "");
+    const std::wstring name = L"\x65e5\x672c";
+    ASSERT_TRUE(WriteIniString(f, L"S", L"Name", name));
+    EXPECT_EQ(ReadIniString(f, L"S", L"Name", L""), name);
+    std::string bytes = testsupport::ReadFileBytes(f);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xFE);
+}
+
 TEST(IniAccess, ExistingAnsiFileStaysReadableAndWritable)
 {
     TempFolder tmp;
