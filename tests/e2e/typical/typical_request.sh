@@ -5,92 +5,11 @@
 # the key-function menu and the macro selection dialog; Apply writes
 # config.ini and tells the driver host, here the simulator.
 set -u
-eval "$("$WINE_RUN" --env)"
-work=$(mktemp -d "$BUILD_DIR/e2e-typical.XXXXXX")
-cfg="" sim="" data="" wid=""
-# Ends the program as the user does, by closing its window, and waits for it.
-close_program() {
-    [ -n "$cfg" ] || return 0
-    xdotool key --window "$wid" alt+F4 2>/dev/null
-    for _ in $(seq 1 100); do
-        kill -0 "$cfg" 2>/dev/null || { wait "$cfg" 2>/dev/null; cfg=""; return 0; }
-        sleep 0.1
-    done
-    kill "$cfg" 2>/dev/null
-    cfg=""
-}
-cleanup() {
-    close_program
-    [ -n "$sim" ] && { "$WINE_RUN" "$BIN_DIR/DriveHostSim.exe" --stop >/dev/null 2>&1; wait "$sim" 2>/dev/null; }
-    if [ -n "$data" ]; then
-        rm -f "$data/Macros/E2EMacro.ini"
-        [ -f "$work/config.ini.saved" ] && cp "$work/config.ini.saved" "$data/config.ini"
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    [ -n "${SHOT:-}" ] && import -window root "$SHOT" 2>/dev/null
-    echo "FAIL: $*" >&2
-    echo "--- simulator log ---" >&2
-    cat "$work/sim.log" >&2 2>/dev/null
-    echo "typical request: 0 passed, 1 failed"
-    exit 1
-}
-# Waits up to 30 s for a command to succeed.
-wait_until() {
-    for _ in $(seq 1 300); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-ini_text() { iconv -f UTF-16LE -t UTF-8 "$1" 2>/dev/null | tr -d '\r' | sed 's/^\xef\xbb\xbf//'; }
-# The value of key $3 in section $2 of INI file $1.
-ini_value() { ini_text "$1" | sed -n "/^\[$2\]/,/^\[/p" | sed -n "s/^$3=//p" | head -n 1; }
-
-# The data folder the program uses: "Qarvo Strixon" below the user's
-# application-data folder of the Wine prefix.
-appdata=$("$WINE_RUN" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
-data="$(winepath -u "$appdata" 2>/dev/null)/Qarvo Strixon"
-mkdir -p "$data/Macros"
-[ -f "$data/config.ini" ] && cp "$data/config.ini" "$work/config.ini.saved"
+source "$SOURCE_DIR/tests/e2e/lib/user.sh"
+E2E_NAME="typical request"
 rm -f "$data/Macros/"*.ini
-win_data=$(winepath -w "$data")
-
-"$WINE_RUN" "$BIN_DIR/DriveHostSim.exe" --hidden --data "$win_data" --log "Z:${work//\//\\}\\sim.log" >/dev/null 2>&1 &
-sim=$!
-wait_until grep -qs '^READY' "$work/sim.log" || fail "the simulator did not start"
-
-"$WINE_RUN" "$BIN_DIR/StrixonCfg.exe" >/dev/null 2>&1 &
-cfg=$!
-wid=$(xdotool search --sync --onlyvisible --name '^Strixon_Driver_Config$' | head -n 1)
-[ -n "$wid" ] || fail "no main window"
-xdotool windowactivate --sync "$wid" 2>/dev/null || true
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
-
-# Clicks at a point of a window (client coordinates of the skinned windows).
-click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
-# The program's visible X windows, one per line.
-windows() { xdotool search --onlyvisible --classname 'strixoncfg.exe' 2>/dev/null | sort; }
-# Waits for a visible window of the program that is not among $1 (a list)
-# and gives it the keyboard.
-new_window() {
-    local w
-    for _ in $(seq 1 300); do
-        w=$(comm -13 <(echo "$1") <(windows) | head -n 1)
-        if [ -n "$w" ]; then
-            xdotool windowfocus --sync "$w" 2>/dev/null || true
-            echo "$w"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-# Waits until the window is gone.
-gone() { wait_until sh -c "! xdotool getwindowname $1 >/dev/null 2>&1 || ! xdotool search --onlyvisible --classname strixoncfg.exe | grep -qx $1"; }
+start_simulator
+start_program
 
 # 1. Macro page, new macro named E2EMacro.
 click "$wid" 195 72
@@ -154,8 +73,6 @@ group=GROUP$(ini_value "$data/config.ini" Setting Profile)
 [ "$(grep -c '^CFG_CHANGED' "$work/sim.log")" = 1 ] || fail "more than one change posted"
 # Cancel closes the window; nothing more is written or posted.
 click "$wid" 732 548
-wait_until sh -c "! kill -0 $cfg 2>/dev/null" || fail "the program did not end on cancel"
-wait "$cfg" 2>/dev/null
-cfg=""
+program_ended || fail "the program did not end on cancel"
 [ "$(grep -c '^CFG_CHANGED' "$work/sim.log")" = 1 ] || fail "cancel posted a change"
 echo "typical request: 1 passed, 0 failed"

@@ -1,0 +1,119 @@
+# Shared steps of the user-level end-to-end scripts: sourced, not run.
+# The scripts drive the built programs as a person would (xdotool clicks at
+# the skin's item positions and key presses) with the driver-host simulator
+# as the peer, and check what the user and the driver host see.
+#
+# The sourcing script sets nothing beforehand; it gets:
+#   $work  scratch folder (removed at exit)   $data  the program's data folder
+#   $wid   the main window once start_program has run
+#   fail MSG, wait_until CMD..., ini_value FILE SECTION KEY,
+#   start_simulator, start_program [ARGS], close_program, click WIN X Y,
+#   windows, new_window BEFORE, gone WIN, pixel X Y, shot FILE
+# Extra cleanup goes into the function user_cleanup, which the script may
+# define; it runs before the data folder is restored.
+
+eval "$("$WINE_RUN" --env)"
+work=$(mktemp -d "$BUILD_DIR/e2e-user.XXXXXX")
+cfg="" sim="" data="" wid=""
+E2E_NAME=${E2E_NAME:-$(basename "$0" .sh)}
+
+# Ends the program as the user does, by closing its window, and waits for it.
+close_program() {
+    [ -n "$cfg" ] || return 0
+    xdotool key --window "$wid" alt+F4 2>/dev/null
+    for _ in $(seq 1 100); do
+        kill -0 "$cfg" 2>/dev/null || { wait "$cfg" 2>/dev/null; cfg=""; return 0; }
+        sleep 0.1
+    done
+    kill "$cfg" 2>/dev/null
+    cfg=""
+}
+e2e_cleanup() {
+    close_program
+    [ -n "$sim" ] && { "$WINE_RUN" "$BIN_DIR/DriveHostSim.exe" --stop >/dev/null 2>&1; wait "$sim" 2>/dev/null; }
+    declare -F user_cleanup >/dev/null && user_cleanup
+    if [ -n "$data" ] && [ -d "$work/data.saved" ]; then
+        rm -rf "$data"
+        cp -a "$work/data.saved" "$data"
+    fi
+    rm -rf "$work"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    [ -n "${SHOT:-}" ] && import -window root "$SHOT" 2>/dev/null
+    echo "FAIL: $*" >&2
+    echo "--- simulator log ---" >&2
+    cat "$work/sim.log" >&2 2>/dev/null
+    echo "$E2E_NAME: 0 passed, 1 failed"
+    exit 1
+}
+# Waits up to 30 s for a command to succeed.
+wait_until() {
+    for _ in $(seq 1 300); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+ini_text() { iconv -f UTF-16LE -t UTF-8 "$1" 2>/dev/null | tr -d '\r' | sed 's/^\xef\xbb\xbf//'; }
+# The value of key $3 in section $2 of INI file $1.
+ini_value() { ini_text "$1" | sed -n "/^\[$2\]/,/^\[/p" | sed -n "s/^$3=//p" | head -n 1; }
+
+# The data folder the program uses: "Qarvo Strixon" below the user's
+# application-data folder of the Wine prefix. Its contents are put back at
+# exit, so one script's edits never reach the next.
+appdata=$("$WINE_RUN" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+data="$(winepath -u "$appdata" 2>/dev/null)/Qarvo Strixon"
+mkdir -p "$data/Macros"
+cp -a "$data" "$work/data.saved"
+win_data=$(winepath -w "$data")
+
+# Starts the driver-host simulator, logging to $work/sim.log.
+start_simulator() {
+    "$WINE_RUN" "$BIN_DIR/DriveHostSim.exe" --hidden --data "$win_data" --log "Z:${work//\//\\}\\sim.log" >/dev/null 2>&1 &
+    sim=$!
+    wait_until grep -qs '^READY' "$work/sim.log" || fail "the simulator did not start"
+}
+# Starts the configuration program and waits for its main window ($wid).
+start_program() {
+    "$WINE_RUN" "$BIN_DIR/StrixonCfg.exe" "$@" >/dev/null 2>&1 &
+    cfg=$!
+    wid=$(xdotool search --sync --onlyvisible --name '^Strixon_Driver_Config$' | head -n 1)
+    [ -n "$wid" ] || fail "no main window"
+    xdotool windowactivate --sync "$wid" 2>/dev/null || true
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+}
+# Waits until the program has ended by itself, and reaps it.
+program_ended() {
+    wait_until sh -c "! kill -0 $cfg 2>/dev/null" || return 1
+    wait "$cfg" 2>/dev/null
+    cfg=""
+}
+
+# Clicks at a point of a window (client coordinates of the skinned windows).
+click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+# The program's visible X windows, one per line.
+windows() { xdotool search --onlyvisible --classname 'strixoncfg.exe' 2>/dev/null | sort; }
+# Waits for a visible window of the program that is not among $1 (a list)
+# and gives it the keyboard.
+new_window() {
+    local w
+    for _ in $(seq 1 300); do
+        w=$(comm -13 <(echo "$1") <(windows) | head -n 1)
+        if [ -n "$w" ]; then
+            xdotool windowfocus --sync "$w" 2>/dev/null || true
+            echo "$w"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+# Waits until the window is gone.
+gone() { wait_until sh -c "! xdotool getwindowname $1 >/dev/null 2>&1 || ! xdotool search --onlyvisible --classname strixoncfg.exe | grep -qx $1"; }
+
+# Colour of one screen pixel as rrggbb.
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr 'A-F' 'a-f'; }
+# A screenshot of the whole screen.
+shot() { import -window root "$1"; }
