@@ -19,7 +19,7 @@
 
 namespace {
 
-using hostile::FindProcessWindow;
+using testsupport::FindProcessWindow;
 
 double Now()
 {
@@ -215,7 +215,7 @@ Row Overlay(const std::wstring& bin)
     for (const double start = Now(); !osdWnd && Now() - start < 20000; Sleep(5))
         osdWnd = FindProcessWindow(osd::kMainClassName, pi.dwProcessId);
     int n = 0;
-    auto send = [&](const tagOSDCOMMAND& c) { hostile::SendCopyData(osdWnd, &c, sizeof c); };
+    auto send = [&](const tagOSDCOMMAND& c) { testsupport::SendCopyData(osdWnd, &c, sizeof c); };
     if (osdWnd) {
         row.measured = Median(21, [&] {
             tagOSDCOMMAND c{};

@@ -16,12 +16,12 @@ namespace {
 
 constexpr DWORD kStartMs = 20000;
 
-using hostile::FindProcessWindow;
+using testsupport::FindProcessWindow;
 
 // Any tag: the sender's own business.
 LRESULT SendBytes(HWND wnd, const void* data, DWORD size)
 {
-    return hostile::SendCopyData(wnd, data, size, size * 7919u);
+    return testsupport::SendCopyData(wnd, data, size, size * 7919u);
 }
 
 TEST(HostileOsd, CopyDataOfEverySizeAndRandomContent)

@@ -17,11 +17,11 @@
 namespace {
 
 using apptest::MainWindowTest;
-using hostile::FindProcessWindow;
+using testsupport::FindProcessWindow;
 
 LRESULT Send(HWND wnd, const tagOSDCOMMAND& c)
 {
-    return hostile::SendCopyData(wnd, &c, sizeof c);
+    return testsupport::SendCopyData(wnd, &c, sizeof c);
 }
 
 class AppLongUse : public MainWindowTest {};

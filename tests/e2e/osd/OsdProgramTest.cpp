@@ -2,6 +2,7 @@
 // by its window class, commanded with WM_COPYDATA across processes.
 #include "OsdCommand.h"
 #include "OsdConstants.h"
+#include "ProcessWindows.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@
 namespace {
 
 using testsupport::BinDir;
+using testsupport::FindProcessWindow;
 using testsupport::PumpUntil;
+using testsupport::SendCopyData;
 
 constexpr DWORD kStartMs = 20000;
 constexpr DWORD kExitMs = 10000;
@@ -28,18 +31,6 @@ tagOSDCOMMAND Record(const std::u16string& text, int32_t kind = 0, int32_t level
     c.FontHeight = 40;
     osd::SetOsdField(c.FontFace, u"Arial");
     return c;
-}
-
-// A top-level window of this class that belongs to the process.
-HWND FindProcessWindow(const wchar_t* cls, DWORD pid)
-{
-    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == pid)
-            return w;
-    }
-    return nullptr;
 }
 
 // One running OSD.exe; ended on destruction if the test did not end it.
@@ -92,20 +83,9 @@ private:
     bool m_started = false;
 };
 
-LRESULT SendBytes(HWND wnd, const void* data, DWORD size)
-{
-    COPYDATASTRUCT cds = {};
-    cds.cbData = size;
-    cds.lpData = const_cast<void*>(data);
-    DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(wnd, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_ABORTIFHUNG, 5000, &answer))
-        return -1;
-    return static_cast<LRESULT>(answer);
-}
-
 LRESULT Send(HWND wnd, const tagOSDCOMMAND& c)
 {
-    return SendBytes(wnd, &c, sizeof c);
+    return SendCopyData(wnd, &c, sizeof c);
 }
 
 } // namespace
@@ -140,8 +120,8 @@ TEST(OsdProgram, CommandsFromAnotherProcess)
     tagOSDCOMMAND text = Record(u"Hello", 0, 5);
     unsigned char bytes[1045] = {};
     memcpy(bytes, &text, sizeof text);
-    EXPECT_EQ(SendBytes(wnd, bytes, 1043), 1);
-    EXPECT_EQ(SendBytes(wnd, bytes, 1045), 1);
+    EXPECT_EQ(SendCopyData(wnd, bytes, 1043), 1);
+    EXPECT_EQ(SendCopyData(wnd, bytes, 1045), 1);
     EXPECT_FALSE(osdProcess.Window(osd::kTextClassName)) << "a record of the wrong size was shown";
 
     EXPECT_EQ(Send(wnd, text), 1);
