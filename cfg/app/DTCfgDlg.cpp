@@ -8,6 +8,7 @@
 #include "HookBinding.h"
 #include "IniAccess.h"
 #include "InputDlgConstants.h"
+#include "MacroFiles.h"
 #include "ResourceIds.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
@@ -69,7 +70,7 @@ BOOL CDTCfgDlg::OnInitDialog()
         SetUpDataFolder();
     }
     BindHookLibrary();
-    RescanMacroList();
+    ScanMacroList();
     InitConfigData(m_loaded);
     ReadConfigIni(m_loaded);
     SanitizeConfigData(m_loaded, m_working);
@@ -100,9 +101,9 @@ bool CDTCfgDlg::PreTranslateMessage(MSG* msg)
 
 LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == kHookKeyMessage)
-        return OnHookKey(wParam, lParam);
     switch (msg) {
+    case WM_HOOK_KEY:
+        return OnHookKey(wParam, lParam);
     case WM_BMPMENU_SELECT:
         // A choice is the key page's only; elsewhere it is left to the
         // default handling.

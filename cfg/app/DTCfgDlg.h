@@ -14,9 +14,10 @@
 #include "GdiHandles.h"
 #include "GdiplusSupport.h"
 #include "ListBoxEx.h"
-#include "MacroBridge.h"
+#include "MacroEvent.h"
+#include "MacroEventList.h"
 #include "MacroMenus.h"
-#include "MacroPage.h"
+#include "MacroRecorder.h"
 #include "MainLogic.h"
 #include "RgnButton.h"
 #include "SkinLoad.h"
@@ -54,6 +55,14 @@ struct tagMAINCONTROLS {
     RECT Preview = {};
     RECT Picker = {};
     CBitmapBtn ColorLabels[16];
+};
+
+// The macro page's recorder and the event-list lines it fills. Both need the
+// list box, so the window makes them once its controls exist.
+struct tagMACROEDITOR {
+    tagMACROEDITOR(tagMACROBUFFER& buffer, HWND eventList) : Lines(eventList), Recorder(buffer, Lines) {}
+    MacroEventList Lines;
+    MacroRecorder Recorder;
 };
 
 // Where the window finds its folders. Empty strings mean the running
@@ -174,7 +183,7 @@ private:
     void OnInsertClick();
     void OnDeleteMacro();
     void SetMacroNameText(const std::wstring& name);
-    CMacroPageEditor& Editor();
+    tagMACROEDITOR& Editor();
 
     // Profile files (ProfileDialogs.cpp).
     void ImportProfile();
@@ -198,7 +207,7 @@ private:
     BOOL m_recording = FALSE;
     unsigned m_currentPage = PAGE_MAIN;
     UniqueGpBitmap m_backgrounds[kPageCount];
-    CMacroEditBuffer m_macro;
+    tagMACROBUFFER m_macro = {}; // the macro page's MacroEvents and MacroEventCount
     BOOL m_hookRecording = FALSE;
     bool m_hoverEnabled = false;
     BOOL m_delaysOff = FALSE;
@@ -211,7 +220,7 @@ private:
     std::unique_ptr<CBmpMenu> m_keyMenu;
     std::unique_ptr<CMacroNameMenu> m_nameMenu;
     std::unique_ptr<CMacroEditMenu> m_editMenu;
-    std::unique_ptr<CMacroPageEditor> m_editor;
+    std::unique_ptr<tagMACROEDITOR> m_editor;
     std::wstring m_profileWord;
     std::wstring m_recordIdleCaption;
     std::wstring m_recordingCaption;

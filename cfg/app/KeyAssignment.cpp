@@ -11,6 +11,7 @@
 #include "InstantDlg.h"
 #include "KeyCodes.h"
 #include "LoadMacroDlg.h"
+#include "MacroEditing.h"
 #include "SingleKeyDlg.h"
 #include "SkinConstants.h"
 
@@ -178,7 +179,7 @@ void CDTCfgDlg::OnKeyFunctionChosen(LPARAM lParam)
     } else if (top == kMenuMacro) {
         CLoadMacro dialog(Hwnd());
         if (dialog.DoModal() == MODAL_OK &&
-            AssignMacroToKeyRecord(key, dialog.MacroName(), dialog.RepeatCount(), dialog.CountlessMode()))
+            AssignMacroToKey(key, dialog.MacroName(), dialog.RepeatCount(), dialog.CountlessMode()))
             label.SetText(dialog.MacroName(), kFunctionLabelOffset, ALIGN_LEFT);
     } else if (top == kMenuProgram) {
         const std::wstring path = ChooseProgramFile();

@@ -3,8 +3,11 @@
 // choice with the inserted click, and deleting the current macro.
 #include "DTCfgDlg.h"
 
+#include "CreateFileDlg.h"
 #include "HookBinding.h"
 #include "InputDlgConstants.h"
+#include "MacroEditing.h"
+#include "MacroFiles.h"
 
 namespace {
 
@@ -13,10 +16,10 @@ constexpr int kRecordCaptionOffset = 28;
 
 } // namespace
 
-CMacroPageEditor& CDTCfgDlg::Editor()
+tagMACROEDITOR& CDTCfgDlg::Editor()
 {
     if (!m_editor)
-        m_editor = std::make_unique<CMacroPageEditor>(m_macro, m_controls.EventList.Hwnd());
+        m_editor = std::make_unique<tagMACROEDITOR>(m_macro, m_controls.EventList.Hwnd());
     return *m_editor;
 }
 
@@ -38,7 +41,7 @@ bool CDTCfgDlg::OnMacroPageCommand(HWND control)
     }
     if (control == c.DelayCheck.Hwnd()) {
         // The button latched itself on the click; the option follows it.
-        Editor().SetRecordDelays(c.DelayCheck.GetCheck() != FALSE);
+        Editor().Recorder.SetRecordDelays(c.DelayCheck.GetCheck() != FALSE);
         return true;
     }
     for (int i = 0; i < 3; ++i) {
@@ -81,7 +84,7 @@ void CDTCfgDlg::StartRecording()
     if (name.empty())
         return;
     // A name no macro file can carry could never be saved: nothing starts.
-    if (!Editor().StartRecording(name, m_controls.DelayCheck.GetCheck() != FALSE))
+    if (!Editor().Recorder.Start(name, m_controls.DelayCheck.GetCheck() != FALSE))
         return;
     m_recording = TRUE;
     InstallHook(Hwnd());
@@ -104,16 +107,16 @@ void CDTCfgDlg::StopRecording()
     record.SetText(m_recordIdleCaption, kRecordCaptionOffset, ALIGN_LEFT);
     record.Invalidate(false);
     RemoveHook();
-    switch (Editor().StopRecording()) {
-    case RecordingStop::Saved:
+    switch (Editor().Recorder.Stop()) {
+    case RecordStopResult::Saved:
         break;
-    case RecordingStop::KeysHeld:
+    case RecordStopResult::KeysHeld:
         // The list and the buffer are emptied together, so what is shown is
         // what a later save or apply would write.
         if (ShowSkinWarning(Hwnd(), WARN_TEXT_KEYS_HELD) == MODAL_OK)
-            Editor().DiscardRecording();
+            Editor().Recorder.DiscardRecording();
         break;
-    case RecordingStop::SaveFailed:
+    case RecordStopResult::SaveFailed:
         // The recording is still in the editor; the user must know it is
         // not on disk.
         ShowSkinWarning(Hwnd(), WARN_TEXT_MACRO_WRITE_FAILED, WARN_DEFAULT_MACRO_WRITE_FAILED);
@@ -125,7 +128,7 @@ LRESULT CDTCfgDlg::OnHookKey(WPARAM wParam, LPARAM lParam)
 {
     if (!m_recording)
         return 0;
-    return Editor().OnHookKey(wParam, lParam);
+    return Editor().Recorder.OnHookKey(wParam, lParam);
 }
 
 void CDTCfgDlg::SetMacroNameText(const std::wstring& name)
@@ -139,10 +142,13 @@ void CDTCfgDlg::OnNewMacro()
 {
     const std::wstring current = m_controls.MacroName.GetText();
     if (!current.empty())
-        m_macro.Save(current);
+        WriteMacroFile(current, m_macro);
     RemoveHook();
     RemoveMouseHook();
-    Editor().EndRecordingForNewMacro();
+    // Whatever was recorded stays in the buffer unsaved, and the new macro's
+    // timing starts afresh.
+    Editor().Recorder.EndWithoutSaving();
+    ClearLastEventTime();
     if (m_recording) {
         // The controls a recording locked come back with the new macro.
         m_recording = FALSE;
@@ -152,7 +158,7 @@ void CDTCfgDlg::OnNewMacro()
         EnableRecordingLockedControls(true);
     }
     std::wstring name;
-    if (Editor().AskForNewMacro(Hwnd(), &name))
+    if (AskForNewMacro(Hwnd(), m_macro, Editor().Lines, &name) == NewMacroResult::Created)
         SetMacroNameText(name);
 }
 
@@ -160,8 +166,8 @@ void CDTCfgDlg::OnChooseMacro()
 {
     RemoveHook();
     RemoveMouseHook();
-    RescanMacroList();
-    if (MacroListSize() == 0)
+    ScanMacroList();
+    if (MacroList().empty())
         return;
     RECT rc;
     GetWindowRect(m_controls.MacroName.Hwnd(), &rc);
@@ -175,14 +181,10 @@ void CDTCfgDlg::OnChooseMacro()
 LRESULT CDTCfgDlg::OnMacroNameSelect(WPARAM index)
 {
     m_nameMenu.reset();
-    const int i = static_cast<int>(index);
     // An index the list no longer holds (negative or past its end) only
     // closes the popup.
-    if (i < 0 || i >= MacroListSize())
-        return 0;
-    std::wstring name;
-    if (Editor().OpenMacro(i, &name))
-        SetMacroNameText(name);
+    if (OpenMacroForEditing(static_cast<int>(index), m_macro, Editor().Lines))
+        SetMacroNameText(CurrentMacroName());
     return 0;
 }
 
@@ -194,7 +196,7 @@ LRESULT CDTCfgDlg::OnListBoxRClick(WPARAM index)
         return 0;
     }
     // Only a delay can be edited from the list.
-    if (!m_macro.IsDelay(index))
+    if (!IsDelayEntry(m_macro, static_cast<int>(index)))
         return 0;
     POINT cursor;
     GetCursorPos(&cursor);
@@ -207,17 +209,20 @@ LRESULT CDTCfgDlg::OnListBoxRClick(WPARAM index)
 LRESULT CDTCfgDlg::OnMacroEditSelect(WPARAM command, LPARAM index)
 {
     m_editMenu.reset();
-    Editor().RunEditCommand(Hwnd(), command, index);
+    RunMacroEditCommand(Hwnd(), command, index, m_macro, Editor().Lines);
     return 0;
 }
 
 void CDTCfgDlg::OnInsertClick()
 {
-    Editor().InsertClick(m_controls.MacroName.GetText(), m_mouseChoice);
+    InsertMouseClick(m_macro, Editor().Lines, m_controls.MacroName.GetText(),
+                     MouseButtonCode(static_cast<MouseButtonChoice>(m_mouseChoice)));
 }
 
 void CDTCfgDlg::OnDeleteMacro()
 {
-    if (Editor().DeleteCurrentMacro())
-        SetMacroNameText(std::wstring());
+    if (!DeleteCurrentMacro())
+        return;
+    Editor().Recorder.Reset();
+    SetMacroNameText(std::wstring());
 }

@@ -6,6 +6,7 @@
 
 #include "ConfigRecord.h"
 #include "DataFolder.h"
+#include "MacroFiles.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
 #include "WarningDlg.h"
@@ -117,8 +118,8 @@ void CDTCfgDlg::OnApply()
 {
     const std::wstring name = m_controls.MacroName.GetText();
     if (m_currentPage == PAGE_MACRO && !name.empty())
-        m_macro.Save(name);
-    RematchMacroKeys(Group());
+        WriteMacroFile(name, m_macro);
+    RefreshMacroKeys(Group());
     ApplyConfig();
 }
 
