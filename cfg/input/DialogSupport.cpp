@@ -8,38 +8,6 @@
 #include "SkinFiles.h"
 #include "WarningDlg.h"
 
-LRESULT CSkinDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    switch (msg) {
-    case WM_PAINT:
-        m_skin.Paint(Hwnd());
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_LBUTTONDOWN:
-        OnSurfacePressed();
-        if (!m_dragBySurface)
-            return 0;
-        // The skinned windows have no caption; their whole surface is one.
-        ReleaseCapture();
-        SendMessageW(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, lParam);
-        return 0;
-    default:
-        return CDialogBase::WindowProc(msg, wParam, lParam);
-    }
-}
-
-bool CSkinDialog::RouteOkCancel(LPARAM lParam, const CBitmapBtn& ok, const CBitmapBtn& cancel)
-{
-    if (IsFrom(ok, lParam))
-        OnOK();
-    else if (IsFrom(cancel, lParam))
-        OnCancel();
-    else
-        return false;
-    return true;
-}
-
 UniqueFont CreateFieldFont()
 {
     return UniqueFont(CreateFontW(FIELD_FONT_HEIGHT, 0, 0, 0, FIELD_FONT_WEIGHT, FALSE, FALSE, FALSE, DEFAULT_CHARSET,

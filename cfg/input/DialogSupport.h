@@ -1,32 +1,14 @@
 #pragma once
-// What the key and macro dialogs share: a skinned dialog base, the value
-// fields and their number cap, and the inert caption buttons.
+// What the key and macro dialogs share beyond the skinned dialog base: the
+// value fields and their number cap, the inert caption buttons and the
+// warning with a text of the warning skin.
 #include <string>
 
 #include "BitmapBtn.h"
 #include "ClrEdit.h"
-#include "Dialog.h"
 #include "GdiHandles.h"
+#include "SkinDialog.h"
 #include "SkinLoad.h"
-
-// A dialog that paints its skin's Main sheet as background and lets a press
-// on its own surface move it, as a caption drag would.
-class CSkinDialog : public CDialogBase {
-public:
-    using CDialogBase::CDialogBase;
-
-protected:
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-    // A left press on the surface, before the drag starts (pop-ups close).
-    virtual void OnSurfacePressed() {}
-    // Routes a click of the skin's OK or Cancel button to OnOK or OnCancel;
-    // true when the command was one of them.
-    bool RouteOkCancel(LPARAM lParam, const CBitmapBtn& ok, const CBitmapBtn& cancel);
-
-    WindowSkin m_skin;
-    // Dialogs that must stay where their owner put them turn the drag off.
-    bool m_dragBySurface = true;
-};
 
 // Tahoma 13, weight 500: the font of the name and number fields.
 UniqueFont CreateFieldFont();
@@ -49,9 +31,3 @@ bool CreateInertButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item,
 // Shows the warning dialog with the text of a "WARNSTRING" key of the
 // warning skin (def when the key is missing); returns its result.
 INT_PTR ShowSkinWarning(HWND owner, int key, const std::wstring& def = std::wstring(), BOOL twoButtons = FALSE);
-
-// True when a WM_COMMAND came from this skin button (they all have ID 0).
-inline bool IsFrom(const CBitmapBtn& button, LPARAM lParam)
-{
-    return lParam != 0 && reinterpret_cast<HWND>(lParam) == button.Hwnd();
-}

@@ -4,8 +4,10 @@
 #include "SkinConstants.h"
 
 CWarningDlg::CWarningDlg(HWND parent, const std::wstring& message, BOOL twoButtons)
-    : CDialogBase(IDD_WARNING), m_parent(parent), m_message(message), m_twoButtons(twoButtons)
+    : CSkinDialog(IDD_WARNING), m_parent(parent), m_message(message), m_twoButtons(twoButtons)
 {
+    // It stays at the screen's corner, where its skin puts it.
+    m_dragBySurface = false;
 }
 
 int CWarningDlg::OnCreate()
@@ -44,18 +46,5 @@ void CWarningDlg::CreateLabel(CBitmapBtn& label, int key, const std::wstring& te
 
 bool CWarningDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    HWND from = reinterpret_cast<HWND>(lParam);
-    if (from && from == m_ok.Hwnd())
-        EndDialog(MODAL_OK);
-    else if (from && from == m_cancel.Hwnd())
-        EndDialog(MODAL_CANCEL);
-    return CDialogBase::OnCommand(wParam, lParam);
-}
-
-LRESULT CWarningDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = 0;
-    if (m_skin.HandlePaintMessage(Hwnd(), msg, &result))
-        return result;
-    return CDialogBase::WindowProc(msg, wParam, lParam);
+    return RouteOkCancel(lParam, m_ok, m_cancel) || CSkinDialog::OnCommand(wParam, lParam);
 }

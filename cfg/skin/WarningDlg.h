@@ -3,8 +3,7 @@
 #include <string>
 
 #include "BitmapBtn.h"
-#include "Dialog.h"
-#include "SkinLoad.h"
+#include "SkinDialog.h"
 
 // A modal, mask-shaped dialog built from the skin "skin_warn": a title
 // label, a message label and an OK button, or OK and Cancel buttons. DoModal
@@ -12,7 +11,7 @@
 // labels are buttons like the others (they light up and report clicks, which
 // the dialog ignores). It opens at the screen's top-left corner, where the
 // skin puts it.
-class CWarningDlg : public CDialogBase {
+class CWarningDlg : public CSkinDialog {
 public:
     CWarningDlg(HWND parent, const std::wstring& message, BOOL twoButtons = FALSE);
 
@@ -25,7 +24,6 @@ public:
     const CBitmapBtn& MessageLabel() const { return m_messageLabel; }
 
 protected:
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     int OnCreate() override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -35,7 +33,6 @@ private:
     HWND m_parent;
     std::wstring m_message;
     BOOL m_twoButtons;
-    WindowSkin m_skin;
     CBitmapBtn m_ok;
     CBitmapBtn m_cancel;
     CBitmapBtn m_title;

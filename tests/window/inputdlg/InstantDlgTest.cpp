@@ -92,6 +92,30 @@ TEST_F(InstantDlgTest, ProfileMenuOffersThreeProfilesBelowTheButton)
     EXPECT_EQ(dlg.Profile(), 2);
 }
 
+// The dialog stays where its owner put it; a press on its surface only
+// closes the open menu.
+TEST_F(InstantDlgTest, PressOnItsSurfaceClosesTheProfileMenuAndDoesNotMoveIt)
+{
+    CInstantDlg dlg(nullptr);
+    dlg.SetMode(1);
+    bool opened = false, closed = false;
+    RECT before = {}, after = {};
+    INT_PTR result = Run(dlg, [&](HWND hwnd) {
+        Click(hwnd, dlg.ProfileButton().Hwnd());
+        opened = dlg.ProfileMenu() != nullptr;
+        GetWindowRect(hwnd, &before);
+        SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        closed = dlg.ProfileMenu() == nullptr;
+        GetWindowRect(hwnd, &after);
+        Click(hwnd, dlg.OkButton().Hwnd());
+    });
+    EXPECT_EQ(result, MODAL_OK);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(EqualRect(&before, &after));
+}
+
 TEST_F(InstantDlgTest, EnterEscapeAndSpaceDoNotEndIt)
 {
     struct Case {

@@ -163,6 +163,28 @@ TEST_F(WarningDlg, LabelsAreLeftAlignedAndClickingThemDoesNothing)
     EXPECT_EQ(dlg.DoModal(), MODAL_CANCEL);
 }
 
+TEST_F(WarningDlg, PaintsItsMainSheetAndStaysWhereItsSkinPutsIt)
+{
+    CWarningDlg dlg(nullptr, L"", FALSE);
+    COLORREF background = CLR_INVALID;
+    RECT window = {};
+    WhenModal([&] {
+        // Between the message label and the OK button: only the background.
+        RedrawWindow(dlg.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC dc = GetDC(dlg.Hwnd());
+        background = GetPixel(dc, 60, 52);
+        ReleaseDC(dlg.Hwnd(), dc);
+        SendMessageW(dlg.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 52));
+        SendMessageW(dlg.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(60, 52));
+        GetWindowRect(dlg.Hwnd(), &window);
+        PostMessageW(dlg.Hwnd(), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    });
+    EXPECT_EQ(dlg.DoModal(), MODAL_CANCEL);
+    EXPECT_EQ(background, RGB(30, 30, 30));
+    EXPECT_EQ(window.left, 0);
+    EXPECT_EQ(window.top, 0);
+}
+
 TEST_F(WarningDlg, WithoutItsSkinItIsInvisibleButStillAnswers)
 {
     DeleteFileW(m_folder.File(L"skin_warn.ini").c_str());
