@@ -7,6 +7,7 @@
 // Nothing is written at exit.
 class CDTCfgApp {
 public:
-    // The process exit code.
+    // The process exit code: 0 however the window was closed (OK, cancel or
+    // close), and 0 for a second instance; the window's result is not passed on.
     int Run();
 };
