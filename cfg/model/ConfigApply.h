@@ -29,8 +29,10 @@ public:
 // Saves the working copy when it differs from the saved copy: writes file,
 // brings the saved copy's header and current group up to date,
 // then posts to the driver host if it was found. The host is looked up at
-// every call and the post comes only after the last key is on disk. Returns
-// the change flags (0: nothing written, nothing posted).
+// every call and the post comes only after the last key is on disk. A
+// Windows-key toggle or program chosen for another group also leads to a
+// save (of those keys only), so that OK never drops it. Returns the change
+// flags (0: nothing written, nothing posted).
 int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host, const std::wstring& file);
 // The same with the real link and {data}config.ini.
 int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved);

@@ -80,17 +80,25 @@ TEST_F(ConfigApplyTest, ChangeIsWrittenCompletelyBeforeTheSinglePost)
     EXPECT_EQ(host.posts, 1) << "a second apply without changes posts nothing";
 }
 
-TEST_F(ConfigApplyTest, AnotherGroupsWinKeyAloneIsNoSaveButGoesWithTheNext)
+// The group page edits all three groups; an edit of a group that is not
+// current must reach the file on this apply, because OK ends the program.
+TEST_F(ConfigApplyTest, AnotherGroupsWinKeyOrProgramIsSavedWithoutTouchingTheRestOfItsSection)
 {
+    WriteIniInt(file, L"GROUP2", L"Key1", 44); // stands for whatever the section held
     working.Group[2].WinKey = 1;
-    EXPECT_EQ(Apply(), 0);
-    EXPECT_FALSE(FileExists(file));
-    EXPECT_EQ(host.posts, 0);
-
-    working.OSDEnabled = 0;
-    EXPECT_EQ(Apply(), CFGCHG_OSD);
-    EXPECT_EQ(host.posts, 1);
+    EXPECT_EQ(Apply(), CFGCHG_WINKEY);
+    ASSERT_EQ(host.posts, 1);
     EXPECT_EQ(host.fileAtPost.Group[2].WinKey, 1);
+    EXPECT_EQ(host.fileAtPost.Group[2].Key[0], 44) << "the other group's body is not rewritten";
+    EXPECT_EQ(saved.Group[2].WinKey, 1);
+
+    SetStringField(working.Group[1].App, L"game.exe");
+    EXPECT_EQ(Apply(), CFGCHG_APP);
+    ASSERT_EQ(host.posts, 2);
+    EXPECT_EQ(GetStringField(host.fileAtPost.Group[1].App), L"game.exe");
+    EXPECT_EQ(ReadIniInt(file, L"GROUP1", L"LedColor", -1), -1) << "nothing else of GROUP1 written";
+    EXPECT_EQ(Apply(), 0) << "the saved copy took over what went to disk";
+    EXPECT_EQ(host.posts, 2);
 }
 
 TEST_F(ConfigApplyTest, GroupSwitchSavesTheNewGroupAndLeavesTheOthersInTheSavedCopy)

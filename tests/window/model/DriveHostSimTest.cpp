@@ -166,17 +166,18 @@ TEST_F(DriveHostSimTest, ApplyPostsOncePerSaveAndOnlyAfterTheFileIsComplete)
     EXPECT_EQ(CountLines(log, "CFG_CHANGED "), 1) << "no change, no message";
 
     working.Group[1].WinKey = 1;
-    EXPECT_EQ(ApplyConfig(working, saved), 0);
-    Mark(host, log, 2);
-    EXPECT_EQ(CountLines(log, "CFG_CHANGED "), 1) << "another group's WinKey alone is no save";
-    EXPECT_EQ(ReadIniInt(ConfigIniPath(), L"GROUP1", L"WinKey", -1), 0);
+    EXPECT_EQ(ApplyConfig(working, saved), CFGCHG_WINKEY);
+    EXPECT_EQ(WaitForLine(log, "CFG_CHANGED n=2 "), "CFG_CHANGED n=2 wParam=0 lParam=0")
+        << "another group's WinKey alone is saved and announced";
+    EXPECT_EQ(ReadIniInt(ConfigIniPath(), L"GROUP1", L"WinKey", -1), 1);
 
     working.Profile = 1;
     working.Group[1].Key[7] = 30;
-    EXPECT_EQ(ApplyConfig(working, saved), CFGCHG_PROFILE | CFGCHG_WINKEY | CFGCHG_KEYTABLE);
-    EXPECT_EQ(WaitForLine(log, "SUMMARY n=2 "), "SUMMARY n=2 Profile=1 LedColor=255 Remapped=1 Keys=210");
-    Mark(host, log, 3);
-    EXPECT_EQ(CountLines(log, "CFG_CHANGED "), 2);
+    // The toggle is in the saved copy already: only the switch and the key count.
+    EXPECT_EQ(ApplyConfig(working, saved), CFGCHG_PROFILE | CFGCHG_KEYTABLE);
+    EXPECT_EQ(WaitForLine(log, "SUMMARY n=3 "), "SUMMARY n=3 Profile=1 LedColor=255 Remapped=1 Keys=210");
+    Mark(host, log, 4);
+    EXPECT_EQ(CountLines(log, "CFG_CHANGED "), 3);
     EXPECT_EQ(ReadIniInt(ConfigIniPath(), L"GROUP1", L"WinKey", -1), 1);
 }
 
