@@ -93,6 +93,26 @@ program_ended() {
 
 # Clicks at a point of a window (client coordinates of the skinned windows).
 click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+# The centre "X Y" of an item of a built skin file, in its window's client
+# coordinates: entry $3 of section $2 of skins/$1.ini (name,left,top,width,
+# height,caption,checked). Fails when the skin has no such item.
+skin_item() {
+    local line
+    line=$(tr -d '\r' <"$BIN_DIR/skins/$1.ini" | sed -n "/^\[$2\]/,/^\[/p" | sed -n "s/^$3=//p" | head -n 1)
+    [ -n "$line" ] || return 1
+    echo "$line" | awk -F, '{ printf "%d %d\n", $2 + int($4 / 2), $3 + int($5 / 2) }'
+}
+# Clicks the middle of a skin item: click_item WIN SKIN SECTION KEY.
+click_item() {
+    local at
+    at=$(skin_item "$2" "$3" "$4") || fail "no item $4 in section $3 of $2.ini"
+    # shellcheck disable=SC2086 # "X Y" splits into the two coordinates
+    click "$1" $at
+}
+# The entries of INI file $2 that are new or differ from INI file $1, one
+# "SECTION/KEY=VALUE" a line, sorted.
+ini_changes() { comm -13 <(ini_entries "$1") <(ini_entries "$2"); }
+ini_entries() { ini_text "$1" | awk '/^\[/ { s = substr($0, 2, length($0) - 2); next } /=/ { print s "/" $0 }' | sort; }
 # The program's visible X windows, one per line.
 windows() { xdotool search --onlyvisible --classname 'strixoncfg.exe' 2>/dev/null | sort; }
 # Waits for a visible window of the program that is not among $1 (a list)
