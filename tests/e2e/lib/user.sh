@@ -8,7 +8,9 @@
 #   $wid   the main window once start_program has run
 #   fail MSG, wait_until CMD..., ini_value FILE SECTION KEY,
 #   start_simulator, start_program [ARGS], close_program, click WIN X Y,
-#   windows, new_window BEFORE, gone WIN, pixel X Y, shot FILE
+#   windows, new_window BEFORE, gone WIN, pixel X Y, shot FILE,
+#   skin_item SKIN SECTION KEY, click_item WIN SKIN SECTION KEY,
+#   ini_changes OLD NEW, win_pixel WIN X Y, win_pixel_is WIN X Y RRGGBB
 # Extra cleanup goes into the function user_cleanup, which the script may
 # define; it runs before the data folder is restored.
 
@@ -135,5 +137,14 @@ gone() { wait_until sh -c "! xdotool getwindowname $1 >/dev/null 2>&1 || ! xdoto
 
 # Colour of one screen pixel as rrggbb.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr 'A-F' 'a-f'; }
+# Colour of a point of a window (client coordinates) as it is on screen.
+win_pixel() {
+    local X Y
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^[XY]=')"
+    pixel $((X + $2)) $((Y + $3))
+}
+# Succeeds when that point shows colour $4 (rrggbb); made for wait_until,
+# which then reads the screen anew each time.
+win_pixel_is() { [ "$(win_pixel "$1" "$2" "$3")" = "$4" ]; }
 # A screenshot of the whole screen.
 shot() { import -window root "$1"; }

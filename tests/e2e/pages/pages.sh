@@ -37,14 +37,6 @@ $(printf '%s\n' "${want[@]}")"
         [[ " $summary " == *" $field "* ]] || fail "$what: the driver host read '$summary', not $field"
     done
 }
-# The screen position of a point of the main window.
-screen_at() {
-    local X Y
-    eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^[XY]=')"
-    echo $((X + $1)) $((Y + $2))
-}
-pixel_at() { pixel $(screen_at "$1" "$2"); }
-
 # 1. Key page: key A of the picture (position 4, Key5) is given B (code 47)
 # through the single-key dialog.
 before=$(windows)
@@ -61,8 +53,8 @@ apply_expect "key page" GROUP0/Key5=47 -- Profile=0 Remapped=1
 click_item "$wid" skin_main BUTTONPOS 11
 row_y=$((207 + 25 * 2 + 11))
 click "$wid" 150 $row_y
-wait_until test "$(pixel_at 560 $row_y)" = 5c5c5c || fail "the third row is not lit as current"
-[ "$(pixel_at 560 $((207 + 11)))" = 000000 ] || fail "the first row is still lit"
+wait_until win_pixel_is "$wid" 560 $row_y 5c5c5c || fail "the third row is not lit as current"
+win_pixel_is "$wid" 560 $((207 + 11)) 000000 || fail "the first row is still lit"
 click_item "$wid" skin_advance BUTTONPOS 2
 apply_expect "profile page" Setting/Profile=2 GROUP0/WinKey=1 -- Profile=2
 
@@ -74,7 +66,7 @@ click "$wid" $((68 + 26 * 5 + 11)) $((327 + 10))
 click_item "$wid" skin_color BUTTONPOS 3
 click_item "$wid" skin_color BUTTONPOS 7
 read -r px py < <(skin_item skin_color BUTTONPOS 13)
-wait_until test "$(pixel_at "$px" "$py")" = 0080fb || fail "the preview does not show the swatch's colour"
+wait_until win_pixel_is "$wid" "$px" "$py" 0080fb || fail "the preview does not show the swatch's colour"
 colour=$((0 | 128 << 8 | 251 << 16))
 apply_expect "lighting page" GROUP2/LedColor=$colour GROUP2/LEDState$((stage + 1))=2 \
     GROUP2/FlashState$((stage + 1))=3 -- Profile=2 LedColor=$colour
