@@ -9,8 +9,9 @@
 #   fail MSG, wait_until CMD..., ini_value FILE SECTION KEY,
 #   start_simulator, start_program [ARGS], close_program, click WIN X Y,
 #   windows, new_window BEFORE, gone WIN, pixel X Y, shot FILE,
-#   skin_item SKIN SECTION KEY, click_item WIN SKIN SECTION KEY,
-#   ini_changes OLD NEW, win_pixel WIN X Y, win_pixel_is WIN X Y RRGGBB
+#   skin_item SKIN SECTION KEY, swatch_item J, click_item WIN SKIN SECTION KEY,
+#   click_at WIN "X Y", ini_changes OLD NEW, win_pixel WIN X Y,
+#   win_pixel_is WIN X Y RRGGBB
 # Extra cleanup goes into the function user_cleanup, which the script may
 # define; it runs before the data folder is restored.
 
@@ -104,13 +105,18 @@ skin_item() {
     [ -n "$line" ] || return 1
     echo "$line" | awk -F, '{ printf "%d %d\n", $2 + int($4 / 2), $3 + int($5 / 2) }'
 }
+# Clicks a point given as one "X Y" word, as skin_item and swatch_item give it.
+# shellcheck disable=SC2086 # the word splits into the two coordinates
+click_at() { click "$1" $2; }
 # Clicks the middle of a skin item: click_item WIN SKIN SECTION KEY.
 click_item() {
     local at
     at=$(skin_item "$2" "$3" "$4") || fail "no item $4 in section $3 of $2.ini"
-    # shellcheck disable=SC2086 # "X Y" splits into the two coordinates
-    click "$1" $at
+    click_at "$1" "$at"
 }
+# The centre "X Y" of colour swatch $1 (0..47) of the lighting page: the
+# swatches are not in skin_color.ini but on a fixed grid, eight a row.
+swatch_item() { echo $((68 + 26 * ($1 % 8) + 11)) $((327 + 22 * ($1 / 8) + 10)); }
 # The entries of INI file $2 that are new or differ from INI file $1, one
 # "SECTION/KEY=VALUE" a line, sorted.
 ini_changes() { comm -13 <(ini_entries "$1") <(ini_entries "$2"); }

@@ -37,20 +37,29 @@ $(printf '%s\n' "${want[@]}")"
         [[ " $summary " == *" $field "* ]] || fail "$what: the driver host read '$summary', not $field"
     done
 }
-# 1. Key page: key A of the picture (position 4, Key5) is given B (code 47)
-# through the single-key dialog.
-before=$(windows)
-click_item "$wid" skin_main KEYPOS 24
-dlg=$(new_window "$before") || fail "no single-key dialog"
-xdotool key b
-click_item "$dlg" skin_singlekey BUTTONPOS 1
-gone "$dlg" || fail "the single-key dialog stayed open"
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
-apply_expect "key page" GROUP0/Key5=47 -- Profile=0 Remapped=1
+# 1. Key page, through the single-key dialog: key A of the picture
+# (KEYPOS 24, position 4, saved as Key5) is given B (code 47), and the
+# shaped Enter key (KEYPOS 90, Key71) is given Escape (code 21), which the
+# dialog captures instead of closing.
+remapped=()
+for key in "24 b Key5=47" "90 Escape Key71=21"; do
+    read -r item press entry <<<"$key"
+    remapped+=("GROUP0/$entry")
+    before=$(windows)
+    click_item "$wid" skin_main KEYPOS "$item"
+    dlg=$(new_window "$before") || fail "no single-key dialog for KEYPOS $item"
+    xdotool key "$press"
+    click_item "$dlg" skin_singlekey BUTTONPOS 1
+    gone "$dlg" || fail "the single-key dialog stayed open"
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+done
+apply_expect "key page" "${remapped[@]}" -- Profile=0 Remapped=${#remapped[@]}
 
 # 2. Profile page: the third row makes profile 3 current, and the Windows
 # key of profile 1 is locked although profile 1 is no longer current.
 click_item "$wid" skin_main BUTTONPOS 11
+# The rows are the window's own painting, not skin items: row r spans
+# y 207 + 25r to 230 + 25r; x 560 lies right of any program name.
 row_y=$((207 + 25 * 2 + 11))
 click "$wid" 150 $row_y
 wait_until win_pixel_is "$wid" 560 $row_y 5c5c5c || fail "the third row is not lit as current"
@@ -62,7 +71,7 @@ apply_expect "profile page" Setting/Profile=2 GROUP0/WinKey=1 -- Profile=2
 # pulsation 3 for the stage in effect.
 click_item "$wid" skin_main BUTTONPOS 12
 stage=$(ini_value "$ini" GROUP2 LedStage)
-click "$wid" $((68 + 26 * 5 + 11)) $((327 + 10))
+click_at "$wid" "$(swatch_item 5)"
 click_item "$wid" skin_color BUTTONPOS 3
 click_item "$wid" skin_color BUTTONPOS 7
 read -r px py < <(skin_item skin_color BUTTONPOS 13)
