@@ -8,7 +8,10 @@
 #   $wid   the main window once start_program has run
 #   fail MSG, wait_until CMD..., ini_value FILE SECTION KEY,
 #   start_simulator, start_program [ARGS], close_program, click WIN X Y,
-#   windows, new_window BEFORE, gone WIN, pixel X Y, shot FILE
+#   windows, new_window BEFORE, gone WIN, pixel X Y, shot FILE,
+#   skin_item SKIN SECTION KEY, swatch_item J, click_item WIN SKIN SECTION KEY,
+#   click_at WIN "X Y", ini_changes OLD NEW, win_pixel WIN X Y,
+#   win_pixel_is WIN X Y RRGGBB
 # Extra cleanup goes into the function user_cleanup, which the script may
 # define; it runs before the data folder is restored.
 
@@ -93,6 +96,31 @@ program_ended() {
 
 # Clicks at a point of a window (client coordinates of the skinned windows).
 click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+# The centre "X Y" of an item of a built skin file, in its window's client
+# coordinates: entry $3 of section $2 of skins/$1.ini (name,left,top,width,
+# height,caption,checked). Fails when the skin has no such item.
+skin_item() {
+    local line
+    line=$(tr -d '\r' <"$BIN_DIR/skins/$1.ini" | sed -n "/^\[$2\]/,/^\[/p" | sed -n "s/^$3=//p" | head -n 1)
+    [ -n "$line" ] || return 1
+    echo "$line" | awk -F, '{ printf "%d %d\n", $2 + int($4 / 2), $3 + int($5 / 2) }'
+}
+# Clicks a point given as one "X Y" word, as skin_item and swatch_item give it.
+# shellcheck disable=SC2086 # the word splits into the two coordinates
+click_at() { click "$1" $2; }
+# Clicks the middle of a skin item: click_item WIN SKIN SECTION KEY.
+click_item() {
+    local at
+    at=$(skin_item "$2" "$3" "$4") || fail "no item $4 in section $3 of $2.ini"
+    click_at "$1" "$at"
+}
+# The centre "X Y" of colour swatch $1 (0..47) of the lighting page: the
+# swatches are not in skin_color.ini but on a fixed grid, eight a row.
+swatch_item() { echo $((68 + 26 * ($1 % 8) + 11)) $((327 + 22 * ($1 / 8) + 10)); }
+# The entries of INI file $2 that are new or differ from INI file $1, one
+# "SECTION/KEY=VALUE" a line, sorted.
+ini_changes() { comm -13 <(ini_entries "$1") <(ini_entries "$2"); }
+ini_entries() { ini_text "$1" | awk '/^\[/ { s = substr($0, 2, length($0) - 2); next } /=/ { print s "/" $0 }' | sort; }
 # The program's visible X windows, one per line.
 windows() { xdotool search --onlyvisible --classname 'strixoncfg.exe' 2>/dev/null | sort; }
 # Waits for a visible window of the program that is not among $1 (a list)
@@ -115,5 +143,14 @@ gone() { wait_until sh -c "! xdotool getwindowname $1 >/dev/null 2>&1 || ! xdoto
 
 # Colour of one screen pixel as rrggbb.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr 'A-F' 'a-f'; }
+# Colour of a point of a window (client coordinates) as it is on screen.
+win_pixel() {
+    local X Y
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^[XY]=')"
+    pixel $((X + $2)) $((Y + $3))
+}
+# Succeeds when that point shows colour $4 (rrggbb); made for wait_until,
+# which then reads the screen anew each time.
+win_pixel_is() { [ "$(win_pixel "$1" "$2" "$3")" = "$4" ]; }
 # A screenshot of the whole screen.
 shot() { import -window root "$1"; }
