@@ -92,7 +92,9 @@ program_ended() {
 }
 
 # Clicks at a point of a window (client coordinates of the skinned windows).
-click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+# The pointer is nudged off the point first: a synchronous move onto the
+# point where it already is waits 15 s for a motion that never comes.
+click() { xdotool mousemove --window "$1" $(($2 + 1)) "$3" mousemove --sync --window "$1" "$2" "$3" click 1; }
 # The program's visible X windows, one per line.
 windows() { xdotool search --onlyvisible --classname 'strixoncfg.exe' 2>/dev/null | sort; }
 # Waits for a visible window of the program that is not among $1 (a list)

@@ -51,13 +51,30 @@ gone "$dlg" || fail "the save dialog stayed open"
 diff <(section "$profile" GROUP) <(section "$config" "$group") >&2 || fail "the exported group differs from $group"
 [ "$(ls "$work"/*.ini | wc -l)" = 1 ] || fail "more than one file written"
 
-# 2. Cancelling the save dialog writes nothing.
+# 2. Export over a file that exists: the dialog asks first, and what else
+# the file holds stays.
+old="$work/old.ini"
+printf '\xff\xfe' >"$old"
+printf '[Keep]\r\nNote=mine\r\n' | iconv -f UTF-8 -t UTF-16LE >>"$old"
+dlg=$(open_file_dialog "${export_button[@]}" "Save As") || fail "no save dialog"
+xdotool type --delay 20 "$win_work\\old.ini"
+before=$(windows)
+xdotool key Return
+ask=$(new_window "$before") || fail "no question before overwriting"
+xdotool key y
+gone "$ask" || fail "the question stayed open"
+wait_until written "$old" || fail "the existing file was not written"
+gone "$dlg" || fail "the save dialog stayed open"
+[ "$(ini_value "$old" Keep Note)" = mine ] || fail "the export emptied the existing file"
+diff <(section "$old" GROUP) <(section "$profile" GROUP) >&2 || fail "the second export differs from the first"
+
+# 3. Cancelling the save dialog writes nothing.
 dlg=$(open_file_dialog "${export_button[@]}" "Save As") || fail "no save dialog"
 xdotool type --delay 20 "$win_work\\cancelled"
 xdotool key Escape
 gone "$dlg" || fail "the save dialog stayed open on Escape"
 
-# 3. A new colour from the lighting page's swatches, applied.
+# 4. A new colour from the lighting page's swatches, applied.
 file_color=$(ini_value "$profile" GROUP LedColor)
 swatch=(157 403) swatch_color=4227072 # row 4, column 4: 0, 128, 64
 [ "$file_color" != "$swatch_color" ] || swatch=(79 359) swatch_color=255
@@ -70,7 +87,7 @@ wait_until grep -qs "^SUMMARY n=1 " "$work/sim.log" || fail "the driver host hea
 grep -q "^SUMMARY n=1 .*LedColor=$swatch_color " "$work/sim.log" || fail "the driver host read another colour"
 [ "$(ini_value "$config" "$group" LedColor)" = "$swatch_color" ] || fail "the new colour was not saved"
 
-# 4. Cancelling the open dialog changes nothing: Apply finds nothing to save.
+# 5. Cancelling the open dialog changes nothing: Apply finds nothing to save.
 before_config=$(md5sum <"$config")
 dlg=$(open_file_dialog "${import_button[@]}" "Open") || fail "no open dialog"
 xdotool type --delay 20 "$win_work\\mine.ini"
@@ -78,7 +95,7 @@ xdotool key Escape
 gone "$dlg" || fail "the open dialog stayed open on Escape"
 click "$wid" 836 548
 
-# 5. Import of the exported file: the page shows it at once, OK saves it.
+# 6. Import of the exported file: the page shows it at once, OK saves it.
 # The program has handled the Apply above once the dialog is up.
 dlg=$(open_file_dialog "${import_button[@]}" "Open") || fail "no open dialog"
 [ "$(md5sum <"$config")" = "$before_config" ] || fail "Apply after a cancelled import changed config.ini"
@@ -93,5 +110,5 @@ wait_until grep -qs "^SUMMARY n=2 " "$work/sim.log" || fail "the driver host hea
 [ "$(changes)" = 2 ] || fail "$(changes) changes posted, not 2"
 grep -q "^SUMMARY n=2 .*LedColor=$file_color " "$work/sim.log" || fail "the driver host read another colour"
 diff <(section "$profile" GROUP) <(section "$config" "$group") >&2 || fail "$group is not the imported profile"
-[ "$(ls "$work"/*.ini)" = "$profile" ] || fail "the cancelled export wrote a file"
+[ "$(ls "$work"/*.ini)" = "$(printf '%s\n' "$profile" "$old")" ] || fail "the cancelled export wrote a file"
 echo "profile files: 1 passed, 0 failed"
