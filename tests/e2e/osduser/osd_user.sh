@@ -45,15 +45,14 @@ send Volume --level 12 --color 00FF00 --timeout 6000 || fail "send the text"
 text_shot="$shots/osd-text-level.png"
 # The right half of the lower half of the screen: the text, not the bar.
 text_area="$((cx / 2))x$((cy / 2))+$((cx / 2))+$((cy / 2))"
-lit() { [ "$(at "$1" $((cx / 33 + 11 * cx / 33 + 4)) $((5 * cy / 6 + cy / 24)))" = 00ff00 ]; }
-shown() { shot "$text_shot" && lit "$text_shot" && [ -n "$(bbox "$text_shot" "$text_area" 00ff00)" ]; }
-wait_until shown || fail "no text and bar of twelve segments"
 # The bar lies along the bottom: segment i starts at cx/33 + i*cx/33, is
 # cx/25 - cx/33 wide and fills the band from 5*cy/6, cy/12 high.
+lit() { [ "$(at "$1" $((cx / 33 + $2 * cx / 33 + (cx / 25 - cx / 33) / 2)) $((5 * cy / 6 + cy / 24)))" = 00ff00 ]; }
+shown() { shot "$text_shot" && lit "$text_shot" 11 && [ -n "$(bbox "$text_shot" "$text_area" 00ff00)" ]; }
+wait_until shown || fail "no text and bar of twelve segments"
 segments=""
 for i in $(seq 0 31); do
-    x=$((cx / 33 + i * cx / 33 + (cx / 25 - cx / 33) / 2))
-    [ "$(at "$text_shot" "$x" $((5 * cy / 6 + cy / 24)))" = 00ff00 ] && segments="$segments$i "
+    lit "$text_shot" "$i" && segments="$segments$i "
 done
 [ "$segments" = "0 1 2 3 4 5 6 7 8 9 10 11 " ] || fail "lit segments: $segments"
 read -r l t r b < <(bbox "$text_shot" "$((cx / 2))x$((cy / 2))+0+$((cy / 2))" 00ff00)
@@ -71,7 +70,6 @@ wait_until screen_clear 00ff00 || fail "the text and bar stayed after their time
 
 # 2. The gamma picture with its slider at 8 until the next command; then at
 # 24 for six seconds: the picture stays, the slider moves.
-picture_area="$((cx / 33))x$((cy / 15))"
 marker() { bbox "$1" "${cx}x40+0+$((2 * cy / 3 + cy / 15 + 1))" any; }
 # The marker hangs below the picture, its tip under position p's place.
 marker_at() {
@@ -90,7 +88,6 @@ read -r l t r b < <(bbox "$pic" "${cx}x$((cy / 15 + 20))+0+$((2 * cy / 3 - 10))"
 dark=$(at "$pic" $((cx / 10)) $((2 * cy / 3 + 6))) light=$(at "$pic" $((cx * 9 / 10)) $((2 * cy / 3 + cy / 15 - 12)))
 [ "${dark:0:2}" = "${dark:2:2}" ] && [ "${light:0:2}" = "${light:4:2}" ] || fail "not grey: $dark, $light"
 [ $((16#${dark:0:2})) -lt $((16#${light:0:2})) ] || fail "the ramp does not rise: $dark, $light"
-[ -z "$(bbox "$pic" "${cx}x${cy}+0+0" 00ff00)" ] || fail "the text or bar is still shown"
 
 t0=$(ms)
 send --picture "Gamma Curve" --level 24 --timeout 6000 || fail "send the slider"
