@@ -46,8 +46,10 @@ trap e2e_cleanup EXIT
 fail() {
     [ -n "${SHOT:-}" ] && import -window root "$SHOT" 2>/dev/null
     echo "FAIL: $*" >&2
-    echo "--- simulator log ---" >&2
-    cat "$work/sim.log" >&2 2>/dev/null
+    if [ -f "$work/sim.log" ]; then
+        echo "--- simulator log ---" >&2
+        cat "$work/sim.log" >&2
+    fi
     echo "$E2E_NAME: 0 passed, 1 failed"
     exit 1
 }
@@ -95,7 +97,9 @@ program_ended() {
 }
 
 # Clicks at a point of a window (client coordinates of the skinned windows).
-click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+# The pointer is nudged off the point first: a synchronous move onto the
+# point where it already is waits 15 s for a motion that never comes.
+click() { xdotool mousemove --window "$1" $(($2 + 1)) "$3" mousemove --sync --window "$1" "$2" "$3" click 1; }
 # The centre "X Y" of an item of a built skin file, in its window's client
 # coordinates: entry $3 of section $2 of skins/$1.ini (name,left,top,width,
 # height,caption,checked). Fails when the skin has no such item.

@@ -28,7 +28,9 @@ click "$wid" 174 264
 xdotool key --delay 120 a b
 click "$wid" 174 264
 macro="$data/Macros/E2EMacro.ini"
-wait_until test "$(ini_value "$macro" Setting Count)" -ge 4 2>/dev/null || fail "the recording was not saved"
+# The count is read anew at every try: the file is written when recording stops.
+recorded() { [ "$(ini_value "$macro" Setting Count)" -ge 4 ] 2>/dev/null; }
+wait_until recorded || fail "the recording was not saved"
 count=$(ini_value "$macro" Setting Count)
 # The events block: hex bytes of {State, Code} pairs, then a checksum byte.
 hex=$(ini_value "$macro" Setting MacroSetting_0)
