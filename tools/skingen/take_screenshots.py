@@ -15,10 +15,10 @@ The tour runs in steps; when one fails, the script names it, keeps the
 pictures taken before it and exits 1.
 
 The program runs in the build's own Wine prefix. The tour puts a few sample
-macros in its data folder first, so that the lists and the macro page have
-something to show, and removes them and the demo macro it creates
-afterwards, so it can run again; a macro file of the same name that was
-there before is left as it was.
+macros in its data folder first, so that the macro selection dialog has a
+list to show, and records a demo macro on the macro page; it removes both
+afterwards, so it can run again. A sample's file that was there before is
+left as it was.
 """
 
 import configparser
@@ -51,9 +51,8 @@ def pause(ms):
     return (ms // 50, DELAY)
 
 
-# The sample macros, {State, Code} pairs as the recorder stores them. The
-# first is the one the macro page shows; its delays are what the delay
-# pop-up edits.
+# The sample macros of the macro selection dialog's list, {State, Code}
+# pairs as the recorder stores them.
 SAMPLE_MACROS = (
     ("Quick build", [press(KEY_SHIFT), pause(100), press(KEY_Q), pause(50), release(KEY_Q), pause(150),
                      release(KEY_SHIFT), pause(100), press(KEY_1), pause(50), release(KEY_1)]),
@@ -265,23 +264,32 @@ def list_row(s, popup, row):
     return point
 
 
+def choose_in_dialog(s, rect, opener, point_at, open_picture, chosen_picture, cancel):
+    """In the dialog at rect, the item opener, (skin, section, key), opens a
+    pop-up; point_at(pop-up) points at a row and gives its place. Grabs the
+    dialog with the pop-up open, chooses the row, grabs the dialog with the
+    choice made and leaves it with
+    the item cancel."""
+    with_dialog = s.windows()
+    s.click_item(rect, s.item(*opener))
+    popup = s.new_window(with_dialog)
+    row = point_at(popup)
+    s.capture(union(rect, s.geometry(popup)), open_picture)
+    s.click(*row)
+    s.wait_gone(with_dialog, "the pop-up to close")
+    s.park_mouse()
+    s.capture(rect, chosen_picture)
+    s.click_item(rect, s.item(*cancel))
+
+
 def take_profile_dialog(s, origin, images):
     """The profile key P1 opens the profile dialog; its profile button opens
     the profile menu, from which Profile 2 is chosen."""
     known = s.windows()
     s.click_item(origin, s.item("skin_main", "KEYPOS", 113))
-    dlg = s.new_window(known)
-    rect = s.geometry(dlg)
-    with_dialog = s.windows()
-    s.click_item(rect, s.item("skin_instant", "BUTTONPOS", 3))
-    menu = s.new_window(with_dialog)
-    row = menu_row(s, menu, 3, 1)
-    s.capture(union(rect, s.geometry(menu)), os.path.join(images, "instant_menu.png"))
-    s.click(*row)
-    s.wait_gone(with_dialog, "the profile menu to close")
-    s.park_mouse()
-    s.capture(rect, os.path.join(images, "instant.png"))
-    s.click_item(rect, s.item("skin_instant", "BUTTONPOS", 2))
+    choose_in_dialog(s, s.geometry(s.new_window(known)), ("skin_instant", "BUTTONPOS", 3),
+                     lambda menu: menu_row(s, menu, 3, 1), os.path.join(images, "instant_menu.png"),
+                     os.path.join(images, "instant.png"), ("skin_instant", "BUTTONPOS", 2))
     s.wait_gone(known, "the profile dialog to close")
 
 
@@ -299,18 +307,9 @@ def take_menu_and_macro_selection(s, origin, images):
               os.path.join(images, "menu.png"))
     known = s.windows()
     s.click(mx + mw // 2, my + 3 * row + row // 2)
-    dlg = s.new_window(known)
-    rect = s.geometry(dlg)
-    with_dialog = s.windows()
-    s.click_item(rect, s.item("skin_select_macro", "BUTTONINFO", 3))
-    drop_down = s.new_window(with_dialog)
-    choice = list_row(s, drop_down, 0)
-    s.capture(union(rect, s.geometry(drop_down)), os.path.join(images, "select_macro_list.png"))
-    s.click(*choice)
-    s.wait_gone(with_dialog, "the macro drop-down to close")
-    s.park_mouse()
-    s.capture(rect, os.path.join(images, "select_macro.png"))
-    s.click_item(rect, s.item("skin_select_macro", "BUTTONINFO", 2))
+    choose_in_dialog(s, s.geometry(s.new_window(known)), ("skin_select_macro", "BUTTONINFO", 3),
+                     lambda drop_down: list_row(s, drop_down, 0), os.path.join(images, "select_macro_list.png"),
+                     os.path.join(images, "select_macro.png"), ("skin_select_macro", "BUTTONINFO", 2))
     s.wait_gone(before, "the macro selection dialog to close")
 
 
