@@ -15,7 +15,8 @@
 #include "SkinImages.h"
 
 CDTCfgDlg::CDTCfgDlg(tagSTARTUPFOLDERS folders, IDriverHostLink* host)
-    : CDialogBase(IDD_MAIN), m_folders(std::move(folders)), m_host(host)
+    : CDialogBase(IDD_MAIN), m_folders(std::move(folders)), m_host(host),
+      m_colorEditBrush(CreateSolidBrush(CLREDIT_BACK_COLOR))
 {
     if (!m_host) {
         m_ownHost = std::make_unique<CWindowDriverHostLink>();
@@ -141,6 +142,10 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return OnLightingChanged();
     case WM_LISTBOX_RCLICK:
         return OnListBoxRClick(wParam);
+    case WM_CTLCOLOREDIT:
+        if (LRESULT brush = OnColorEditColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+            return brush;
+        break;
     case WM_DESTROY:
         KillTimer(Hwnd(), TIMER_HOVER);
         KillTimer(Hwnd(), TIMER_RGB_EDIT);

@@ -8,6 +8,7 @@
 #include "AppConstants.h"
 #include "BitmapBtn.h"
 #include "BmpMenu.h"
+#include "ClrEdit.h"
 #include "ConfigApply.h"
 #include "ConfigData.h"
 #include "Dialog.h"
@@ -148,6 +149,8 @@ private:
 
     // Lighting (Lighting.cpp).
     bool OnLightingCommand(HWND control);
+    // The colours of a lighting edit box, or 0 for any other edit.
+    LRESULT OnColorEditColor(HDC dc, HWND edit);
     void SetColorEdits(uint32_t color);
     void CheckSwatch(int j);
     void InvalidatePreview();
@@ -225,6 +228,9 @@ private:
     std::wstring m_recordIdleCaption;
     std::wstring m_recordingCaption;
 
+    // Background of the lighting edit boxes, made once: the edits ask for it
+    // on every repaint.
+    UniqueBrush m_colorEditBrush;
     HRGN m_region = nullptr; // owned by the window once applied
     UniqueBitmap m_mask;
     HICON m_icon = nullptr;

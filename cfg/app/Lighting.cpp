@@ -31,6 +31,20 @@ void CDTCfgDlg::InvalidatePreview()
     ::InvalidateRect(Hwnd(), &m_controls.Preview, TRUE);
 }
 
+// The platform's edit is white on the dark page; the lighting edits take the
+// look of the skinned fields of the dialogs instead.
+LRESULT CDTCfgDlg::OnColorEditColor(HDC dc, HWND edit)
+{
+    for (const CWindow& box : m_controls.ColorEdits) {
+        if (!edit || edit != box.Hwnd())
+            continue;
+        SetTextColor(dc, CLREDIT_TEXT_COLOR);
+        SetBkColor(dc, CLREDIT_BACK_COLOR);
+        return reinterpret_cast<LRESULT>(m_colorEditBrush.Get());
+    }
+    return 0;
+}
+
 void CDTCfgDlg::SetColorEdits(uint32_t color)
 {
     const int parts[3] = {RedOf(color), GreenOf(color), BlueOf(color)};

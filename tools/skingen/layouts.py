@@ -92,6 +92,22 @@ def heading(cv, xy, title):
     cv.text((x + 10, y), title, font(10, bold=True), S.TEXT_DIM, anchor="lm", spacing=1.2)
 
 
+# An edit control draws its one line of text at its top, so an edit as high
+# as its frame shows the text hugging the frame's top edge. Each edit is
+# therefore one text line high and centred in the frame that the sheets
+# draw around it; the tables give the frame.
+FIELD_LINE = 13   # the dialogs' field font
+EDIT_LINE = 16    # the platform's own font, which the lighting edit boxes use
+FIELD_INDENT = 6
+
+
+def field(section, key, name, frame, line=FIELD_LINE, indent=FIELD_INDENT):
+    """An edit box inside its drawn frame (left, top, width, height)."""
+    fx, fy, fw, fh = frame
+    rect = (fx + indent, fy + (fh - line) // 2, fw - 2 * indent, line)
+    return Item(section, key, name, rect, "", "field", text=None, frame=frame)
+
+
 def note(cv, xy, lines, size=11, colour=S.TEXT_DIM, leading=17):
     x, y = xy
     for i, line in enumerate(lines):
@@ -275,7 +291,7 @@ def build_color(main):
         skin.add(Item(B, key, "Pulsation%d" % value, stage_rect(352, value), "", "stage", text=None,
                       what="pulsation", level=value, title=PULSATION_NAMES[value - 1]))
     for i, name in enumerate(("Red", "Green", "Blue")):
-        skin.add(Item(B, 10 + i, name + "Value", (338 + i * 78, 346, 68, 20), "", "field", text=None))
+        skin.add(field(B, 10 + i, name + "Value", (336 + i * 78, 344, 72, 24), line=EDIT_LINE, indent=2))
     skin.add(Item(B, 13, "Preview", PREVIEW_RECT, "", "area", text=None))
     skin.add(Item(B, 14, "Picker", PICKER_RECT, "", "area", text=None))
     labels = [
@@ -383,7 +399,7 @@ def build_singlekey():
     skin = Skin("skin_singlekey", "singlekey", (360, 176), disabled_key="Disable")
     B = "BUTTONPOS"
     dialog_buttons(skin, B, 124)
-    skin.add(Item(B, 3, "Value", (22, 80, 286, 26), "", "field", text=None))
+    skin.add(field(B, 3, "Value", (20, 78, 290, 30)))
     # The prompt depends on the caller (a key, a delay), so it comes from
     # the caller's skin text and the image stays neutral.
     skin.add(Item(B, 4, "Prompt", (18, 50, 324, 22), "", "label", text=Text(13, rgb(0xFFFFFF))))
@@ -397,7 +413,7 @@ def build_create_macro():
     skin = Skin("skin_create_macro", "create_macro", (380, 186))
     B = "BUTTONINFO"
     dialog_buttons(skin, B, 136)
-    skin.add(Item(B, 3, "Name", (22, 90, 336, 26), "", "field", text=None))
+    skin.add(field(B, 3, "Name", (20, 88, 340, 30)))
     skin.add(Item(B, 4, "Hint", (18, 56, 344, 22), "Name the macro (up to 20 characters)", "label",
                   text=HINT))
     skin.text("BUTTONSTRING", 1, "Delay in milliseconds (0 to 6350)")
@@ -419,7 +435,7 @@ def build_select_macro():
     # their captions.
     skin.add(Item(B, 5, "Count", (22, 124, 176, 30), "Play a number of times", "mode", checked=True, text=PLAIN))
     skin.add(Item(B, 6, "Hold", (202, 124, 176, 30), "Repeat while held", "mode", text=PLAIN))
-    skin.add(Item(B, 7, "Times", (154, 164, 60, 22), "", "field", text=None))
+    skin.add(field(B, 7, "Times", (152, 162, 64, 26)))
 
     def paint(cv):
         dialog_frame("Assign a macro")(cv)

@@ -14,8 +14,11 @@ the generated previews.
 The tour runs in steps; when one fails, the script names it, keeps the
 pictures taken before it and exits 1.
 
-The program runs in the build's own Wine prefix; the script removes the
-demo macro it creates, so it can run again.
+The program runs in the build's own Wine prefix. The tour puts a few sample
+macros in its data folder first, so that the macro selection dialog has a
+list to show, and records a demo macro on the macro page; it removes both
+afterwards, so it can run again. A sample's file that was there before is
+left as it was.
 """
 
 import configparser
@@ -30,6 +33,32 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DEMO_MACRO = "Demo"
 TITLE = "Strixon_Driver_Config"
+
+# Key codes of the keyboard's own numbering for the sample macros.
+KEY_1, KEY_2, KEY_Q, KEY_E, KEY_R, KEY_SHIFT = 17, 25, 18, 34, 42, 131
+DELAY = 0xFF
+
+
+def press(code):
+    return (1, code)
+
+
+def release(code):
+    return (0, code)
+
+
+def pause(ms):
+    return (ms // 50, DELAY)
+
+
+# The sample macros of the macro selection dialog's list, {State, Code}
+# pairs as the recorder stores them.
+SAMPLE_MACROS = (
+    ("Quick build", [press(KEY_SHIFT), pause(100), press(KEY_Q), pause(50), release(KEY_Q), pause(150),
+                     release(KEY_SHIFT), pause(100), press(KEY_1), pause(50), release(KEY_1)]),
+    ("Reload cancel", [press(KEY_R), pause(250), release(KEY_R), pause(50), press(KEY_2), release(KEY_2)]),
+    ("Shield combo", [press(KEY_E), pause(50), release(KEY_E), pause(300), press(KEY_E), release(KEY_E)]),
+)
 
 
 class StepFailed(Exception):
@@ -140,11 +169,46 @@ class Session:
             self.program.terminate()
 
 
-def remove_demo_macro(session):
+def macro_folders(session):
+    """The Macros folders of the prefix's users (the program's data folder
+    lies below the user's application-data folder)."""
     prefix = session.env.get("WINEPREFIX", "")
-    for path in glob.glob(os.path.join(prefix, "drive_c", "users", "*", "*", "Roaming", "Qarvo Strixon", "Macros",
-                                       DEMO_MACRO + ".ini")):
-        os.remove(path)
+    users = [u for u in glob.glob(os.path.join(prefix, "drive_c", "users", "*")) if os.path.basename(u) != "Public"]
+    return [os.path.join(u, "AppData", "Roaming", "Qarvo Strixon", "Macros") for u in users]
+
+
+def macro_file_text(path, events):
+    """A macro file as the program writes it: the 160-byte event block in
+    hexadecimal with its checksum byte, UTF-16LE with a byte order mark."""
+    block = bytearray(160)
+    for i, (state, code) in enumerate(events):
+        block[2 * i], block[2 * i + 1] = state, code
+    hex_block = block.hex().upper() + "%02X" % (sum(block) & 0xFF)
+    windows_path = "C:" + path.split("drive_c", 1)[1].replace("/", "\\")
+    lines = ["[Setting]", "MacroFilePath=" + windows_path, "Count=%d" % len(events), "MacroSetting_0=" + hex_block]
+    return "\ufeff" + "\r\n".join(lines) + "\r\n"
+
+
+def add_sample_macros(session):
+    """Writes the sample macros that are not there yet; the paths written."""
+    written = []
+    for folder in macro_folders(session):
+        os.makedirs(folder, exist_ok=True)
+        for name, events in SAMPLE_MACROS:
+            path = os.path.join(folder, name + ".ini")
+            if os.path.exists(path):
+                continue
+            with open(path, "w", encoding="utf-16-le", newline="") as f:
+                f.write(macro_file_text(path, events))
+            written.append(path)
+    return written
+
+
+def remove_demo_macro(session):
+    for folder in macro_folders(session):
+        path = os.path.join(folder, DEMO_MACRO + ".ini")
+        if os.path.exists(path):
+            os.remove(path)
 
 
 def take_pages(s, origin, images, docs):
@@ -174,15 +238,64 @@ def take_single_key(s, origin, images):
            ("skin_singlekey", "BUTTONPOS", 2))
 
 
+def union(*rects, pad=0):
+    """The smallest rectangle around rects, widened by pad on every side."""
+    left = min(r[0] for r in rects) - pad
+    top = min(r[1] for r in rects) - pad
+    right = max(r[0] + r[2] for r in rects) + pad
+    bottom = max(r[1] + r[3] for r in rects) + pad
+    return left, top, right - left, bottom - top
+
+
+def menu_row(s, popup, rows, row):
+    """Points at row (from 0) of a bitmap menu of equal rows; its centre."""
+    x, y, w, h = s.geometry(popup)
+    point = (x + w // 2, y + (2 * row + 1) * h // (2 * rows))
+    s.run("xdotool", "mousemove", str(point[0]), str(point[1]))
+    return point
+
+
+def list_row(s, popup, row):
+    """Points at row (from 0) of a list pop-up (20-pixel rows inside a
+    1-pixel border); its centre."""
+    x, y, w, h = s.geometry(popup)
+    point = (x + w // 2, y + 1 + 20 * row + 10)
+    s.run("xdotool", "mousemove", str(point[0]), str(point[1]))
+    return point
+
+
+def choose_in_dialog(s, rect, opener, point_at, open_picture, chosen_picture, cancel):
+    """In the dialog at rect, the item opener, (skin, section, key), opens a
+    pop-up; point_at(pop-up) points at a row and gives its place. Grabs the
+    dialog with the pop-up open, chooses the row, grabs the dialog with the
+    choice made and leaves it with
+    the item cancel."""
+    with_dialog = s.windows()
+    s.click_item(rect, s.item(*opener))
+    popup = s.new_window(with_dialog)
+    row = point_at(popup)
+    s.capture(union(rect, s.geometry(popup)), open_picture)
+    s.click(*row)
+    s.wait_gone(with_dialog, "the pop-up to close")
+    s.park_mouse()
+    s.capture(rect, chosen_picture)
+    s.click_item(rect, s.item(*cancel))
+
+
 def take_profile_dialog(s, origin, images):
-    """The profile key P1 opens the profile dialog."""
-    dialog(s, origin, s.item("skin_main", "KEYPOS", 113), os.path.join(images, "instant.png"),
-           ("skin_instant", "BUTTONPOS", 2))
+    """The profile key P1 opens the profile dialog; its profile button opens
+    the profile menu, from which Profile 2 is chosen."""
+    known = s.windows()
+    s.click_item(origin, s.item("skin_main", "KEYPOS", 113))
+    choose_in_dialog(s, s.geometry(s.new_window(known)), ("skin_instant", "BUTTONPOS", 3),
+                     lambda menu: menu_row(s, menu, 3, 1), os.path.join(images, "instant_menu.png"),
+                     os.path.join(images, "instant.png"), ("skin_instant", "BUTTONPOS", 2))
+    s.wait_gone(known, "the profile dialog to close")
 
 
 def take_menu_and_macro_selection(s, origin, images):
     """The function label of G1 opens the key-function menu; its fourth item
-    opens the macro selection dialog."""
+    opens the macro selection dialog, whose drop-down lists the macros."""
     label = s.item("skin_main", "BUTTONPOS", 20)
     before = s.windows()
     s.click_item(origin, label)
@@ -194,29 +307,95 @@ def take_menu_and_macro_selection(s, origin, images):
               os.path.join(images, "menu.png"))
     known = s.windows()
     s.click(mx + mw // 2, my + 3 * row + row // 2)
-    rect = s.grab_new_window(known, os.path.join(images, "select_macro.png"))
-    s.click_item(rect, s.item("skin_select_macro", "BUTTONINFO", 2))
+    choose_in_dialog(s, s.geometry(s.new_window(known)), ("skin_select_macro", "BUTTONINFO", 3),
+                     lambda drop_down: list_row(s, drop_down, 0), os.path.join(images, "select_macro_list.png"),
+                     os.path.join(images, "select_macro.png"), ("skin_select_macro", "BUTTONINFO", 2))
     s.wait_gone(before, "the macro selection dialog to close")
 
 
-def take_new_macro_and_warning(s, origin, images):
-    """On the macro page, New macro asks for a name; the same name again
-    raises the warning."""
+def read_macro_events(path):
+    """The {State, Code} pairs of a macro file, or None while it is missing
+    or incomplete."""
+    try:
+        with open(path, "rb") as f:
+            raw = f.read()
+    except OSError:
+        return None
+    text = raw.decode("utf-16") if raw[:2] in (b"\xff\xfe", b"\xfe\xff") else raw.decode("latin-1")
+    values = dict(line.split("=", 1) for line in text.splitlines() if "=" in line)
+    try:
+        count = int(values["Count"])
+        block = bytes.fromhex(values["MacroSetting_0"].strip())
+    except (KeyError, ValueError):
+        return None
+    return [(block[2 * i], block[2 * i + 1]) for i in range(min(count, 80))]
+
+
+def new_macro(s, origin, images=None):
+    """New macro, the demo name typed and OK; the dialog's picture goes to
+    images when given. The windows shown once it is confirmed."""
+    before = s.windows()
+    s.click_item(origin, s.item("skin_macro", "BUTTONPOS", 7))
+    rect = s.geometry(s.new_window(before))
+    s.run("xdotool", "type", "--delay", "50", DEMO_MACRO)
+    if images:
+        s.park_mouse()
+        s.capture(rect, os.path.join(images, "create_macro.png"))
+    known = s.windows()
+    s.click_item(rect, s.item("skin_create_macro", "BUTTONINFO", 1))
+    return before, known
+
+
+def take_macro_page(s, origin, images, docs):
+    """On the macro page a new macro is named and recorded from real key
+    presses; a right-click on one of its delays opens the delay pop-up,
+    whose Delay item asks for the new length in the number-mode dialog
+    (cancelled, so the macro stays). The same name again raises the
+    warning."""
     s.click_item(origin, s.item("skin_main", "BUTTONPOS", 10))
-    for attempt in (1, 2):
-        before = s.windows()
-        s.click_item(origin, s.item("skin_macro", "BUTTONPOS", 7))
-        rect = s.geometry(s.new_window(before))
-        s.run("xdotool", "type", "--delay", "50", DEMO_MACRO)
-        if attempt == 1:
-            s.park_mouse()
-            s.capture(rect, os.path.join(images, "create_macro.png"))
-        known = s.windows()
-        s.click_item(rect, s.item("skin_create_macro", "BUTTONINFO", 1))
-        if attempt == 2:
-            warn = s.grab_new_window(known, os.path.join(images, "warn.png"))
-            s.click_item(warn, s.item("skin_warn", "BUTTONPOS", 3))
-        s.wait_gone(before, "the new-macro dialog to close")
+    before, _ = new_macro(s, origin, images)
+    s.wait_gone(before, "the new-macro dialog to close")
+    files = [os.path.join(folder, DEMO_MACRO + ".ini") for folder in macro_folders(s)]
+    path = s.wait(lambda: next((f for f in files if os.path.exists(f)), None), what="the new macro's file")
+    record = s.item("skin_macro", "BUTTONPOS", 1)
+    s.click_item(origin, record)
+    s.run("xdotool", "key", "--delay", "220", "q", "w", "e")
+    s.click_item(origin, record)
+    # A button stays lit until the pointer moves off it while over the
+    # window, as a hand on the mouse does.
+    rx, ry = origin[0] + record[0] + record[2] // 2, origin[1] + record[1] + record[3] // 2
+    s.run("xdotool", "mousemove", str(rx + 4), str(ry), "sleep", "0.2", "mousemove", str(rx), str(origin[1] + 500))
+    events = s.wait(lambda: (lambda e: e if e and len(e) >= 6 else None)(read_macro_events(path)),
+                    what="the recording to be saved")
+    s.park_mouse()
+    s.capture(origin, os.path.join(images, "macro.png"))
+    shutil.copy(os.path.join(images, "macro.png"), os.path.join(docs, "macros.png"))
+
+    delays = [i for i, (_, code) in enumerate(events) if code == DELAY]
+    if not delays:
+        raise StepFailed("the recording holds no delay")
+    lx, ly, lw, lh = s.item("skin_macro", "MACRODISPLAY", 2)
+    line_y = origin[1] + ly + delays[0] * 20 + 10
+    s.run("xdotool", "mousemove", str(origin[0] + lx + 120), str(line_y), "click", "3")
+    popup = s.new_window(before)
+    delay_row = list_row(s, popup, 0)
+    # The list with its heading above and the lines below the pop-up.
+    heading = s.item("skin_macro", "TEXTPOS", 4)
+    shown = (origin[0] + lx - 16, origin[1] + heading[1] - 6, lw + 32, ly - heading[1] + 6 + (len(events) + 1) * 20)
+    s.capture(union(shown, s.geometry(popup)), os.path.join(images, "delay_menu.png"))
+    s.click(*delay_row)
+    rect = s.geometry(s.new_window(before + [popup]))
+    s.wait(lambda: popup not in s.windows(), what="the delay pop-up to close")
+    s.run("xdotool", "type", "--delay", "50", "250")
+    s.park_mouse()
+    s.capture(rect, os.path.join(images, "delay.png"))
+    s.click_item(rect, s.item("skin_singlekey", "BUTTONPOS", 2))
+    s.wait_gone(before, "the delay dialog to close")
+
+    _, known = new_macro(s, origin)
+    warn = s.grab_new_window(known, os.path.join(images, "warn.png"))
+    s.click_item(warn, s.item("skin_warn", "BUTTONPOS", 3))
+    s.wait_gone(before, "the new-macro dialog to close")
 
 
 def main(argv):
@@ -237,12 +416,14 @@ def main(argv):
             os.remove(old)
     s = Session(build)
     remove_demo_macro(s)
+    samples = add_sample_macros(s)
     steps = (("the four pages", lambda: take_pages(s, origin, images, docs)),
              ("the single-key dialog", lambda: take_single_key(s, origin, images)),
              ("the profile dialog", lambda: take_profile_dialog(s, origin, images)),
              ("the key-function menu and the macro selection dialog",
               lambda: take_menu_and_macro_selection(s, origin, images)),
-             ("the new-macro dialog and the warning", lambda: take_new_macro_and_warning(s, origin, images)))
+             ("the macro page, the new-macro dialog, the delay pop-up, the delay dialog and the warning",
+              lambda: take_macro_page(s, origin, images, docs)))
     failed = []
     try:
         try:
@@ -268,6 +449,9 @@ def main(argv):
     finally:
         s.stop()
         remove_demo_macro(s)
+        for path in samples:
+            if os.path.exists(path):
+                os.remove(path)
     written = sorted(glob.glob(os.path.join(images, "*.png")) + glob.glob(os.path.join(docs, "*.png")))
     for what, why in failed:
         sys.stderr.write("take_screenshots: step failed: %s: %s\n" % (what, why))

@@ -256,9 +256,10 @@ def mode(cv, item, state):
 
 
 def field(cv, item, state):
-    """An edit box lies here: the window only frames it."""
-    x, y, w, h = item.rect
-    cv.rounded((x - 2, y - 2, w + 4, h + 4), 4, fill=(0, 0, 0), outline=(64, 67, 75))
+    """An edit box lies here: the sheets draw only its frame, which the table
+    gives (the edit itself is the text line inside it)."""
+    x, y, w, h = item.extra.get("frame") or (item.rect[0] - 2, item.rect[1] - 2, item.rect[2] + 4, item.rect[3] + 4)
+    cv.rounded((x, y, w, h), 4, fill=(0, 0, 0), outline=(64, 67, 75))
 
 
 def listbox(cv, item, state):

@@ -299,6 +299,34 @@ TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
     EXPECT_EQ(dlg->Saved().Group[0].LedColor, 0xFFFFFFu) << "nothing applied";
 }
 
+TEST_F(MainWindowTest, EditBoxesAreLightTextOnTheDarkFieldColourWithOneBrush)
+{
+    Open();
+    Click(C().Tabs[3]);
+    Settle();
+    UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
+    HBRUSH first = nullptr;
+    for (const CWindow& edit : C().ColorEdits) {
+        // Left of the centred text lies only the edit's background.
+        const RECT rc = ChildRect(Hwnd(), edit.Hwnd());
+        EXPECT_EQ(WaitForPixel(rc.left + 2, (rc.top + rc.bottom) / 2, CLREDIT_BACK_COLOR), CLREDIT_BACK_COLOR);
+
+        SetTextColor(dc.Get(), RGB(1, 2, 3));
+        SetBkColor(dc.Get(), RGB(4, 5, 6));
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+            Hwnd(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(edit.Hwnd())));
+        EXPECT_EQ(GetTextColor(dc.Get()), CLREDIT_TEXT_COLOR);
+        EXPECT_EQ(GetBkColor(dc.Get()), CLREDIT_BACK_COLOR);
+        LOGBRUSH look = {};
+        ASSERT_EQ(GetObjectW(brush, sizeof look, &look), static_cast<int>(sizeof look));
+        EXPECT_EQ(look.lbColor, CLREDIT_BACK_COLOR);
+        // One brush for every box and every request, so repaints make none.
+        if (!first)
+            first = brush;
+        EXPECT_EQ(brush, first);
+    }
+}
+
 TEST_F(MainWindowTest, PickerTakesTheScreenPixel)
 {
     Open();
