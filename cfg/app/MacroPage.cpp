@@ -176,6 +176,9 @@ void CDTCfgDlg::OnChooseMacro()
         return;
     m_nameMenu = std::move(menu);
     SetFocus(Hwnd());
+    // Focus must stay here, but where no window manager keeps owned pop-ups
+    // above their owner, the focus change would bury the list under us.
+    SetWindowPos(m_nameMenu->Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 LRESULT CDTCfgDlg::OnMacroNameSelect(WPARAM index)

@@ -89,6 +89,8 @@ constexpr int MACRONAME_VISIBLE_ROWS = 6;
 constexpr int MACROEDIT_ROWS = 2;
 constexpr COLORREF POPUP_TEXT = 0xFFFFFF;
 constexpr COLORREF POPUP_BACK = 0x000000;
+// The red of the product's other lists rather than the system's blue.
+constexpr COLORREF POPUP_HIGHLIGHT = 0x0000C8;
 constexpr wchar_t POPUP_WIDTH_IMAGE[] = L"button_menu_n.jpg";
 constexpr wchar_t POPUP_WIDE_WIDTH_IMAGE[] = L"button_menu_n2.jpg";
 // Used when the width image is missing.

@@ -52,6 +52,7 @@ int CPopupList::OnCreate()
     m_list.m_itemHeight = POPUP_ROW_HEIGHT;
     m_list.m_textColor = POPUP_TEXT;
     m_list.m_selectedTextColor = POPUP_TEXT;
+    m_list.m_highlightColor = POPUP_HIGHLIGHT;
     m_list.m_backgroundBrush.Reset(CreateSolidBrush(POPUP_BACK));
     for (const std::wstring& row : m_rows)
         m_list.AddItem(row.c_str(), LISTITEM_NO_ICON);

@@ -34,8 +34,10 @@ int CDlgWithOneButton::OnCreate()
     } else {
         // The field only shows the key; typing into it would fight the hook.
         EnableWindow(m_field.Hwnd(), FALSE);
-        CreateSkinButton(m_clear, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, SINGLEKEY_ITEM_CLEAR), sheets);
     }
+    // The skin draws the clear button in both modes; in number mode it empties
+    // the number rather than sitting there dead.
+    CreateSkinButton(m_clear, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, SINGLEKEY_ITEM_CLEAR), sheets);
     SetTimer(Hwnd(), TIMER_FOCUS, TIMER_FOCUS_MS, nullptr);
     m_skin.Finish(Hwnd());
     return 0;
@@ -101,6 +103,8 @@ bool CDlgWithOneButton::OnCommand(WPARAM wParam, LPARAM lParam)
     if (IsFrom(m_clear, lParam)) {
         m_value = 0;
         SetWindowTextW(m_field.Hwnd(), L"");
+        if (m_mode == SINGLEKEY_MODE_NUMBER)
+            SetFocus(m_field.Hwnd());
         return true;
     }
     return CSkinDialog::OnCommand(wParam, lParam);

@@ -29,7 +29,14 @@ wait_for_line() {
 probe=$!
 wait_for_line ready
 
-wid=$(xdotool search --sync --onlyvisible --name '^TaplineProbe$' | head -n 1)
+# Polled rather than "search --sync", which gives up on the X error that a
+# window of a parallel test vanishing mid-search raises.
+wid=""
+for _ in $(seq 1 300); do
+    wid=$(xdotool search --onlyvisible --name '^TaplineProbe$' 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && break
+    sleep 0.1
+done
 [ -n "$wid" ] || fail "probe window not found"
 # Wine only hears the keyboard while one of its windows has the X focus.
 xdotool windowactivate --sync "$wid" 2>/dev/null || true

@@ -28,7 +28,11 @@ close_program() {
         kill -0 "$cfg" 2>/dev/null || { wait "$cfg" 2>/dev/null; cfg=""; return 0; }
         sleep 0.1
     done
+    # Killing the runner would leave the program itself behind for the next
+    # script to find: end it inside the prefix.
+    "$WINE_RUN" taskkill /f /im StrixonCfg.exe >/dev/null 2>&1
     kill "$cfg" 2>/dev/null
+    wait "$cfg" 2>/dev/null
     cfg=""
 }
 e2e_cleanup() {
@@ -80,12 +84,17 @@ start_simulator() {
     sim=$!
     wait_until grep -qs '^READY' "$work/sim.log" || fail "the simulator did not start"
 }
+main_window_shown() {
+    wid=$(xdotool search --onlyvisible --name '^Strixon_Driver_Config$' 2>/dev/null | head -n 1)
+    [ -n "$wid" ]
+}
 # Starts the configuration program and waits for its main window ($wid).
 start_program() {
     "$WINE_RUN" "$BIN_DIR/StrixonCfg.exe" "$@" >/dev/null 2>&1 &
     cfg=$!
-    wid=$(xdotool search --sync --onlyvisible --name '^Strixon_Driver_Config$' | head -n 1)
-    [ -n "$wid" ] || fail "no main window"
+    # Polled rather than "search --sync", which gives up on the X error that
+    # a window of another program vanishing mid-search raises.
+    wait_until main_window_shown || fail "no main window"
     xdotool windowactivate --sync "$wid" 2>/dev/null || true
     xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }

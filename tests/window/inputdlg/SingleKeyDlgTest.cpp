@@ -72,22 +72,32 @@ TEST_F(SingleKeyDlgTest, OkWithoutAKeyKeepsTheValueAndCancelReportsCancel)
     EXPECT_EQ(RunKeyDlg(cancel, [&](HWND hwnd) { Click(hwnd, cancel.CancelButton().Hwnd()); }), MODAL_CANCEL);
 }
 
+// In both modes: the key shown or the number typed goes, and OK gives 0.
 TEST_F(SingleKeyDlgTest, ClearEmptiesTheFieldAndGivesZero)
 {
-    CDlgWithOneButton dlg(nullptr, L"", SINGLEKEY_MODE_KEY);
-    dlg.SetValue(kCodeA);
-    std::wstring shown = L"?";
-    bool open = false;
-    INT_PTR result = RunKeyDlg(dlg, [&](HWND hwnd) {
-        Click(hwnd, dlg.ClearButton().Hwnd());
-        shown = TextOf(dlg.ValueField());
-        open = IsWindow(hwnd) != FALSE;
-        Click(hwnd, dlg.OkButton().Hwnd());
-    });
-    EXPECT_EQ(result, MODAL_OK);
-    EXPECT_TRUE(open);
-    EXPECT_EQ(shown, L"");
-    EXPECT_EQ(dlg.Value(), 0);
+    for (int mode : {SINGLEKEY_MODE_KEY, SINGLEKEY_MODE_NUMBER}) {
+        CDlgWithOneButton dlg(nullptr, L"", mode);
+        dlg.SetValue(kCodeA);
+        std::wstring before, shown = L"?";
+        bool open = false;
+        INT_PTR result = RunKeyDlg(dlg, [&](HWND hwnd) {
+            if (mode == SINGLEKEY_MODE_NUMBER) {
+                SetFocus(dlg.ValueField());
+                for (wchar_t c : std::wstring(L"250"))
+                    SendMessageW(dlg.ValueField(), WM_CHAR, c, 1);
+            }
+            before = TextOf(dlg.ValueField());
+            Click(hwnd, dlg.ClearButton().Hwnd());
+            shown = TextOf(dlg.ValueField());
+            open = IsWindow(hwnd) != FALSE;
+            Click(hwnd, dlg.OkButton().Hwnd());
+        });
+        EXPECT_EQ(result, MODAL_OK) << mode;
+        EXPECT_TRUE(open) << mode;
+        EXPECT_FALSE(before.empty()) << mode;
+        EXPECT_EQ(shown, L"") << mode;
+        EXPECT_EQ(dlg.Value(), 0) << mode;
+    }
 }
 
 // Each key is pressed on the focused field and then reported by the hook; if
@@ -132,9 +142,7 @@ TEST_F(SingleKeyDlgTest, NumberModeTakesFiveDigitsAndCapsAt60000)
 {
     CDlgWithOneButton dlg(nullptr, L"Delay in ms", SINGLEKEY_MODE_NUMBER);
     std::wstring typed, capped;
-    bool noClear = false;
     INT_PTR result = RunKeyDlg(dlg, [&](HWND) {
-        noClear = dlg.ClearButton().Hwnd() == nullptr;
         SetFocus(dlg.ValueField());
         SendMessageW(dlg.ValueField(), WM_CHAR, L'7', 1);
         SendMessageW(dlg.ValueField(), WM_CHAR, L'x', 1);
@@ -145,7 +153,6 @@ TEST_F(SingleKeyDlgTest, NumberModeTakesFiveDigitsAndCapsAt60000)
         capped = TextOf(dlg.ValueField());
         PostKey(dlg.ValueField(), VK_RETURN);
     });
-    EXPECT_TRUE(noClear);
     EXPECT_EQ(typed, L"70000");
     EXPECT_EQ(capped, L"60000");
     EXPECT_EQ(result, MODAL_OK);
