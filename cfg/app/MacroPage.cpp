@@ -169,16 +169,16 @@ void CDTCfgDlg::OnChooseMacro()
     ScanMacroList();
     if (MacroList().empty())
         return;
+    // The keyboard stays with this window. It is taken before the list opens:
+    // without a window manager, activating the window afterwards would
+    // restack it over its own list.
+    SetFocus(Hwnd());
     RECT rc;
     GetWindowRect(m_controls.MacroName.Hwnd(), &rc);
     auto menu = std::make_unique<CMacroNameMenu>();
     if (!menu->Open(Hwnd(), POINT{rc.left, rc.bottom}, false))
         return;
     m_nameMenu = std::move(menu);
-    SetFocus(Hwnd());
-    // Focus must stay here, but where no window manager keeps owned pop-ups
-    // above their owner, the focus change would bury the list under us.
-    SetWindowPos(m_nameMenu->Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 LRESULT CDTCfgDlg::OnMacroNameSelect(WPARAM index)

@@ -25,7 +25,10 @@ bool CPopupList::OpenList(HWND owner, POINT at, const std::vector<std::wstring>&
     m_widthImage = widthImage;
     if (!CreateModeless(owner))
         return false;
-    ShowWindow(Hwnd(), SW_SHOW);
+    // Shown without taking the activation: the owner keeps the keyboard, and
+    // where no window manager keeps owned pop-ups above their owner, handing
+    // the activation back would bury the list under it.
+    ShowWindow(Hwnd(), SW_SHOWNA);
     return true;
 }
 

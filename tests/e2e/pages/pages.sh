@@ -2,13 +2,14 @@
 # The main control of the key, profile and lighting pages, each edited with
 # the mouse and the keyboard and applied on its own: every Apply must post
 # the driver host exactly one change and alter config.ini in exactly the
-# keys that the edit stands for. The macro page is the typical request's.
+# keys that the edit stands for. On the macro page, the name list.
 set -u
 source "$SOURCE_DIR/tests/e2e/lib/user.sh"
 E2E_NAME="pages"
 ini="$data/config.ini"
 # A known starting point: the shipped configuration, profile 1 current.
 cp "$BIN_DIR/config.ini" "$ini"
+rm -f "$data/Macros/"*.ini
 start_simulator
 start_program
 applies=0
@@ -80,5 +81,24 @@ colour=$((0 | 128 << 8 | 251 << 16))
 apply_expect "lighting page" GROUP2/LedColor=$colour GROUP2/LEDState$((stage + 1))=2 \
     GROUP2/FlashState$((stage + 1))=3 -- Profile=2 LedColor=$colour
 [ "$(ini_value "$ini" GROUP0 Key5)" = 47 ] || fail "profile 1 lost its remapped key"
+
+# 4. Macro page, the name list: a macro picked from it becomes the current
+# one, which the delete button then removes at once. The typical request
+# covers naming and recording.
+solo="$data/Macros/Solo.ini"
+{ printf '\xff\xfe'; printf '[Setting]\r\nCount=0\r\nMacroSetting_0=%0322d\r\n' 0 | iconv -f UTF-8 -t UTF-16LE; } >"$solo"
+click_item "$wid" skin_main BUTTONPOS 10
+click_item "$wid" skin_macro BUTTONPOS 8
+before=$(windows)
+click_item "$wid" skin_macro BUTTONPOS 9
+list=$(new_window "$before") || fail "no macro-name list"
+# The list is up, so the delete click before it has been handled.
+[ -f "$solo" ] || fail "delete removed a macro that was not chosen"
+click "$list" 60 11 # the first row: the only macro
+gone "$list" || fail "the name list stayed open"
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+click_item "$wid" skin_macro BUTTONPOS 8
+wait_until sh -c "! test -f '$solo'" || fail "the macro picked from the list was not made current"
+[ "$(posts)" = "$applies" ] || fail "the macro page posted a change without Apply"
 
 echo "pages: 1 passed, 0 failed"
