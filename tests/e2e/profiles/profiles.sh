@@ -15,31 +15,28 @@ group=GROUP$(ini_value "$config" Setting Profile)
 
 # The sorted key=value lines of section $2 of INI file $1.
 section() { ini_text "$1" | sed -n "/^\[$2\]/,/^\[/p" | grep -v '^\[' | grep -v '^$' | sort; }
-# Opens a file dialog with the main-window button at $1 $2, waits for the
-# dialog titled $3 and gives it the keyboard; prints its window.
+# Opens a file dialog with the main-window button of BUTTONPOS $1, waits for
+# the dialog titled $2 and gives it the keyboard; prints its window.
 open_file_dialog() {
     local d=""
-    click "$wid" "$1" "$2"
-    wait_until sh -c "xdotool search --onlyvisible --name '^$3\$' >/dev/null" || return 1
-    d=$(xdotool search --onlyvisible --name "^$3\$" | head -n 1)
+    click_item "$wid" skin_main BUTTONPOS "$1"
+    wait_until sh -c "xdotool search --onlyvisible --name '^$2\$' >/dev/null" || return 1
+    d=$(xdotool search --onlyvisible --name "^$2\$" | head -n 1)
     xdotool windowfocus --sync "$d" 2>/dev/null || true
     echo "$d"
 }
 # The preview of the lighting page, as rrggbb.
-preview() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    pixel $((X + 450)) $((Y + 209))
-}
-preview_is() { [ "$(preview)" = "$(as_rgb "$1")" ]; }
+read -r preview_x preview_y < <(skin_item skin_color BUTTONPOS 13)
+preview() { win_pixel "$wid" "$preview_x" "$preview_y"; }
+preview_is() { win_pixel_is "$wid" "$preview_x" "$preview_y" "$(as_rgb "$1")"; }
 # A config.ini value 0x00BBGGRR as rrggbb.
 as_rgb() { printf '%02x%02x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)); }
 changes() { grep -c '^CFG_CHANGED' "$work/sim.log"; }
-export_button=(213 548) import_button=(83 548)
+export_button=15 import_button=14 apply_button=3 ok_button=1
 win_work=$(winepath -w "$work")
 
 # 1. Export, typed without its extension: the dialog adds ".ini".
-dlg=$(open_file_dialog "${export_button[@]}" "Save As") || fail "no save dialog"
+dlg=$(open_file_dialog "$export_button" "Save As") || fail "no save dialog"
 xdotool type --delay 20 "$win_work\\mine"
 xdotool key Return
 profile="$work/mine.ini"
@@ -56,7 +53,7 @@ diff <(section "$profile" GROUP) <(section "$config" "$group") >&2 || fail "the 
 old="$work/old.ini"
 printf '\xff\xfe' >"$old"
 printf '[Keep]\r\nNote=mine\r\n' | iconv -f UTF-8 -t UTF-16LE >>"$old"
-dlg=$(open_file_dialog "${export_button[@]}" "Save As") || fail "no save dialog"
+dlg=$(open_file_dialog "$export_button" "Save As") || fail "no save dialog"
 xdotool type --delay 20 "$win_work\\old.ini"
 before=$(windows)
 xdotool key Return
@@ -69,19 +66,19 @@ gone "$dlg" || fail "the save dialog stayed open"
 diff <(section "$old" GROUP) <(section "$profile" GROUP) >&2 || fail "the second export differs from the first"
 
 # 3. Cancelling the save dialog writes nothing.
-dlg=$(open_file_dialog "${export_button[@]}" "Save As") || fail "no save dialog"
+dlg=$(open_file_dialog "$export_button" "Save As") || fail "no save dialog"
 xdotool type --delay 20 "$win_work\\cancelled"
 xdotool key Escape
 gone "$dlg" || fail "the save dialog stayed open on Escape"
 
 # 4. A new colour from the lighting page's swatches, applied.
 file_color=$(ini_value "$profile" GROUP LedColor)
-swatch=(157 403) swatch_color=4227072 # row 4, column 4: 0, 128, 64
-[ "$file_color" != "$swatch_color" ] || swatch=(79 359) swatch_color=255
-click "$wid" 431 72
-click "$wid" "${swatch[@]}"
+swatch=27 swatch_color=4227072 # row 4, column 4: 0, 128, 64
+[ "$file_color" != "$swatch_color" ] || swatch=8 swatch_color=255
+click_item "$wid" skin_main BUTTONPOS 12
+click_at "$wid" "$(swatch_item "$swatch")"
 wait_until preview_is "$swatch_color" || fail "the preview shows $(preview), not the swatch"
-click "$wid" 836 548
+click_item "$wid" skin_main BUTTONPOS "$apply_button"
 # The simulator logs what it read from config.ini right after the message.
 wait_until grep -qs "^SUMMARY n=1 " "$work/sim.log" || fail "the driver host heard nothing of the new colour"
 grep -q "^SUMMARY n=1 .*LedColor=$swatch_color " "$work/sim.log" || fail "the driver host read another colour"
@@ -89,21 +86,21 @@ grep -q "^SUMMARY n=1 .*LedColor=$swatch_color " "$work/sim.log" || fail "the dr
 
 # 5. Cancelling the open dialog changes nothing: Apply finds nothing to save.
 before_config=$(md5sum <"$config")
-dlg=$(open_file_dialog "${import_button[@]}" "Open") || fail "no open dialog"
+dlg=$(open_file_dialog "$import_button" "Open") || fail "no open dialog"
 xdotool type --delay 20 "$win_work\\mine.ini"
 xdotool key Escape
 gone "$dlg" || fail "the open dialog stayed open on Escape"
-click "$wid" 836 548
+click_item "$wid" skin_main BUTTONPOS "$apply_button"
 
 # 6. Import of the exported file: the page shows it at once, OK saves it.
 # The program has handled the Apply above once the dialog is up.
-dlg=$(open_file_dialog "${import_button[@]}" "Open") || fail "no open dialog"
+dlg=$(open_file_dialog "$import_button" "Open") || fail "no open dialog"
 [ "$(md5sum <"$config")" = "$before_config" ] || fail "Apply after a cancelled import changed config.ini"
 xdotool type --delay 20 "$win_work\\mine.ini"
 xdotool key Return
 gone "$dlg" || fail "the open dialog stayed open"
 wait_until preview_is "$file_color" || fail "the preview shows $(preview) after the import"
-click "$wid" 628 548
+click_item "$wid" skin_main BUTTONPOS "$ok_button"
 program_ended || fail "OK did not close the program"
 wait_until grep -qs "^SUMMARY n=2 " "$work/sim.log" || fail "the driver host heard nothing of the import"
 # Exactly one more: the Apply after the cancelled import posted nothing.
