@@ -26,7 +26,7 @@ LRESULT SendBytes(HWND wnd, const void* data, DWORD size)
 
 TEST(HostileOsd, CopyDataOfEverySizeAndRandomContent)
 {
-    apptest::ChildProcess osdProcess(L"OSD.exe");
+    testsupport::ChildProcess osdProcess(L"OSD.exe");
     ASSERT_TRUE(osdProcess.Started());
     HWND wnd = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(

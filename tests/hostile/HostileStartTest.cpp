@@ -71,7 +71,7 @@ TEST(HostileStart, DamagedConfigStillStartsAndCloses)
     for (const auto& blob : hostile::DamagedVariants(good)) {
         SCOPED_TRACE(blob.name);
         testsupport::WriteFileBytes(file, blob.bytes);
-        apptest::ChildProcess cfg(L"StrixonCfg.exe");
+        testsupport::ChildProcess cfg(L"StrixonCfg.exe");
         ASSERT_TRUE(cfg.Started());
         HWND wnd = nullptr;
         ASSERT_TRUE(PumpUntil([&] { return (wnd = FindMainWindow(cfg.Id())) != nullptr || cfg.Exited(); }, 60000));

@@ -53,7 +53,7 @@ TEST_F(AppLongUse, ThousandApplies)
 // owners, not ours, so only its memory and its kernel handles are watched.
 TEST(OsdLongUse, TenThousandCommands)
 {
-    apptest::ChildProcess osdProcess(L"OSD.exe");
+    testsupport::ChildProcess osdProcess(L"OSD.exe");
     ASSERT_TRUE(osdProcess.Started());
     HWND wnd = nullptr;
     ASSERT_TRUE(testsupport::PumpUntil(

@@ -7,7 +7,7 @@
 #include "ChildProcess.h"
 #include "TestSupport.h"
 
-using apptest::ChildProcess;
+using testsupport::ChildProcess;
 using testsupport::PumpUntil;
 
 namespace {

@@ -1,5 +1,6 @@
 // The built OSD.exe as another program meets it: started as a process, found
 // by its window class, commanded with WM_COPYDATA across processes.
+#include "ChildProcess.h"
 #include "OsdCommand.h"
 #include "OsdConstants.h"
 #include "ProcessWindows.h"
@@ -36,51 +37,22 @@ tagOSDCOMMAND Record(const std::u16string& text, int32_t kind = 0, int32_t level
 // One running OSD.exe; ended on destruction if the test did not end it.
 class COsdProcess {
 public:
-    COsdProcess()
-    {
-        std::wstring exe = BinDir() + L"OSD.exe";
-        std::wstring cmd = L"\"" + exe + L"\"";
-        STARTUPINFOW si = {};
-        si.cb = sizeof si;
-        m_started = CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &m_pi);
-    }
-    ~COsdProcess()
-    {
-        if (!m_started)
-            return;
-        if (WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(m_pi.hProcess, 99);
-            WaitForSingleObject(m_pi.hProcess, kExitMs);
-        }
-        CloseHandle(m_pi.hThread);
-        CloseHandle(m_pi.hProcess);
-    }
-    COsdProcess(const COsdProcess&) = delete;
-    COsdProcess& operator=(const COsdProcess&) = delete;
-
-    bool Started() const { return m_started; }
+    COsdProcess() : m_process(L"OSD.exe") {}
+    bool Started() const { return m_process.Started(); }
     // The main window, once the program has made it.
     HWND WaitForWindow()
     {
         HWND wnd = nullptr;
-        PumpUntil([&] { return (wnd = FindProcessWindow(osd::kMainClassName, m_pi.dwProcessId)) != nullptr; },
-                  kStartMs);
+        PumpUntil([&] { return (wnd = Window(osd::kMainClassName)) != nullptr; }, kStartMs);
         return wnd;
     }
-    HWND Window(const wchar_t* cls) const { return FindProcessWindow(cls, m_pi.dwProcessId); }
+    HWND Window(const wchar_t* cls) const { return FindProcessWindow(cls, m_process.Id()); }
     // The exit code, or STILL_ACTIVE when it has not ended in time.
-    DWORD WaitForExit()
-    {
-        DWORD code = STILL_ACTIVE;
-        if (WaitForSingleObject(m_pi.hProcess, kExitMs) == WAIT_OBJECT_0)
-            GetExitCodeProcess(m_pi.hProcess, &code);
-        return code;
-    }
-    HANDLE MainThread() const { return m_pi.hThread; }
+    DWORD WaitForExit() { return m_process.WaitForExit(kExitMs); }
+    HANDLE MainThread() const { return m_process.MainThread(); }
 
 private:
-    PROCESS_INFORMATION m_pi = {};
-    bool m_started = false;
+    testsupport::ChildProcess m_process;
 };
 
 LRESULT Send(HWND wnd, const tagOSDCOMMAND& c)

@@ -10,6 +10,7 @@
 #include "ModelConstants.h"
 
 using namespace apptest;
+using testsupport::ChildProcess;
 using testsupport::PumpUntil;
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "ChildProcess.h"
 #include "ConfigApply.h"
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
@@ -21,32 +22,18 @@ namespace {
 // A DriveHostSim.exe started for one test; asked to close at the end.
 class SimProcess {
 public:
-    explicit SimProcess(const std::wstring& args)
-    {
-        const std::wstring exe = testsupport::BinDir() + L"DriveHostSim.exe";
-        std::wstring cmd = L"\"" + exe + L"\" " + args;
-        STARTUPINFOW si = {};
-        si.cb = sizeof si;
-        PROCESS_INFORMATION pi = {};
-        if (CreateProcessW(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-            CloseHandle(pi.hThread);
-            m_process = pi.hProcess;
-        }
-    }
+    explicit SimProcess(const std::wstring& args) : m_process(L"DriveHostSim.exe", args) {}
     ~SimProcess()
     {
-        if (!m_process)
+        if (!m_process.Started())
             return;
         if (m_hwnd)
             PostMessageW(m_hwnd, WM_CLOSE, 0, 0);
-        if (WaitForSingleObject(m_process, 10000) != WAIT_OBJECT_0) {
+        if (m_process.WaitForExit(10000) == STILL_ACTIVE)
             ADD_FAILURE() << "simulator did not close";
-            TerminateProcess(m_process, 1);
-        }
-        CloseHandle(m_process);
     }
-    bool Started() const { return m_process != nullptr; }
-    bool Exited() const { return WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }
+    bool Started() const { return m_process.Started(); }
+    bool Exited() const { return m_process.Exited(); }
     // The simulator's window, once it exists (null when the process ended).
     HWND WaitForWindow()
     {
@@ -57,13 +44,11 @@ public:
     DWORD WaitForExit()
     {
         PumpUntil([&] { return Exited(); }, 30000);
-        DWORD code = STILL_ACTIVE;
-        GetExitCodeProcess(m_process, &code);
-        return code;
+        return m_process.ExitCode();
     }
 
 private:
-    HANDLE m_process = nullptr;
+    testsupport::ChildProcess m_process;
     HWND m_hwnd = nullptr;
 };
 
