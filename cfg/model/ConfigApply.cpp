@@ -21,6 +21,11 @@ void CWindowDriverHostLink::PostConfigChanged(HWND host)
 
 namespace {
 
+bool SameApp(const tagGROUPCONFIG& a, const tagGROUPCONFIG& b)
+{
+    return memcmp(a.App, b.App, sizeof a.App) == 0;
+}
+
 // Edits of the groups that are not current: the change flags only look at
 // the current group, but the group page edits all three, and an OK right
 // after such an edit would otherwise end the program with the edit unsaved.
@@ -32,7 +37,7 @@ int OtherGroupChanges(const tagCONFIGDATA& saved, const tagCONFIGDATA& working, 
             continue;
         if (saved.Group[g].WinKey != working.Group[g].WinKey)
             flags |= CFGCHG_WINKEY;
-        if (memcmp(saved.Group[g].App, working.Group[g].App, sizeof saved.Group[g].App) != 0)
+        if (!SameApp(saved.Group[g], working.Group[g]))
             flags |= CFGCHG_APP;
     }
     return flags;
@@ -53,16 +58,18 @@ int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostL
     saved.Profile = working.Profile;
     saved.TrayEnabled = working.TrayEnabled;
     saved.OSDEnabled = working.OSDEnabled;
-    memcpy(&saved.Group[g], &working.Group[g], sizeof saved.Group[g]);
+    saved.Group[g] = working.Group[g];
     // Of the other groups only what went to disk: every save writes their
     // WinKey, and an App chosen for them is written into their sections.
     for (int other = 0; other < kGroupCount; ++other) {
         if (other == g)
             continue;
-        saved.Group[other].WinKey = working.Group[other].WinKey;
-        if (memcmp(saved.Group[other].App, working.Group[other].App, sizeof saved.Group[other].App) != 0) {
-            WriteIniString(file, GroupSection(other).c_str(), L"App", GetStringField(working.Group[other].App));
-            memcpy(saved.Group[other].App, working.Group[other].App, sizeof saved.Group[other].App);
+        tagGROUPCONFIG& kept = saved.Group[other];
+        const tagGROUPCONFIG& edited = working.Group[other];
+        kept.WinKey = edited.WinKey;
+        if (!SameApp(kept, edited)) {
+            WriteIniString(file, GroupSection(other).c_str(), L"App", GetStringField(edited.App));
+            memcpy(kept.App, edited.App, sizeof kept.App);
         }
     }
     if (driverHost)

@@ -14,7 +14,7 @@ config="$data/config.ini"
 group=GROUP$(ini_value "$config" Setting Profile)
 
 # The sorted key=value lines of section $2 of INI file $1.
-section() { ini_text "$1" | sed -n "/^\[$2\]/,/^\[/p" | grep -v '^\[' | grep -v '^$' | sort; }
+section() { ini_entries "$1" | sed -n "s|^$2/||p"; }
 # Opens a file dialog with the main-window button of BUTTONPOS $1, waits for
 # the dialog titled $2 and gives it the keyboard; prints its window.
 open_file_dialog() {
