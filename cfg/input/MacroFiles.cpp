@@ -59,15 +59,20 @@ MacroFileResult WriteMacroFile(const std::wstring& name, const tagMACROBUFFER& b
         return MacroFileResult::NameRefused;
     CreateDirectoryW(MacroFolder().c_str(), nullptr);
 
-    const int count = std::clamp(buffer.MacroEventCount, 0, kMacroEventCapacity);
-    bool ok = WriteIniString(path, kMacroSection, kMacroIniPath, path);
-    ok = WriteIniInt(path, kMacroSection, kMacroIniCount, count) && ok;
-    // The format allows further blocks of 1000 events; the buffer never fills
-    // more than the first.
-    for (int block = 0; block <= count / kMacroEventsPerBlock; ++block)
-        ok = WriteIniStruct(path, kMacroSection, EventsKey(block).c_str(), buffer.MacroEvents,
-                            sizeof buffer.MacroEvents) &&
-             ok;
+    // Composed whole and replaced in one step, so the driver host never
+    // reads a half-written macro.
+    CIniDocument ini;
+    bool ok = ini.Load(path);
+    if (ok) {
+        const int count = std::clamp(buffer.MacroEventCount, 0, kMacroEventCapacity);
+        ini.Set(kMacroSection, kMacroIniPath, path);
+        ini.SetInt(kMacroSection, kMacroIniCount, count);
+        // The format allows further blocks of 1000 events; the buffer never
+        // fills more than the first.
+        for (int block = 0; block <= count / kMacroEventsPerBlock; ++block)
+            ini.SetStruct(kMacroSection, EventsKey(block).c_str(), buffer.MacroEvents, sizeof buffer.MacroEvents);
+        ok = SaveIniDocument(ini, path).empty();
+    }
     ScanMacroList();
     return ok ? MacroFileResult::Ok : MacroFileResult::Failed;
 }

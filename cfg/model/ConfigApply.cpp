@@ -1,11 +1,9 @@
 #include "ConfigApply.h"
 
-#include <cstring>
-
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
 #include "GroupKeys.h"
-#include "IniAccess.h"
+#include "IniDocument.h"
 
 HWND CWindowDriverHostLink::FindDriverHost()
 {
@@ -19,62 +17,71 @@ void CWindowDriverHostLink::PostConfigChanged(HWND host)
     SetCursor(previous);
 }
 
-namespace {
-
-bool SameApp(const tagGROUPCONFIG& a, const tagGROUPCONFIG& b)
+tagAPPLYRESULT ApplyConfigChecked(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host,
+                                  const std::wstring& file)
 {
-    return memcmp(a.App, b.App, sizeof a.App) == 0;
-}
-
-// Edits of the groups that are not current: the change flags only look at
-// the current group, but the group page edits all three, and an OK right
-// after such an edit would otherwise end the program with the edit unsaved.
-int OtherGroupChanges(const tagCONFIGDATA& saved, const tagCONFIGDATA& working, int current)
-{
-    int flags = 0;
+    tagAPPLYRESULT result;
+    HWND driverHost = host.FindDriverHost();
+    result.HostFound = driverHost != nullptr;
+    const int current = SafeGroupIndex(working.Profile);
+    result.Flags = GetConfigChanges(saved, working);
+    // Edits of the groups that are not current count too: the pages edit all
+    // three, and an OK after switching groups must not drop any of them.
+    unsigned bodies = 1u << current;
     for (int g = 0; g < kGroupCount; ++g) {
         if (g == current)
             continue;
-        if (saved.Group[g].WinKey != working.Group[g].WinKey)
-            flags |= CFGCHG_WINKEY;
-        if (!SameApp(saved.Group[g], working.Group[g]))
-            flags |= CFGCHG_APP;
+        const int changes = GetGroupChanges(saved.Group[g], working.Group[g]);
+        result.Flags |= changes;
+        // The toggle alone goes out with every save; the body only when more
+        // than that differs.
+        if (changes & ~CFGCHG_WINKEY)
+            bodies |= 1u << g;
     }
-    return flags;
-}
+    if (result.Flags == 0)
+        return result;
 
-} // namespace
+    CIniDocument ini;
+    std::wstring error;
+    if (!ini.Load(file, &error)) {
+        result.Failed = true;
+        result.Error = error;
+        return result;
+    }
+    PutConfigKeys(ini, working, bodies);
+    error = SaveIniDocument(ini, file);
+    if (!error.empty()) {
+        result.Failed = true;
+        result.Error = error;
+        return result;
+    }
 
-int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host, const std::wstring& file)
-{
-    HWND driverHost = host.FindDriverHost();
-    const int g = SafeGroupIndex(working.Profile);
-    const int flags = GetConfigChanges(saved, working) | OtherGroupChanges(saved, working, g);
-    if (flags == 0)
-        return 0;
-    WriteConfigIni(working, file);
     // The whole header is taken over, TrayEnabled too: no page changes it,
     // but a copy left behind would make every later apply save again.
     saved.Profile = working.Profile;
     saved.TrayEnabled = working.TrayEnabled;
     saved.OSDEnabled = working.OSDEnabled;
-    saved.Group[g] = working.Group[g];
-    // Of the other groups only what went to disk: every save writes their
-    // WinKey, and an App chosen for them is written into their sections.
-    for (int other = 0; other < kGroupCount; ++other) {
-        if (other == g)
-            continue;
-        tagGROUPCONFIG& kept = saved.Group[other];
-        const tagGROUPCONFIG& edited = working.Group[other];
-        kept.WinKey = edited.WinKey;
-        if (!SameApp(kept, edited)) {
-            WriteIniString(file, GroupSection(other).c_str(), L"App", GetStringField(edited.App));
-            memcpy(kept.App, edited.App, sizeof kept.App);
-        }
+    for (int g = 0; g < kGroupCount; ++g) {
+        if (bodies & (1u << g))
+            saved.Group[g] = working.Group[g];
+        else
+            saved.Group[g].WinKey = working.Group[g].WinKey;
     }
     if (driverHost)
         host.PostConfigChanged(driverHost);
-    return flags;
+    return result;
+}
+
+tagAPPLYRESULT ApplyConfigChecked(const tagCONFIGDATA& working, tagCONFIGDATA& saved)
+{
+    CWindowDriverHostLink link;
+    return ApplyConfigChecked(working, saved, link, ConfigIniPath());
+}
+
+int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host, const std::wstring& file)
+{
+    const tagAPPLYRESULT result = ApplyConfigChecked(working, saved, host, file);
+    return result.Failed ? 0 : result.Flags;
 }
 
 int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved)

@@ -26,13 +26,27 @@ public:
     void PostConfigChanged(HWND host) override;
 };
 
-// Saves the working copy when it differs from the saved copy: writes file,
-// brings the saved copy's header and current group up to date,
-// then posts to the driver host if it was found. The host is looked up at
-// every call and the post comes only after the last key is on disk. A
-// Windows-key toggle or program chosen for another group also leads to a
-// save (of those keys only), so that OK never drops it. Returns the change
-// flags (0: nothing written, nothing posted).
-int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host, const std::wstring& file);
+// What one apply did, for the caller to show.
+struct tagAPPLYRESULT {
+    int Flags = 0;          // CFGCHG_ flags of what differed; 0: nothing to save, nothing written or posted
+    bool Failed = false;    // the write failed: file and saved copy as they were, nothing posted
+    bool HostFound = false; // the driver host was running (and, after a save, was told)
+    std::wstring Error;     // why it failed, in words for the user; empty otherwise
+};
+
+// Saves every group that differs from the saved copy: the header, the
+// "WinKey" of all three groups, the whole current group and the whole body of
+// every other group that differs in more than its Windows-key toggle. The new
+// config.ini is composed in memory from the current one and replaces it in
+// one step; only then is the driver host (looked up at every call) told, once.
+// The saved copy takes the header, every WinKey, the current group and each
+// written group, and only after the file is on disk.
+tagAPPLYRESULT ApplyConfigChecked(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host,
+                                  const std::wstring& file);
 // The same with the real link and {data}config.ini.
+tagAPPLYRESULT ApplyConfigChecked(const tagCONFIGDATA& working, tagCONFIGDATA& saved);
+
+// ApplyConfigChecked's Flags; 0 as well when the write failed (nothing was
+// saved).
+int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host, const std::wstring& file);
 int ApplyConfig(const tagCONFIGDATA& working, tagCONFIGDATA& saved);

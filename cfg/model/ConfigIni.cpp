@@ -3,20 +3,27 @@
 #include "ConfigRecord.h"
 #include "DataFolder.h"
 #include "GroupKeys.h"
-#include "IniAccess.h"
 
 std::wstring ConfigIniPath()
 {
     return GetDataFolder() + kConfigFileName;
 }
 
+void ReadConfigIni(tagCONFIGDATA& cfg, const CIniDocument& ini)
+{
+    cfg.Profile = ini.GetInt(kSettingSection, L"Profile", kDefaultProfile);
+    cfg.TrayEnabled = ini.GetInt(kSettingSection, L"TrayEnabled", kDefaultTrayEnabled);
+    cfg.OSDEnabled = ini.GetInt(kSettingSection, L"OSDEnabled", kDefaultOSDEnabled);
+    for (int g = 0; g < kGroupCount; ++g)
+        ReadGroupKeys(ini, GroupSection(g), g, cfg.Group[g]);
+}
+
 void ReadConfigIni(tagCONFIGDATA& cfg, const std::wstring& file)
 {
-    cfg.Profile = ReadIniInt(file, kSettingSection, L"Profile", kDefaultProfile);
-    cfg.TrayEnabled = ReadIniInt(file, kSettingSection, L"TrayEnabled", kDefaultTrayEnabled);
-    cfg.OSDEnabled = ReadIniInt(file, kSettingSection, L"OSDEnabled", kDefaultOSDEnabled);
-    for (int g = 0; g < kGroupCount; ++g)
-        ReadGroupKeys(file, GroupSection(g), g, cfg.Group[g]);
+    // An unreadable file reads as a missing one: every key its default.
+    CIniDocument ini;
+    ini.Load(file);
+    ReadConfigIni(cfg, ini);
 }
 
 void ReadConfigIni(tagCONFIGDATA& cfg)
@@ -24,33 +31,49 @@ void ReadConfigIni(tagCONFIGDATA& cfg)
     ReadConfigIni(cfg, ConfigIniPath());
 }
 
-void WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file)
+void PutConfigKeys(CIniDocument& ini, const tagCONFIGDATA& cfg, unsigned groups)
 {
-    WriteIniInt(file, kSettingSection, L"Profile", cfg.Profile);
-    WriteIniInt(file, kSettingSection, L"TrayEnabled", cfg.TrayEnabled);
-    WriteIniInt(file, kSettingSection, L"OSDEnabled", cfg.OSDEnabled);
+    ini.SetInt(kSettingSection, L"Profile", cfg.Profile);
+    ini.SetInt(kSettingSection, L"TrayEnabled", cfg.TrayEnabled);
+    ini.SetInt(kSettingSection, L"OSDEnabled", cfg.OSDEnabled);
     // Every group's Windows-key toggle goes out with each save, because a
     // change made only there never raises a change flag by itself.
     for (int g = 0; g < kGroupCount; ++g)
-        WriteIniInt(file, GroupSection(g).c_str(), L"WinKey", cfg.Group[g].WinKey);
-    const int g = SafeGroupIndex(cfg.Profile);
-    WriteGroupBody(file, GroupSection(g), cfg.Group[g]);
+        ini.SetInt(GroupSection(g).c_str(), L"WinKey", cfg.Group[g].WinKey);
+    for (int g = 0; g < kGroupCount; ++g) {
+        if (groups & (1u << g))
+            WriteGroupBody(ini, GroupSection(g), cfg.Group[g]);
+    }
 }
 
-void WriteConfigIni(const tagCONFIGDATA& cfg)
+std::wstring WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file)
 {
-    WriteConfigIni(cfg, ConfigIniPath());
+    CIniDocument ini;
+    std::wstring error;
+    if (!ini.Load(file, &error))
+        return error;
+    PutConfigKeys(ini, cfg, 1u << SafeGroupIndex(cfg.Profile));
+    return SaveIniDocument(ini, file);
+}
+
+std::wstring WriteConfigIni(const tagCONFIGDATA& cfg)
+{
+    return WriteConfigIni(cfg, ConfigIniPath());
 }
 
 void ReloadProfileFromIni(tagCONFIGDATA& working, const std::wstring& file)
 {
-    working.Profile = ReadIniInt(file, kSettingSection, L"Profile", kDefaultProfile);
+    CIniDocument ini;
+    ini.Load(file);
+    working.Profile = ini.GetInt(kSettingSection, L"Profile", kDefaultProfile);
 }
 
 void ReloadLightingFromIni(tagCONFIGDATA& working, tagCONFIGDATA& saved, const std::wstring& file)
 {
+    CIniDocument ini;
+    ini.Load(file);
     for (tagCONFIGDATA* copy : {&working, &saved}) {
         const int g = SafeGroupIndex(copy->Profile);
-        ReadLightingKeys(file, GroupSection(g), g, copy->Group[g]);
+        ReadLightingKeys(ini, GroupSection(g), g, copy->Group[g]);
     }
 }

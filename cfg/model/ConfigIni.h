@@ -1,9 +1,12 @@
 #pragma once
 // config.ini in the data folder: the whole record, key by key. The driver
 // host reads the same file, so key names, sections and value forms are fixed.
+// Each read parses the file once; each write composes the new file in memory
+// and replaces the old one in one step (see FileReplace.h).
 #include <string>
 
 #include "ConfigData.h"
+#include "IniDocument.h"
 
 // {data}config.ini.
 std::wstring ConfigIniPath();
@@ -13,14 +16,22 @@ std::wstring ConfigIniPath();
 // longer than their field are cut to fit with their terminator.
 void ReadConfigIni(tagCONFIGDATA& cfg, const std::wstring& file);
 void ReadConfigIni(tagCONFIGDATA& cfg);
+void ReadConfigIni(tagCONFIGDATA& cfg, const CIniDocument& ini);
+
+// Puts into ini the header, the "WinKey" of all three groups and then the
+// whole body of each group whose bit (1 << group) is in groups, in that
+// order; everything else the document holds stays.
+void PutConfigKeys(CIniDocument& ini, const tagCONFIGDATA& cfg, unsigned groups);
 
 // Writes the header, the "WinKey" of all three groups and then the whole
 // current group; the other groups' keys and every key this program does not
-// know stay as the file holds them. Each key is flushed on its own, so the
-// file is complete when this returns. A Profile outside 0..2 is written as it
-// stands, with group 0 as the current group (SafeGroupIndex).
-void WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file);
-void WriteConfigIni(const tagCONFIGDATA& cfg);
+// know stay as the file holds them. The file is complete when this returns,
+// and nothing is written when it already held every value. A Profile outside
+// 0..2 is written as it stands, with group 0 as the current group
+// (SafeGroupIndex). Empty on success, else the reason, and the file is as it
+// was.
+std::wstring WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file);
+std::wstring WriteConfigIni(const tagCONFIGDATA& cfg);
 
 // The driver host has written a new "Profile": only the working copy's
 // Profile takes it, as read (default 0).

@@ -83,8 +83,12 @@ int GetConfigChanges(const tagCONFIGDATA& saved, const tagCONFIGDATA& working)
         flags |= CFGCHG_PROFILE;
 
     const int g = SafeGroupIndex(working.Profile);
-    const tagGROUPCONFIG& a = saved.Group[g];
-    const tagGROUPCONFIG& b = working.Group[g];
+    return flags | GetGroupChanges(saved.Group[g], working.Group[g]);
+}
+
+int GetGroupChanges(const tagGROUPCONFIG& a, const tagGROUPCONFIG& b)
+{
+    int flags = 0;
     if (a.WinKey != b.WinKey)
         flags |= CFGCHG_WINKEY;
     if (!SameLighting(a, b))

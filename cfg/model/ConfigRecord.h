@@ -23,6 +23,8 @@ int SanitizeConfigData(const tagCONFIGDATA& src, tagCONFIGDATA& dst);
 // records are compared field by field over their whole width, so the pad byte
 // after KeyNumber never counts as a change.
 int GetConfigChanges(const tagCONFIGDATA& saved, const tagCONFIGDATA& working);
+// The group flags of GetConfigChanges for one pair of groups.
+int GetGroupChanges(const tagGROUPCONFIG& saved, const tagGROUPCONFIG& working);
 
 // Factory values for one group; the header and the other groups stay.
 void ResetGroupConfig(int group, tagCONFIGDATA& cfg);

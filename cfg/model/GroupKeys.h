@@ -3,18 +3,23 @@
 // "GROUP" section of a profile file share, in the order in which they are
 // read and written. Internal to the model.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ConfigData.h"
+#include "IniDocument.h"
 
-// "WinKey", then ReadGroupBody.
-void ReadGroupKeys(const std::wstring& file, const std::wstring& section, int group, tagGROUPCONFIG& out);
+// "WinKey", then the body.
+void ReadGroupKeys(const CIniDocument& ini, const std::wstring& section, int group, tagGROUPCONFIG& out);
 // "LedStage", the five intensity/pulsation pairs and "LedColor" (with the
 // factory colour of group when missing). Nothing is range-checked.
-void ReadLightingKeys(const std::wstring& file, const std::wstring& section, int group, tagGROUPCONFIG& out);
+void ReadLightingKeys(const CIniDocument& ini, const std::wstring& section, int group, tagGROUPCONFIG& out);
 
-// Everything of the group but "WinKey": lighting, "App", the key table and the
-// six programmable keys. Strings are written up to their terminator.
-void WriteGroupBody(const std::wstring& file, const std::wstring& section, const tagGROUPCONFIG& in);
+// Everything of the group but "WinKey" as key and value text, in the order
+// of writing: lighting, "App", the key table and the six programmable keys.
+// Strings go up to their terminator.
+std::vector<std::pair<std::wstring, std::wstring>> GroupBodyValues(const tagGROUPCONFIG& in);
+void WriteGroupBody(CIniDocument& ini, const std::wstring& section, const tagGROUPCONFIG& in);
 
 // "GROUP%d".
 std::wstring GroupSection(int group);

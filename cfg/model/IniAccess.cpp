@@ -2,107 +2,124 @@
 
 #include <windows.h>
 
-#include <vector>
+#include <list>
+#include <memory>
+#include <mutex>
+
+#include "IniDocument.h"
 
 namespace {
 
-// The platform returns the default for a missing key; a value that no INI
-// line can hold tells "missing" apart from "present but empty".
-const wchar_t kMissing[] = L"\x01\x02missing\x02\x01";
+// A parsed file and the stamp it had when read.
+struct CachedFile {
+    std::wstring path;
+    ULONGLONG size = 0;
+    FILETIME written = {};
+    bool exists = false;
+    std::shared_ptr<const CIniDocument> doc;
+};
 
-constexpr DWORD kStringBuffer = 4096;
+constexpr size_t kCachedFiles = 8;
 
-void FlushProfileCache(const std::wstring& file)
+std::mutex& CacheLock()
 {
-    WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
+    static std::mutex lock;
+    return lock;
+}
+std::list<CachedFile>& Cache()
+{
+    static std::list<CachedFile> cache;
+    return cache;
 }
 
-// New files start with a UTF-16LE byte-order mark (see the header).
-void CreateUnicodeFileIfMissing(const std::wstring& file)
+void Stamp(const std::wstring& path, CachedFile& stamp)
 {
-    // An empty file counts as missing: the platform would otherwise write it
-    // as 8-bit text and names outside the code page would be lost.
-    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return;
-    LARGE_INTEGER size = {};
-    if (GetFileSizeEx(h, &size) && size.QuadPart == 0) {
-        static const unsigned char bom[2] = {0xFF, 0xFE};
-        DWORD written = 0;
-        WriteFile(h, bom, sizeof bom, &written, nullptr);
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    stamp.exists = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) != FALSE;
+    stamp.size = stamp.exists ? (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow) : 0;
+    stamp.written = stamp.exists ? data.ftLastWriteTime : FILETIME{};
+}
+
+bool SameStamp(const CachedFile& a, const CachedFile& b)
+{
+    return a.exists == b.exists && a.size == b.size && CompareFileTime(&a.written, &b.written) == 0;
+}
+
+std::shared_ptr<const CIniDocument> Document(const std::wstring& path)
+{
+    CachedFile now;
+    Stamp(path, now);
+    std::lock_guard<std::mutex> guard(CacheLock());
+    std::list<CachedFile>& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (CompareStringOrdinal(it->path.c_str(), -1, path.c_str(), -1, TRUE) != CSTR_EQUAL)
+            continue;
+        if (SameStamp(*it, now)) {
+            cache.splice(cache.begin(), cache, it);
+            return cache.front().doc;
+        }
+        cache.erase(it);
+        break;
     }
-    CloseHandle(h);
+    auto doc = std::make_shared<CIniDocument>();
+    doc->Load(path);
+    now.path = path;
+    now.doc = doc;
+    cache.push_front(std::move(now));
+    if (cache.size() > kCachedFiles)
+        cache.pop_back();
+    return doc;
 }
 
-bool ReadRaw(const std::wstring& file, const wchar_t* section, const wchar_t* key, std::wstring* out)
+void Forget(const std::wstring& path)
 {
-    std::vector<wchar_t> buf(kStringBuffer, L'\0');
-    DWORD n = GetPrivateProfileStringW(section, key, kMissing, buf.data(), kStringBuffer, file.c_str());
-    std::wstring value(buf.data(), n);
-    if (value == kMissing)
+    std::lock_guard<std::mutex> guard(CacheLock());
+    Cache().remove_if([&](const CachedFile& f) {
+        return CompareStringOrdinal(f.path.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL;
+    });
+}
+
+bool WriteOne(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value)
+{
+    CIniDocument doc;
+    if (!doc.Load(file))
         return false;
-    *out = value;
-    return true;
+    doc.Set(section, key, value);
+    const bool ok = SaveIniDocument(doc, file).empty();
+    Forget(file);
+    return ok;
 }
 
 } // namespace
 
 int ReadIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int def)
 {
-    std::wstring text;
-    int value = def;
-    if (!ReadRaw(file, section, key, &text) || !ParseLeadingInt(text, &value))
-        return def;
-    return value;
+    return Document(file)->GetInt(section, key, def);
 }
 
 std::wstring ReadIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key,
                            const std::wstring& def)
 {
-    std::wstring text;
-    if (!ReadRaw(file, section, key, &text))
-        return def;
-    return text;
+    return Document(file)->GetString(section, key, def);
 }
 
 bool ReadIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, void* buffer, unsigned size)
 {
-    // The platform is lenient about the length on some versions; the block is
-    // only valid at exactly two digits per byte plus the checksum.
-    std::wstring text;
-    if (!ReadRaw(file, section, key, &text) || text.size() != 2 * (static_cast<size_t>(size) + 1))
-        return false;
-    // Decode into a scratch buffer so that a failed read never leaves part of
-    // a block in the caller's field.
-    std::vector<unsigned char> scratch(size);
-    if (!GetPrivateProfileStructW(section, key, scratch.data(), size, file.c_str()))
-        return false;
-    if (size > 0)
-        memcpy(buffer, scratch.data(), size);
-    return true;
+    return Document(file)->GetStruct(section, key, buffer, size);
 }
 
 bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int value)
 {
-    wchar_t text[16];
-    wsprintfW(text, L"%d", value);
-    return WriteIniString(file, section, key, text);
+    return WriteOne(file, section, key, std::to_wstring(value));
 }
 
 bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value)
 {
-    CreateUnicodeFileIfMissing(file);
-    BOOL ok = WritePrivateProfileStringW(section, key, value.c_str(), file.c_str());
-    FlushProfileCache(file);
-    return ok != FALSE;
+    return WriteOne(file, section, key, value);
 }
 
 bool WriteIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, const void* buffer,
                     unsigned size)
 {
-    CreateUnicodeFileIfMissing(file);
-    BOOL ok = WritePrivateProfileStructW(section, key, const_cast<void*>(buffer), size, file.c_str());
-    FlushProfileCache(file);
-    return ok != FALSE;
+    return WriteOne(file, section, key, EncodeIniStruct(buffer, size));
 }

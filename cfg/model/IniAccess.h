@@ -1,16 +1,20 @@
 #pragma once
-// INI access shared by config.ini, profile, macro and skin files. Each call
-// names the file by its full path and goes through the platform's
-// private-profile functions; every write is followed by a flush of the
-// profile cache, so the file on disk is complete after each single write.
+// Single-key INI access shared by config.ini, profile, macro and skin files,
+// for callers that ask for a key or two at a time. Each call names the file
+// by its full path. Reads are answered from the file parsed once and kept
+// while its size and time stamp stay the same (the platform's own profile
+// functions cache the same way); a write composes the whole file and
+// replaces it in one step, so the file on disk is complete after each write.
+// Callers that read or write many keys load a CIniDocument themselves.
 //
-// Text encoding: a file that does not exist yet is created as UTF-16LE with a
-// byte-order mark before the first write, so names and paths in any script
-// survive a save and a reload. A file that already exists keeps the encoding
-// it has (the platform reads and writes ANSI and UTF-16LE files alike), so
-// shipped or hand-edited 8-bit files stay readable by every peer.
+// Text encoding: a file that does not exist yet (or is empty) is created as
+// UTF-16LE with a byte-order mark, so names and paths in any script survive
+// a save and a reload. A file that already exists keeps the encoding it has,
+// so shipped or hand-edited 8-bit files stay readable by every peer.
 #include <string>
 
+#include "FileReplace.h"
+#include "IniDocument.h"
 #include "IniText.h"
 
 // Whole-number value of the key. The value is read as text and its leading
@@ -28,7 +32,8 @@ std::wstring ReadIniString(const std::wstring& file, const wchar_t* section, con
 // left as it was and the result is false.
 bool ReadIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, void* buffer, unsigned size);
 
-// "%d" of value.
+// "%d" of value. Each write is false when the file could not be read or
+// replaced (it is then as it was).
 bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int value);
 bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value);
 bool WriteIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, const void* buffer,

@@ -2,7 +2,7 @@
 
 #include "DataFolder.h"
 #include "GroupKeys.h"
-#include "IniAccess.h"
+#include "IniDocument.h"
 #include "ModelConstants.h"
 
 std::wstring ProfileFolder()
@@ -12,11 +12,21 @@ std::wstring ProfileFolder()
 
 void ReadProfileFile(const std::wstring& path, int group, tagGROUPCONFIG& out)
 {
-    ReadGroupKeys(path, kProfileSection, group, out);
+    CIniDocument ini;
+    ini.Load(path);
+    ReadGroupKeys(ini, kProfileSection, group, out);
 }
 
-void WriteProfileFile(const std::wstring& path, const tagGROUPCONFIG& in)
+bool WriteProfileFile(const std::wstring& path, const tagGROUPCONFIG& in, std::wstring* error)
 {
-    WriteIniInt(path, kProfileSection, L"WinKey", in.WinKey);
-    WriteGroupBody(path, kProfileSection, in);
+    CIniDocument ini;
+    std::wstring reason;
+    if (ini.Load(path, &reason)) {
+        ini.SetInt(kProfileSection, L"WinKey", in.WinKey);
+        WriteGroupBody(ini, kProfileSection, in);
+        reason = SaveIniDocument(ini, path);
+    }
+    if (error)
+        *error = reason;
+    return reason.empty();
 }

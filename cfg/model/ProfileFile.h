@@ -16,5 +16,7 @@ std::wstring ProfileFolder();
 void ReadProfileFile(const std::wstring& path, int group, tagGROUPCONFIG& out);
 
 // Writes the group's keys into the file, keeping every other section and key
-// the file already holds.
-void WriteProfileFile(const std::wstring& path, const tagGROUPCONFIG& in);
+// the file already holds; the file is composed whole and replaced in one
+// step. False with the reason in *error when it could not be written (the
+// file is then as it was).
+bool WriteProfileFile(const std::wstring& path, const tagGROUPCONFIG& in, std::wstring* error = nullptr);

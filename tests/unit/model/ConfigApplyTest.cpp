@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ConfigIni.h"
+#include "FileReplace.h"
 #include "ConfigRecord.h"
 #include "IniAccess.h"
 #include "ModelTestUtil.h"
@@ -53,6 +56,7 @@ protected:
     std::wstring file;
     FakeDriverHost host;
     tagCONFIGDATA working, saved;
+    HANDLE held = INVALID_HANDLE_VALUE;
 };
 
 } // namespace
@@ -82,7 +86,7 @@ TEST_F(ConfigApplyTest, ChangeIsWrittenCompletelyBeforeTheSinglePost)
 
 // The group page edits all three groups; an edit of a group that is not
 // current must reach the file on this apply, because OK ends the program.
-TEST_F(ConfigApplyTest, AnotherGroupsWinKeyOrProgramIsSavedWithoutTouchingTheRestOfItsSection)
+TEST_F(ConfigApplyTest, AnotherGroupsWinKeyAloneIsSavedWithoutTouchingTheRestOfItsSection)
 {
     WriteIniInt(file, L"GROUP2", L"Key1", 44); // stands for whatever the section held
     working.Group[2].WinKey = 1;
@@ -91,28 +95,109 @@ TEST_F(ConfigApplyTest, AnotherGroupsWinKeyOrProgramIsSavedWithoutTouchingTheRes
     EXPECT_EQ(host.fileAtPost.Group[2].WinKey, 1);
     EXPECT_EQ(host.fileAtPost.Group[2].Key[0], 44) << "the other group's body is not rewritten";
     EXPECT_EQ(saved.Group[2].WinKey, 1);
-
-    SetStringField(working.Group[1].App, L"game.exe");
-    EXPECT_EQ(Apply(), CFGCHG_APP);
-    ASSERT_EQ(host.posts, 2);
-    EXPECT_EQ(GetStringField(host.fileAtPost.Group[1].App), L"game.exe");
-    EXPECT_EQ(ReadIniInt(file, L"GROUP1", L"LedColor", -1), -1) << "nothing else of GROUP1 written";
-    EXPECT_EQ(Apply(), 0) << "the saved copy took over what went to disk";
-    EXPECT_EQ(host.posts, 2);
+    EXPECT_EQ(Apply(), 0);
 }
 
-TEST_F(ConfigApplyTest, GroupSwitchSavesTheNewGroupAndLeavesTheOthersInTheSavedCopy)
+// Edits made in one group before switching to another are all saved by the
+// next apply, each changed group whole, with one post.
+TEST_F(ConfigApplyTest, EveryGroupThatDiffersIsSavedAndTakenIntoTheSavedCopy)
 {
+    working.Group[0].MacroKey[1].ButtonFunc = 17;
+    working.Group[0].MacroKey[3].ButtonFunc = 9;
+    SetStringField(working.Group[1].App, L"game.exe");
     working.Profile = 2;
     working.Group[2].Key[0] = 30;
-    working.Group[0].LedColor = 7; // edited before the switch, not applied
-    EXPECT_EQ(Apply(), CFGCHG_PROFILE | CFGCHG_KEYTABLE);
-    EXPECT_EQ(saved.Profile, 2);
-    EXPECT_EQ(saved.Group[2].Key[0], 30);
-    EXPECT_EQ(saved.Group[0].LedColor, 0xFFFFFFFFu) << "not the current group";
-    EXPECT_EQ(host.fileAtPost.Profile, 2);
-    EXPECT_EQ(host.fileAtPost.Group[2].Key[0], 30);
-    EXPECT_EQ(host.fileAtPost.Group[0].LedColor, 16777215u) << "GROUP0 body not written";
+    EXPECT_EQ(Apply(), CFGCHG_PROFILE | CFGCHG_KEYTABLE | CFGCHG_MACROKEYS | CFGCHG_APP);
+    ASSERT_EQ(host.posts, 1);
+    EXPECT_EQ(GetConfigChanges(host.fileAtPost, working), 0);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_EQ(modeltest::GroupDifferences(host.fileAtPost.Group[g], working.Group[g]), 0) << g;
+    for (int g = 0; g < 3; ++g)
+        EXPECT_EQ(modeltest::GroupDifferences(saved.Group[g], working.Group[g]), 0) << g;
+    EXPECT_EQ(ReadIniInt(file, L"GROUP1", L"LedColor", -1), static_cast<int>(working.Group[1].LedColor))
+        << "a changed group goes out whole";
+    EXPECT_EQ(Apply(), 0);
+    EXPECT_EQ(host.posts, 1);
+}
+
+TEST_F(ConfigApplyTest, ResultTellsWhetherTheDriverHostWasFound)
+{
+    working.Group[0].Key[0] = 1;
+    tagAPPLYRESULT r = ApplyConfigChecked(working, saved, host, file);
+    EXPECT_FALSE(r.Failed);
+    EXPECT_TRUE(r.HostFound);
+    EXPECT_EQ(r.Flags, CFGCHG_KEYTABLE);
+    EXPECT_TRUE(r.Error.empty());
+    host.present = false;
+    working.Group[0].Key[0] = 2;
+    r = ApplyConfigChecked(working, saved, host, file);
+    EXPECT_FALSE(r.Failed);
+    EXPECT_FALSE(r.HostFound);
+    EXPECT_EQ(host.posts, 1);
+}
+
+// Whatever stops the write, the old file stays, the saved copy keeps what
+// was saved before, nothing is posted and the reason comes back.
+TEST_F(ConfigApplyTest, FailedWriteKeepsTheFileAndTheSavedCopyAndPostsNothing)
+{
+    working.Group[0].Key[0] = 1;
+    ASSERT_EQ(Apply(), CFGCHG_KEYTABLE);
+    const std::string before = testsupport::ReadFileBytes(file);
+    const tagCONFIGDATA savedBefore = saved;
+    working.Group[0].Key[0] = 2;
+    working.Group[1].Key[5] = 9;
+
+    struct Case {
+        const char* name;
+        std::function<void()> arm, disarm;
+    } cases[] = {
+        {"disk full after 100 bytes", [] { SetFileWriteLimitForTest(100); }, [] { SetFileWriteLimitForTest(-1); }},
+        {"disk full at once", [] { SetFileWriteLimitForTest(0); }, [] { SetFileWriteLimitForTest(-1); }},
+        {"held open without write sharing",
+         [&] {
+             held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+             ASSERT_NE(held, INVALID_HANDLE_VALUE);
+         },
+         [&] { CloseHandle(held); }},
+    };
+    for (const Case& c : cases) {
+        const int posts = host.posts;
+        c.arm();
+        const tagAPPLYRESULT r = ApplyConfigChecked(working, saved, host, file);
+        c.disarm();
+        EXPECT_TRUE(r.Failed) << c.name;
+        EXPECT_FALSE(r.Error.empty()) << c.name;
+        EXPECT_EQ(host.posts, posts) << c.name;
+        EXPECT_TRUE(testsupport::ReadFileBytes(file) == before) << c.name;
+        EXPECT_EQ(GetConfigChanges(saved, savedBefore), 0) << c.name;
+        EXPECT_EQ(modeltest::GroupDifferences(saved.Group[1], savedBefore.Group[1]), 0) << c.name;
+        EXPECT_NE(GetConfigChanges(saved, working), 0) << c.name << ": the edit still counts as unsaved";
+    }
+    EXPECT_EQ(ApplyConfig(working, saved, host, file), CFGCHG_KEYTABLE) << "saves once the cause is gone";
+    EXPECT_EQ(host.posts, 2);
+    // Nothing but config.ini is left in the folder: no scratch files.
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW(tmp.File(L"*").c_str(), &found);
+    int files = 0;
+    do
+        files += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : 1;
+    while (FindNextFileW(h, &found));
+    FindClose(h);
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(ConfigApplyTest, ConfigIniThatIsAFolderIsReported)
+{
+    ASSERT_TRUE(CreateDirectoryW(file.c_str(), nullptr));
+    working.Group[0].Key[0] = 1;
+    const tagCONFIGDATA savedBefore = saved;
+    const tagAPPLYRESULT r = ApplyConfigChecked(working, saved, host, file);
+    EXPECT_TRUE(r.Failed);
+    EXPECT_FALSE(r.Error.empty());
+    EXPECT_EQ(host.posts, 0);
+    EXPECT_EQ(GetConfigChanges(saved, savedBefore), 0);
+    EXPECT_EQ(ApplyConfig(working, saved, host, file), 0) << "the old call reports no save either";
+    RemoveDirectoryW(file.c_str());
 }
 
 TEST_F(ConfigApplyTest, AbsentDriverHostStillSaves)

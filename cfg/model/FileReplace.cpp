@@ -1,0 +1,166 @@
+#include "FileReplace.h"
+
+#include <windows.h>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<long long> g_writeLimit{-1};
+thread_local std::wstring t_lastError;
+
+std::wstring SystemMessage(DWORD code)
+{
+    wchar_t* text = nullptr;
+    const DWORD n =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = n && text ? std::wstring(text, n) : std::wstring();
+    if (text)
+        LocalFree(text);
+    while (!message.empty() &&
+           (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ' || message.back() == L'.'))
+        message.pop_back();
+    if (message.empty())
+        message = L"error " + std::to_wstring(code);
+    return message;
+}
+
+std::wstring Failure(const wchar_t* step, const std::wstring& path, DWORD code)
+{
+    return std::wstring(step) + L" " + path + L": " + SystemMessage(code);
+}
+
+std::wstring FolderOf(const std::wstring& path)
+{
+    const size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+bool IsReparsePoint(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool WriteAll(HANDLE h, const std::string& bytes, DWORD* code)
+{
+    size_t done = 0;
+    const long long limit = g_writeLimit.load();
+    while (done < bytes.size()) {
+        DWORD chunk = static_cast<DWORD>(bytes.size() - done < (1u << 20) ? bytes.size() - done : (1u << 20));
+        if (limit >= 0 && static_cast<long long>(done + chunk) > limit) {
+            chunk = static_cast<DWORD>(limit > static_cast<long long>(done) ? limit - static_cast<long long>(done) : 0);
+            DWORD written = 0;
+            if (chunk)
+                WriteFile(h, bytes.data() + done, chunk, &written, nullptr);
+            *code = ERROR_DISK_FULL;
+            return false;
+        }
+        DWORD written = 0;
+        if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr)) {
+            *code = GetLastError();
+            return false;
+        }
+        if (written != chunk) {
+            *code = ERROR_DISK_FULL;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
+void SetFileWriteLimitForTest(long long bytes)
+{
+    g_writeLimit = bytes;
+}
+
+std::wstring FileWriteRefusal(const std::wstring& path)
+{
+    if (path.size() >= MAX_PATH)
+        return L"The path is too long: " + path;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            return L"Not written through a link: " + path;
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return L"A folder stands where the file should be: " + path;
+    }
+    std::wstring folder = FolderOf(path);
+    if (!folder.empty()) {
+        folder.pop_back();
+        if (IsReparsePoint(folder))
+            return L"Not written through a linked folder: " + folder;
+    }
+    return std::wstring();
+}
+
+std::wstring LastFileReplaceError()
+{
+    return t_lastError;
+}
+
+namespace {
+
+std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes)
+{
+    std::wstring refusal = FileWriteRefusal(path);
+    if (!refusal.empty())
+        return refusal;
+    // A file another program holds open without write sharing stays its
+    // own: the platform's writer could not have changed it either.
+    HANDLE held = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (held != INVALID_HANDLE_VALUE) {
+        CloseHandle(held);
+    } else {
+        const DWORD code = GetLastError();
+        if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
+            return Failure(L"Could not open", path, code);
+    }
+    // Unique per process and call, so two writers never share a scratch file.
+    static std::atomic<unsigned> serial{0};
+    const std::wstring temp =
+        path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++serial) + L".tmp";
+    if (temp.size() >= MAX_PATH)
+        return L"The path is too long: " + temp;
+    HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return Failure(L"Could not create", temp, GetLastError());
+    DWORD code = 0;
+    bool ok = WriteAll(h, bytes, &code);
+    const wchar_t* step = L"Could not write";
+    if (ok && !FlushFileBuffers(h)) {
+        code = GetLastError();
+        step = L"Could not flush";
+        ok = false;
+    }
+    if (!CloseHandle(h) && ok) {
+        code = GetLastError();
+        step = L"Could not close";
+        ok = false;
+    }
+    bool replacing = false;
+    if (ok && !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        code = GetLastError();
+        step = L"Could not replace";
+        replacing = true;
+        ok = false;
+    }
+    if (!ok) {
+        DeleteFileW(temp.c_str());
+        return Failure(step, replacing ? path : temp, code);
+    }
+    return std::wstring();
+}
+
+} // namespace
+
+std::wstring ReplaceFileContent(const std::wstring& path, const std::string& bytes)
+{
+    t_lastError = ReplaceOnce(path, bytes);
+    return t_lastError;
+}

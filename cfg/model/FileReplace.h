@@ -1,0 +1,26 @@
+#pragma once
+// Writing a whole file so that it is never seen torn: the new bytes go to a
+// temporary file in the same folder, are flushed to the disk, and then take
+// the file's place in one step. A crash or kill at any moment leaves the old
+// file or the new one. Every step's result is checked; on failure the old
+// file is left as it was and the reason is returned.
+#include <string>
+
+// Empty when the bytes are the file's content now; otherwise why not (the
+// old file, if any, is untouched). Refuses a target that is a folder or a
+// reparse point (a link could lead the write outside the data folder), a
+// folder of it that is a reparse point, and a path too long for the
+// platform's file calls.
+std::wstring ReplaceFileContent(const std::wstring& path, const std::string& bytes);
+
+// The reason of this thread's last failed ReplaceFileContent (empty after a
+// success), for callers whose own result has no room for it.
+std::wstring LastFileReplaceError();
+
+// Why a write to path would be refused before any byte is written; empty
+// when nothing stands in the way.
+std::wstring FileWriteRefusal(const std::wstring& path);
+
+// Test seam: the writing step fails with this many bytes written (a full
+// disk) while armed; a negative value disarms it.
+void SetFileWriteLimitForTest(long long bytes);
