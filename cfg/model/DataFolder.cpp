@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "ConfigData.h"
 #include "ModelConstants.h"
 
 namespace {
@@ -54,22 +55,37 @@ void SetDataFolder(const std::wstring& folder)
     DataFolderStorage() = WithBackslash(folder);
 }
 
+bool DataFolderFits(const std::wstring& folder)
+{
+    // "Macros\" + the longest macro name + ".ini" + the scratch file's
+    // ".<process>-<serial>.tmp", with room to spare for the terminator.
+    constexpr size_t kLongestBelow = 7 + kMacroNameLength + 4 + 24;
+    return folder.size() + kLongestBelow < MAX_PATH;
+}
+
+std::wstring ChooseDataFolder(const std::wstring& appData, const std::wstring& program)
+{
+    if (!appData.empty()) {
+        const std::wstring data = WithBackslash(appData) + kDataFolderName;
+        if (DataFolderFits(data))
+            return data;
+    }
+    return WithBackslash(program);
+}
+
 void ResolveDataFolder()
 {
     wchar_t appData[MAX_PATH] = {};
-    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData)) &&
-        appData[0] != L'\0') {
-        SetDataFolder(WithBackslash(appData) + kDataFolderName);
-    } else {
-        SetDataFolder(GetProgramFolder());
-    }
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData)))
+        appData[0] = L'\0';
+    SetDataFolder(ChooseDataFolder(appData, GetProgramFolder()));
 }
 
 void SetUpDataFolder()
 {
     const std::wstring& data = GetDataFolder();
     const std::wstring& program = GetProgramFolder();
-    if (GetFileAttributesW((data + kConfigFileName).c_str()) != INVALID_FILE_ATTRIBUTES)
+    if (!DataFolderFits(data) || GetFileAttributesW((data + kConfigFileName).c_str()) != INVALID_FILE_ATTRIBUTES)
         return;
     // Creates the data folder itself too. The shell wants no trailing slash.
     std::wstring macros = data + kMacroFolderName;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cwchar>
 
 namespace {
 
@@ -37,10 +38,18 @@ std::wstring FolderOf(const std::wstring& path)
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
 }
 
+// The entry itself, not what it leads to: a dangling link is a link too.
 bool IsReparsePoint(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        return true;
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW(path.c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(h);
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
 bool WriteAll(HANDLE h, const std::string& bytes, DWORD* code)
@@ -71,6 +80,35 @@ bool WriteAll(HANDLE h, const std::string& bytes, DWORD* code)
     return true;
 }
 
+// Scratch files of writers that were killed mid-write (their process is
+// gone) would pile up; each write clears those of its own target.
+void RemoveStaleScratchFiles(const std::wstring& path)
+{
+    const std::wstring folder = FolderOf(path);
+    const std::wstring prefix = path.substr(folder.size()) + L".";
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((path + L".*.tmp").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name.size() <= prefix.size() ||
+            CompareStringOrdinal(name.c_str(), static_cast<int>(prefix.size()), prefix.c_str(),
+                                 static_cast<int>(prefix.size()), TRUE) != CSTR_EQUAL)
+            continue;
+        const DWORD pid = wcstoul(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid == 0 || pid == GetCurrentProcessId())
+            continue;
+        HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+        const bool alive = process && WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+        if (process)
+            CloseHandle(process);
+        if (!alive)
+            DeleteFileW((folder + name).c_str());
+    } while (FindNextFileW(h, &found));
+    FindClose(h);
+}
+
 } // namespace
 
 void SetFileWriteLimitForTest(long long bytes)
@@ -82,13 +120,13 @@ std::wstring FileWriteRefusal(const std::wstring& path)
 {
     if (path.size() >= MAX_PATH)
         return L"The path is too long: " + path;
+    if (path.find_first_of(L"*?") != std::wstring::npos)
+        return L"Not a file name: " + path;
+    if (IsReparsePoint(path))
+        return L"Not written through a link: " + path;
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-            return L"Not written through a link: " + path;
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            return L"A folder stands where the file should be: " + path;
-    }
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return L"A folder stands where the file should be: " + path;
     std::wstring folder = FolderOf(path);
     if (!folder.empty()) {
         folder.pop_back();
@@ -121,6 +159,7 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes)
         if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
             return Failure(L"Could not open", path, code);
     }
+    RemoveStaleScratchFiles(path);
     // Unique per process and call, so two writers never share a scratch file.
     static std::atomic<unsigned> serial{0};
     const std::wstring temp =

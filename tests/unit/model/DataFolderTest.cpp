@@ -94,3 +94,39 @@ TEST_F(DataFolderTest, ResolvedFolderLiesBelowTheRoamingApplicationData)
     EXPECT_TRUE(IsFolder(data.substr(0, data.size() - suffix.size()))) << "application-data folder exists";
     EXPECT_NE(data, GetProgramFolder());
 }
+
+// An application-data folder near the path limit would make every write
+// fail (or the platform cut the folder name); the program folder takes over.
+TEST_F(DataFolderTest, ApplicationDataTooDeepFallsBackToTheProgramFolder)
+{
+    const std::wstring program = L"C:\\Program Files\\Strixon\\";
+    const std::wstring base = L"C:\\Users\\me\\AppData\\Roaming";
+    struct Case {
+        size_t appDataLength;
+        bool fits;
+    } cases[] = {{base.size(), true}, {150, true}, {235, false}, {245, false}, {250, false}, {259, false}};
+    for (const Case& c : cases) {
+        std::wstring appData = base;
+        while (appData.size() < c.appDataLength)
+            appData += L"\\deeper";
+        appData.resize(c.appDataLength);
+        const std::wstring chosen = ChooseDataFolder(appData, program);
+        EXPECT_EQ(chosen == program, !c.fits) << c.appDataLength;
+        if (c.fits) {
+            EXPECT_EQ(chosen, appData + L"\\Qarvo Strixon\\");
+            EXPECT_LT(chosen.size() + std::wstring(L"Macros\\").size() + 49 + 4, static_cast<size_t>(MAX_PATH));
+        }
+    }
+    EXPECT_EQ(ChooseDataFolder(L"", L"C:\\p"), L"C:\\p\\") << "no application-data folder at all";
+}
+
+TEST_F(DataFolderTest, FirstRunCreatesNothingForAFolderThatDoesNotFit)
+{
+    std::wstring deep = m_tmp.File(L"d");
+    while (DataFolderFits(deep + L"\\"))
+        deep += L"\\x";
+    SetDataFolder(deep);
+    WriteFileBytes(Program(L"config.ini"), "default");
+    SetUpDataFolder();
+    EXPECT_FALSE(IsFolder(m_tmp.File(L"d"))) << "not even the start of the path";
+}

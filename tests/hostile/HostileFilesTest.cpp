@@ -1,0 +1,235 @@
+// Writes that cannot happen (a full disk, a file held by another program, a
+// folder or a link where config.ini should be, a path too long), writers
+// killed mid-write, and a hand-edited name that points out of the Macros
+// folder. Whatever happens, config.ini is the old file or the new one, a
+// failed save is never taken for a saved one, and nothing outside the data
+// folder changes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+
+#include "ApplyLoopRecords.h"
+#include "ConfigApply.h"
+#include "ConfigIni.h"
+#include "DataFolder.h"
+#include "FileReplace.h"
+#include "GroupKeys.h"
+#include "HostileSupport.h"
+#include "IniAccess.h"
+#include "MacroFiles.h"
+#include "TestSupport.h"
+
+namespace {
+
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
+
+class CountingHost final : public IDriverHostLink {
+public:
+    HWND FindDriverHost() override { return reinterpret_cast<HWND>(0x4321); }
+    void PostConfigChanged(HWND) override { ++posts; }
+    int posts = 0;
+};
+
+class HostileFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_oldData = GetDataFolder();
+        data = root.File(L"data\\");
+        CreateDirectoryW(data.c_str(), nullptr);
+        CreateDirectoryW((data + L"Macros").c_str(), nullptr);
+        SetDataFolder(data);
+        file = data + L"config.ini";
+        // Every group whole on disk, as after a few applies.
+        applyloop::Record(saved, 1);
+        CIniDocument ini;
+        PutConfigKeys(ini, saved, 7);
+        ASSERT_EQ(SaveIniDocument(ini, file), L"");
+        working = saved;
+    }
+    void TearDown() override
+    {
+        SetFileWriteLimitForTest(-1);
+        SetDataFolder(m_oldData);
+    }
+    // Expects the apply to fail with a reason and to leave file, saved copy
+    // and driver host as they were.
+    void ExpectRefused(const std::wstring& path, const char* what)
+    {
+        const std::string before = ReadFileBytes(path);
+        const tagCONFIGDATA savedBefore = saved;
+        const tagAPPLYRESULT r = ApplyConfigChecked(working, saved, host, path);
+        EXPECT_TRUE(r.Failed) << what;
+        EXPECT_NE(r.Error, L"") << what;
+        EXPECT_EQ(host.posts, 0) << what;
+        EXPECT_EQ(memcmp(&saved, &savedBefore, sizeof saved), 0) << what;
+        EXPECT_TRUE(ReadFileBytes(path) == before) << what;
+    }
+
+    testsupport::TempFolder root;
+    std::wstring data, file;
+    tagCONFIGDATA saved, working;
+    CountingHost host;
+
+private:
+    std::wstring m_oldData;
+};
+
+} // namespace
+
+// No small volume can be mounted here, so the disk fills at the seam where
+// the bytes are written: at the size where the platform's writer cut the
+// file mid-section, and at every stage of the write before and after.
+TEST_F(HostileFiles, FullDiskLeavesEveryGroupAndReportsIt)
+{
+    const std::string before = ReadFileBytes(file);
+    ASSERT_GT(before.size(), 16384u);
+    working.Group[0].Key[0] = 200;
+    for (long long limit : {0LL, 1LL, 16384LL, static_cast<long long>(before.size()) - 1}) {
+        SetFileWriteLimitForTest(limit);
+        ExpectRefused(file, ("disk full at " + std::to_string(limit)).c_str());
+    }
+    SetFileWriteLimitForTest(-1);
+    tagCONFIGDATA back;
+    InitConfigData(back);
+    ReadConfigIni(back, file);
+    EXPECT_EQ(memcmp(&back.Group[2], &saved.Group[2], sizeof back.Group[2]), 0) << "GROUP2 untouched";
+    // With room again the same apply saves: the edit was never taken as saved.
+    EXPECT_FALSE(ApplyConfigChecked(working, saved, host, file).Failed);
+    EXPECT_EQ(host.posts, 1);
+    ReadConfigIni(back, file);
+    EXPECT_EQ(back.Group[0].Key[0], 200);
+}
+
+TEST_F(HostileFiles, HeldMisplacedOrTooDeepConfigIniIsNeverTakenAsSaved)
+{
+    working.Group[1].LedColor = 0x123456;
+    {
+        HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        ExpectRefused(file, "held without write sharing");
+        CloseHandle(held);
+    }
+    const std::wstring folder = data + L"folder.ini";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    ExpectRefused(folder, "a folder");
+
+    std::wstring deep = data;
+    while (deep.size() < MAX_PATH - 20) {
+        deep += L"deeper\\";
+        CreateDirectoryW(deep.c_str(), nullptr);
+    }
+    ExpectRefused(deep + L"config.ini", "path too long");
+    EXPECT_FALSE(testsupport::FileExists(deep + L"config.ini"));
+}
+
+// A link where config.ini should be would take the write out of the data
+// folder. Links can only be tested where the platform lets a program make
+// them.
+TEST_F(HostileFiles, LinkWhereConfigIniShouldBeIsNotWrittenThrough)
+{
+    const std::wstring outside = root.File(L"outside.ini");
+    WriteFileBytes(outside, hostile::Utf16File(L"[Keep]\r\nMe=1\r\n"));
+    DeleteFileW(file.c_str());
+    const BOOL made = CreateSymbolicLinkW(file.c_str(), outside.c_str(), 0);
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (!made || attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        GTEST_SKIP() << "this platform makes no links for a program: " << made << " " << attributes << " "
+                     << GetLastError();
+    working.Group[0].Key[0] = 1;
+    const tagAPPLYRESULT r = ApplyConfigChecked(working, saved, host, file);
+    EXPECT_TRUE(r.Failed);
+    EXPECT_EQ(host.posts, 0);
+    EXPECT_EQ(ReadFileBytes(outside), hostile::Utf16File(L"[Keep]\r\nMe=1\r\n"));
+}
+
+// A writer killed at any moment leaves config.ini whole: one of the two
+// records the loop writes, never a mix or a cut file.
+TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
+{
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring loop = self;
+    loop = loop.substr(0, loop.find_last_of(L'\\') + 1) + L"ApplyLoop.exe";
+    tagCONFIGDATA a, b;
+    applyloop::Record(a, 1);
+    applyloop::Record(b, 2);
+    std::mt19937 random(20);
+    int sawA = 0, sawB = 0;
+    for (int kill = 0; kill < 250; ++kill) {
+        std::wstring cmd = L"\"" + loop + L"\" \"" + file + L"\"";
+        STARTUPINFOW si = {};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi = {};
+        ASSERT_TRUE(CreateProcessW(loop.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+        Sleep(std::uniform_int_distribution<DWORD>(0, 60)(random));
+        TerminateProcess(pi.hProcess, 9);
+        WaitForSingleObject(pi.hProcess, 10000);
+        DWORD code = 0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+        ASSERT_EQ(code, 9u) << "the loop ran until it was killed";
+
+        ASSERT_EQ(hostile::IniProblem(file), "") << "after kill " << kill;
+        tagCONFIGDATA back;
+        InitConfigData(back);
+        ReadConfigIni(back, file);
+        const bool isA = memcmp(&back, &a, sizeof back) == 0;
+        const bool isB = memcmp(&back, &b, sizeof back) == 0;
+        ASSERT_TRUE(isA || isB) << "after kill " << kill;
+        sawA += isA;
+        sawB += isB;
+    }
+    EXPECT_GT(sawA + sawB, 0);
+    // The scratch files of killed writers go with the next write.
+    working.Group[0].Key[0] = 77;
+    saved = working;
+    saved.Group[0].Key[0] = 78;
+    ASSERT_FALSE(ApplyConfigChecked(working, saved, host, file).Failed);
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((data + L"*.tmp").c_str(), &found);
+    EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "scratch files left";
+    if (h != INVALID_HANDLE_VALUE)
+        FindClose(h);
+}
+
+// A macro name edited into config.ini by hand that points out of the Macros
+// folder is neither read nor written through.
+TEST_F(HostileFiles, HandEditedMacroNameOutOfTheMacrosFolderIsNeitherReadNorWritten)
+{
+    tagMACROBUFFER macro{};
+    macro.MacroEvents[0] = {1, 0x41};
+    macro.MacroEvents[1] = {0, 0x41};
+    macro.MacroEventCount = 2;
+    ASSERT_EQ(WriteMacroFile(L"victim", macro), MacroFileResult::Ok);
+    // The victim: a whole macro file one and two levels above Macros.
+    const std::string victim = ReadFileBytes(data + L"Macros\\victim.ini");
+    WriteFileBytes(data + L"victim.ini", victim);
+    WriteFileBytes(root.File(L"victim.ini"), victim);
+    ASSERT_TRUE(WriteIniInt(file, L"GROUP0", L"ButtonFunc1", 17));
+    ASSERT_TRUE(WriteIniString(file, L"GROUP0", L"MacroName1", L"..\\..\\victim"));
+    ASSERT_TRUE(WriteIniString(file, L"GROUP0", L"MacroName2", L"..\\victim"));
+    ASSERT_TRUE(WriteIniInt(file, L"GROUP0", L"ButtonFunc2", 17));
+    const auto before = hostile::TakeSnapshot(root.Path(), L"data\\");
+
+    tagCONFIGDATA cfg;
+    InitConfigData(cfg);
+    ReadConfigIni(cfg, file);
+    SanitizeConfigData(cfg, cfg);
+    EXPECT_EQ(GetStringField(cfg.Group[0].MacroKey[0].MacroName), L"..\\..\\victim") << "kept as text";
+    RefreshMacroKeys(cfg.Group[0]);
+    for (int k = 0; k < 2; ++k) {
+        for (uint8_t b : cfg.Group[0].MacroKey[k].KeyInfo)
+            ASSERT_EQ(b, 0) << "nothing of the victim read into key " << k;
+    }
+    EXPECT_EQ(WriteMacroFile(L"..\\..\\victim", macro), MacroFileResult::NameRefused);
+    tagCONFIGDATA savedCfg = cfg;
+    savedCfg.Group[0].Key[0] = 1;
+    EXPECT_FALSE(ApplyConfigChecked(cfg, savedCfg, host, file).Failed);
+    EXPECT_EQ(hostile::Difference(before, hostile::TakeSnapshot(root.Path(), L"data\\")), L"");
+    EXPECT_EQ(ReadFileBytes(data + L"victim.ini"), victim);
+}
