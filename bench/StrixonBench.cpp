@@ -10,11 +10,13 @@
 
 #include "ConfigApply.h"
 #include "ConfigIni.h"
+#include "ConfigRecord.h"
 #include "GdiHandles.h"
 #include "GdiplusSupport.h"
 #include "OsdCommand.h"
 #include "OsdConstants.h"
 #include "ProcessWindows.h"
+#include "SkinFiles.h"
 #include "SkinImages.h"
 
 namespace {
@@ -69,34 +71,71 @@ bool Painted(HWND wnd)
            SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
 }
 
-// Starts the program and returns the time to its window's first complete
-// paint; closes it afterwards. Negative when it did not show in a minute.
-double StartToPaint(const std::wstring& exe, const wchar_t* title)
+BOOL CALLBACK ChildPainted(HWND child, LPARAM all)
 {
+    if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
+        *reinterpret_cast<bool*>(all) = false;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The window and every visible child of it have painted: what the user sees
+// is complete.
+bool AllPainted(HWND wnd)
+{
+    if (!Painted(wnd))
+        return false;
+    bool all = true;
+    EnumChildWindows(wnd, ChildPainted, reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+// Waits for the window of the title to be fully painted; its handle, or null
+// after a minute.
+HWND WaitAllPainted(const wchar_t* title, double start)
+{
+    while (Now() - start < 60000) {
+        HWND wnd = FindWindowW(nullptr, title);
+        if (AllPainted(wnd))
+            return wnd;
+        Sleep(1); // another process's window gives nothing to wait on
+    }
+    return nullptr;
+}
+
+struct StartClose {
+    double painted = -1; // process start to every visible window painted
+    double closed = -1;  // close message to process exit
+};
+
+// Starts the program, times its first complete paint, then closes it and
+// times the close message to the end of the process.
+StartClose StartThenClose(const std::wstring& exe, const wchar_t* title)
+{
+    StartClose r;
     std::wstring cmd = L"\"" + exe + L"\"";
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
     const double start = Now();
     if (!CreateProcessW(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return -1;
-    HWND wnd = nullptr;
-    double painted = -1;
-    while (Now() - start < 60000) {
-        wnd = FindWindowW(nullptr, title);
-        if (Painted(wnd)) {
-            painted = Now() - start;
-            break;
-        }
-        Sleep(1); // another process's window gives nothing to wait on
-    }
-    if (wnd)
+        return r;
+    HWND wnd = WaitAllPainted(title, start);
+    if (wnd) {
+        r.painted = Now() - start;
+        const double close = Now();
         PostMessageW(wnd, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0)
+        if (WaitForSingleObject(pi.hProcess, 30000) == WAIT_OBJECT_0)
+            r.closed = Now() - close;
+    }
+    if (WaitForSingleObject(pi.hProcess, 0) != WAIT_OBJECT_0) {
         TerminateProcess(pi.hProcess, 1);
+        WaitForSingleObject(pi.hProcess, 5000);
+    }
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    return painted;
+    return r;
 }
 
 struct Row {
@@ -106,11 +145,94 @@ struct Row {
     double referenceMs;
 };
 
-Row StartUp(const std::wstring& bin, const std::wstring& bench)
+double MedianOf(std::vector<double> v)
 {
-    const double ours = Median(5, [&] { return StartToPaint(bin + L"StrixonCfg.exe", L"Strixon_Driver_Config"); });
-    const double plain = Median(5, [&] { return StartToPaint(bench + L"MinimalDialog.exe", L"Bench_Minimal_Dialog"); });
-    return {"StrixonCfg start to first paint", ours, "minimal dialog program", plain};
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v.front() < 0 ? -1 : v[v.size() / 2];
+}
+
+// Clicks the skin item's point in the window: a press and a release posted
+// to the child under it, as the mouse would.
+void ClickItem(HWND wnd, const std::wstring& skin, int item)
+{
+    const tagSKINITEM it = ReadSkinItem(skin, L"BUTTONPOS", item);
+    POINT pt = {(it.rcItem.left + it.rcItem.right) / 2, (it.rcItem.top + it.rcItem.bottom) / 2};
+    HWND target = ChildWindowFromPointEx(wnd, pt, CWP_SKIPINVISIBLE);
+    if (!target)
+        target = wnd;
+    MapWindowPoints(wnd, target, &pt, 1);
+    PostMessageW(target, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+}
+
+// From a tab click until the window and all it shows have painted.
+double ClickToPainted(HWND wnd, const std::wstring& skin, int item)
+{
+    const double t = Now();
+    ClickItem(wnd, skin, item);
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer); // the clicks are handled
+    while (Now() - t < 20000 && !AllPainted(wnd))
+        Sleep(0);
+    return Now() - t;
+}
+
+void StartUpAndClose(const std::wstring& bin, const std::wstring& bench, std::vector<Row>& rows)
+{
+    std::vector<double> oursStart, oursClose, plainStart, plainClose;
+    for (int i = 0; i < 5; ++i) {
+        const StartClose ours = StartThenClose(bin + L"StrixonCfg.exe", L"Strixon_Driver_Config");
+        const StartClose plain = StartThenClose(bench + L"MinimalDialog.exe", L"Bench_Minimal_Dialog");
+        oursStart.push_back(ours.painted);
+        oursClose.push_back(ours.closed);
+        plainStart.push_back(plain.painted);
+        plainClose.push_back(plain.closed);
+    }
+    rows.push_back(
+        {"StrixonCfg start to all painted", MedianOf(oursStart), "minimal dialog program", MedianOf(plainStart)});
+    rows.push_back(
+        {"StrixonCfg close to process exit", MedianOf(oursClose), "minimal dialog program", MedianOf(plainClose)});
+}
+
+// The first show of each page against showing it again once built.
+void PageShows(const std::wstring& bin, std::vector<Row>& rows)
+{
+    static const struct {
+        int tab;
+        const char* first;
+    } pages[] = {{10, "first show of the macro page"},
+                 {11, "first show of the profile page"},
+                 {12, "first show of the lighting page"}};
+    constexpr int kKeysTab = 9;
+    const std::wstring skin = bin + L"skins\\skin_main.ini";
+    std::vector<double> first[3], again[3];
+    for (int run = 0; run < 3; ++run) {
+        const std::wstring exe = bin + L"StrixonCfg.exe";
+        std::wstring cmd = L"\"" + exe + L"\"";
+        STARTUPINFOW si = {};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi = {};
+        if (!CreateProcessW(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+            break;
+        if (HWND wnd = WaitAllPainted(L"Strixon_Driver_Config", Now())) {
+            for (int p = 0; p < 3; ++p) {
+                first[p].push_back(ClickToPainted(wnd, skin, pages[p].tab));
+                ClickToPainted(wnd, skin, kKeysTab);
+                again[p].push_back(ClickToPainted(wnd, skin, pages[p].tab));
+                ClickToPainted(wnd, skin, kKeysTab);
+            }
+            PostMessageW(wnd, WM_CLOSE, 0, 0);
+        }
+        if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0)
+            TerminateProcess(pi.hProcess, 1);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    for (int p = 0; p < 3; ++p)
+        rows.push_back({pages[p].first, MedianOf(first[p]), "showing it again, built", MedianOf(again[p])});
 }
 
 Row MaskRegion(const std::wstring& bin)
@@ -161,7 +283,6 @@ Row Apply(const std::wstring& scratch)
         DeleteFileW(file.c_str());
         const double t = Now();
         ApplyConfig(cfg, saved, host, file);
-        WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
         return Now() - t;
     });
     // The reference writes the bytes apply produced, as one file.
@@ -186,7 +307,52 @@ Row Apply(const std::wstring& scratch)
     DeleteFileW(copy.c_str());
     static char label[64];
     std::snprintf(label, sizeof label, "writing its %u bytes as one file", static_cast<unsigned>(bytes.size()));
-    return {"apply (all keys written, flushed)", apply, label, write};
+    return {"apply, new config.ini", apply, label, write};
+}
+
+// Apply of one edit to a config.ini that already holds every group, as a
+// user's apply is.
+Row ApplyExisting(const std::wstring& scratch)
+{
+    const std::wstring file = scratch + L"bench_existing.ini";
+    const std::wstring copy = scratch + L"bench_existing_bytes.ini";
+    DeleteFileW(file.c_str());
+    tagCONFIGDATA cfg{};
+    InitConfigData(cfg);
+    SanitizeConfigData(cfg, cfg);
+    tagCONFIGDATA saved = cfg;
+    saved.OSDEnabled = !cfg.OSDEnabled;
+    NoHost host;
+    ApplyConfig(cfg, saved, host, file);
+    int n = 0;
+    const double apply = Median(15, [&] {
+        cfg.Group[0].Key[0] = ++n % 200;
+        const double t = Now();
+        ApplyConfig(cfg, saved, host, file);
+        return Now() - t;
+    });
+    std::string bytes;
+    if (HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        h != INVALID_HANDLE_VALUE) {
+        bytes.resize(GetFileSize(h, nullptr));
+        DWORD read = 0;
+        ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+        CloseHandle(h);
+    }
+    const double write = Median(15, [&] {
+        const double t = Now();
+        HANDLE h = CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        FlushFileBuffers(h);
+        CloseHandle(h);
+        return Now() - t;
+    });
+    DeleteFileW(file.c_str());
+    DeleteFileW(copy.c_str());
+    static char label[64];
+    std::snprintf(label, sizeof label, "writing its %u bytes as one file", static_cast<unsigned>(bytes.size()));
+    return {"apply of one edit, config.ini exists", apply, label, write};
 }
 
 LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
@@ -271,9 +437,11 @@ int main()
     GetTempPathW(MAX_PATH, temp);
 
     std::vector<Row> rows;
-    rows.push_back(StartUp(bin, bench));
+    StartUpAndClose(bin, bench, rows);
+    PageShows(bin, rows);
     rows.push_back(MaskRegion(bin));
     rows.push_back(Apply(temp));
+    rows.push_back(ApplyExisting(temp));
     rows.push_back(Overlay(bin));
 
     std::printf("%-36s %10s   %-36s %10s %8s\n", "measured", "ms", "reference", "ms", "ratio");
