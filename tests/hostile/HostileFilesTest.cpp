@@ -233,3 +233,24 @@ TEST_F(HostileFiles, HandEditedMacroNameOutOfTheMacrosFolderIsNeitherReadNorWrit
     EXPECT_EQ(hostile::Difference(before, hostile::TakeSnapshot(root.Path(), L"data\\")), L"");
     EXPECT_EQ(ReadFileBytes(data + L"victim.ini"), victim);
 }
+
+// A macro file that cannot be written whole stays as it was, and the
+// failure is reported with its reason.
+TEST_F(HostileFiles, MacroFileOnAFullDiskStaysAsItWas)
+{
+    tagMACROBUFFER macro{};
+    macro.MacroEvents[0] = {1, 0x41};
+    macro.MacroEventCount = 1;
+    ASSERT_EQ(WriteMacroFile(L"keep", macro), MacroFileResult::Ok);
+    const std::wstring path = data + L"Macros\\keep.ini";
+    const std::string before = ReadFileBytes(path);
+    macro.MacroEvents[1] = {0, 0x41};
+    macro.MacroEventCount = 2;
+    SetFileWriteLimitForTest(static_cast<long long>(before.size()) / 2);
+    EXPECT_EQ(WriteMacroFile(L"keep", macro), MacroFileResult::Failed);
+    EXPECT_NE(LastFileReplaceError(), L"");
+    SetFileWriteLimitForTest(-1);
+    EXPECT_TRUE(ReadFileBytes(path) == before);
+    EXPECT_EQ(WriteMacroFile(L"keep", macro), MacroFileResult::Ok);
+    EXPECT_EQ(LastFileReplaceError(), L"");
+}

@@ -4,6 +4,7 @@
 
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
+#include "FileReplace.h"
 #include "IniAccess.h"
 #include "ModelTestUtil.h"
 #include "TestSupport.h"
@@ -115,4 +116,28 @@ TEST(ProfileFile, ExportIntoAnExistingFileKeepsWhatItHolds)
     FillGroup(back, 5);
     ReadProfileFile(path, 0, back);
     EXPECT_EQ(GroupDifferences(back, grp), 0);
+}
+
+// An export that cannot be written says why and leaves what was there.
+TEST(ProfileFile, FailedExportReportsTheReasonAndKeepsTheOldFile)
+{
+    TempFolder tmp;
+    tagGROUPCONFIG grp;
+    FillGroup(grp, 3);
+    const std::wstring folder = tmp.File(L"folder.ini");
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    std::wstring error;
+    EXPECT_FALSE(WriteProfileFile(folder, grp, &error));
+    EXPECT_NE(error, L"");
+
+    const std::wstring path = tmp.File(L"old.ini");
+    ASSERT_TRUE(WriteProfileFile(path, grp, &error));
+    EXPECT_EQ(error, L"");
+    const std::string before = testsupport::ReadFileBytes(path);
+    FillGroup(grp, 4);
+    SetFileWriteLimitForTest(static_cast<long long>(before.size()) / 2);
+    EXPECT_FALSE(WriteProfileFile(path, grp, &error));
+    SetFileWriteLimitForTest(-1);
+    EXPECT_NE(error, L"");
+    EXPECT_TRUE(testsupport::ReadFileBytes(path) == before);
 }
