@@ -277,6 +277,24 @@ TEST_F(OsdWindow, TextTooLargeForTheScreenIsShrunkOrCutButAlwaysWhole)
     }
 }
 
+TEST_F(OsdWindow, ShowingAndHidingGivesEveryGdiObjectBack)
+{
+    const long before = LiveGdiObjects();
+    const std::u16string texts[] = {u"Volume", std::u16string(255, u'W'), u"A\nB\nC", u"   ", u"Gamma Curve"};
+    int sent = 0;
+    for (int height = -2000; height <= 2000; height += 173) {
+        for (const auto& text : texts) {
+            const int32_t kind = sent % 3 == 0 ? osd::kKindPicture : 0;
+            Send(Record(text, sent % 40 - 2, 0, kind, kRed + sent, height));
+            ++sent;
+        }
+    }
+    Send(Record(u"", -1));
+    EXPECT_FALSE(Text());
+    EXPECT_FALSE(Bar());
+    EXPECT_EQ(LiveGdiObjects(), before) << "after " << sent << " records";
+}
+
 TEST_F(OsdWindow, PictureAndSliderPlacement)
 {
     Send(Record(u"Gamma Curve", 16, 0, osd::kKindPicture));
