@@ -144,6 +144,7 @@ TEST(HostileOsd, CopyDataLargerThanARecordOrWithoutData)
     EXPECT_EQ(SendWithin(osd.Wnd(), larger.data(), static_cast<DWORD>(larger.size()), 5000), 1);
     // No data at all, with and without a size.
     EXPECT_EQ(SendWithin(osd.Wnd(), nullptr, 0, 5000), 1);
+    EXPECT_EQ(SendWithin(osd.Wnd(), nullptr, sizeof(tagOSDCOMMAND), 5000), 1);
     COPYDATASTRUCT none = {};
     none.cbData = 0;
     none.lpData = nullptr;
