@@ -41,6 +41,14 @@ inline constexpr int kPictureBitmapHeight = 45;
 inline constexpr int kSliderBitmapWidth = 30;
 inline constexpr int kSliderBitmapHeight = 34;
 
+// A text too wide for the screen is drawn smaller, but not below this height;
+// a line still too wide at it ends with the ellipsis.
+inline constexpr int kMinFitFontHeight = 16;
+inline constexpr char16_t kTextEllipsis[] = u"...";
+// An outline of more rectangles than this costs the display server more than
+// the text is worth: the text window then takes the outline's bounding box.
+inline constexpr unsigned long kMaxRegionRects = 3000;
+
 // Displays of this many bits per pixel or fewer cannot show the pictures.
 inline constexpr int kPaletteDisplayBits = 8;
 

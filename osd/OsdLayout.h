@@ -51,6 +51,7 @@ struct OsdGlyph {
     char16_t ch = 0;
     int x = 0;
     int y = 0;
+    int width = 0; // the font's extent of the character
 };
 
 // A text laid out line by line: carriage returns are skipped, a line feed
@@ -60,6 +61,7 @@ struct OsdTextLayout {
     std::vector<OsdGlyph> glyphs;
     int lineCount = 1;
     int lastLineWidth = 0; // width of the last line, where the placement aligns
+    int widestLineWidth = 0;
 };
 
 // widthOf gives the font's extent of one character.
@@ -67,8 +69,43 @@ OsdTextLayout LayOutText(const std::u16string& text, int fontHeight, int cx,
                          const std::function<int(char16_t)>& widthOf);
 
 // The text window for a laid-out text: right-aligned on the last line's
-// width, raised by one line spacing per extra line, full screen width.
+// width, raised by one line spacing per extra line, full screen width. An
+// earlier line that is wider than the last one is moved left only as far as
+// it takes to end on the screen.
 OsdRect TextPlacement(const OsdTextLayout& layout, int fontHeight, int cx, int cy);
+
+// The glyphs of a laid-out text that land on the screen once the window sits
+// at its placement; only these go into the window's outline, so no record can
+// make the outline grow with ink nobody sees.
+std::vector<OsdGlyph> VisibleGlyphs(const OsdTextLayout& layout, const OsdRect& placement, int fontHeight, int cx,
+                                    int cy);
+
+// The widest a line of text may be: the screen less the margins the text
+// placement keeps on its left and right.
+int TextAreaWidth(int cx);
+
+// The font height a record may ask for, bounded to the room the placement
+// leaves below the text's line (the lower fifth of the screen); the sign,
+// which selects how the height is measured, is kept.
+int BoundFontHeight(int32_t requested, int cy);
+
+// What is drawn for a text: the font height and the text itself.
+struct OsdTextFit {
+    int fontHeight = 0;
+    std::u16string text;
+    bool cut = false; // a line was cut and ends with the ellipsis
+};
+
+// widthOf(ch, height) gives the extent of one character in the font of that
+// height.
+using OsdWidthAt = std::function<int(char16_t, int)>;
+
+// Makes a text fit the screen, always fully visible: the bounded font height
+// when every line fits; else the largest smaller height (down to
+// kMinFitFontHeight) at which every line fits across and all lines fit above
+// the bar; below that the minimum height, and every line still too wide is
+// cut and ends with an ellipsis.
+OsdTextFit FitText(const std::u16string& text, int32_t fontHeight, int cx, int cy, const OsdWidthAt& widthOf);
 
 // The face actually used: "SYSTEM" in any case becomes "Dragon".
 std::u16string EffectiveFace(const std::u16string& face);

@@ -4,29 +4,28 @@
 // messages into calls of the command logic and lends that logic the renderer.
 #include "OsdLogic.h"
 #include "WTOSD.h"
+#include "Window.h"
 
 #include <windows.h>
 
 #include <memory>
 
 // The main window; never shown.
-class COsdMainWindow : private osd::IOsdDisplay {
+class COsdMainWindow : public CWindow, private osd::IOsdDisplay {
 public:
     explicit COsdMainWindow(HINSTANCE instance);
     ~COsdMainWindow() override;
-    COsdMainWindow(const COsdMainWindow&) = delete;
-    COsdMainWindow& operator=(const COsdMainWindow&) = delete;
 
     // Registers the class, creates the window and then the renderer.
     bool Create();
-    HWND Handle() const { return m_wnd; }
     // The renderer, or none once a quit command has removed it.
     CWTOSD* Renderer() const { return m_renderer.get(); }
     const osd::COsdController& Controller() const { return m_controller; }
 
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
 private:
-    static LRESULT CALLBACK WndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
     void OnCreate();
 
     int ColorDepth() override;
@@ -42,7 +41,6 @@ private:
     void HidePicture() override;
 
     HINSTANCE m_instance;
-    HWND m_wnd = nullptr;
     std::unique_ptr<CWTOSD> m_renderer;
     osd::COsdController m_controller;
 };

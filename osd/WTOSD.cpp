@@ -1,22 +1,15 @@
 #include "WTOSD.h"
 
 #include "OsdConstants.h"
-#include "OsdLayout.h"
+#include "RectConvert.h"
+#include "TextConvert.h"
 
+#include <map>
 #include <vector>
 
 namespace {
 
 constexpr size_t kMaxFieldChars = 255;
-
-std::u16string ToU16(const std::wstring& s)
-{
-    return std::u16string(s.begin(), s.end());
-}
-std::wstring ToWide(const std::u16string& s)
-{
-    return std::wstring(s.begin(), s.end());
-}
 
 // Fields of the command record hold at most 255 characters; keep the same
 // bound however the renderer is called.
@@ -34,8 +27,8 @@ void BlitBitmap(HDC dc, HBITMAP bitmap, const osd::OsdRect& to, int srcWidth, in
 {
     if (!bitmap)
         return;
-    osd::CMemoryDc mem(CreateCompatibleDC(dc));
-    osd::CSelectGuard sel(mem.Get(), bitmap);
+    UniqueMemoryDC mem(CreateCompatibleDC(dc));
+    ScopedSelect sel(mem.Get(), bitmap);
     SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, to.x, to.y, to.width, to.height, mem.Get(), 0, 0, srcWidth, srcHeight, SRCCOPY);
 }
@@ -48,21 +41,121 @@ std::vector<POINT> ToPoints(const std::vector<osd::OsdPoint>& pts)
     return out;
 }
 
+UniqueFont MakeTextFont(int height, int weight, const std::wstring& face)
+{
+    return UniqueFont(CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str()));
+}
+
+// Character extents of one face at the heights the fitting tries; each
+// height's font is made once and each character measured once.
+class CTextMeasure {
+public:
+    CTextMeasure(HDC dc, int weight, std::wstring face) : m_dc(dc), m_weight(weight), m_face(std::move(face)) {}
+    int Width(char16_t ch, int height)
+    {
+        auto key = std::make_pair(height, ch);
+        auto found = m_widths.find(key);
+        if (found != m_widths.end())
+            return found->second;
+        if (height != m_height) {
+            m_font = MakeTextFont(height, m_weight, m_face);
+            m_height = height;
+        }
+        ScopedSelect sel(m_dc, m_font.Get());
+        wchar_t c = ch;
+        SIZE size = {};
+        GetTextExtentPoint32W(m_dc, &c, 1, &size);
+        return m_widths[key] = static_cast<int>(size.cx);
+    }
+
+private:
+    HDC m_dc;
+    int m_weight;
+    std::wstring m_face;
+    int m_height = 0;
+    UniqueFont m_font;
+    std::map<std::pair<int, char16_t>, int> m_widths;
+};
+
+// The outline of a text as a region no more complex than the display server
+// handles at once: past the limit, its bounding box.
+UniqueRegion BoundedRegion(UniqueRegion region)
+{
+    if (!region)
+        return UniqueRegion(CreateRectRgn(0, 0, 0, 0));
+    const DWORD bytes = GetRegionData(region.Get(), 0, nullptr);
+    const unsigned long rects = bytes > sizeof(RGNDATAHEADER) ? (bytes - sizeof(RGNDATAHEADER)) / sizeof(RECT) : 0;
+    if (rects <= osd::kMaxRegionRects)
+        return region;
+    RECT box = {};
+    GetRgnBox(region.Get(), &box);
+    return UniqueRegion(CreateRectRgnIndirect(&box));
+}
+
 } // namespace
+
+bool COsdOverlay::Create(const wchar_t* className, HWND owner, PaintFn paint)
+{
+    m_paint = std::move(paint);
+    if (!RegisterWindowClass(className, 0, LoadCursorW(nullptr, IDC_ARROW),
+                             static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))))
+        return false;
+    // Made empty and sized by its first placement, which always follows: a
+    // popup created screen-sized is taken for a full-screen window by the X11
+    // desktop under Wine, and destroying it then stalls for two seconds
+    // waiting on a window manager.
+    return CWindow::Create(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE, className, osd::kOverlayTitle,
+                           WS_POPUP | WS_CLIPSIBLINGS, RectFromOrigin(0, 0, 0, 0), owner, 0);
+}
+
+void COsdOverlay::Place(int x, int y, int width, int height) const
+{
+    if (Hwnd())
+        SetWindowPos(Hwnd(), HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+}
+
+LRESULT COsdOverlay::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_PAINT: {
+        {
+            ScopedPaint paint(Hwnd());
+            if (m_paint)
+                m_paint(paint.DC());
+        }
+        return 0;
+    }
+    // An overlay is part of the picture on screen, not a window to use: it
+    // cannot be closed, and the mouse goes through it to what lies below.
+    case WM_CLOSE:
+    case WM_NCHITTEST:
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    default:
+        break;
+    }
+    return CWindow::WindowProc(msg, wParam, lParam);
+}
 
 int ReadOsdFontWeight()
 {
     HKEY key = nullptr;
-    DWORD value = 0;
+    BYTE bytes[sizeof(uint32_t)] = {};
     bool ok = false;
+    DWORD type = 0;
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, osd::kWeightKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
-        DWORD type = 0;
-        DWORD size = sizeof value;
-        ok = RegQueryValueExW(key, osd::kWeightValue, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) ==
-                 ERROR_SUCCESS &&
-             type == REG_DWORD && size == sizeof value;
+        DWORD size = sizeof bytes;
+        ok = RegQueryValueExW(key, osd::kWeightValue, nullptr, &type, bytes, &size) == ERROR_SUCCESS &&
+             size == sizeof bytes;
         RegCloseKey(key);
     }
+    // Any four bytes are the number, whatever type the value was stored as;
+    // only a value that says it is big-endian is read that way.
+    uint32_t value = 0;
+    for (int b = 0; b < 4; ++b)
+        value |= static_cast<uint32_t>(bytes[type == REG_DWORD_BIG_ENDIAN ? 3 - b : b]) << (8 * b);
     return osd::FontWeightFromSetting(ok, value);
 }
 
@@ -87,90 +180,17 @@ void CWTOSD::RefreshScreenSize()
     m_screenHeight = GetSystemMetrics(SM_CYSCREEN);
 }
 
-HWND CWTOSD::CreateOverlay(const wchar_t* className)
+bool CWTOSD::CreateOverlay(COsdOverlay& overlay, const wchar_t* className, COsdOverlay::PaintFn paint)
 {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = OverlayProc;
-    wc.hInstance = m_instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    wc.lpszClassName = className;
-    RegisterClassW(&wc); // fails harmlessly once registered: the first registration stays
     RefreshScreenSize();
-    // Made empty and sized by its first placement, which always follows: a
-    // popup created screen-sized is taken for a full-screen window by the X11
-    // desktop under Wine, and destroying it then stalls for two seconds
-    // waiting on a window manager.
-    return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE, className, osd::kOverlayTitle,
-                           WS_POPUP | WS_CLIPSIBLINGS, 0, 0, 0, 0, m_owner, nullptr, m_instance, this);
-}
-
-void CWTOSD::Place(HWND wnd, int x, int y, int width, int height)
-{
-    SetWindowPos(wnd, HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-}
-
-void CWTOSD::DestroyOverlay(HWND& wnd)
-{
-    if (wnd) {
-        DestroyWindow(wnd);
-        wnd = nullptr;
-    }
-}
-
-LRESULT CALLBACK CWTOSD::OverlayProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    if (msg == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
-        SetWindowLongPtrW(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<CWTOSD*>(GetWindowLongPtrW(wnd, GWLP_USERDATA));
-    switch (msg) {
-    case WM_PAINT:
-        if (self) {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(wnd, &ps);
-            self->Paint(wnd, dc);
-            EndPaint(wnd, &ps);
-            return 0;
-        }
-        break;
-    // An overlay is part of the picture on screen, not a window to use: it
-    // cannot be closed, and the mouse goes through it to what lies below.
-    case WM_CLOSE:
-    case WM_NCHITTEST:
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(wnd, GWLP_USERDATA, 0);
-        break;
-    default:
-        break;
-    }
-    return DefWindowProcW(wnd, msg, wp, lp);
-}
-
-void CWTOSD::Paint(HWND wnd, HDC dc)
-{
-    if (wnd == m_textWnd) {
-        FillClient(wnd, dc);
-    } else if (wnd == m_barWnd) {
-        // The screen may have changed size since the bar was placed.
-        PlaceBar();
-        FillClient(wnd, dc);
-    } else if (wnd == m_pictureWnd) {
-        DrawPicture(dc);
-    } else if (wnd == m_sliderWnd) {
-        DrawSlider(dc);
-    }
+    return overlay.Create(className, m_owner, std::move(paint));
 }
 
 void CWTOSD::FillClient(HWND wnd, HDC dc) const
 {
     RECT rc;
     GetClientRect(wnd, &rc);
-    osd::CBrush brush(CreateSolidBrush(m_color));
+    UniqueBrush brush(CreateSolidBrush(m_color));
     FillRect(dc, &rc, brush.Get());
 }
 
@@ -181,65 +201,48 @@ void CWTOSD::ShowText(const std::wstring& text, COLORREF color, const std::wstri
     m_color = color;
     m_fontFace = Bounded(face);
     m_text = Bounded(text);
-    m_textWnd = CreateOverlay(osd::kTextClassName);
-    if (!m_textWnd)
+    if (!CreateOverlay(m_textWnd, osd::kTextClassName, [this](HDC dc) { FillClient(m_textWnd.Hwnd(), dc); }))
         return;
     LayOutText();
-    if (m_textWnd)
-        UpdateWindow(m_textWnd);
+    if (m_textWnd.Hwnd())
+        UpdateWindow(m_textWnd.Hwnd());
 }
 
 void CWTOSD::HideText()
 {
-    DestroyOverlay(m_textWnd);
+    m_textWnd.DestroyWindow();
 }
 
 void CWTOSD::LayOutText()
 {
-    SetWindowRgn(m_textWnd, nullptr, FALSE);
-    const std::wstring face = ToWide(osd::EffectiveFace(ToU16(m_fontFace)));
-    osd::CFont font(CreateFontW(m_fontHeight, 0, 0, 0, ReadOsdFontWeight(), FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str()));
+    SetWindowRgn(m_textWnd.Hwnd(), nullptr, FALSE);
     // A single space is how a sender asks for the bar alone.
     if (m_text == L" ") {
         HideText();
         return;
     }
+    const std::wstring face = ToWide(osd::EffectiveFace(ToU16(m_fontFace)));
+    const int weight = ReadOsdFontWeight();
     RefreshScreenSize();
     osd::OsdTextLayout layout;
+    osd::OsdRect at;
     bool drawn = true;
     {
-        osd::CWindowDc dc(m_textWnd);
-        osd::CSelectGuard sel(dc.Get(), font.Get());
-        SetBkMode(dc.Get(), TRANSPARENT);
-        SetTextAlign(dc.Get(), TA_LEFT | TA_TOP);
-        layout = osd::LayOutText(ToU16(m_text), m_fontHeight, m_screenWidth, [&](char16_t ch) {
-            wchar_t c = ch;
-            SIZE size = {};
-            GetTextExtentPoint32W(dc.Get(), &c, 1, &size);
-            return static_cast<int>(size.cx);
-        });
-        BeginPath(dc.Get());
-        for (const auto& g : layout.glyphs) {
-            wchar_t c = g.ch;
-            if (!TextOutW(dc.Get(), g.x, g.y, &c, 1)) {
-                drawn = false;
-                break;
-            }
-        }
-        if (!drawn) {
-            AbortPath(dc.Get());
-        } else {
-            EndPath(dc.Get());
-            // Only the letter shapes show. A text without any ink (spaces only)
-            // gives no path region; it must show nothing rather than a filled
-            // screen-wide rectangle.
-            osd::CRegion region(PathToRegion(dc.Get()));
-            if (!region)
-                region.Reset(CreateRectRgn(0, 0, 0, 0));
-            if (SetWindowRgn(m_textWnd, region.Get(), TRUE))
-                region.Detach(); // the window owns it now
-        }
+        ScopedWindowDC dc(m_textWnd.Hwnd());
+        SetBkMode(dc.DC(), TRANSPARENT);
+        SetTextAlign(dc.DC(), TA_LEFT | TA_TOP);
+        // The text is made to fit the screen before anything is drawn, and
+        // only the glyphs that land on the screen go into the outline.
+        CTextMeasure measure(dc.DC(), weight, face);
+        const osd::OsdTextFit fit = osd::FitText(ToU16(m_text), m_fontHeight, m_screenWidth, m_screenHeight,
+                                                 [&](char16_t ch, int height) { return measure.Width(ch, height); });
+        m_drawnFontHeight = fit.fontHeight;
+        UniqueFont font = MakeTextFont(fit.fontHeight, weight, face);
+        ScopedSelect sel(dc.DC(), font.Get());
+        layout = osd::LayOutText(fit.text, fit.fontHeight, m_screenWidth,
+                                 [&](char16_t ch) { return measure.Width(ch, fit.fontHeight); });
+        at = osd::TextPlacement(layout, fit.fontHeight, m_screenWidth, m_screenHeight);
+        drawn = OutlineText(dc.DC(), osd::VisibleGlyphs(layout, at, fit.fontHeight, m_screenWidth, m_screenHeight));
     }
     // A character that cannot be drawn leaves no text at all (the bar still
     // shows); the window goes once its DC has been given back.
@@ -248,8 +251,28 @@ void CWTOSD::LayOutText()
         return;
     }
     m_lineCount = layout.lineCount;
-    osd::OsdRect at = osd::TextPlacement(layout, m_fontHeight, m_screenWidth, m_screenHeight);
-    Place(m_textWnd, at.x, at.y, at.width, at.height);
+    m_textWnd.Place(at.x, at.y, at.width, at.height);
+}
+
+// Draws the glyphs into a path and makes its region the text window's, so
+// that only the letter shapes show. False when a glyph cannot be drawn.
+bool CWTOSD::OutlineText(HDC dc, const std::vector<osd::OsdGlyph>& glyphs)
+{
+    BeginPath(dc);
+    for (const auto& g : glyphs) {
+        wchar_t c = g.ch;
+        if (!TextOutW(dc, g.x, g.y, &c, 1)) {
+            AbortPath(dc);
+            return false;
+        }
+    }
+    EndPath(dc);
+    // A text without any ink (spaces only) gives no path region; it must
+    // show nothing rather than a filled screen-wide rectangle.
+    UniqueRegion region = BoundedRegion(UniqueRegion(PathToRegion(dc)));
+    if (SetWindowRgn(m_textWnd.Hwnd(), region.Get(), TRUE))
+        region.Release(); // the window owns it now
+    return true;
 }
 
 void CWTOSD::ShowBar(int level)
@@ -261,16 +284,19 @@ void CWTOSD::ShowBar(int level)
     }
     // Level 0 starts from a fresh window.
     if (level == 0)
-        DestroyOverlay(m_barWnd);
-    if (m_barWnd) {
+        m_barWnd.DestroyWindow();
+    if (m_barWnd.Hwnd()) {
         PlaceBar();
         // The colour may have changed with a new text.
-        InvalidateRect(m_barWnd, nullptr, FALSE);
-        UpdateWindow(m_barWnd);
+        InvalidateRect(m_barWnd.Hwnd(), nullptr, FALSE);
+        UpdateWindow(m_barWnd.Hwnd());
         return;
     }
-    m_barWnd = CreateOverlay(osd::kBarClassName);
-    if (!m_barWnd)
+    // The screen may have changed size since the bar was placed.
+    if (!CreateOverlay(m_barWnd, osd::kBarClassName, [this](HDC dc) {
+            PlaceBar();
+            FillClient(m_barWnd.Hwnd(), dc);
+        }))
         return;
     std::vector<POINT> points;
     std::vector<INT> counts;
@@ -279,62 +305,61 @@ void CWTOSD::ShowBar(int level)
             points.push_back(p);
         counts.push_back(4);
     }
-    osd::CRegion region(CreatePolyPolygonRgn(points.data(), counts.data(), osd::kSegmentCount, WINDING));
-    if (region && SetWindowRgn(m_barWnd, region.Get(), FALSE))
-        region.Detach();
+    UniqueRegion region(CreatePolyPolygonRgn(points.data(), counts.data(), osd::kSegmentCount, WINDING));
+    if (region && SetWindowRgn(m_barWnd.Hwnd(), region.Get(), FALSE))
+        region.Release();
     PlaceBar();
-    UpdateWindow(m_barWnd);
+    UpdateWindow(m_barWnd.Hwnd());
 }
 
 void CWTOSD::HideBar()
 {
-    DestroyOverlay(m_barWnd);
+    m_barWnd.DestroyWindow();
 }
 
 void CWTOSD::PlaceBar()
 {
     RefreshScreenSize();
     osd::OsdRect at = osd::BarPlacement(m_level, m_screenWidth, m_screenHeight);
-    Place(m_barWnd, at.x, at.y, at.width, at.height);
+    m_barWnd.Place(at.x, at.y, at.width, at.height);
 }
 
 void CWTOSD::ShowPicture(const std::wstring& name, int position)
 {
     m_text = Bounded(name);
     m_level = static_cast<int>(osd::ClampToSegments(position));
-    if (m_pictureWnd) {
+    if (m_pictureWnd.Hwnd()) {
         PlaceSlider();
         return;
     }
-    m_pictureWnd = CreateOverlay(osd::kPictureClassName);
-    m_sliderWnd = CreateOverlay(osd::kSliderClassName);
-    if (!m_pictureWnd || !m_sliderWnd) {
+    if (!CreateOverlay(m_pictureWnd, osd::kPictureClassName, [this](HDC dc) { DrawPicture(dc); }) ||
+        !CreateOverlay(m_sliderWnd, osd::kSliderClassName, [this](HDC dc) { DrawSlider(dc); })) {
         HidePicture();
         return;
     }
     RefreshScreenSize();
     osd::OsdRect at = osd::PicturePlacement(m_screenWidth, m_screenHeight);
-    Place(m_pictureWnd, at.x, at.y, at.width, at.height);
-    UpdateWindow(m_pictureWnd);
+    m_pictureWnd.Place(at.x, at.y, at.width, at.height);
+    UpdateWindow(m_pictureWnd.Hwnd());
     std::vector<POINT> marker = ToPoints(osd::SliderPolygon());
-    osd::CRegion region(CreatePolygonRgn(marker.data(), static_cast<int>(marker.size()), ALTERNATE));
-    if (region && SetWindowRgn(m_sliderWnd, region.Get(), FALSE))
-        region.Detach();
+    UniqueRegion region(CreatePolygonRgn(marker.data(), static_cast<int>(marker.size()), ALTERNATE));
+    if (region && SetWindowRgn(m_sliderWnd.Hwnd(), region.Get(), FALSE))
+        region.Release();
     PlaceSlider();
-    UpdateWindow(m_sliderWnd);
+    UpdateWindow(m_sliderWnd.Hwnd());
 }
 
 void CWTOSD::HidePicture()
 {
-    DestroyOverlay(m_pictureWnd);
-    DestroyOverlay(m_sliderWnd);
+    m_pictureWnd.DestroyWindow();
+    m_sliderWnd.DestroyWindow();
 }
 
 void CWTOSD::PlaceSlider()
 {
     RefreshScreenSize();
     osd::OsdRect at = osd::SliderPlacement(m_level, m_screenWidth, m_screenHeight);
-    Place(m_sliderWnd, at.x, at.y, at.width, at.height);
+    m_sliderWnd.Place(at.x, at.y, at.width, at.height);
 }
 
 void CWTOSD::DrawPicture(HDC dc) const

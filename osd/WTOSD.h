@@ -4,10 +4,30 @@
 // slider marker. Each overlay is its own borderless topmost window that never
 // takes the focus and lets the mouse through; it exists only while shown.
 #include "GdiHandles.h"
+#include "OsdLayout.h"
+#include "Window.h"
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+
+// One overlay window. Its owner paints it; it has no frame, cannot be closed
+// and lets the mouse through to what lies below.
+class COsdOverlay : public CWindow {
+public:
+    using PaintFn = std::function<void(HDC)>;
+    // Registers the class (the first registration of a name stays) and
+    // makes the window, empty and hidden until its first placement.
+    bool Create(const wchar_t* className, HWND owner, PaintFn paint);
+    void Place(int x, int y, int width, int height) const;
+
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    PaintFn m_paint;
+};
 
 // Draws and places the overlays; the command logic decides what to show.
 class CWTOSD {
@@ -28,30 +48,29 @@ public:
     void ShowPicture(const std::wstring& name, int position);
     void HidePicture();
 
-    HWND TextWindow() const { return m_textWnd; }
-    HWND BarWindow() const { return m_barWnd; }
-    HWND PictureWindow() const { return m_pictureWnd; }
-    HWND SliderWindow() const { return m_sliderWnd; }
+    HWND TextWindow() const { return m_textWnd.Hwnd(); }
+    HWND BarWindow() const { return m_barWnd.Hwnd(); }
+    HWND PictureWindow() const { return m_pictureWnd.Hwnd(); }
+    HWND SliderWindow() const { return m_sliderWnd.Hwnd(); }
     int LineCount() const { return m_lineCount; }
+    // The font height the text was drawn with, after fitting it to the screen.
+    int DrawnFontHeight() const { return m_drawnFontHeight; }
 
 private:
-    static LRESULT CALLBACK OverlayProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
-    void Paint(HWND wnd, HDC dc);
     void RefreshScreenSize();
-    HWND CreateOverlay(const wchar_t* className);
-    static void Place(HWND wnd, int x, int y, int width, int height);
-    static void DestroyOverlay(HWND& wnd);
+    bool CreateOverlay(COsdOverlay& overlay, const wchar_t* className, COsdOverlay::PaintFn paint);
     void LayOutText();
+    bool OutlineText(HDC dc, const std::vector<osd::OsdGlyph>& glyphs);
     void PlaceBar();
     void PlaceSlider();
     void FillClient(HWND wnd, HDC dc) const;
     void DrawPicture(HDC dc) const;
     void DrawSlider(HDC dc) const;
 
-    HWND m_textWnd = nullptr;
-    HWND m_barWnd = nullptr;
-    HWND m_pictureWnd = nullptr;
-    HWND m_sliderWnd = nullptr;
+    COsdOverlay m_textWnd;
+    COsdOverlay m_barWnd;
+    COsdOverlay m_pictureWnd;
+    COsdOverlay m_sliderWnd;
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     HINSTANCE m_instance;
@@ -62,11 +81,12 @@ private:
     int m_level = 0;
     COLORREF m_color = 0;
     int m_lineCount = 0;
-    osd::CBitmap m_gammaCurve;
-    osd::CBitmap m_colorTemperature;
-    osd::CBitmap m_slider;
+    int m_drawnFontHeight = 0;
+    UniqueBitmap m_gammaCurve;
+    UniqueBitmap m_colorTemperature;
+    UniqueBitmap m_slider;
 };
 
 // The text weight from the "OSD Bold" setting under the local machine
-// (read only); 0 when it is missing.
+// (read only); 0 when it is missing or not 4 bytes long.
 int ReadOsdFontWeight();

@@ -89,4 +89,70 @@ TEST(HostileStart, DamagedConfigStillStartsAndCloses)
     EXPECT_EQ(hostile::Difference(programBefore, hostile::TakeSnapshot(program, L"tests\\")), L"");
 }
 
+// Two programs started suspended and let go together, so that they race
+// for the single-instance check as two double-clicks would.
+class ProcessPair {
+public:
+    explicit ProcessPair(const std::wstring& exe)
+    {
+        const std::wstring path = testsupport::BinDir() + exe;
+        for (auto& p : m_info) {
+            std::wstring cmd = L"\"" + path + L"\"";
+            STARTUPINFOW si = {};
+            si.cb = sizeof si;
+            if (!CreateProcessW(path.c_str(), &cmd[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &si,
+                                &p))
+                p = {};
+        }
+        for (auto& p : m_info) {
+            if (p.hThread)
+                ResumeThread(p.hThread);
+        }
+    }
+    ~ProcessPair()
+    {
+        for (auto& p : m_info) {
+            if (!p.hProcess)
+                continue;
+            if (WaitForSingleObject(p.hProcess, 0) != WAIT_OBJECT_0) {
+                TerminateProcess(p.hProcess, 1);
+                WaitForSingleObject(p.hProcess, 5000);
+            }
+            CloseHandle(p.hProcess);
+            CloseHandle(p.hThread);
+        }
+    }
+    ProcessPair(const ProcessPair&) = delete;
+    ProcessPair& operator=(const ProcessPair&) = delete;
+
+    bool Started() const { return m_info[0].hProcess && m_info[1].hProcess; }
+    DWORD Id(int i) const { return m_info[i].dwProcessId; }
+    bool Exited(int i) const { return WaitForSingleObject(m_info[i].hProcess, 0) == WAIT_OBJECT_0; }
+
+private:
+    PROCESS_INFORMATION m_info[2] = {};
+};
+
+TEST(HostileStart, TwoInstancesStartedTogetherMakeOneWindow)
+{
+    const std::wstring data = DataFolder();
+    SHCreateDirectoryExW(nullptr, (data + L"Macros").c_str(), nullptr);
+    ConfigBackup backup(data + L"config.ini");
+    ProcessPair pair(L"StrixonCfg.exe");
+    ASSERT_TRUE(pair.Started());
+    // One of them exits as the second instance; the other opens the window.
+    ASSERT_TRUE(PumpUntil([&] { return pair.Exited(0) || pair.Exited(1); }, 60000)) << "neither gave way";
+    const int running = pair.Exited(0) ? 1 : 0;
+    HWND wnd = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (wnd = FindMainWindow(pair.Id(running))) != nullptr; }, 60000));
+    EXPECT_FALSE(pair.Exited(running));
+    EXPECT_EQ(FindMainWindow(pair.Id(1 - running)), nullptr);
+    int windows = 0;
+    for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, kTitle); w; w = FindWindowExW(nullptr, w, nullptr, kTitle))
+        windows += IsWindowVisible(w) ? 1 : 0;
+    EXPECT_EQ(windows, 1);
+    PostMessageW(wnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return pair.Exited(running); }, 30000));
+}
+
 } // namespace

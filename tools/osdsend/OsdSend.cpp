@@ -32,6 +32,8 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "OsdSend: %s\nTry OsdSend --help.\n", parsed.error.c_str());
         return kExitBadArgs;
     }
+    if (!parsed.warning.empty())
+        std::fprintf(stderr, "OsdSend: warning: %s\n", parsed.warning.c_str());
     HWND target = FindWindowW(osd::kMainClassName, nullptr);
     if (!target) {
         std::fputs("OsdSend: the on-screen display is not running\n", stderr);

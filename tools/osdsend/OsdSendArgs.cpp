@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace osdsend {
 
@@ -161,8 +162,21 @@ ParsedArgs ParseArgs(const std::vector<std::u16string>& args)
     if (fontFace.size() >= osd::kFieldChars)
         return Fail("the font face is longer than 255 characters");
 
+    const int32_t sentKind = quit ? osd::kKindQuit : picture ? osd::kKindPicture : kind.value_or(0);
+    // The display draws only the pictures it has; any other name would show
+    // an empty window while the sender reports success.
+    if (sentKind == osd::kKindPicture && !shown.empty() && shown != osd::kGammaCurveName &&
+        shown != osd::kColorTemperatureName)
+        return Fail("unknown picture '" + Narrow(shown) +
+                    "' (the display knows \"Gamma Curve\" and \"Color Temperature\")");
+
     ParsedArgs r;
     r.action = Action::Send;
+    // -1 asks for no bar with a text; every other level outside 0..32 is
+    // shown as 32 by the display, which is worth a word but still a command.
+    const bool noBar = sentKind != osd::kKindPicture && level == osd::kLevelNoBar;
+    if (!quit && !noBar && (level < 0 || level > osd::kSegmentCount))
+        r.warning = "level " + std::to_string(level) + " is outside 0..32 and shows as 32";
     tagOSDCOMMAND& c = r.command;
     osd::SetOsdField(c.Text, shown);
     osd::SetOsdField(c.FontFace, fontFace);
@@ -170,7 +184,7 @@ ParsedArgs ParseArgs(const std::vector<std::u16string>& args)
     c.TimeoutMs = timeout;
     c.Color = color;
     c.FontHeight = height;
-    c.Kind = quit ? osd::kKindQuit : picture ? osd::kKindPicture : kind.value_or(0);
+    c.Kind = sentKind;
     return r;
 }
 
@@ -194,8 +208,10 @@ const char* UsageText()
            "  --quit           end the on-screen display\n"
            "  --help           show this text\n"
            "\n"
+           "A level outside 0..32 is sent with a warning and shows as 32.\n"
+           "\n"
            "Exit codes: 0 sent, 1 no on-screen display running or it did not answer,\n"
-           "2 bad arguments.\n";
+           "2 bad arguments (also an unknown picture name).\n";
 }
 
 } // namespace osdsend

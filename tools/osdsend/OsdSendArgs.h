@@ -13,7 +13,8 @@ enum class Action { Send, Help, Error };
 struct ParsedArgs {
     Action action = Action::Error;
     tagOSDCOMMAND command{};
-    std::string error; // for Action::Error: what was wrong, in one line
+    std::string error;   // for Action::Error: what was wrong, in one line
+    std::string warning; // for Action::Send: what is sent but will not show as asked, or empty
 };
 
 // Defaults of a text command when an option is not given.

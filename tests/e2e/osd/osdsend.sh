@@ -25,6 +25,9 @@ err=$("$WINE_RUN" "$send" "Hello" 2>&1 >/dev/null); rc=$?
 grep -q "not running" <<<"$err" || fail "no clear message: $err"
 "$WINE_RUN" "$send" --level ten x >/dev/null 2>&1; rc=$?
 [ "$rc" = 2 ] || fail "bad level: exit $rc"
+err=$("$WINE_RUN" "$send" --picture Sepia 2>&1 >/dev/null); rc=$?
+[ "$rc" = 2 ] || fail "unknown picture: exit $rc"
+grep -q "unknown picture 'Sepia'" <<<"$err" || fail "no clear message for an unknown picture: $err"
 usage=$("$WINE_RUN" "$send" --help); rc=$?
 [ "$rc" = 0 ] && grep -q "Usage: OsdSend" <<<"$usage" || fail "--help: exit $rc"
 
@@ -43,6 +46,12 @@ done
 expect_pixel 35 660 ff0000
 expect_pixel 159 660 ff0000
 [ "$(pixel 190 660)" != ff0000 ] || fail "a sixth segment is lit"
+
+# A level past the bar is sent (exit 0) with a warning, and shows 32.
+err=$("$WINE_RUN" "$send" Full --level 40 --color FF0000 --timeout 0 2>&1 >/dev/null); rc=$?
+[ "$rc" = 0 ] || fail "level 40: exit $rc"
+grep -q "warning: level 40 is outside 0..32 and shows as 32" <<<"$err" || fail "no warning for level 40: $err"
+expect_pixel 996 660 ff0000
 
 # A picture replaces text and bar; the colour ramp runs warm to cold.
 "$WINE_RUN" "$send" --picture "Color Temperature" --level 16 --timeout 0 || fail "send picture"

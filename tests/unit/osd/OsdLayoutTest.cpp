@@ -1,5 +1,6 @@
 // Placement and shape formulas of the overlays, checked on the 1024 x 768
 // screen of 1024 x 768 and on the edges of their inputs.
+#include "OsdConstants.h"
 #include "OsdLayout.h"
 
 #include <gtest/gtest.h>
@@ -132,4 +133,94 @@ TEST(OsdLayout, FaceAndWeight)
                           {true, 454, 454}, {true, 555, 555}, {true, 700, 700}, {true, 0, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(FontWeightFromSetting(c.readOk, c.value), c.weight) << c.readOk << " " << c.value;
+}
+
+namespace {
+
+// A font whose characters are half as wide as it is high.
+int HalfHeightWide(char16_t, int height)
+{
+    return height / 2;
+}
+
+std::u16string Lines(int count, const std::u16string& line)
+{
+    std::u16string text;
+    for (int i = 0; i < count; ++i)
+        text += (i ? u"\n" : u"") + line;
+    return text;
+}
+
+} // namespace
+
+TEST(OsdLayout, TextIsFittedToTheScreen)
+{
+    // The text area is 1024 - 1024/25 = 984 pixels; a character takes
+    // height/2 + 1 of it.
+    struct Case {
+        const char* name;
+        std::u16string text;
+        int32_t height;
+        int fitted;
+        std::u16string drawn;
+    };
+    const std::u16string hundred(100, u'A');
+    const Case cases[] = {
+        {"fits as asked", u"AAAA", 40, 40, u"AAAA"},
+        {"drawn smaller", hundred, 40, 17, hundred},
+        {"bounded, then cut at the minimum height", std::u16string(255, u'A'), 1000, kMinFitFontHeight,
+         std::u16string(106, u'A') + u"..."},
+        {"only the wide line is cut", u"AB\n" + std::u16string(200, u'A'), 40, kMinFitFontHeight,
+         u"AB\n" + std::u16string(106, u'A') + u"..."},
+        {"lines kept above the bar", Lines(13, u"A"), 100, 614 / 12 + 10, Lines(13, u"A")},
+        {"small and too wide: cut at its own height", std::u16string(200, u'A'), 10, 10,
+         std::u16string(161, u'A') + u"..."},
+        {"nothing to fit at height 0", hundred, 0, 0, hundred},
+    };
+    for (const Case& c : cases) {
+        const OsdTextFit fit = FitText(c.text, c.height, kCx, kCy, HalfHeightWide);
+        EXPECT_EQ(fit.fontHeight, c.fitted) << c.name;
+        EXPECT_TRUE(fit.text == c.drawn) << c.name;
+        EXPECT_EQ(fit.cut, fit.text != c.text) << c.name;
+        if (c.height > 0) {
+            const OsdTextLayout layout = LayOutText(fit.text, fit.fontHeight, kCx,
+                                                    [&](char16_t ch) { return HalfHeightWide(ch, fit.fontHeight); });
+            EXPECT_LE(layout.widestLineWidth, TextAreaWidth(kCx)) << c.name;
+        }
+    }
+}
+
+TEST(OsdLayout, FontHeightIsBoundedToTheRoomBelowTheText)
+{
+    const struct {
+        int32_t asked;
+        int bounded;
+    } cases[] = {{40, 40}, {153, 153}, {154, 153}, {1000, 153}, {INT_MAX, 153}, {-1000, -153}, {INT_MIN, -153}, {0, 0}};
+    for (auto c : cases)
+        EXPECT_EQ(BoundFontHeight(c.asked, kCy), c.bounded) << c.asked;
+}
+
+TEST(OsdLayout, OnlyGlyphsOnTheScreenAreOutlined)
+{
+    OsdTextLayout layout = LayOutText(u"ABCD", 40, kCx, [](char16_t) { return 300; });
+    ASSERT_EQ(layout.glyphs.size(), 4u);
+    // A window pulled 700 pixels off the left edge: glyphs at 31 and 332 are
+    // gone, 633 straddles the edge and 934 is whole.
+    const std::vector<OsdGlyph> seen = VisibleGlyphs(layout, {-700, 614, kCx, 40}, 40, kCx, kCy);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].ch, u'C');
+    EXPECT_EQ(seen[1].ch, u'D');
+    // Below the screen, or in a window of no height, nothing shows.
+    EXPECT_TRUE(VisibleGlyphs(layout, {0, kCy, kCx, 40}, 40, kCx, kCy).empty());
+    EXPECT_TRUE(VisibleGlyphs(layout, {0, 614, kCx, 0}, 40, kCx, kCy).empty());
+    EXPECT_EQ(VisibleGlyphs(layout, {-31, 614, kCx, 40}, 40, kCx, kCy).size(), 4u);
+}
+
+TEST(OsdLayout, WiderEarlierLineIsPulledOntoTheScreen)
+{
+    OsdTextLayout layout = LayOutText(u"AAAAAAAAAA\nA", 40, kCx, [](char16_t) { return 49; });
+    const OsdRect at = TextPlacement(layout, 40, kCx, kCy);
+    // The first line (500 wide) ends on the screen's edge instead of past it.
+    EXPECT_EQ(at.x + kCx / 33 + layout.widestLineWidth, kCx);
+    EXPECT_EQ(at.y, 614 - 30);
 }

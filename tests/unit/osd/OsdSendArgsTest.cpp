@@ -75,6 +75,9 @@ TEST(OsdSendArgs, BadArgumentsAreRefused)
         {u"--picture", u"Gamma Curve", u"x"},
         {std::u16string(256, u'a')},
         {u"--face", std::u16string(256, u'f'), u"x"},
+        {u"--picture", u"Gamma"},
+        {u"--picture", u"gamma curve"},
+        {u"--kind", u"2", u"Sunset"},
     };
     for (const auto& args : bad) {
         ParsedArgs r = Parse(args);
@@ -83,4 +86,40 @@ TEST(OsdSendArgs, BadArgumentsAreRefused)
     }
     EXPECT_EQ(Parse({std::u16string(255, u'a')}).action, Action::Send);
     EXPECT_EQ(Parse({u"--level", u"-2147483648", u"x"}).command.Level, INT32_MIN);
+}
+
+TEST(OsdSendArgs, UnknownPictureNamesTheKnownOnes)
+{
+    ParsedArgs r = Parse({u"--picture", u"Sepia"});
+    ASSERT_EQ(r.action, Action::Error);
+    EXPECT_NE(r.error.find("Sepia"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("Color Temperature"), std::string::npos) << r.error;
+    // An empty name hides the picture, as an empty text hides the text.
+    EXPECT_EQ(Parse({u"--picture", u""}).action, Action::Send);
+}
+
+TEST(OsdSendArgs, LevelOutsideTheBarIsSentWithAWarning)
+{
+    struct Case {
+        std::vector<std::u16string> args;
+        bool warned;
+    };
+    const Case cases[] = {
+        {{u"--level", u"0", u"x"}, false},
+        {{u"--level", u"32", u"x"}, false},
+        {{u"--level", u"-1", u"x"}, false}, // no bar, as documented
+        {{u"--level", u"33", u"x"}, true},
+        {{u"--level", u"-2", u"x"}, true},
+        {{u"--picture", u"Gamma Curve", u"--level", u"40"}, true},
+        {{u"--picture", u"Gamma Curve", u"--level", u"-1"}, true},
+        {{u"--picture", u"Color Temperature", u"--level", u"16"}, false},
+    };
+    for (const Case& c : cases) {
+        ParsedArgs r = Parse(c.args);
+        ASSERT_EQ(r.action, Action::Send) << r.error;
+        EXPECT_EQ(!r.warning.empty(), c.warned) << c.args[1].size() << " " << r.warning;
+        if (c.warned) {
+            EXPECT_NE(r.warning.find("shows as 32"), std::string::npos) << r.warning;
+        }
+    }
 }

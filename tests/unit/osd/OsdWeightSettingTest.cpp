@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace {
 
 class OsdWeightSetting : public ::testing::Test {
@@ -62,8 +64,30 @@ TEST_F(OsdWeightSetting, ValuesFromTheRegistry)
     }
     RegDeleteValueW(m_key, osd::kWeightValue);
     EXPECT_EQ(ReadOsdFontWeight(), 0);
-    // A value of another type is no weight.
+    // A value of another size is no weight.
     const wchar_t text[] = L"700";
     RegSetValueExW(m_key, osd::kWeightValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
     EXPECT_EQ(ReadOsdFontWeight(), 0);
+}
+
+TEST_F(OsdWeightSetting, AnyFourByteValueIsTheWeight)
+{
+    const struct {
+        DWORD type;
+        std::vector<BYTE> bytes;
+        int weight;
+    } cases[] = {
+        {REG_BINARY, {0xBC, 0x02, 0x00, 0x00}, 700},
+        {REG_BINARY, {0xF4, 0x01, 0x00, 0x00}, 600}, // 500, in the semi-bold band
+        {REG_DWORD_BIG_ENDIAN, {0x00, 0x00, 0x02, 0xBC}, 700},
+        {REG_NONE, {0x90, 0x01, 0x00, 0x00}, 400},
+        {REG_BINARY, {0xBC, 0x02}, 0},
+        {REG_QWORD, {0xBC, 0x02, 0, 0, 0, 0, 0, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(
+            RegSetValueExW(m_key, osd::kWeightValue, 0, c.type, c.bytes.data(), static_cast<DWORD>(c.bytes.size())),
+            ERROR_SUCCESS);
+        EXPECT_EQ(ReadOsdFontWeight(), c.weight) << "type " << c.type << ", " << c.bytes.size() << " bytes";
+    }
 }

@@ -117,7 +117,7 @@ protected:
         cds.dwData = 77;
         cds.cbData = size;
         cds.lpData = const_cast<void*>(data);
-        return SendMessageW(m_main.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+        return SendMessageW(m_main.Hwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
     }
     void Send(const tagOSDCOMMAND& c) { ASSERT_EQ(SendBytes(&c, sizeof c), 1); }
 
@@ -133,7 +133,7 @@ protected:
 
 TEST_F(OsdWindow, MainWindowIsHiddenAndNamed)
 {
-    HWND wnd = m_main.Handle();
+    HWND wnd = m_main.Hwnd();
     wchar_t name[64] = {};
     GetClassNameW(wnd, name, 64);
     EXPECT_STREQ(name, osd::kMainClassName);
@@ -206,8 +206,12 @@ TEST_F(OsdWindow, TwoLinesAndBarAlone)
 {
     Send(Record(u"AB\nC", 5, 0, 0, kRed, 40));
     ASSERT_TRUE(Text());
+    // Aligned on the last line; the wider first line would pass the right
+    // screen edge there, so the window moves left just far enough for it.
     const int w = TextWidth(L"C", L"Arial", 40);
-    EXPECT_EQ(Geometry(Text()), std::to_string(984 - w) + ",584 1024x80");
+    const int wide = TextWidth(L"AB", L"Arial", 40);
+    const int x = std::min(984 - w, 1024 - 31 - wide);
+    EXPECT_EQ(Geometry(Text()), std::to_string(x) + ",584 1024x80");
     EXPECT_EQ(m_main.Renderer()->LineCount(), 2);
 
     // Only spaces: a text window with nothing in it, not a filled box.
@@ -219,6 +223,76 @@ TEST_F(OsdWindow, TwoLinesAndBarAlone)
     EXPECT_FALSE(Text());
     ASSERT_TRUE(Bar());
     EXPECT_EQ(Geometry(Bar()), "0,640 338x64");
+}
+
+// The ink of the text window on the screen: its region's box, moved to where
+// the window sits.
+RECT InkOnScreen(HWND wnd)
+{
+    RECT box = {};
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(wnd, shape) != ERROR)
+        GetRgnBox(shape, &box);
+    DeleteObject(shape);
+    RECT at = WindowRect(wnd);
+    OffsetRect(&box, at.left, at.top);
+    return box;
+}
+
+TEST_F(OsdWindow, TextTooLargeForTheScreenIsShrunkOrCutButAlwaysWhole)
+{
+    struct Case {
+        std::u16string text;
+        int32_t height;
+        bool shrunk;  // drawn smaller than asked
+        bool minimum; // at the smallest height (and cut with the ellipsis)
+    };
+    const Case cases[] = {
+        {std::u16string(70, u'x'), 64, true, false},
+        {std::u16string(200, u'W'), 100, true, true},
+        {std::u16string(255, u'W'), 1000, true, true},
+        {[] {
+             std::u16string lines;
+             for (int i = 0; i < 13; ++i)
+                 lines += (i ? u"\n" : u"") + std::u16string(20, u'W');
+             return lines;
+         }(),
+         100, true, false},
+        {u"Volume", 48, false, false},
+    };
+    for (const Case& c : cases) {
+        Send(Record(c.text, 5, 0, 0, kRed, c.height));
+        ASSERT_TRUE(Text()) << c.height;
+        const int drawn = m_main.Renderer()->DrawnFontHeight();
+        EXPECT_EQ(drawn < c.height, c.shrunk) << c.height << " drawn at " << drawn;
+        EXPECT_EQ(drawn == osd::kMinFitFontHeight, c.minimum) << c.height << " drawn at " << drawn;
+        const RECT ink = InkOnScreen(Text());
+        EXPECT_TRUE(ShowsAnything(Text())) << c.height;
+        EXPECT_GE(ink.left, 0) << c.height;
+        EXPECT_GE(ink.top, 0) << c.height;
+        EXPECT_LE(ink.right, 1024) << c.height;
+        EXPECT_LE(ink.bottom, 768) << c.height;
+        // Still above the bar's row, as a text that fits.
+        EXPECT_LE(WindowRect(Text()).top + (drawn - 10) * (m_main.Renderer()->LineCount() - 1), 4 * 768 / 5);
+    }
+}
+
+TEST_F(OsdWindow, ShowingAndHidingGivesEveryGdiObjectBack)
+{
+    const long before = LiveGdiObjects();
+    const std::u16string texts[] = {u"Volume", std::u16string(255, u'W'), u"A\nB\nC", u"   ", u"Gamma Curve"};
+    int sent = 0;
+    for (int height = -2000; height <= 2000; height += 173) {
+        for (const auto& text : texts) {
+            const int32_t kind = sent % 3 == 0 ? osd::kKindPicture : 0;
+            Send(Record(text, sent % 40 - 2, 0, kind, kRed + sent, height));
+            ++sent;
+        }
+    }
+    Send(Record(u"", -1));
+    EXPECT_FALSE(Text());
+    EXPECT_FALSE(Bar());
+    EXPECT_EQ(LiveGdiObjects(), before) << "after " << sent << " records";
 }
 
 TEST_F(OsdWindow, PictureAndSliderPlacement)
@@ -271,7 +345,7 @@ TEST_F(OsdWindow, OverlaysAreInert)
         LONG_PTR ex = GetWindowLongPtrW(o.wnd, GWL_EXSTYLE);
         EXPECT_TRUE(ex & WS_EX_TOPMOST) << buf;
         EXPECT_TRUE(ex & WS_EX_TOOLWINDOW) << buf;
-        EXPECT_EQ(GetWindow(o.wnd, GW_OWNER), m_main.Handle());
+        EXPECT_EQ(GetWindow(o.wnd, GW_OWNER), m_main.Hwnd());
         EXPECT_TRUE(IsWindowVisible(o.wnd));
         EXPECT_NE(GetForegroundWindow(), o.wnd);
         EXPECT_EQ(SendMessageW(o.wnd, WM_NCHITTEST, 0, MAKELPARAM(100, 700)), 0);
@@ -331,11 +405,11 @@ TEST_F(OsdWindow, PictureReplacedOrSliderMoved)
 TEST_F(OsdWindow, DisplayChangeRemovesOnlyTextAndBar)
 {
     Send(Record(u"Hello", 5));
-    SendMessageW(m_main.Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
+    SendMessageW(m_main.Hwnd(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
     EXPECT_FALSE(Text());
     EXPECT_FALSE(Bar());
     Send(Record(u"Color Temperature", 5, 0, osd::kKindPicture));
-    SendMessageW(m_main.Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
+    SendMessageW(m_main.Hwnd(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768));
     EXPECT_TRUE(Picture());
     EXPECT_TRUE(Slider());
 }

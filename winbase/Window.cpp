@@ -51,12 +51,18 @@ bool CWindow::RegisterWindowClass(const wchar_t* className, UINT classStyle, HCU
 bool CWindow::Create(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect,
                      HWND parent, UINT id)
 {
+    return Create(exStyle, className, text, style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                  parent, id);
+}
+
+bool CWindow::Create(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style, int x, int y, int width,
+                     int height, HWND parent, UINT id)
+{
     if (m_hwnd)
         return false;
     HMENU menu = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
-    HWND hwnd =
-        CreateWindowExW(exStyle, className, text ? text : L"", style, rect.left, rect.top, rect.right - rect.left,
-                        rect.bottom - rect.top, parent, menu, GetModuleHandleW(nullptr), this);
+    HWND hwnd = CreateWindowExW(exStyle, className, text ? text : L"", style, x, y, width, height, parent, menu,
+                                GetModuleHandleW(nullptr), this);
     if (!hwnd)
         return false;
     // A platform class ignores the create parameter: attach now.

@@ -68,6 +68,10 @@ public:
     // already has a window.
     bool Create(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style, const RECT& rect,
                 HWND parent, UINT id);
+    // The same with a corner and a size, for windows that take the
+    // platform's default placement (CW_USEDEFAULT), which no RECT can hold.
+    bool Create(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style, int x, int y, int width,
+                int height, HWND parent, UINT id);
     // Attaches this object to an existing window by subclassing it.
     bool SubclassControl(HWND hwnd);
 // <windowsx.h> defines a SubclassWindow macro; the name is shielded here, and
