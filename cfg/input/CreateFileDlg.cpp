@@ -1,6 +1,7 @@
 #include "CreateFileDlg.h"
 
 #include "InputDlgConstants.h"
+#include "MacroFiles.h"
 #include "ResourceIds.h"
 #include "SkinConstants.h"
 
@@ -16,6 +17,10 @@ int CCreateFile::OnCreate()
     CreateValueField(m_field, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONINFO, CREATEFILE_ITEM_FIELD), ID_NAME_FIELD,
                      NAME_FIELD_MAX_CHARS, false, m_font.Get());
     CreateInertButton(m_caption, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONINFO, CREATEFILE_ITEM_CAPTION), sheets);
+    if (!m_name.empty()) {
+        SetWindowTextW(m_field.Hwnd(), m_name.c_str());
+        SendMessageW(m_field.Hwnd(), EM_SETSEL, 0, -1);
+    }
     SetTimer(Hwnd(), TIMER_FOCUS, TIMER_FOCUS_MS, nullptr);
     m_skin.Finish(Hwnd());
     return 0;
@@ -43,26 +48,45 @@ LRESULT CCreateFile::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     return CSkinDialog::WindowProc(msg, wParam, lParam);
 }
 
-NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name)
+bool NewMacroWarning(NewMacroResult result, const std::wstring& name, int* key, std::wstring* text)
 {
-    CCreateFile dialog(owner);
-    if (dialog.DoModal() != MODAL_OK || dialog.Name().empty())
-        return NewMacroResult::Cancelled;
-    if (name)
-        *name = dialog.Name();
-    const NewMacroResult result = CreateNewMacro(dialog.Name(), buffer, list);
     switch (result) {
     case NewMacroResult::Exists:
-        ShowSkinWarning(owner, WARN_TEXT_MACRO_EXISTS);
-        break;
-    case NewMacroResult::NameRefused:
-        ShowSkinWarning(owner, WARN_TEXT_MACRO_NAME_REFUSED, WARN_DEFAULT_MACRO_NAME_REFUSED);
-        break;
-    case NewMacroResult::Failed:
-        ShowSkinWarning(owner, WARN_TEXT_MACRO_WRITE_FAILED, WARN_DEFAULT_MACRO_WRITE_FAILED);
-        break;
-    default:
-        break;
+        *key = WARN_TEXT_MACRO_EXISTS;
+        *text = MacroNameTakenText();
+        return true;
+    case NewMacroResult::NameRefused: {
+        const MacroNameCheck check = CheckMacroName(name);
+        *key = WARN_TEXT_NAME_RULE_BASE + static_cast<int>(check);
+        *text = MacroNameRefusal(check);
+        return true;
     }
-    return result;
+    case NewMacroResult::Failed:
+        *key = WARN_TEXT_MACRO_WRITE_FAILED;
+        *text = WARN_DEFAULT_MACRO_WRITE_FAILED;
+        return true;
+    default:
+        return false;
+    }
+}
+
+NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name)
+{
+    std::wstring typed;
+    for (;;) {
+        CCreateFile dialog(owner);
+        dialog.SetName(typed);
+        if (dialog.DoModal() != MODAL_OK || dialog.Name().empty())
+            return NewMacroResult::Cancelled;
+        typed = dialog.Name();
+        if (name)
+            *name = typed;
+        const NewMacroResult result = CreateNewMacro(typed, buffer, list);
+        int key = 0;
+        std::wstring text;
+        if (NewMacroWarning(result, typed, &key, &text))
+            ShowSkinWarning(owner, key, text);
+        if (result != NewMacroResult::Exists && result != NewMacroResult::NameRefused)
+            return result;
+    }
 }

@@ -21,6 +21,8 @@ public:
 
     INT_PTR DoModal() { return CDialogBase::DoModal(m_parent); }
     const std::wstring& Name() const { return m_name; }
+    // The field opens with this text (a refused name, for correcting).
+    void SetName(const std::wstring& name) { m_name = name; }
 
     HWND NameField() const { return m_field.Hwnd(); }
     const CBitmapBtn& OkButton() const { return m_ok; }
@@ -44,6 +46,12 @@ private:
 };
 
 // The new-macro command: CCreateFile, then CreateNewMacro; the name goes to
-// *name when one was given. An existing name gives the warning of key "1",
-// a refused name or a failed write a warning of their own.
+// *name when one was given. A refused or taken name gives a warning that
+// names the rule it broke (NewMacroWarning), and the dialog opens again with
+// the typed name for correcting, until a name is taken or the user cancels.
+// A failed write warns and leaves the macro being edited loaded.
 NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name);
+
+// The "WARNSTRING" key and the built-in text of the warning for a result of
+// CreateNewMacro; false for a result that needs none.
+bool NewMacroWarning(NewMacroResult result, const std::wstring& name, int* key, std::wstring* text);

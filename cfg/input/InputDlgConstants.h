@@ -5,10 +5,13 @@
 
 // Posted by the macro-name pop-up: wParam = index in the macro list.
 constexpr UINT WM_MACRONAME_SELECT = 0x3414;
-// Posted by the delay pop-up: wParam = command, lParam = the entry's index.
+// Posted by the line pop-up: wParam = command, lParam = the entry's index.
 constexpr UINT WM_MACROEDIT_SELECT = 0x3423;
 constexpr WPARAM MACROEDIT_DELAY = 0;
 constexpr WPARAM MACROEDIT_DELETE = 1;
+constexpr WPARAM MACROEDIT_CHANGE_KEY = 2;
+constexpr WPARAM MACROEDIT_MOVE_UP = 3;
+constexpr WPARAM MACROEDIT_MOVE_DOWN = 4;
 
 // --- Single-key dialog -------------------------------------------------------
 constexpr int SINGLEKEY_MODE_KEY = 0;
@@ -22,6 +25,22 @@ constexpr int SINGLEKEY_ITEM_PROMPT = 4;
 constexpr int SINGLEKEY_ITEM_CLEAR = 5;
 constexpr COLORREF SINGLEKEY_PROMPT_TEXT = 0xFFFFFF;
 constexpr int SKIN_TEXT_PROMPT = 1; // "BUTTONSTRING" key of the prompts
+// The note under the value field (item 6 of skin_singlekey, optional).
+constexpr int SINGLEKEY_ITEM_NOTE = 6;
+constexpr COLORREF SINGLEKEY_NOTE_TEXT = 0xC8C8C8;
+// skin_singlekey "BUTTONSTRING" 2: the note in key mode.
+constexpr int SKIN_TEXT_KEY_HINT = 2;
+constexpr wchar_t SINGLEKEY_DEFAULT_KEY_HINT[] = L"press the key; click OK to keep it";
+// skin_create_macro "BUTTONSTRING" 2: the note of the delay dialog, "%d"
+// standing for the value that will be stored; 3: the prompt of "Set all
+// delays".
+constexpr int SKIN_TEXT_DELAY_NOTE = 2;
+constexpr wchar_t DELAY_DEFAULT_NOTE[] = L"Kept in 50 ms steps up to 6350 ms: stores %d ms";
+constexpr int SKIN_TEXT_ALL_DELAYS_PROMPT = 3;
+constexpr wchar_t DELAY_DEFAULT_ALL_PROMPT[] = L"Delay for every delay line (ms)";
+// A second Escape press within this time, with a release between, cancels
+// the key capture.
+constexpr unsigned int SINGLEKEY_ESCAPE_CANCEL_MS = 500;
 
 // --- Number fields -----------------------------------------------------------
 constexpr UINT ID_VALUE_FIELD = 16386;
@@ -55,6 +74,25 @@ constexpr int WARN_TEXT_MACRO_NAME_REFUSED = 6;
 constexpr wchar_t WARN_DEFAULT_MACRO_NAME_REFUSED[] = L"This name cannot be used for a macro.";
 constexpr int WARN_TEXT_MACRO_WRITE_FAILED = 7;
 constexpr wchar_t WARN_DEFAULT_MACRO_WRITE_FAILED[] = L"The macro file could not be written.";
+// Two-button question before a delete; "%s" stands for the macro's name.
+constexpr int WARN_TEXT_DELETE_MACRO = 8;
+constexpr wchar_t WARN_DEFAULT_DELETE_MACRO[] = L"Delete the macro \"%s\"?";
+// Two-button choice at a stop with keys held: OK adds releases, Cancel discards.
+constexpr int WARN_TEXT_KEYS_HELD_CHOICE = 9;
+constexpr wchar_t WARN_DEFAULT_KEYS_HELD_CHOICE[] = L"Keys still held: OK adds releases, Cancel discards.";
+// The rule a refused macro name broke: key = base + MacroNameCheck value,
+// with MacroNameRefusal() as the default.
+constexpr int WARN_TEXT_NAME_RULE_BASE = 10;
+constexpr int WARN_TEXT_KEY_EVENT_LIMIT = 20;
+constexpr wchar_t WARN_DEFAULT_KEY_EVENT_LIMIT[] = L"A macro holds at most 40 key events.";
+constexpr int WARN_TEXT_ENTRY_LIMIT = 21;
+constexpr wchar_t WARN_DEFAULT_ENTRY_LIMIT[] = L"All 80 entries of the macro are used.";
+constexpr int WARN_TEXT_KEYS_DROPPED = 22;
+constexpr wchar_t WARN_DEFAULT_KEYS_DROPPED[] = L"Keys without a key code were left out.";
+constexpr int WARN_TEXT_RELEASES_ADDED = 23;
+constexpr wchar_t WARN_DEFAULT_RELEASES_ADDED[] = L"Missing key releases were added at the end.";
+constexpr int WARN_TEXT_CHOOSE_MACRO = 24;
+constexpr wchar_t WARN_DEFAULT_CHOOSE_MACRO[] = L"Choose a macro first.";
 
 // --- Macro selection dialog --------------------------------------------------
 constexpr int LOADMACRO_ITEM_OK = 1;
@@ -87,6 +125,7 @@ constexpr int POPUP_ROW_HEIGHT = 20;
 constexpr int POPUP_BORDER = 1; // around the list, so a window is rows * 20 + 2 high
 constexpr int MACRONAME_VISIBLE_ROWS = 6;
 constexpr int MACROEDIT_ROWS = 2;
+constexpr int MACROEDIT_LINE_ROWS = 4;
 constexpr COLORREF POPUP_TEXT = 0xFFFFFF;
 constexpr COLORREF POPUP_BACK = 0x000000;
 // The red of the product's other lists rather than the system's blue.
@@ -97,3 +136,6 @@ constexpr wchar_t POPUP_WIDE_WIDTH_IMAGE[] = L"button_menu_n2.jpg";
 constexpr int POPUP_DEFAULT_WIDTH = 120;
 constexpr wchar_t MACROEDIT_TEXT_DELAY[] = L"Delay";
 constexpr wchar_t MACROEDIT_TEXT_DELETE[] = L"Delete";
+constexpr wchar_t MACROEDIT_TEXT_CHANGE_KEY[] = L"Change key";
+constexpr wchar_t MACROEDIT_TEXT_MOVE_UP[] = L"Move up";
+constexpr wchar_t MACROEDIT_TEXT_MOVE_DOWN[] = L"Move down";

@@ -1,5 +1,7 @@
 #include "LoadMacroDlg.h"
 
+#include <algorithm>
+
 #include "InputDlgConstants.h"
 #include "MacroEditing.h"
 #include "MacroFiles.h"
@@ -20,16 +22,33 @@ int CLoadMacro::OnCreate()
     CreateInertButton(m_caption, Hwnd(), item(LOADMACRO_ITEM_CAPTION), sheets);
     CreateSkinButton(m_count, Hwnd(), item(LOADMACRO_ITEM_COUNT), sheets);
     CreateSkinButton(m_countlessButton, Hwnd(), item(LOADMACRO_ITEM_COUNTLESS), sheets);
-    m_count.SetCheck(TRUE);
-    m_countlessButton.SetCheck(FALSE);
     m_font = CreateFieldFont();
     if (CreateValueField(m_field, Hwnd(), item(LOADMACRO_ITEM_FIELD), ID_VALUE_FIELD, NUMBER_FIELD_MAX_CHARS, true,
                          m_font.Get()))
-        SetWindowTextW(m_field.Hwnd(), L"1");
+        SetWindowTextW(m_field.Hwnd(), std::to_wstring(m_repeatCount).c_str());
+    SetCountless(m_countless != 0);
+    // A preset macro that has gone since is not shown: choosing is up to
+    // the user again.
+    const std::vector<std::wstring>& list = MacroList();
+    for (size_t i = 0; !m_presetName.empty() && i < list.size(); ++i) {
+        if (list[i] == m_presetName) {
+            m_chosenIndex = static_cast<int>(i);
+            m_macroName = m_presetName;
+            m_dropDown.SetText(m_macroName, 0, ALIGN_CENTER);
+            break;
+        }
+    }
     SetTimer(Hwnd(), TIMER_FOCUS, TIMER_FOCUS_MS, nullptr);
     SetTimer(Hwnd(), TIMER_LOADMACRO_CAP, TIMER_CAP_MS, nullptr);
     m_skin.Finish(Hwnd());
     return 0;
+}
+
+void CLoadMacro::Preset(const std::wstring& macroName, int repeatCount, bool countless)
+{
+    m_presetName = macroName;
+    m_repeatCount = std::clamp(repeatCount, kMacroRepeatMin, kMacroRepeatMax);
+    m_countless = countless ? 1 : 0;
 }
 
 void CLoadMacro::ToggleDropDown()
@@ -80,8 +99,13 @@ void CLoadMacro::SetCountless(bool countless)
 // chosen here, with the count the field shows.
 void CLoadMacro::OnOK()
 {
-    if (MacroList().empty() || m_dropDown.GetText().empty() || m_macroName.empty()) {
+    if (MacroList().empty()) {
         OnCancel();
+        return;
+    }
+    if (m_dropDown.GetText().empty() || m_macroName.empty()) {
+        CloseDropDown();
+        ShowSkinWarning(Hwnd(), WARN_TEXT_CHOOSE_MACRO, WARN_DEFAULT_CHOOSE_MACRO);
         return;
     }
     CloseDropDown();

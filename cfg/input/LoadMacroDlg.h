@@ -5,9 +5,11 @@
 //     CLoadMacro dlg(mainWindow);
 //     if (dlg.DoModal() == MODAL_OK)
 //         AssignMacroToKey(key, dlg.MacroName(), dlg.RepeatCount(), dlg.CountlessMode());
-// MODAL_OK comes only with a macro chosen in this dialog; that macro is then
-// also the current macro. Cancel, Escape, an empty macro list or no choice
-// give MODAL_CANCEL, and the key keeps its function.
+// MODAL_OK comes only with a macro chosen in this dialog (or preset and still
+// there); a macro chosen from the drop-down is then also the current macro.
+// Cancel, Escape or an empty macro list give MODAL_CANCEL, and the key keeps
+// its function; OK with the list not empty but nothing chosen says so and
+// keeps the dialog open.
 #include <memory>
 #include <string>
 
@@ -19,6 +21,11 @@ public:
     explicit CLoadMacro(HWND parent);
 
     INT_PTR DoModal() { return CDialogBase::DoModal(m_parent); }
+
+    // Before DoModal, for a key that already plays a macro: the dialog opens
+    // with that macro chosen (when it is still in the macro list) and with
+    // its repeat count or the count-less mode.
+    void Preset(const std::wstring& macroName, int repeatCount, bool countless);
 
     int RepeatCount() const { return m_repeatCount; }
     bool CountlessMode() const { return m_countless != 0; }
@@ -55,6 +62,7 @@ private:
     int m_countless = 0;
     int m_chosenIndex = 0;
     std::wstring m_macroName;
+    std::wstring m_presetName;
     UniqueFont m_font;
     CBitmapBtn m_ok;
     CBitmapBtn m_cancel;

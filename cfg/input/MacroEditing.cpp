@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "KeyCodes.h"
+#include "HookBinding.h"
 #include "MacroFiles.h"
+#include "MacroRecorder.h"
 
 bool IsDelayEntry(const tagMACROBUFFER& buffer, int index)
 {
@@ -114,10 +116,12 @@ NewMacroResult CreateNewMacro(const std::wstring& name, tagMACROBUFFER& buffer, 
         return NewMacroResult::NameRefused;
     if (MacroFileExists(name))
         return NewMacroResult::Exists;
+    tagMACROBUFFER empty;
+    ClearMacroBuffer(empty);
+    if (WriteMacroFile(name, empty) != MacroFileResult::Ok)
+        return NewMacroResult::Failed;
     ClearMacroBuffer(buffer);
     list.Clear();
-    if (WriteMacroFile(name, buffer) != MacroFileResult::Ok)
-        return NewMacroResult::Failed;
     SetCurrentMacroName(name);
     return NewMacroResult::Created;
 }
@@ -132,4 +136,42 @@ bool AssignMacroToKey(tagMACROKEY& key, const std::wstring& name, int repeatCoun
     std::fill(std::begin(key.MacroName), std::end(key.MacroName), L'\0');
     name.copy(key.MacroName, kMacroNameLength - 1);
     return true;
+}
+
+DeleteMacroResult DeleteMacroFromEditor(const std::wstring& name, MacroRecorder& recorder)
+{
+    if (name.empty() || !MacroFileExists(name))
+        return DeleteMacroResult::NothingToDelete;
+    if (!DeleteMacro(name))
+        return DeleteMacroResult::Failed;
+    recorder.Reset();
+    RemoveHook();
+    if (CurrentMacroName() == name)
+        ClearCurrentMacro();
+    return DeleteMacroResult::Deleted;
+}
+
+namespace {
+
+std::wstring ReplaceEach(const std::wstring& text, const wchar_t* token, const std::wstring& by)
+{
+    std::wstring out;
+    const std::wstring t = token;
+    size_t from = 0;
+    for (size_t at; (at = text.find(t, from)) != std::wstring::npos; from = at + t.size())
+        out.append(text, from, at - from).append(by);
+    out.append(text, from, std::wstring::npos);
+    return out;
+}
+
+} // namespace
+
+std::wstring DeleteMacroQuestion(const std::wstring& skinText, const std::wstring& name)
+{
+    return ReplaceEach(skinText, L"%s", name);
+}
+
+std::wstring FillNumber(const std::wstring& skinText, int number)
+{
+    return ReplaceEach(skinText, L"%d", std::to_wstring(number));
 }

@@ -8,6 +8,8 @@
 #include "ConfigData.h"
 #include "MacroEvent.h"
 
+class MacroRecorder;
+
 // The event list as the editor changes it: lines addressed by index.
 class IMacroEditList : public IMacroListSink {
 public:
@@ -70,17 +72,41 @@ enum class NewMacroResult {
     Cancelled,   // no name given
     Exists,      // a macro of that name is there already: nothing changed
     NameRefused, // no file may carry the name (see CheckMacroName): nothing changed
-    Failed,      // the file could not be written: the editor is empty, the current macro unchanged
+    Failed,      // the file could not be written: nothing changed
 };
 
-// Creates the named macro, empty, and makes it the current macro: the buffer
-// and the list are emptied, the file written and the macro list rescanned.
-// The caller has saved the macro being edited before.
+// Creates the named macro, empty, and makes it the current macro: the file is
+// written, then the buffer and the list are emptied and the macro list is
+// rescanned. When the file cannot be written the previous macro stays loaded,
+// buffer and list intact, so the next save cannot empty its file. The caller
+// has saved the macro being edited before.
 NewMacroResult CreateNewMacro(const std::wstring& name, tagMACROBUFFER& buffer, IMacroListSink& list);
 
 // What the macro selection dialog's OK gives a programmable key: function 17,
 // the repeat count (0 in count-less mode; otherwise 1..255, so that a count
 // never wraps into another count or into the count-less mode), the macro in
-// the driver host's form, its "Count" and its name. The program path stays.
+// the driver host's form, KeyNumber by the rule of ConvertMacroToKeyInfo
+// (the entries behind KeyInfo, 0 when nothing could be read) and its name.
+// The program path stays.
 // False, with the key unchanged, for a name no macro file can carry.
 bool AssignMacroToKey(tagMACROKEY& key, const std::wstring& name, int repeatCount, bool countless);
+
+enum class DeleteMacroResult {
+    Deleted,
+    NothingToDelete, // no name, a refused name, or no such macro
+    Failed,          // the file stays
+};
+
+// The macro page's delete: acts on the macro the page shows (name), never on
+// whatever another window made current. On success the editor goes idle:
+// the recording ends, the keyboard hook is removed, buffer and list are
+// emptied, and the name is no longer current. The page asks first, with
+// DeleteMacroQuestion(name) in a two-button warning.
+DeleteMacroResult DeleteMacroFromEditor(const std::wstring& name, MacroRecorder& recorder);
+
+// "Delete the macro "name"?" from a skin text in which "%s" stands for the
+// name (the text is data, so it is never used as a format string).
+std::wstring DeleteMacroQuestion(const std::wstring& skinText, const std::wstring& name);
+
+// Replaces each "%d" in a skin text by the number, the same way.
+std::wstring FillNumber(const std::wstring& skinText, int number);

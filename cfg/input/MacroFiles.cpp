@@ -8,6 +8,7 @@
 
 #include "DataFolder.h"
 #include "IniAccess.h"
+#include "MacroEditModel.h"
 
 namespace {
 
@@ -99,7 +100,9 @@ int ConvertMacroToKeyInfo(const std::wstring& name, tagMACROKEY& key)
     tagMACROEVENT events[kMacroEventCapacity] = {};
     if (!ReadIniStruct(path, kMacroSection, EventsKey(0).c_str(), events, sizeof events))
         return 0;
-    return ConvertMacroEvents(count, events, key.KeyInfo);
+    int used = std::min(count, kMacroEventCapacity);
+    AddMissingReleasesTo(events, used);
+    return ConvertMacroEvents(used, events, key.KeyInfo);
 }
 
 void RefreshMacroKeys(tagGROUPCONFIG& group)
@@ -113,7 +116,7 @@ void RefreshMacroKeys(tagGROUPCONFIG& group)
         if (count == -1)
             key.ButtonFunc = static_cast<uint8_t>(i + 1);
         else
-            key.KeyNumber = static_cast<uint8_t>(count);
+            key.KeyNumber = static_cast<uint8_t>(std::max(count, 0));
     }
 }
 
@@ -172,16 +175,23 @@ void ClearCurrentMacro()
     CurrentNameStorage().clear();
 }
 
-bool DeleteCurrentMacro()
+bool DeleteMacro(const std::wstring& name)
 {
-    if (MacroListStorage().empty() || !HasCurrentMacro())
-        return false;
-    const std::wstring path = MacroFilePath(CurrentMacroName());
+    const std::wstring path = MacroFilePath(name);
     if (path.empty())
         return false;
     if (!DeleteFileW(path.c_str()) && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
         return false;
     ScanMacroList();
-    ClearCurrentMacro();
+    if (CurrentMacroName() == name)
+        ClearCurrentMacro();
     return true;
+}
+
+bool DeleteCurrentMacro()
+{
+    if (MacroListStorage().empty() || !HasCurrentMacro())
+        return false;
+    const std::wstring name = CurrentMacroName();
+    return DeleteMacro(name);
 }

@@ -22,12 +22,19 @@ enum class MacroNameCheck {
     InvalidCharacter,   // < > " | ? * or a control character
     ReservedDeviceName, // CON, NUL, COM1, ... with or without an extension
     TrailingDotOrSpace, // the platform would silently strip them
+    LeadingSpace,       // config.ini's reader trims it, so the key would name another macro
 };
 
 // Longest name a programmable key's record can hold with its terminator.
 constexpr size_t kMacroNameMaxLength = kMacroNameLength - 1;
 
 MacroNameCheck CheckMacroName(const std::wstring& name);
+
+// The sentence that tells the user which rule a refused name broke (empty
+// for Ok), for the warning of the new-macro dialog.
+std::wstring MacroNameRefusal(MacroNameCheck check);
+// The same sentence for a name that is free of faults but already taken.
+std::wstring MacroNameTakenText();
 
 enum class MacroFileResult {
     Ok,
@@ -53,9 +60,16 @@ MacroFileResult WriteMacroFile(const std::wstring& name, const tagMACROBUFFER& b
 MacroFileResult LoadMacroIntoEditor(const std::wstring& name, tagMACROBUFFER& buffer);
 
 // Fills key.KeyInfo with the macro in the driver host's form and returns the
-// file's "Count" (at most 80). A file that cannot be read, or whose events
-// block is unreadable, converts to an all-zero KeyInfo and gives 0, so stale
-// events never reach the keyboard; a negative "Count" is returned as it is.
+// number of events it was converted from, delays included: the file's
+// "Count" (at most 80) plus the releases added for presses that had none, so
+// the keyboard never keeps a key down after the macro. A file that cannot be
+// read, or whose events block is unreadable, converts to an all-zero KeyInfo
+// and gives 0, so stale events never reach the keyboard; a negative "Count"
+// converts nothing and is returned as it is.
+//
+// KeyNumber rule: a key's KeyNumber is always this result for the KeyInfo it
+// holds, and 0 whenever KeyInfo is all zero (no readable events, or a
+// negative "Count"). AssignMacroToKey and RefreshMacroKeys both keep it.
 int ConvertMacroToKeyInfo(const std::wstring& name, tagMACROKEY& key);
 
 // Re-converts every macro key of the group that plays a named macro. A
@@ -76,7 +90,11 @@ bool SetCurrentMacro(int index);
 void SetCurrentMacroName(const std::wstring& name);
 void ClearCurrentMacro();
 
-// Deletes the current macro's file, rescans and clears the current macro.
-// False when there is nothing to delete (empty list, no current macro, a
-// refused name) or the file stays; the caller then leaves the page as it is.
+// Deletes the named macro's file and rescans; when it was the current macro,
+// the current macro is cleared. False when there is nothing to delete (no
+// name, a refused name) or the file stays; the caller then leaves the page
+// as it is.
+bool DeleteMacro(const std::wstring& name);
+
+// DeleteMacro of the current macro; false without one or with an empty list.
 bool DeleteCurrentMacro();

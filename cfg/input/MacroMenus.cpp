@@ -8,6 +8,7 @@
 #include "SkinConstants.h"
 #include "SkinFiles.h"
 #include "SkinImages.h"
+#include "SkinLoad.h"
 
 CPopupList::CPopupList(UINT templateId, UINT message) : CSkinDialog(templateId), m_message(message)
 {
@@ -40,7 +41,16 @@ void CPopupList::Close()
 
 int CPopupList::OnCreate()
 {
-    m_skin.Load(Hwnd(), SKIN_MENU, SKIN_KEY_DISABLED);
+    // Only the Main picture is drawn: the state sheets and the mask that
+    // other skinned windows cut their controls and shape from are of no
+    // use to a list, so they are not kept.
+    tagSKINSCREEN screen = ReadSkinScreen(GetSkinIniPath(SKIN_MENU), SKIN_KEY_DISABLED);
+    screen.Mask.clear();
+    screen.Over.clear();
+    screen.Down.clear();
+    screen.Disabled.clear();
+    m_sheets.Load(screen);
+    m_sheets.ReleaseStateSheets();
     int width = 0;
     UniqueBitmap sizer;
     if (!LoadPictureFile(GetSkinImagePath(m_widthImage), &sizer, &width, nullptr) || width <= 0)
@@ -60,6 +70,24 @@ int CPopupList::OnCreate()
     for (const std::wstring& row : m_rows)
         m_list.AddItem(row.c_str(), LISTITEM_NO_ICON);
     return 0;
+}
+
+bool CPopupList::HoldsUnusedSheets() const
+{
+    return m_sheets.Over || m_sheets.Down || m_sheets.Disabled || m_skin.Mask() || m_skin.Sheets().Main;
+}
+
+LRESULT CPopupList::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_PAINT:
+        PaintSkinBackground(Hwnd(), m_sheets.Main.get());
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    default:
+        return CSkinDialog::WindowProc(msg, wParam, lParam);
+    }
 }
 
 bool CPopupList::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -90,5 +118,27 @@ CMacroEditMenu::CMacroEditMenu() : CPopupList(IDD_MACRO_EDIT_MENU, WM_MACROEDIT_
 bool CMacroEditMenu::Open(HWND owner, POINT at, int entryIndex)
 {
     m_entryIndex = entryIndex;
+    m_commands = {MACROEDIT_DELAY, MACROEDIT_DELETE};
     return OpenList(owner, at, {MACROEDIT_TEXT_DELAY, MACROEDIT_TEXT_DELETE}, MACROEDIT_ROWS, POPUP_WIDTH_IMAGE);
+}
+
+bool CMacroEditMenu::OpenForLine(HWND owner, POINT at, int entryIndex, bool delayLine)
+{
+    m_entryIndex = entryIndex;
+    std::vector<std::wstring> rows;
+    if (delayLine) {
+        m_commands = {MACROEDIT_DELAY, MACROEDIT_DELETE, MACROEDIT_MOVE_UP, MACROEDIT_MOVE_DOWN};
+        rows = {MACROEDIT_TEXT_DELAY, MACROEDIT_TEXT_DELETE, MACROEDIT_TEXT_MOVE_UP, MACROEDIT_TEXT_MOVE_DOWN};
+    } else {
+        m_commands = {MACROEDIT_DELETE, MACROEDIT_CHANGE_KEY, MACROEDIT_MOVE_UP, MACROEDIT_MOVE_DOWN};
+        rows = {MACROEDIT_TEXT_DELETE, MACROEDIT_TEXT_CHANGE_KEY, MACROEDIT_TEXT_MOVE_UP, MACROEDIT_TEXT_MOVE_DOWN};
+    }
+    return OpenList(owner, at, rows, MACROEDIT_LINE_ROWS, POPUP_WIDTH_IMAGE);
+}
+
+WPARAM CMacroEditMenu::ChoiceWParam(int row) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= m_commands.size())
+        return static_cast<WPARAM>(row);
+    return m_commands[static_cast<size_t>(row)];
 }

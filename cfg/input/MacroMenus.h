@@ -8,10 +8,13 @@
 //     m_nameMenu->Open(owner, lowerLeftOfButton, /*wide=*/false);
 //     ... WM_MACRONAME_SELECT (wParam = index in MacroList()) arrives ...
 //     m_nameMenu->Close();                 // or m_nameMenu.reset()
-// and for a delay line
-//     m_editMenu->Open(owner, cursor, delayEntryIndex);
-//     ... WM_MACROEDIT_SELECT (wParam = MACROEDIT_DELAY or MACROEDIT_DELETE,
+// and for a line of the macro
+//     m_editMenu->OpenForLine(owner, cursor, entryIndex, isDelayLine);
+//     ... WM_MACROEDIT_SELECT (wParam = one of the MACROEDIT_* commands,
 //         lParam = the entry index given to Open) ...
+// A key or mouse line offers Delete, Change key, Move up, Move down; a delay
+// line Delay, Delete, Move up, Move down. Open() keeps the two-row delay
+// form (Delay, Delete).
 // The message is posted, so the pop-up may be closed in its handler.
 #include <string>
 #include <vector>
@@ -32,6 +35,9 @@ public:
     HWND Owner() const { return m_owner; }
     POINT At() const { return m_at; }
     CListBoxEx& List() { return m_list; }
+    // The pop-up draws only its Main picture: the other sheets and the mask
+    // are never loaded. For the tests.
+    bool HoldsUnusedSheets() const;
 
 protected:
     // Creates the pop-up at the screen point with these rows; the width is
@@ -42,6 +48,7 @@ protected:
     virtual WPARAM ChoiceWParam(int row) const = 0;
     virtual LPARAM ChoiceLParam(int row) const = 0;
 
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     int OnCreate() override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Enter and Escape do not close a pop-up; its owner does.
@@ -55,6 +62,7 @@ private:
     std::vector<std::wstring> m_rows;
     int m_visibleRows = 1;
     const wchar_t* m_widthImage = nullptr;
+    SkinSheets m_sheets;
     CListBoxEx m_list;
 };
 
@@ -71,17 +79,22 @@ protected:
     LPARAM ChoiceLParam(int) const override { return 0; }
 };
 
-// "Delay" and "Delete" for one delay entry of the macro being edited.
+// The commands for one line of the macro being edited.
 class CMacroEditMenu : public CPopupList {
 public:
     CMacroEditMenu();
+    // "Delay" and "Delete" for a delay entry.
     bool Open(HWND owner, POINT at, int entryIndex);
+    bool OpenForLine(HWND owner, POINT at, int entryIndex, bool delayLine);
     int EntryIndex() const { return m_entryIndex; }
+    // The command of each row, in order.
+    const std::vector<WPARAM>& Commands() const { return m_commands; }
 
 protected:
-    WPARAM ChoiceWParam(int row) const override { return static_cast<WPARAM>(row); }
+    WPARAM ChoiceWParam(int row) const override;
     LPARAM ChoiceLParam(int) const override { return m_entryIndex; }
 
 private:
     int m_entryIndex = -1;
+    std::vector<WPARAM> m_commands;
 };

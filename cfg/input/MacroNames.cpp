@@ -53,6 +53,8 @@ MacroNameCheck CheckMacroName(const std::wstring& name)
     }
     if (name.back() == L'.' || name.back() == L' ')
         return MacroNameCheck::TrailingDotOrSpace;
+    if (name.front() == L' ')
+        return MacroNameCheck::LeadingSpace;
     if (IsReservedDeviceName(name))
         return MacroNameCheck::ReservedDeviceName;
     const size_t pathLength = MacroFolder().size() + name.size() + std::wcslen(kMacroFileExtension);
@@ -64,4 +66,36 @@ MacroNameCheck CheckMacroName(const std::wstring& name)
 std::wstring MacroFolder()
 {
     return GetDataFolder() + kMacroFolderName;
+}
+
+std::wstring MacroNameRefusal(MacroNameCheck check)
+{
+    switch (check) {
+    case MacroNameCheck::Ok:
+        return std::wstring();
+    case MacroNameCheck::Empty:
+        return L"Type a name for the macro.";
+    case MacroNameCheck::TooLong:
+        return L"The name is too long for a macro file.";
+    case MacroNameCheck::PathSeparator:
+        return L"A macro name cannot contain \\ or /.";
+    case MacroNameCheck::DotName:
+        return L"\".\" and \"..\" cannot name a macro.";
+    case MacroNameCheck::Colon:
+        return L"A macro name cannot contain a colon.";
+    case MacroNameCheck::InvalidCharacter:
+        return L"A macro name cannot contain < > \" | ? * or tabs.";
+    case MacroNameCheck::ReservedDeviceName:
+        return L"Windows reserves this name (CON, NUL, COM1...).";
+    case MacroNameCheck::TrailingDotOrSpace:
+        return L"A macro name cannot end with a dot or a blank.";
+    case MacroNameCheck::LeadingSpace:
+        return L"A macro name cannot begin with a blank.";
+    }
+    return L"This name cannot be used for a macro.";
+}
+
+std::wstring MacroNameTakenText()
+{
+    return L"A macro with this name already exists.";
 }

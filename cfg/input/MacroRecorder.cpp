@@ -1,5 +1,6 @@
 #include "MacroRecorder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "InputPlatform.h"
@@ -53,6 +54,9 @@ bool MacroRecorder::Start(const std::wstring& macroName, bool recordDelays)
         return false;
     m_macroName = macroName;
     m_recording = true;
+    m_stoppedWithKeysHeld = false;
+    m_droppedKeys = 0;
+    m_repair = tagRELEASEREPAIR{};
     m_list.Clear();
     m_recordDelays = recordDelays;
     ClearMacroBuffer(m_buffer);
@@ -91,6 +95,12 @@ int MacroRecorder::OnHookKey(uintptr_t wParam, intptr_t lParam)
     int code = KeyCodeFromVirtualKey(static_cast<int>(vk));
     if (vk == kVkReturn && extended)
         code = kKeyCodeNumEnter;
+    // Code 0 marks a free entry: stored, it would end the macro there on the
+    // next load and the following save would drop everything after it.
+    if (code == 0) {
+        ++m_droppedKeys;
+        return 0;
+    }
     // Both Windows keys are stored as "Win"; only the list tells them apart.
     std::wstring text = KeyCodeName(code);
     if (vk == kVkLeftWindows)
@@ -126,8 +136,32 @@ int MacroRecorder::OnHookKey(uintptr_t wParam, intptr_t lParam)
 RecordStopResult MacroRecorder::Stop()
 {
     m_recording = false;
-    if (!NoKeysHeld(m_buffer.MacroEvents, m_buffer.MacroEventCount))
+    m_stoppedWithKeysHeld = false;
+    if (!NoKeysHeld(m_buffer.MacroEvents, m_buffer.MacroEventCount)) {
+        m_stoppedWithKeysHeld = true;
         return RecordStopResult::KeysHeld;
+    }
+    if (WriteMacroFile(m_macroName, m_buffer) != MacroFileResult::Ok)
+        return RecordStopResult::SaveFailed;
+    return RecordStopResult::Saved;
+}
+
+RecordStopResult MacroRecorder::AddMissingReleases()
+{
+    if (!m_stoppedWithKeysHeld || m_recording)
+        return RecordStopResult::KeysHeld;
+    m_stoppedWithKeysHeld = false;
+    int count = std::clamp(m_buffer.MacroEventCount, 0, kMacroEventCapacity);
+    const int before = count;
+    m_repair = AddMissingReleasesTo(m_buffer.MacroEvents, count);
+    m_buffer.MacroEventCount = count;
+    if (m_repair.DelaysRemoved != 0 || m_repair.PressesRemoved != 0) {
+        RebuildEventList(m_buffer, m_list);
+    } else {
+        for (int i = before; i < count; ++i)
+            m_list.AddLine(KeyCodeName(m_buffer.MacroEvents[i].Code), kListItemReleased);
+        m_list.SelectLast();
+    }
     if (WriteMacroFile(m_macroName, m_buffer) != MacroFileResult::Ok)
         return RecordStopResult::SaveFailed;
     return RecordStopResult::Saved;
@@ -135,6 +169,7 @@ RecordStopResult MacroRecorder::Stop()
 
 void MacroRecorder::DiscardRecording()
 {
+    m_stoppedWithKeysHeld = false;
     m_list.Clear();
     ClearMacroBuffer(m_buffer);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "MacroEditModel.h"
 #include "MacroEvent.h"
 
 // Millisecond tick count; the system's by default, a fake one in tests.
@@ -53,8 +54,22 @@ public:
     // The WM_HOOK_KEY handler: 1 when the event was recorded, 0 when ignored.
     int OnHookKey(uintptr_t wParam, intptr_t lParam);
 
-    // Ends the recording and saves it when no key is left held.
+    // Ends the recording and saves it when no key is left held. On KeysHeld
+    // the page asks (two-button warning, WARN_TEXT_KEYS_HELD_CHOICE) and
+    // calls AddMissingReleases() for OK or DiscardRecording() for Cancel.
     RecordStopResult Stop();
+
+    // After a stop with keys held: a release for each of them is appended
+    // to the buffer and the list, and the macro is saved. Saved or
+    // SaveFailed; KeysHeld only when there is no recording to finish.
+    RecordStopResult AddMissingReleases();
+    // What the last AddMissingReleases changed, for the page's status.
+    const tagRELEASEREPAIR& LastRepair() const { return m_repair; }
+
+    // Key events of this recording that were left out because their key has
+    // no key code (it would have been stored as a free entry, which ends the
+    // macro on reload). The page says so when it is not 0.
+    int DroppedKeyCount() const { return m_droppedKeys; }
 
     // After the user confirmed the held-keys warning: the list and the buffer
     // are emptied together, so they keep agreeing.
@@ -80,5 +95,8 @@ private:
     ITickSource& m_ticks;
     bool m_recording = false;
     bool m_recordDelays = false;
+    bool m_stoppedWithKeysHeld = false;
+    int m_droppedKeys = 0;
+    tagRELEASEREPAIR m_repair;
     std::wstring m_macroName;
 };

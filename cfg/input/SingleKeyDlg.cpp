@@ -3,6 +3,8 @@
 #include "HookBinding.h"
 #include "InputConstants.h"
 #include "KeyCodes.h"
+#include "MacroEditModel.h"
+#include "MacroEditing.h"
 #include "ResourceIds.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
@@ -11,6 +13,8 @@ CDlgWithOneButton::CDlgWithOneButton(HWND parent, const std::wstring& prompt, in
     : CSkinDialog(IDD_SINGLE_KEY), m_parent(parent), m_promptText(prompt), m_mode(mode)
 {
     m_dragBySurface = false;
+    if (mode == SINGLEKEY_MODE_KEY)
+        m_noteText = SingleKeyHint();
 }
 
 int CDlgWithOneButton::OnCreate()
@@ -35,6 +39,14 @@ int CDlgWithOneButton::OnCreate()
         // The field only shows the key; typing into it would fight the hook.
         EnableWindow(m_field.Hwnd(), FALSE);
     }
+    // The note is optional: an older skin has no item for it.
+    const tagSKINITEM noteItem = m_skin.Item(SKIN_SECTION_BUTTONPOS, SINGLEKEY_ITEM_NOTE);
+    if (!m_noteText.empty() && noteItem.rcItem.right > noteItem.rcItem.left &&
+        CreateInertButton(m_note, Hwnd(), noteItem, sheets)) {
+        m_note.m_normalTextColor = SINGLEKEY_NOTE_TEXT;
+        m_note.m_litTextColor = SINGLEKEY_NOTE_TEXT;
+        m_note.m_pressedTextColor = SINGLEKEY_NOTE_TEXT;
+    }
     // The skin draws the clear button in both modes; in number mode it empties
     // the number rather than sitting there dead.
     CreateSkinButton(m_clear, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, SINGLEKEY_ITEM_CLEAR), sheets);
@@ -48,13 +60,49 @@ BOOL CDlgWithOneButton::OnInitDialog()
     if (m_mode == SINGLEKEY_MODE_KEY) {
         InstallHook(Hwnd());
         SetWindowTextW(m_field.Hwnd(), KeyCodeName(m_value).c_str());
+    } else if (m_initialNumber >= 0) {
+        SetWindowTextW(m_field.Hwnd(), std::to_wstring(std::min(m_initialNumber, NUMBER_FIELD_MAX)).c_str());
     }
+    UpdateNote();
     return TRUE;
 }
 
 int CDlgWithOneButton::FieldNumber() const
 {
     return std::min(ReadFieldNumber(m_field.Hwnd()), NUMBER_FIELD_MAX);
+}
+
+void CDlgWithOneButton::UpdateNote()
+{
+    if (!m_note.Hwnd())
+        return;
+    std::wstring text = m_noteText;
+    if (m_mode == SINGLEKEY_MODE_NUMBER) {
+        const int typed = FieldNumber();
+        text = FillNumber(text, m_stored ? m_stored(typed) : typed);
+    }
+    m_note.SetText(text, 0, ALIGN_LEFT);
+}
+
+bool EscapeCancelGesture::OnKey(int vk, bool pressed, uint32_t now)
+{
+    if (vk != VK_ESCAPE) {
+        if (pressed)
+            m_armed = false;
+        return false;
+    }
+    if (!pressed) {
+        m_released = m_armed;
+        return false;
+    }
+    if (m_armed && m_released && now - m_pressedAt <= SINGLEKEY_ESCAPE_CANCEL_MS) {
+        m_armed = false;
+        return true;
+    }
+    m_armed = true;
+    m_released = false;
+    m_pressedAt = now;
+    return false;
 }
 
 LRESULT CDlgWithOneButton::OnHookKey(WPARAM vk, LPARAM flags)
@@ -64,6 +112,11 @@ LRESULT CDlgWithOneButton::OnHookKey(WPARAM vk, LPARAM flags)
     // A number field holds no key names.
     if (m_mode != SINGLEKEY_MODE_KEY)
         return 0;
+    const bool pressed = (flags & kHookKeyReleased) == 0;
+    if (m_escape.OnKey(static_cast<int>(vk), pressed, m_ticks->Now())) {
+        OnCancel();
+        return 1;
+    }
     m_value = KeyCodeFromVirtualKey(static_cast<int>(vk));
     SetWindowTextW(m_field.Hwnd(), KeyCodeName(m_value).c_str());
     return 1;
@@ -79,6 +132,7 @@ void CDlgWithOneButton::OnTimer(UINT_PTR id)
     } else if (id == TIMER_SINGLEKEY_CAP) {
         if (CapNumberField(m_field.Hwnd()) == NUMBER_FIELD_MAX)
             m_value = NUMBER_FIELD_MAX;
+        UpdateNote();
     }
 }
 
@@ -105,6 +159,11 @@ bool CDlgWithOneButton::OnCommand(WPARAM wParam, LPARAM lParam)
         SetWindowTextW(m_field.Hwnd(), L"");
         if (m_mode == SINGLEKEY_MODE_NUMBER)
             SetFocus(m_field.Hwnd());
+        UpdateNote();
+        return true;
+    }
+    if (LOWORD(wParam) == ID_VALUE_FIELD && HIWORD(wParam) == EN_CHANGE) {
+        UpdateNote();
         return true;
     }
     return CSkinDialog::OnCommand(wParam, lParam);
@@ -151,4 +210,27 @@ LRESULT CDlgWithOneButton::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 std::wstring SingleKeyPrompt(const wchar_t* skinName)
 {
     return ReadSkinText(GetSkinIniPath(skinName), SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_PROMPT);
+}
+
+std::wstring SingleKeyHint()
+{
+    return ReadSkinText(GetSkinIniPath(SKIN_SINGLEKEY), SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_KEY_HINT,
+                        SINGLEKEY_DEFAULT_KEY_HINT);
+}
+
+bool AskForDelay(HWND owner, int currentMs, bool everyLine, int* storedMs)
+{
+    const std::wstring skin = GetSkinIniPath(SKIN_CREATE_MACRO);
+    const std::wstring prompt =
+        everyLine ? ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_ALL_DELAYS_PROMPT, DELAY_DEFAULT_ALL_PROMPT)
+                  : ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_PROMPT);
+    CDlgWithOneButton dialog(owner, prompt, SINGLEKEY_MODE_NUMBER);
+    dialog.SetInitialNumber(std::max(currentMs, 0));
+    dialog.SetNote(ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_DELAY_NOTE, DELAY_DEFAULT_NOTE));
+    dialog.SetStoredValue(StoredDelayMs);
+    if (dialog.DoModal() != MODAL_OK)
+        return false;
+    if (storedMs)
+        *storedMs = StoredDelayMs(dialog.Value());
+    return true;
 }

@@ -14,6 +14,23 @@
 
 #include "DialogSupport.h"
 #include "InputDlgConstants.h"
+#include "MacroRecorder.h"
+
+// The key-mode cancel gesture: Escape pressed, released and pressed again
+// within half a second. A single Escape stays a key that can be captured;
+// requiring the release in between keeps a held Escape (whose auto-repeat
+// the hook may report as new presses) from cancelling.
+class EscapeCancelGesture {
+public:
+    // One key event as the hook reports it; true when it completes the
+    // gesture.
+    bool OnKey(int vk, bool pressed, uint32_t now);
+
+private:
+    bool m_armed = false;    // an Escape press has been seen...
+    bool m_released = false; // ...and released since
+    uint32_t m_pressedAt = 0;
+};
 
 // Key mode: the last key event seen wins, presses and releases alike, and
 // Enter, Escape and Space are captured as keys rather than closing the
@@ -25,6 +42,15 @@ public:
 
     INT_PTR DoModal() { return CDialogBase::DoModal(m_parent); }
     void SetValue(int value) { m_value = value; }
+    // Number mode: the field opens with this number instead of empty.
+    void SetInitialNumber(int number) { m_initialNumber = number; }
+    // The note under the field; in number mode "%d" stands for the value the
+    // typed number will be stored as (see SetStoredValue). Empty: no note.
+    void SetNote(const std::wstring& note) { m_noteText = note; }
+    // How a typed number is stored, for the note; none shows it as typed.
+    void SetStoredValue(int (*stored)(int)) { m_stored = stored; }
+    // The clock of the Escape gesture; the system's by default.
+    void SetTicks(ITickSource& ticks) { m_ticks = &ticks; }
     int Value() const { return m_value; }
     int Mode() const { return m_mode; }
 
@@ -36,6 +62,7 @@ public:
     const CBitmapBtn& CancelButton() const { return m_cancel; }
     const CBitmapBtn& ClearButton() const { return m_clear; }
     const CBitmapBtn& PromptButton() const { return m_prompt; }
+    const CBitmapBtn& NoteLabel() const { return m_note; }
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -50,18 +77,35 @@ private:
     void OnTimer(UINT_PTR id);
     // The number the field holds, at most 60000.
     int FieldNumber() const;
+    void UpdateNote();
 
     HWND m_parent;
     std::wstring m_promptText;
     int m_mode;
     int m_value = SINGLEKEY_INITIAL_VALUE;
+    int m_initialNumber = -1;
+    std::wstring m_noteText;
+    int (*m_stored)(int) = nullptr;
+    ITickSource* m_ticks = &SystemTicks();
+    EscapeCancelGesture m_escape;
     UniqueFont m_font;
     CBitmapBtn m_ok;
     CBitmapBtn m_cancel;
     CBitmapBtn m_prompt;
     CBitmapBtn m_clear;
+    CBitmapBtn m_note;
     CClrEdit m_field;
 };
 
 // Key "1" of "BUTTONSTRING" in the named skin file.
 std::wstring SingleKeyPrompt(const wchar_t* skinName);
+
+// A key-mode dialog with the capture hint as its note ("press the key; click
+// OK to keep it", key "2" of skin_singlekey's "BUTTONSTRING").
+std::wstring SingleKeyHint();
+
+// The delay dialog of the macro page: the number dialog with the delay
+// prompt (or, for every delay line, the "Set all delays" prompt), opening with
+// the current value and noting the 50 ms steps and the value that will be
+// stored. True on OK, with *storedMs the milliseconds that will be stored.
+bool AskForDelay(HWND owner, int currentMs, bool everyLine, int* storedMs);

@@ -67,6 +67,7 @@ TEST_F(HostileMacroNames, PathTricksTouchNoFile)
         L"com1.txt",
         L"LPT9",
         L"kept ",
+        L" kept",
         L"kept.",
         L"kept\t",
         L"a*",
@@ -84,7 +85,10 @@ TEST_F(HostileMacroNames, PathTricksTouchNoFile)
     for (const std::wstring& name : tricks) {
         SCOPED_TRACE(std::string(name.begin(), name.end()));
         EXPECT_NE(CheckMacroName(name), MacroNameCheck::Ok);
+        // The user is told which rule the name broke.
+        EXPECT_NE(MacroNameRefusal(CheckMacroName(name)), L"");
         EXPECT_EQ(MacroFilePath(name), L"");
+        EXPECT_FALSE(DeleteMacro(name));
         EXPECT_EQ(WriteMacroFile(name, buffer), MacroFileResult::NameRefused);
         tagMACROBUFFER loaded;
         memset(&loaded, 0x33, sizeof loaded);

@@ -8,6 +8,7 @@
 #include "../unit/input/RecorderFakes.h"
 #include "DataFolder.h"
 #include "HostPlatform.h"
+#include "KeyCodes.h"
 #include "MacroFiles.h"
 
 namespace {
@@ -130,6 +131,73 @@ TEST_F(RecorderLogicTest, NamesThatCouldNotBeSavedNeverStartARecording)
     EXPECT_FALSE(recorder.Start(std::wstring(20, L'x'), true)) << "the path would not fit";
     SetDataFolder(folder);
     EXPECT_TRUE(recorder.Start(std::wstring(kMacroNameMaxLength, L'x'), true));
+}
+
+} // namespace
+
+namespace {
+
+class RecorderStopTest : public RecorderLogicTest {};
+
+constexpr uintptr_t kVkF13 = 0x7C;
+constexpr uintptr_t kVkOem102 = 0xE2;
+
+TEST_F(RecorderStopTest, KeysWithoutAKeyCodeAreLeftOutAndCounted)
+{
+    ASSERT_EQ(KeyCodeFromVirtualKey(static_cast<int>(kVkF13)), 0);
+    ASSERT_EQ(KeyCodeFromVirtualKey(static_cast<int>(kVkOem102)), 0);
+    ASSERT_TRUE(recorder.Start(L"gaps", true));
+    ASSERT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 1);
+    ticks.now += 200;
+    EXPECT_EQ(recorder.OnHookKey(kVkF13, kHookKeyPressed), 0);
+    EXPECT_EQ(recorder.OnHookKey(kVkOem102, kHookKeyReleased), 0);
+    ASSERT_EQ(recorder.OnHookKey(kVkA, kHookKeyReleased), 1);
+    EXPECT_EQ(recorder.DroppedKeyCount(), 2);
+    // The delay runs from A's press: the dropped keys left no trace.
+    ASSERT_EQ(buffer.MacroEventCount, 3);
+    EXPECT_EQ(buffer.MacroEvents[1].Code, kDelayCode);
+    EXPECT_EQ(buffer.MacroEvents[1].State, 4);
+    for (int i = 0; i < buffer.MacroEventCount; ++i)
+        EXPECT_NE(buffer.MacroEvents[i].Code, 0);
+    EXPECT_EQ(sink.lines.size(), 3u);
+
+    ASSERT_TRUE(recorder.Start(L"again", true));
+    EXPECT_EQ(recorder.DroppedKeyCount(), 0);
+}
+
+TEST_F(RecorderStopTest, AStopWithKeysHeldCanAddTheReleasesAndSave)
+{
+    ASSERT_TRUE(recorder.Start(L"held", false));
+    ASSERT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 1);
+    ASSERT_EQ(recorder.OnHookKey(kVkB, kHookKeyPressed), 1);
+    ASSERT_EQ(recorder.OnHookKey(kVkA, kHookKeyReleased), 1);
+    // Nothing to finish before a stop.
+    EXPECT_EQ(recorder.AddMissingReleases(), RecordStopResult::KeysHeld);
+    ASSERT_EQ(recorder.Stop(), RecordStopResult::KeysHeld);
+    EXPECT_TRUE(host::SavedMacros().empty());
+
+    ASSERT_EQ(recorder.AddMissingReleases(), RecordStopResult::Saved);
+    EXPECT_EQ(recorder.LastRepair().ReleasesAdded, 1);
+    ASSERT_EQ(host::SavedMacros().count(L"held"), 1u);
+    const tagMACROBUFFER& saved = host::SavedMacros().at(L"held");
+    ASSERT_EQ(saved.MacroEventCount, 4);
+    EXPECT_EQ(saved.MacroEvents[3].State, kStateReleased);
+    EXPECT_EQ(saved.MacroEvents[3].Code, saved.MacroEvents[1].Code);
+    ASSERT_EQ(sink.lines.size(), 4u);
+    EXPECT_EQ(sink.lines[3], (tagSINKLINE{sink.lines[1].Text, kListItemReleased}));
+    EXPECT_EQ(sink.selected, 3);
+    // Only once per stop.
+    EXPECT_EQ(recorder.AddMissingReleases(), RecordStopResult::KeysHeld);
+}
+
+TEST_F(RecorderStopTest, AddedReleasesThatCannotBeSavedSaySo)
+{
+    ASSERT_TRUE(recorder.Start(L"held", false));
+    ASSERT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 1);
+    ASSERT_EQ(recorder.Stop(), RecordStopResult::KeysHeld);
+    host::SetMacroWritesFail(true);
+    EXPECT_EQ(recorder.AddMissingReleases(), RecordStopResult::SaveFailed);
+    EXPECT_EQ(buffer.MacroEventCount, 2); // the buffer keeps the repaired macro
 }
 
 } // namespace

@@ -30,6 +30,23 @@ WARNINGS = {
     2: "Restore the factory settings of this profile?",
     3: "Keys, programmable keys and lighting are reset.",
     5: "A key was still held down. The macro was not saved.",
+    8: "Delete the macro \"%s\"?",
+    9: "Keys still held: OK adds releases, Cancel discards.",
+    # 10 + the rule a refused macro name broke (10 would be "no fault").
+    11: "Type a name for the macro.",
+    12: "The name is too long for a macro file.",
+    13: "A macro name cannot contain \\ or /.",
+    14: "\".\" and \"..\" cannot name a macro.",
+    15: "A macro name cannot contain a colon.",
+    16: "A macro name cannot contain < > \" | ? * or tabs.",
+    17: "Windows reserves this name (CON, NUL, COM1...).",
+    18: "A macro name cannot end with a dot or a blank.",
+    19: "A macro name cannot begin with a blank.",
+    20: "A macro holds at most 40 key events.",
+    21: "All 80 entries of the macro are used.",
+    22: "Keys without a key code were left out.",
+    23: "Missing key releases were added at the end.",
+    24: "Choose a macro first.",
 }
 
 # The swatch table of the lighting page, row by row (red, green, blue).
@@ -396,15 +413,19 @@ def dialog_buttons(skin, section, top):
 
 
 def build_singlekey():
-    skin = Skin("skin_singlekey", "singlekey", (360, 176), disabled_key="Disable")
+    skin = Skin("skin_singlekey", "singlekey", (360, 200), disabled_key="Disable")
     B = "BUTTONPOS"
-    dialog_buttons(skin, B, 124)
+    dialog_buttons(skin, B, 148)
     skin.add(field(B, 3, "Value", (20, 78, 290, 30)))
     # The prompt depends on the caller (a key, a delay), so it comes from
     # the caller's skin text and the image stays neutral.
     skin.add(Item(B, 4, "Prompt", (18, 50, 324, 22), "", "label", text=Text(13, rgb(0xFFFFFF))))
     skin.add(Item(B, 5, "Clear", (314, 78, 30, 30), "", "icon", text=None, glyph="clear"))
+    # The note under the field: the capture hint, or the delay steps and the
+    # value that will be stored; the dialog sets its text.
+    skin.add(Item(B, 6, "Note", (18, 114, 324, 22), "", "label", text=HINT))
     skin.text("BUTTONSTRING", 1, "Press the key that this key should send")
+    skin.text("BUTTONSTRING", 2, "press the key; click OK to keep it")
     skin.painters.append(dialog_frame(None))
     return skin
 
@@ -417,6 +438,9 @@ def build_create_macro():
     skin.add(Item(B, 4, "Hint", (18, 56, 344, 22), "Name the macro (up to 20 characters)", "label",
                   text=HINT))
     skin.text("BUTTONSTRING", 1, "Delay in milliseconds (0 to 6350)")
+    # "%d" is the value that will be stored.
+    skin.text("BUTTONSTRING", 2, "Kept in 50 ms steps up to 6350 ms: stores %d ms")
+    skin.text("BUTTONSTRING", 3, "Delay for every delay line (ms)")
     skin.painters.append(dialog_frame("New macro"))
     return skin
 

@@ -1,3 +1,4 @@
+#include "MacroEditing.h"
 #include "MacroFiles.h"
 
 #include <gtest/gtest.h>
@@ -105,22 +106,32 @@ TEST_F(MacroFilesTest, ConversionToTheDriverHostForm)
         std::vector<tagMACROEVENT> events;
         int count;
         std::vector<uint8_t> info;
+        int added; // releases added for presses without one
     } cases[] = {
-        {"A, 150 ms, A", {{1, 20}, {3, 0xFF}, {0, 20}}, 3, {0x03, 0x04, 0x80, 0x04}},
-        {"Num Enter and Enter", {{1, 116}, {0, 116}, {1, 86}, {0, 86}}, 4, {0, 0x58, 0x80, 0x58, 0, 0x28, 0x80, 0x28}},
-        {"Win is the right GUI key", {{1, 156}, {0, 156}}, 2, {0, 0xE7, 0x80, 0xE7}},
-        {"mouse click passes through", {{0x00, 240}, {0x80, 240}, {0x00, 242}}, 3, {0x00, 240, 0x80, 240, 0x00, 242}},
-        {"no usage keeps its place", {{1, 143}, {1, 20}, {0, 155}}, 3, {0, 0, 0, 0x04, 0, 0}},
-        {"consecutive delays combine", {{1, 20}, {0x21, 0xFF}, {0x12, 0xFF}, {0, 20}}, 4, {0x33, 0x04, 0x80, 0x04}},
-        {"only Count entries", {{1, 20}, {0, 20}, {1, 22}}, 2, {0, 0x04, 0x80, 0x04}},
-        {"missing Count", {{1, 20}, {0, 20}}, kNoCount, {}},
+        {"A, 150 ms, A", {{1, 20}, {3, 0xFF}, {0, 20}}, 3, {0x03, 0x04, 0x80, 0x04}, 0},
+        {"Num Enter and Enter",
+         {{1, 116}, {0, 116}, {1, 86}, {0, 86}},
+         4,
+         {0, 0x58, 0x80, 0x58, 0, 0x28, 0x80, 0x28},
+         0},
+        {"Win is the right GUI key", {{1, 156}, {0, 156}}, 2, {0, 0xE7, 0x80, 0xE7}, 0},
+        {"mouse click passes through",
+         {{0x00, 240}, {0x80, 240}, {0x00, 242}},
+         3,
+         {0x00, 240, 0x80, 240, 0x00, 242, 0x80, 242},
+         1},
+        // The presses of 143 and A get their releases at the end.
+        {"no usage keeps its place", {{1, 143}, {1, 20}, {0, 155}}, 3, {0, 0, 0, 0x04, 0, 0, 0, 0, 0x80, 0x04}, 2},
+        {"consecutive delays combine", {{1, 20}, {0x21, 0xFF}, {0x12, 0xFF}, {0, 20}}, 4, {0x33, 0x04, 0x80, 0x04}, 0},
+        {"only Count entries", {{1, 20}, {0, 20}, {1, 22}}, 2, {0, 0x04, 0x80, 0x04}, 0},
+        {"missing Count", {{1, 20}, {0, 20}}, kNoCount, {}, 0},
     };
     for (const Case& c : cases) {
         const std::wstring name = L"conv" + std::to_wstring(&c - cases);
         WriteMacro(name, c.events, c.count);
         tagMACROKEY key;
         std::memset(&key, 0xEE, sizeof key);
-        EXPECT_EQ(ConvertMacroToKeyInfo(name, key), c.count == kNoCount ? 0 : c.count) << c.what;
+        EXPECT_EQ(ConvertMacroToKeyInfo(name, key), c.count == kNoCount ? 0 : c.count + c.added) << c.what;
         EXPECT_EQ(Info(key, c.info.size() / 2), c.info) << c.what;
         EXPECT_TRUE(RestIsZero(key, c.info.size() / 2)) << c.what;
         EXPECT_EQ(key.KeyNumber, 0xEE) << "the caller stores the count";
@@ -239,6 +250,49 @@ TEST_F(MacroFilesTest, CurrentMacroIsKeptByNameAcrossRescans)
     EXPECT_EQ(CurrentMacroName(), L"m");
 }
 
+// The driver host's form never leaves a key down: presses without a release
+// get one at the end, and KeyNumber counts the entries behind KeyInfo.
+TEST_F(MacroFilesTest, ConversionAddsTheMissingReleases)
+{
+    // A pressed, B pressed, 150 ms, A released: B has no release.
+    WriteMacro(L"held", {{1, 20}, {1, 22}, {3, kDelayCode}, {0, 20}}, 4);
+    tagMACROKEY key = {};
+    EXPECT_EQ(ConvertMacroToKeyInfo(L"held", key), 5);
+    EXPECT_EQ(Info(key, 4), (std::vector<uint8_t>{0x00, 0x04, 0x03, 0x1D, 0x80, 0x04, 0x80, 0x1D}));
+    EXPECT_TRUE(RestIsZero(key, 4));
+
+    // The same through the assignment: KeyNumber agrees with KeyInfo.
+    ASSERT_TRUE(AssignMacroToKey(key, L"held", 1, false));
+    EXPECT_EQ(key.KeyNumber, 5);
+
+    // An unreadable events block: nothing converted, KeyNumber 0.
+    const std::wstring path = MacroFolder() + L"torn.ini";
+    ASSERT_TRUE(WriteIniInt(path, L"Setting", L"Count", 3));
+    ASSERT_TRUE(WriteIniString(path, L"Setting", L"MacroSetting_0", L"00FF"));
+    key.KeyNumber = 0x55;
+    ASSERT_TRUE(AssignMacroToKey(key, L"torn", 1, false));
+    EXPECT_EQ(key.KeyNumber, 0);
+    EXPECT_TRUE(RestIsZero(key, 0));
+}
+
+// The page deletes the macro it shows, whichever one another window made
+// current.
+TEST_F(MacroFilesTest, DeleteByNameLeavesTheCurrentMacro)
+{
+    tagMACROBUFFER buffer = {};
+    ASSERT_EQ(WriteMacroFile(L"shown", buffer), MacroFileResult::Ok);
+    ASSERT_EQ(WriteMacroFile(L"chosen", buffer), MacroFileResult::Ok);
+    SetCurrentMacroName(L"chosen");
+    EXPECT_TRUE(DeleteMacro(L"shown"));
+    EXPECT_FALSE(MacroFileExists(L"shown"));
+    EXPECT_TRUE(MacroFileExists(L"chosen"));
+    EXPECT_EQ(CurrentMacroName(), L"chosen");
+    EXPECT_EQ(MacroList(), std::vector<std::wstring>{L"chosen"});
+    EXPECT_FALSE(DeleteMacro(L""));
+    EXPECT_TRUE(DeleteMacro(L"chosen"));
+    EXPECT_FALSE(HasCurrentMacro());
+}
+
 TEST_F(MacroFilesTest, DeleteRemovesOnlyTheCurrentMacro)
 {
     tagMACROBUFFER buffer = {};
@@ -294,6 +348,8 @@ TEST(MacroNames, HostileNamesAreRefused)
         {L"COM\x00B9", MacroNameCheck::ReservedDeviceName},
         {L"conin$", MacroNameCheck::ReservedDeviceName},
         {L"trailing.", MacroNameCheck::TrailingDotOrSpace},
+        {L" leading", MacroNameCheck::LeadingSpace},
+        {L"  ", MacroNameCheck::TrailingDotOrSpace},
         {L"trailing ", MacroNameCheck::TrailingDotOrSpace},
         {L"...", MacroNameCheck::TrailingDotOrSpace},
     };

@@ -167,7 +167,6 @@ TEST_F(MacroRecorderTest, EnterAndWindowsKeys)
         {0x5B, kHookKeyExtendedReleased, {L"Left Windows", kListItemReleased}, {0, 156}},
         {0x5C, kHookKeyExtendedPressed, {L"Right Windows", kListItemPressed}, {1, 156}},
         {0x5C, kHookKeyExtendedReleased, {L"Right Windows", kListItemReleased}, {0, 156}},
-        {0xB0, kHookKeyPressed, {L"", kListItemPressed}, {1, 0}}, // a key without a code
     };
     ASSERT_TRUE(recorder.Start(L"m", false));
     std::vector<tagSINKLINE> want;
@@ -178,10 +177,14 @@ TEST_F(MacroRecorderTest, EnterAndWindowsKeys)
         EXPECT_EQ(e.State, c.event.State) << std::hex << c.vk << " " << c.flags;
         EXPECT_EQ(e.Code, c.event.Code) << std::hex << c.vk << " " << c.flags;
     }
+    // A key without a code would be stored as a free entry and cut the macro
+    // there on reload: it is left out and counted.
+    EXPECT_EQ(recorder.OnHookKey(0xB0, kHookKeyPressed), 0);
+    EXPECT_EQ(recorder.DroppedKeyCount(), 1);
+    EXPECT_EQ(buffer.MacroEventCount, 8);
     EXPECT_EQ(sink.lines, want);
 
     // Reloaded, both Windows keys read "Win".
-    buffer.MacroEvents[8] = {};
     RebuildEventList(buffer, sink);
     EXPECT_EQ(buffer.MacroEventCount, 8);
     EXPECT_EQ(sink.lines[4], (tagSINKLINE{L"Win", kListItemPressed}));

@@ -10,6 +10,7 @@
 #include "DataFolder.h"
 #include "KeyCodes.h"
 #include "MacroFiles.h"
+#include "MacroRecorder.h"
 #include "TestSupport.h"
 
 // Global, so that the standard algorithms and the assertions find them.
@@ -305,6 +306,63 @@ TEST_F(OpenMacroTest, AssigningNeedsAUsableNameAndKeepsTheProgramPath)
     EXPECT_EQ(std::wstring(key.MacroName), L"missing");
     EXPECT_TRUE(std::all_of(key.MacroName + 7, std::end(key.MacroName), [](wchar_t c) { return c == 0; }));
     EXPECT_EQ(key.Path[0], L'P');
+}
+
+// The page's delete acts on its own name and leaves the editor idle.
+TEST_F(OpenMacroTest, DeleteFromTheEditorActsOnTheShownMacroAndEndsTheRecording)
+{
+    tagMACROBUFFER saved;
+    ClearMacroBuffer(saved);
+    ASSERT_EQ(WriteMacroFile(L"shown", saved), MacroFileResult::Ok);
+    ASSERT_EQ(WriteMacroFile(L"chosen", saved), MacroFileResult::Ok);
+    SetCurrentMacroName(L"chosen");
+
+    tagMACROBUFFER edited;
+    ClearMacroBuffer(edited);
+    FakeEditList lines;
+    MacroRecorder recorder(edited, lines);
+    ASSERT_TRUE(recorder.Start(L"shown", false));
+    ASSERT_EQ(recorder.OnHookKey('Q', kHookKeyPressed), 1);
+    ASSERT_EQ(lines.LineCount(), 1);
+
+    EXPECT_EQ(DeleteMacroFromEditor(L"shown", recorder), DeleteMacroResult::Deleted);
+    EXPECT_FALSE(MacroFileExists(L"shown"));
+    EXPECT_TRUE(MacroFileExists(L"chosen"));
+    EXPECT_EQ(CurrentMacroName(), L"chosen");
+    EXPECT_FALSE(recorder.IsRecording());
+    EXPECT_EQ(edited.MacroEventCount, 0);
+    EXPECT_EQ(lines.LineCount(), 0);
+
+    EXPECT_EQ(DeleteMacroFromEditor(L"shown", recorder), DeleteMacroResult::NothingToDelete);
+    EXPECT_EQ(DeleteMacroFromEditor(L"", recorder), DeleteMacroResult::NothingToDelete);
+    EXPECT_EQ(DeleteMacroFromEditor(L"..\\chosen", recorder), DeleteMacroResult::NothingToDelete);
+    EXPECT_EQ(DeleteMacroFromEditor(L"chosen", recorder), DeleteMacroResult::Deleted);
+    EXPECT_FALSE(HasCurrentMacro());
+}
+
+TEST(MacroTexts, SkinTextsGetTheirValuesWithoutFormatting)
+{
+    EXPECT_EQ(DeleteMacroQuestion(L"Delete the macro \"%s\"?", L"fire"), L"Delete the macro \"fire\"?");
+    // A name with format characters stays as it is, and a text without the
+    // token is shown unchanged.
+    EXPECT_EQ(DeleteMacroQuestion(L"%s / %s %d", L"100%"), L"100% / 100% %d");
+    EXPECT_EQ(DeleteMacroQuestion(L"Delete?", L"x"), L"Delete?");
+    EXPECT_EQ(FillNumber(L"stores %d ms (%s)", 6350), L"stores 6350 ms (%s)");
+}
+
+TEST(MacroTexts, EveryRefusedNameGetsItsOwnReason)
+{
+    const std::wstring names[] = {L"", std::wstring(60, L'x'), L"a\\b", L"..", L"a:b", L"a*", L"AUX", L"a.", L" a"};
+    std::vector<std::wstring> reasons;
+    for (const std::wstring& name : names) {
+        const MacroNameCheck check = CheckMacroName(name);
+        ASSERT_NE(check, MacroNameCheck::Ok);
+        reasons.push_back(MacroNameRefusal(check));
+        EXPECT_FALSE(reasons.back().empty());
+    }
+    std::sort(reasons.begin(), reasons.end());
+    EXPECT_EQ(std::unique(reasons.begin(), reasons.end()), reasons.end());
+    EXPECT_EQ(MacroNameRefusal(MacroNameCheck::Ok), L"");
 }
 
 } // namespace

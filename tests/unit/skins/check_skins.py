@@ -34,7 +34,7 @@ READS = {
     "skin_advance": ("Disabled", {"BUTTONPOS": R(1, 4), "TEXTPOS": R(1, 3)}),
     "skin_color": ("Disabled", {"BUTTONPOS": R(1, 8) + R(10, 14), "TEXTPOS": R(1, 16)}),
     "skin_create_macro": ("Disabled", {"BUTTONINFO": R(1, 4)}),
-    "skin_singlekey": ("Disable", {"BUTTONPOS": R(1, 5)}),
+    "skin_singlekey": ("Disable", {"BUTTONPOS": R(1, 6)}),
     "skin_instant": ("Disable", {"BUTTONPOS": R(1, 9)}),
     "skin_select_macro": ("Disabled", {"BUTTONINFO": R(1, 7)}),
     "skin_warn": ("Disable", {"BUTTONPOS": R(1, 5)}),
@@ -45,10 +45,10 @@ READS = {
 TEXTS = {
     "skin_main": {"Qarvo_STRING": R(0, 18) + ["20"]},
     "skin_macro": {"BUTTONSTRING": ["1"]},
-    "skin_create_macro": {"BUTTONSTRING": ["1"]},
-    "skin_singlekey": {"BUTTONSTRING": ["1"]},
+    "skin_create_macro": {"BUTTONSTRING": ["1", "2", "3"]},
+    "skin_singlekey": {"BUTTONSTRING": ["1", "2"]},
     "skin_instant": {"BUTTONSTRING": ["1"]},
-    "skin_warn": {"WARNSTRING": ["1", "2", "3", "5"]},
+    "skin_warn": {"WARNSTRING": ["1", "2", "3", "5", "8", "9"] + R(11, 24)},
 }
 
 # Items whose caption is what the user sees at once (an empty one would show
@@ -227,9 +227,16 @@ class SkinFiles(unittest.TestCase):
                         self.assertLessEqual(text_width(item["caption"], height), room, item["caption"])
         ini = read_ini("skin_warn")
         width = parse_item(ini.get("BUTTONPOS", "5"))["rect"][2]
-        for key in ("1", "2", "3", "5"):
+        for key in TEXTS["skin_warn"]["WARNSTRING"]:
             with self.subTest(warning=key):
                 self.assertLessEqual(text_width(ini.get("WARNSTRING", key), 14), width)
+        # The single-key dialog's note shows the capture hint or the delay
+        # note with the largest value it can store.
+        note = parse_item(read_ini("skin_singlekey").get("BUTTONPOS", "6"))["rect"][2]
+        for skin, key in (("skin_singlekey", "2"), ("skin_create_macro", "2")):
+            text = read_ini(skin).get("BUTTONSTRING", key).replace("%d", "6350")
+            with self.subTest(note=skin):
+                self.assertLessEqual(text_width(text, 14), note)
 
 
 class KeyPage(unittest.TestCase):

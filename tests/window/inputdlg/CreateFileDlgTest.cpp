@@ -57,6 +57,23 @@ protected:
         };
     }
 
+    // The dialog opened again after a refusal: it shows the typed name,
+    // which is then corrected to the given one (or, empty, cancelled).
+    std::function<void(HWND)> ReopenedWith(const std::wstring& typed, const std::wstring& corrected)
+    {
+        return [this, typed, corrected](HWND hwnd) {
+            CCreateFile* dlg = DialogObject<CCreateFile>(hwnd);
+            ASSERT_NE(dlg, nullptr);
+            reopenedWith = TextOf(dlg->NameField());
+            if (corrected.empty()) {
+                Click(hwnd, dlg->CancelButton().Hwnd());
+                return;
+            }
+            SetWindowTextW(dlg->NameField(), corrected.c_str());
+            Click(hwnd, dlg->OkButton().Hwnd());
+        };
+    }
+
     NewMacroResult Ask(std::vector<std::function<void(HWND)>> steps)
     {
         NewMacroResult result = NewMacroResult::Failed;
@@ -70,6 +87,7 @@ protected:
     NullList list;
     std::wstring name;
     std::wstring warned;
+    std::wstring reopenedWith;
 };
 
 TEST_F(CreateFileDlgTest, NewNameCreatesAnEmptyCurrentMacro)
@@ -94,8 +112,9 @@ TEST_F(CreateFileDlgTest, ExistingNameWarnsAndChangesNothing)
     const std::string before = testsupport::ReadFileBytes(MacroFolder() + L"fire.ini");
     SetCurrentMacroName(L"walk");
 
-    ASSERT_EQ(Ask({TypeAndOk(L"fire"), ConfirmWarning()}), NewMacroResult::Exists);
+    ASSERT_EQ(Ask({TypeAndOk(L"fire"), ConfirmWarning(), ReopenedWith(L"fire", L"")}), NewMacroResult::Cancelled);
     EXPECT_EQ(warned, L"Name exists");
+    EXPECT_EQ(reopenedWith, L"fire");
     EXPECT_EQ(testsupport::ReadFileBytes(MacroFolder() + L"fire.ini"), before);
     EXPECT_EQ(CurrentMacroName(), L"walk");
     EXPECT_EQ(buffer.MacroEventCount, 1);
@@ -109,15 +128,20 @@ TEST_F(CreateFileDlgTest, UnsafeNamesWarnAndWriteNoFile)
     const struct {
         const wchar_t* typed;
         const wchar_t* outside; // a file the name would have reached, or null
+        MacroNameCheck rule;
     } cases[] = {
-        {L"..\\escape", L"escape.ini"},
-        {L"../up", L"up.ini"},
-        {L"NUL", nullptr},
+        {L"..\\escape", L"escape.ini", MacroNameCheck::PathSeparator},
+        {L"../up", L"up.ini", MacroNameCheck::PathSeparator},
+        {L"NUL", nullptr, MacroNameCheck::ReservedDeviceName},
+        {L" lead", nullptr, MacroNameCheck::LeadingSpace},
+        {L"a?b", nullptr, MacroNameCheck::InvalidCharacter},
     };
     for (const auto& c : cases) {
         warned.clear();
-        EXPECT_EQ(Ask({TypeAndOk(c.typed), ConfirmWarning()}), NewMacroResult::NameRefused);
-        EXPECT_EQ(warned, WARN_DEFAULT_MACRO_NAME_REFUSED);
+        EXPECT_EQ(Ask({TypeAndOk(c.typed), ConfirmWarning(), ReopenedWith(c.typed, L"")}), NewMacroResult::Cancelled);
+        // The warning names the rule, and the name comes back for correcting.
+        EXPECT_EQ(warned, MacroNameRefusal(c.rule));
+        EXPECT_EQ(reopenedWith, c.typed);
         if (c.outside) {
             EXPECT_FALSE(testsupport::FileExists(data.Path() + c.outside));
         }
@@ -126,6 +150,37 @@ TEST_F(CreateFileDlgTest, UnsafeNamesWarnAndWriteNoFile)
     ScanMacroList();
     EXPECT_TRUE(MacroList().empty());
     EXPECT_FALSE(HasCurrentMacro());
+}
+
+// A refused name corrected in the reopened dialog creates the macro.
+TEST_F(CreateFileDlgTest, ACorrectedNameIsCreated)
+{
+    ASSERT_EQ(Ask({TypeAndOk(L"fire "), ConfirmWarning(), ReopenedWith(L"fire ", L"fire")}), NewMacroResult::Created);
+    EXPECT_EQ(warned, MacroNameRefusal(MacroNameCheck::TrailingDotOrSpace));
+    EXPECT_EQ(name, L"fire");
+    EXPECT_TRUE(testsupport::FileExists(MacroFolder() + L"fire.ini"));
+    EXPECT_EQ(CurrentMacroName(), L"fire");
+}
+
+// A macro that cannot be written leaves the one being edited as it was.
+TEST_F(CreateFileDlgTest, AFailedWriteKeepsTheMacroBeingEdited)
+{
+    SetCurrentMacroName(L"walk");
+    // A file where the Macros folder should be makes every write fail.
+    std::wstring folder = MacroFolder();
+    folder.pop_back();
+    ASSERT_TRUE(RemoveDirectoryW(folder.c_str()));
+    HANDLE blocker = CreateFileW(folder.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(blocker, INVALID_HANDLE_VALUE);
+    CloseHandle(blocker);
+    ASSERT_EQ(Ask({TypeAndOk(L"stuck"), ConfirmWarning()}), NewMacroResult::Failed);
+    EXPECT_EQ(warned, WARN_DEFAULT_MACRO_WRITE_FAILED);
+    EXPECT_EQ(CurrentMacroName(), L"walk");
+    EXPECT_EQ(buffer.MacroEventCount, 1);
+    EXPECT_EQ(buffer.MacroEvents[0].Code, 20);
+    EXPECT_EQ(list.lines, 1);
+    DeleteFileW(folder.c_str());
+    CreateDirectoryW(folder.c_str(), nullptr);
 }
 
 TEST_F(CreateFileDlgTest, CancelAndEmptyNameCreateNothing)

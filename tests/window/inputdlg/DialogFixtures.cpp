@@ -97,14 +97,16 @@ DialogSkins::DialogSkins()
                                 "2=cancel,60,90,40,20,Cancel,\r\n"
                                 "3=field,10,40,100,16,,\r\n"
                                 "4=prompt,10,10,180,20,,\r\n"
-                                "5=clear,110,90,40,20,Clear,\r\n";
+                                "5=clear,110,90,40,20,Clear,\r\n"
+                                "6=note,10,62,180,20,,\r\n";
     WriteSkin(L"skin_singlekey.ini", "Disable", "[BUTTONPOS]\r\n" + buttons + "[BUTTONSTRING]\r\n1=Press a key\r\n");
     WriteSkin(L"skin_create_macro.ini", "Disabled",
               "[BUTTONINFO]\r\n1=ok,10,90,40,20,OK,\r\n2=cancel,60,90,40,20,Cancel,\r\n"
               "3=field,10,40,150,16,,\r\n4=caption,10,10,180,20,Name,\r\n"
               "[BUTTONSTRING]\r\n1=Delay in ms\r\n");
     WriteSkin(L"skin_warn.ini", "Disable",
-              "[BUTTONPOS]\r\n3=ok,10,90,40,20,OK,\r\n4=title,10,10,180,20,Warning,\r\n"
+              "[BUTTONPOS]\r\n1=ok,10,90,40,20,OK,\r\n2=cancel,60,90,40,20,Cancel,\r\n"
+              "3=ok,10,90,40,20,OK,\r\n4=title,10,10,180,20,Warning,\r\n"
               "5=message,10,40,180,20,,\r\n"
               "[WARNSTRING]\r\n1=Name exists\r\n5=Keys held\r\n");
     WriteSkin(L"skin_select_macro.ini", "Disabled",

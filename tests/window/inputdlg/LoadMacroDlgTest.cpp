@@ -11,6 +11,7 @@
 #include "MacroEditing.h"
 #include "MacroFiles.h"
 #include "TestSupport.h"
+#include "WarningDlg.h"
 
 using namespace dlgtest;
 
@@ -58,8 +59,31 @@ protected:
             dlg, [&] { return dlg.DoModal(); }, script);
     }
 
+    // OK (by the script) with nothing chosen: the warning that says so must
+    // come while the dialog stays open; then the dialog is cancelled.
+    INT_PTR RunNothingChosen(CLoadMacro& dlg, const std::function<void(HWND)>& pressOk)
+    {
+        INT_PTR result = -1;
+        HWND dialog = nullptr;
+        ScriptDialogs([&] { result = dlg.DoModal(); }, {[&](HWND hwnd) {
+                                                            dialog = hwnd;
+                                                            pressOk(hwnd);
+                                                        },
+                                                        [&](HWND warning) {
+                                                            CWarningDlg* w = DialogObject<CWarningDlg>(warning);
+                                                            ASSERT_NE(w, nullptr);
+                                                            warned = w->MessageLabel().GetText();
+                                                            stillOpen = IsWindow(dialog) != FALSE;
+                                                            Click(warning, w->OkButton().Hwnd());
+                                                            PostClick(dialog, dlg.CancelButton().Hwnd());
+                                                        }});
+        return result;
+    }
+
     DialogSkins skins;
     MacroData data;
+    std::wstring warned;
+    bool stillOpen = false;
 };
 
 TEST_F(LoadMacroDlgTest, NoMacrosMeansNoDropDownAndOkCancels)
@@ -181,7 +205,7 @@ TEST_F(LoadMacroDlgTest, IndexBeyondTheListIsIgnored)
         SendMessageW(hwnd, WM_MACRONAME_SELECT, 1000, 0);
         SendMessageW(hwnd, WM_MACRONAME_SELECT, static_cast<WPARAM>(-1), 0);
         shown = dlg.DropDownButton().GetText();
-        Click(hwnd, dlg.OkButton().Hwnd());
+        Click(hwnd, dlg.CancelButton().Hwnd());
     });
     EXPECT_EQ(shown, L"");
     EXPECT_EQ(result, MODAL_CANCEL);
@@ -196,7 +220,8 @@ TEST_F(LoadMacroDlgTest, EnterIsOkWithItsChecks)
     MakeMacros();
     SetCurrentMacroName(L"first");
     CLoadMacro none(nullptr);
-    EXPECT_EQ(Run(none, [&](HWND) { PostKey(none.CountField(), VK_RETURN); }), MODAL_CANCEL);
+    EXPECT_EQ(RunNothingChosen(none, [&](HWND) { PostKey(none.CountField(), VK_RETURN); }), MODAL_CANCEL);
+    EXPECT_EQ(warned, WARN_DEFAULT_CHOOSE_MACRO);
 
     CLoadMacro chosen(nullptr);
     INT_PTR result = Run(chosen, [&](HWND hwnd) {
@@ -207,6 +232,68 @@ TEST_F(LoadMacroDlgTest, EnterIsOkWithItsChecks)
     EXPECT_EQ(result, MODAL_OK);
     EXPECT_EQ(chosen.MacroName(), MacroList()[1]);
     EXPECT_EQ(chosen.RepeatCount(), 7);
+}
+
+TEST_F(LoadMacroDlgTest, OkWithNothingChosenSaysSoAndStaysOpen)
+{
+    MakeMacros();
+    CLoadMacro dlg(nullptr);
+    EXPECT_EQ(RunNothingChosen(dlg, [&](HWND hwnd) { PostClick(hwnd, dlg.OkButton().Hwnd()); }), MODAL_CANCEL);
+    EXPECT_EQ(warned, WARN_DEFAULT_CHOOSE_MACRO);
+    EXPECT_TRUE(stillOpen);
+}
+
+// Reopened for a key that plays a macro: that macro and its repeat count (or
+// the count-less mode) are shown, and OK keeps them.
+TEST_F(LoadMacroDlgTest, APresetMacroAndCountAreShownAndKept)
+{
+    MakeMacros();
+    SetCurrentMacroName(L"first");
+    const struct {
+        const wchar_t* name;
+        int count;
+        bool countless;
+        const wchar_t* shown; // empty: the macro has gone
+    } cases[] = {
+        {L"second", 12, false, L"second"},
+        {L"second", 3, true, L"second"},
+        {L"gone", 4, false, L""},
+    };
+    for (const auto& c : cases) {
+        CLoadMacro dlg(nullptr);
+        dlg.Preset(c.name, c.count, c.countless);
+        std::wstring shown, field;
+        BOOL countChecked = -1, countlessChecked = -1;
+        auto look = [&](HWND) {
+            shown = dlg.DropDownButton().GetText();
+            field = TextOf(dlg.CountField());
+            countChecked = dlg.CountButton().GetCheck();
+            countlessChecked = dlg.CountlessButton().GetCheck();
+        };
+        INT_PTR result;
+        if (*c.shown) {
+            result = Run(dlg, [&](HWND hwnd) {
+                look(hwnd);
+                Click(hwnd, dlg.OkButton().Hwnd());
+            });
+            EXPECT_EQ(result, MODAL_OK) << c.name;
+            EXPECT_EQ(dlg.MacroName(), c.name);
+            EXPECT_EQ(dlg.RepeatCount(), c.count);
+            EXPECT_EQ(dlg.CountlessMode(), c.countless);
+        } else {
+            result = RunNothingChosen(dlg, [&](HWND hwnd) {
+                look(hwnd);
+                PostClick(hwnd, dlg.OkButton().Hwnd());
+            });
+            EXPECT_EQ(result, MODAL_CANCEL);
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(field, std::to_wstring(c.count)) << c.name;
+        EXPECT_EQ(countChecked, c.countless ? FALSE : TRUE) << c.name;
+        EXPECT_EQ(countlessChecked, c.countless ? TRUE : FALSE) << c.name;
+    }
+    // Preset alone does not make the macro current.
+    EXPECT_EQ(CurrentMacroName(), L"first");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "MacroMenus.h"
 #include "TestSupport.h"
 
+#include <vector>
+
 using namespace dlgtest;
 
 namespace {
@@ -114,6 +116,60 @@ TEST_F(MacroMenusTest, DelayMenuReportsCommandAndEntry)
         EXPECT_EQ(msg.wParam, c.command);
         EXPECT_EQ(msg.lParam, 7);
     }
+}
+
+// A key or mouse line and a delay line get their own four commands; each row
+// posts its command with the entry it was opened for.
+TEST_F(MacroMenusTest, LineMenuOffersTheCommandsOfItsLine)
+{
+    struct Case {
+        bool delay;
+        std::vector<std::wstring> rows;
+        std::vector<WPARAM> commands;
+    } cases[] = {
+        {false,
+         {MACROEDIT_TEXT_DELETE, MACROEDIT_TEXT_CHANGE_KEY, MACROEDIT_TEXT_MOVE_UP, MACROEDIT_TEXT_MOVE_DOWN},
+         {MACROEDIT_DELETE, MACROEDIT_CHANGE_KEY, MACROEDIT_MOVE_UP, MACROEDIT_MOVE_DOWN}},
+        {true,
+         {MACROEDIT_TEXT_DELAY, MACROEDIT_TEXT_DELETE, MACROEDIT_TEXT_MOVE_UP, MACROEDIT_TEXT_MOVE_DOWN},
+         {MACROEDIT_DELAY, MACROEDIT_DELETE, MACROEDIT_MOVE_UP, MACROEDIT_MOVE_DOWN}},
+    };
+    for (const Case& c : cases) {
+        for (size_t row = 0; row < c.rows.size(); ++row) {
+            CMacroEditMenu menu;
+            ASSERT_TRUE(menu.OpenForLine(owner, POINT{5, 5}, 11, c.delay));
+            HWND list = menu.List().Hwnd();
+            ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 4);
+            wchar_t text[32] = {};
+            SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+            EXPECT_EQ(std::wstring(text), c.rows[row]);
+            EXPECT_EQ(WindowRectOf(menu.Hwnd()).bottom - WindowRectOf(menu.Hwnd()).top, 4 * 20 + 2);
+            ClickRow(menu, static_cast<int>(row));
+            MSG msg;
+            ASSERT_TRUE(TakePosted(WM_MACROEDIT_SELECT, &msg)) << c.delay << " row " << row;
+            EXPECT_EQ(msg.wParam, c.commands[row]) << c.delay << " row " << row;
+            EXPECT_EQ(msg.lParam, 11);
+        }
+    }
+    // All five commands are distinct, so the owner can tell them apart.
+    const WPARAM all[] = {MACROEDIT_DELAY, MACROEDIT_DELETE, MACROEDIT_CHANGE_KEY, MACROEDIT_MOVE_UP,
+                          MACROEDIT_MOVE_DOWN};
+    for (size_t i = 0; i < 5; ++i)
+        for (size_t j = i + 1; j < 5; ++j)
+            EXPECT_NE(all[i], all[j]);
+}
+
+// A list draws only its Main picture: nothing else of the skin is held while
+// it is open.
+TEST_F(MacroMenusTest, PopUpsHoldOnlyTheirMainPicture)
+{
+    MakeMacros(1);
+    CMacroNameMenu names;
+    ASSERT_TRUE(names.Open(owner, POINT{0, 0}, false));
+    EXPECT_FALSE(names.HoldsUnusedSheets());
+    CMacroEditMenu edit;
+    ASSERT_TRUE(edit.OpenForLine(owner, POINT{0, 0}, 0, false));
+    EXPECT_FALSE(edit.HoldsUnusedSheets());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "SingleKeyDlg.h"
 #include "SkinConstants.h"
 
+#include <vector>
+
 using namespace dlgtest;
 
 namespace {
@@ -175,6 +177,111 @@ TEST_F(SingleKeyDlgTest, NumberModeOkReadsTheFieldAndEscapeDoesNotCancel)
         EXPECT_EQ(result, MODAL_OK) << c.value;
         EXPECT_EQ(dlg.Value(), c.value);
     }
+}
+
+class StepTicks : public ITickSource {
+public:
+    uint32_t Now() override { return now; }
+    uint32_t now = 50000;
+};
+
+// Key mode shows the capture hint (the built-in one where the skin has none).
+TEST_F(SingleKeyDlgTest, KeyModeShowsTheCaptureHint)
+{
+    CDlgWithOneButton dlg(nullptr, L"", SINGLEKEY_MODE_KEY);
+    std::wstring note;
+    RunKeyDlg(dlg, [&](HWND hwnd) {
+        note = dlg.NoteLabel().GetText();
+        Click(hwnd, dlg.CancelButton().Hwnd());
+    });
+    EXPECT_EQ(note, SINGLEKEY_DEFAULT_KEY_HINT);
+}
+
+// Escape pressed, released and pressed again within half a second cancels;
+// one Escape, a held Escape and a slow second one are captured as the key.
+TEST_F(SingleKeyDlgTest, SecondEscapeWithinHalfASecondCancels)
+{
+    struct Step {
+        UINT vk;
+        LPARAM flags;
+        uint32_t after; // ms since the step before
+    };
+    const Step press = {VK_ESCAPE, kHookKeyPressed, 0};
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool cancels;
+    } cases[] = {
+        {"double tap", {press, {VK_ESCAPE, kHookKeyReleased, 80}, {VK_ESCAPE, kHookKeyPressed, 100}}, true},
+        {"at the limit", {press, {VK_ESCAPE, kHookKeyReleased, 200}, {VK_ESCAPE, kHookKeyPressed, 300}}, true},
+        {"single", {press, {VK_ESCAPE, kHookKeyReleased, 80}}, false},
+        {"held (repeats)", {press, {VK_ESCAPE, kHookKeyPressed, 30}, {VK_ESCAPE, kHookKeyPressed, 30}}, false},
+        {"too slow", {press, {VK_ESCAPE, kHookKeyReleased, 200}, {VK_ESCAPE, kHookKeyPressed, 301}}, false},
+        {"another key between",
+         {press, {VK_ESCAPE, kHookKeyReleased, 50}, {'A', kHookKeyPressed, 50}, {VK_ESCAPE, kHookKeyPressed, 50}},
+         false},
+    };
+    for (const Case& c : cases) {
+        StepTicks ticks;
+        CDlgWithOneButton dlg(nullptr, L"", SINGLEKEY_MODE_KEY);
+        dlg.SetTicks(ticks);
+        dlg.SetValue(kCodeA);
+        INT_PTR result = RunKeyDlg(dlg, [&](HWND hwnd) {
+            for (const Step& s : c.steps) {
+                ticks.now += s.after;
+                SendMessageW(hwnd, WM_HOOK_KEY, s.vk, s.flags);
+            }
+            // Dropped with the window when the steps have ended the dialog.
+            PostClick(hwnd, dlg.OkButton().Hwnd());
+        });
+        EXPECT_EQ(result, c.cancels ? MODAL_CANCEL : MODAL_OK) << c.what;
+        if (!c.cancels) {
+            EXPECT_EQ(dlg.Value(), KeyCodeFromVirtualKey(c.steps.back().vk)) << c.what;
+        }
+    }
+}
+
+// The delay dialog opens with the line's value, tells the steps and shows
+// what a typed value will be stored as; OK gives that stored value.
+TEST_F(SingleKeyDlgTest, DelayDialogShowsTheValueItWillStore)
+{
+    struct Case {
+        int current;
+        bool everyLine;
+        const wchar_t* typed; // replaces the field; null keeps it
+        int stored;
+    } cases[] = {
+        {150, false, nullptr, 150},
+        {150, false, L"125", 100},
+        {0, true, L"9000", 6350},
+        {300, false, L"30", 0},
+    };
+    for (const Case& c : cases) {
+        std::wstring opened, note, prompt;
+        int stored = -1;
+        bool ok = false;
+        ScriptDialogs([&] { ok = AskForDelay(nullptr, c.current, c.everyLine, &stored); }, {[&](HWND hwnd) {
+                          CDlgWithOneButton* dlg = DialogObject<CDlgWithOneButton>(hwnd);
+                          ASSERT_NE(dlg, nullptr);
+                          opened = TextOf(dlg->ValueField());
+                          prompt = dlg->PromptButton().GetText();
+                          if (c.typed)
+                              SetWindowTextW(dlg->ValueField(), c.typed);
+                          note = dlg->NoteLabel().GetText();
+                          Click(hwnd, dlg->OkButton().Hwnd());
+                      }});
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(opened, std::to_wstring(c.current));
+        EXPECT_EQ(prompt, c.everyLine ? std::wstring(DELAY_DEFAULT_ALL_PROMPT) : std::wstring(L"Delay in ms"));
+        EXPECT_NE(note.find(L"50 ms steps up to 6350 ms"), std::wstring::npos) << note;
+        EXPECT_NE(note.find(L"stores " + std::to_wstring(c.stored) + L" ms"), std::wstring::npos) << note;
+        EXPECT_EQ(stored, c.stored);
+    }
+
+    bool ok = true;
+    ScriptDialogs([&] { ok = AskForDelay(nullptr, 100, false, nullptr); },
+                  {[](HWND hwnd) { Click(hwnd, DialogObject<CDlgWithOneButton>(hwnd)->CancelButton().Hwnd()); }});
+    EXPECT_FALSE(ok);
 }
 
 struct tagHOOKCALLS {

@@ -1,0 +1,51 @@
+#include "MacroPrompts.h"
+
+#include "DialogSupport.h"
+#include "InputDlgConstants.h"
+#include "MacroEditing.h"
+#include "SkinConstants.h"
+#include "SkinFiles.h"
+#include "WarningDlg.h"
+
+bool ConfirmDeleteMacro(HWND owner, const std::wstring& name)
+{
+    const std::wstring text = ReadSkinText(GetSkinIniPath(SKIN_WARN), SKIN_SECTION_WARNSTRING, WARN_TEXT_DELETE_MACRO,
+                                           WARN_DEFAULT_DELETE_MACRO);
+    CWarningDlg warning(owner, DeleteMacroQuestion(text, name), TRUE);
+    return warning.DoModal() == MODAL_OK;
+}
+
+KeysHeldChoice AskAfterStopWithKeysHeld(HWND owner, MacroRecorder& recorder)
+{
+    if (ShowSkinWarning(owner, WARN_TEXT_KEYS_HELD_CHOICE, WARN_DEFAULT_KEYS_HELD_CHOICE, TRUE) != MODAL_OK) {
+        recorder.DiscardRecording();
+        return KeysHeldChoice::Discarded;
+    }
+    if (recorder.AddMissingReleases() != RecordStopResult::Saved) {
+        ShowSkinWarning(owner, WARN_TEXT_MACRO_WRITE_FAILED, WARN_DEFAULT_MACRO_WRITE_FAILED);
+        return KeysHeldChoice::SaveFailed;
+    }
+    return KeysHeldChoice::ReleasesAdded;
+}
+
+bool WarnEditRefused(HWND owner, MacroEditResult result)
+{
+    switch (result) {
+    case MacroEditResult::KeyEventLimit:
+        ShowSkinWarning(owner, WARN_TEXT_KEY_EVENT_LIMIT, WARN_DEFAULT_KEY_EVENT_LIMIT);
+        return true;
+    case MacroEditResult::EntryLimit:
+        ShowSkinWarning(owner, WARN_TEXT_ENTRY_LIMIT, WARN_DEFAULT_ENTRY_LIMIT);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool WarnKeysDropped(HWND owner, const MacroRecorder& recorder)
+{
+    if (recorder.DroppedKeyCount() == 0)
+        return false;
+    ShowSkinWarning(owner, WARN_TEXT_KEYS_DROPPED, WARN_DEFAULT_KEYS_DROPPED);
+    return true;
+}
