@@ -11,6 +11,7 @@
 #include "ClrEdit.h"
 #include "ConfigApply.h"
 #include "ConfigData.h"
+#include "EditModel.h"
 #include "Dialog.h"
 #include "GdiHandles.h"
 #include "GdiplusSupport.h"
@@ -87,9 +88,9 @@ public:
     bool PreTranslateMessage(MSG* msg) override;
 
     // State for the owner's checks.
-    const tagCONFIGDATA& Working() const { return m_working; }
-    const tagCONFIGDATA& Saved() const { return m_saved; }
-    tagCONFIGDATA& MutableWorking() { return m_working; }
+    const tagCONFIGDATA& Working() const { return m_model.Working(); }
+    const tagCONFIGDATA& Saved() const { return m_model.Saved(); }
+    tagCONFIGDATA& MutableWorking() { return m_model.Working(); }
     unsigned CurrentPage() const { return m_currentPage; }
     bool HoverEnabled() const { return m_hoverEnabled; }
     const tagMAINCONTROLS& Controls() const { return m_controls; }
@@ -197,15 +198,22 @@ private:
     LRESULT OnLightingChanged();
 
     int ApplyConfig();
-    tagGROUPCONFIG& Group() { return CurrentGroup(m_working); }
+    tagGROUPCONFIG& Group() { return m_model.Group(); }
+    // Sets a colour edit box's text; the edit's own notifications of it are
+    // not commands.
+    void SetEditText(HWND edit, const std::wstring& text);
+    // Runs the one refresh a burst of driver-host messages of one kind needs:
+    // the queued ones of the same kind are taken off the queue first.
+    void DropQueued(UINT msg);
 
     tagSTARTUPFOLDERS m_folders;
     std::unique_ptr<IDriverHostLink> m_ownHost;
     IDriverHostLink* m_host;
 
-    tagCONFIGDATA m_loaded;
-    tagCONFIGDATA m_working;
-    tagCONFIGDATA m_saved;
+    EditModel m_model;
+    // True while the window itself writes into a control, so that what the
+    // control reports of it is not taken for a user's command.
+    bool m_writingControls = false;
     int m_mouseChoice = 0;
     BOOL m_recording = FALSE;
     unsigned m_currentPage = PAGE_MAIN;

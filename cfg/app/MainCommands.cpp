@@ -19,6 +19,10 @@ void CDTCfgDlg::ClosePopups()
 
 bool CDTCfgDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    // What a control reports of the window's own writes into it is no
+    // command: it neither closes the pop-ups nor runs anything.
+    if (m_writingControls)
+        return true;
     ClosePopups();
     HWND control = reinterpret_cast<HWND>(lParam);
     if (control && RunCommand(control))
@@ -83,15 +87,14 @@ bool CDTCfgDlg::RunCommand(HWND control)
         return true;
     }
     if (control == c.Osd.Hwnd()) {
-        m_working.OSDEnabled = m_working.OSDEnabled == 0 ? 1 : 0;
-        c.Osd.SetCheck(m_working.OSDEnabled != 0);
+        m_model.ToggleOsd();
+        c.Osd.SetCheck(m_model.Working().OSDEnabled != 0);
         return true;
     }
     for (int i = 0; i < kGroupCount; ++i) {
         if (control == c.WinKeys[i].Hwnd()) {
-            tagGROUPCONFIG& g = m_working.Group[i];
-            g.WinKey = g.WinKey == 0 ? 1 : 0;
-            c.WinKeys[i].SetCheck(g.WinKey != 0);
+            m_model.ToggleWinKey(i);
+            c.WinKeys[i].SetCheck(m_model.Working().Group[i].WinKey != 0);
             return true;
         }
     }
@@ -117,7 +120,7 @@ void CDTCfgDlg::OnTab(int index)
 void CDTCfgDlg::OnApply()
 {
     const std::wstring name = m_controls.MacroName.GetText();
-    if (m_currentPage == PAGE_MACRO && !name.empty())
+    if (PlanApply(m_currentPage, name).WriteMacro)
         WriteMacroFile(name, m_macro);
     RefreshMacroKeys(Group());
     ApplyConfig();
@@ -140,7 +143,7 @@ void CDTCfgDlg::OnRestoreDefaults()
 {
     if (!ConfirmRestoreDefaults())
         return;
-    ResetGroupConfig(SafeGroupIndex(m_working.Profile), m_working);
+    ResetGroupConfig(m_model.GroupIndex(), m_model.Working());
     ::InvalidateRect(Hwnd(), nullptr, TRUE);
     ApplyConfig();
     RefreshControls();

@@ -367,3 +367,46 @@ TEST_F(HostileApp, ForgedSubSelectionToABitmapMenu)
 }
 
 } // namespace
+
+// A flood of driver-host messages: each kind is handled once for a burst, so
+// a click queued behind a thousand of them is not starved, and the one
+// refresh shows what the file holds at the end.
+TEST_F(HostileApp, DriverHostFloodsAreHandledOnceAndDoNotStarveAClick)
+{
+    tagCONFIGDATA cfg;
+    InitConfigData(cfg);
+    SanitizeConfigData(cfg, cfg);
+    WriteConfigIni(cfg, data + L"config.ini");
+    ASSERT_TRUE(Open());
+    cfg.Profile = 2;
+    cfg.Group[2].LedColor = 0x00FF00;
+    WriteConfigIni(cfg, data + L"config.ini");
+    for (UINT msg : {WM_CFG_PROFILE_CHANGED, WM_CFG_LIGHTING_CHANGED}) {
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_TRUE(PostMessageW(dlg->Hwnd(), msg, 0, 0));
+    }
+    PostMessageW(dlg->Controls().Tabs[1].Hwnd(), BM_CLICK, 0, 0);
+
+    // The first of each kind takes the rest of its kind off the queue; the
+    // click stays queued behind them.
+    MSG m;
+    for (UINT msg : {WM_CFG_PROFILE_CHANGED, WM_CFG_LIGHTING_CHANGED}) {
+        ASSERT_TRUE(PeekMessageW(&m, dlg->Hwnd(), msg, msg, PM_REMOVE));
+        DispatchMessageW(&m);
+        EXPECT_FALSE(PeekMessageW(&m, dlg->Hwnd(), msg, msg, PM_NOREMOVE)) << msg;
+    }
+    EXPECT_EQ(dlg->Working().Profile, 2);
+    EXPECT_EQ(dlg->Working().Group[2].LedColor, 0x00FF00u);
+    EXPECT_TRUE(PeekMessageW(&m, dlg->Controls().Tabs[1].Hwnd(), BM_CLICK, BM_CLICK, PM_NOREMOVE));
+    testsupport::PumpPending();
+    EXPECT_EQ(dlg->CurrentPage(), PAGE_MACRO) << "the click took effect";
+    EXPECT_TRUE(dlg->Controls().GroupButtons[2].GetCheck());
+
+    // A message that comes alone is handled as before.
+    cfg.Profile = 1;
+    WriteConfigIni(cfg, data + L"config.ini");
+    PostMessageW(dlg->Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
+    testsupport::PumpPending();
+    EXPECT_EQ(dlg->Working().Profile, 1);
+    EXPECT_TRUE(dlg->Controls().GroupButtons[1].GetCheck());
+}

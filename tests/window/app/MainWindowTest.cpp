@@ -413,12 +413,38 @@ TEST_F(MainWindowTest, AProfileOutsideTheGroupsFromTheDriverHostShowsGroupZero)
     EXPECT_EQ(dlg->Working().Profile, 7) << "kept as the driver host wrote it";
     EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3") << "group 0's values";
     EXPECT_FALSE(C().EnterKey.GetCheck());
-    EXPECT_TRUE(C().GroupButtons[1].GetCheck()) << "no group button stands for 7";
+    for (int g = 0; g < kGroupCount; ++g)
+        EXPECT_EQ(C().GroupButtons[g].GetCheck(), g == 0) << "the button of the group shown, " << g;
     Click(C().Tabs[3]);
     Click(C().Swatches[8]);
     EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
     Click(C().Tabs[2]);
     Settle();
+    EXPECT_EQ(WaitForPixel(59, 210, RGB(0x5C, 0x5C, 0x5C)), RGB(0x5C, 0x5C, 0x5C)) << "row 0 is lit";
+    EXPECT_EQ(WaitForPixel(59, 240, RGB(0, 0, 0)), RGB(0, 0, 0));
+    EXPECT_EQ(WaitForPixel(59, 270, RGB(0, 0, 0)), RGB(0, 0, 0));
+}
+
+TEST_F(MainWindowTest, TheWindowsOwnWritesIntoTheColourBoxesAreNoCommands)
+{
+    WriteStartConfig(ConfigPath(), 0);
+    Open();
+    Click(C().FunctionLabels[0]);
+    ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
+    WriteIniInt(ConfigPath(), L"GROUP0", L"LedColor", 0x00FF00);
+    SendMessageW(Hwnd(), WM_CFG_LIGHTING_CHANGED, 0, 0);
+    EXPECT_EQ(Text(C().ColorEdits[1]), L"255") << "the boxes show the reload";
+    EXPECT_NE(dlg->KeyFunctionMenu(), nullptr) << "the reload leaves the menu open";
+    EXPECT_EQ(dlg->KeyFunctionMenuKey(), 0);
+    // A real command still closes it first.
+    Click(C().Tabs[3]);
+    EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
+    // A box the user types into still reads as a command.
+    Click(C().Tabs[0]);
+    Click(C().FunctionLabels[1]);
+    ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
+    SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE), reinterpret_cast<LPARAM>(C().ColorEdits[0].Hwnd()));
+    EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
 }
 
 TEST_F(MainWindowTest, HoveringAFunctionLabelLightsItsKeyPicture)
