@@ -48,6 +48,7 @@ int CDTCfgDlg::OnCreate()
         SetProgramFolder(m_folders.ProgramFolder);
     }
     BuildMainWindow();
+    BindCommands();
     UniqueRegion region = CreateRegionFromMask(m_mask.Get());
     // The window owns the region only once it has taken it; a refused region
     // is deleted with its owner here.

@@ -2,8 +2,10 @@
 // The main window of the configuration program.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "AppConstants.h"
 #include "BitmapBtn.h"
@@ -149,7 +151,8 @@ private:
     void InvalidateRect(const tagPIXELRECT& rc);
 
     // Lighting (Lighting.cpp).
-    bool OnLightingCommand(HWND control);
+    void OnStageButton(bool intensity, int value);
+    void OnSwatch(int j);
     // The colours of a lighting edit box, or 0 for any other edit.
     LRESULT OnColorEditColor(HDC dc, HWND edit);
     void SetColorEdits(uint32_t color);
@@ -158,7 +161,12 @@ private:
 
     // Commands (MainCommands.cpp).
     void ClosePopups();
-    bool RunCommand(HWND control);
+    // Binds each control's click to what it does, once the controls exist.
+    void BindCommands();
+    void Bind(const CWindow& control, std::function<void()> command);
+    void OnGroupButton(int group);
+    void OnWinKey(int group);
+    void OnOsd();
     void OnApply();
     bool ConfirmRestoreDefaults();
     void OnRestoreDefaults();
@@ -167,14 +175,15 @@ private:
     void CloseWith(INT_PTR result);
 
     // Key assignment (KeyAssignment.cpp).
-    bool OnKeyPageCommand(HWND control);
     void OnKeyButton(int position);
     void OnEnterKey();
     void OnProfileKey(int position);
     void CloseKeyFunctionMenu();
 
     // The macro page (MacroPage.cpp).
-    bool OnMacroPageCommand(HWND control);
+    void OnRecord();
+    void OnDelayCheck();
+    void OnMouseChoice(int choice);
     void CloseMacroPopups();
     void StartRecording();
     void StopRecording();
@@ -229,6 +238,9 @@ private:
     tagMAINCONTROLS m_controls;
     // Popups, at most one of each; every command closes them first.
     std::unique_ptr<CBmpMenu> m_keyMenu;
+    // What a click on each control does, bound where the controls are made;
+    // a command is found by its sender, never by searching the controls.
+    std::unordered_map<HWND, std::function<void()>> m_commands;
     std::unique_ptr<CMacroNameMenu> m_nameMenu;
     std::unique_ptr<CMacroEditMenu> m_editMenu;
     std::unique_ptr<tagMACROEDITOR> m_editor;

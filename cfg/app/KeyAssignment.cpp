@@ -26,31 +26,6 @@ std::wstring SkinImage(const wchar_t* file)
 
 } // namespace
 
-bool CDTCfgDlg::OnKeyPageCommand(HWND control)
-{
-    tagMAINCONTROLS& c = m_controls;
-    if (control == c.EnterKey.Hwnd()) {
-        OnEnterKey();
-        return true;
-    }
-    for (int i = 0; i < kKeyCount; ++i) {
-        if (control != c.Keys[i].Hwnd())
-            continue;
-        if (IsProfileKeyPosition(i))
-            OnProfileKey(i);
-        else if (i != kEnterKeyPosition)
-            OnKeyButton(i);
-        return true;
-    }
-    for (int k = 0; k < kMacroKeyCount; ++k) {
-        if (control == c.FunctionLabels[k].Hwnd()) {
-            OpenKeyFunctionMenu(c.FunctionLabels[k], k);
-            return true;
-        }
-    }
-    return false;
-}
-
 void CDTCfgDlg::OnKeyButton(int position)
 {
     m_hoverEnabled = false;

@@ -58,29 +58,20 @@ void CDTCfgDlg::CheckSwatch(int j)
         m_controls.Swatches[k].SetCheck(k == j);
 }
 
-bool CDTCfgDlg::OnLightingCommand(HWND control)
+void CDTCfgDlg::OnStageButton(bool intensity, int value)
+{
+    // A stage outside 0..4 has no entry to change: the click is ignored.
+    if (intensity ? m_model.SetStageIntensity(value) : m_model.SetStagePulsation(value))
+        RefreshLighting();
+}
+
+void CDTCfgDlg::OnSwatch(int j)
 {
     tagGROUPCONFIG& g = Group();
-    for (int v = 1; v <= 4; ++v) {
-        const bool intensity = control == m_controls.Intensity[v - 1].Hwnd();
-        const bool pulsation = control == m_controls.Pulsation[v - 1].Hwnd();
-        if (!intensity && !pulsation)
-            continue;
-        // A stage outside 0..4 has no entry to change: the click is ignored.
-        if (intensity ? m_model.SetStageIntensity(v) : m_model.SetStagePulsation(v))
-            RefreshLighting();
-        return true;
-    }
-    for (int j = 0; j < kSwatchCount; ++j) {
-        if (control != m_controls.Swatches[j].Hwnd())
-            continue;
-        g.LedColor = SwatchColor(j);
-        InvalidatePreview();
-        SetColorEdits(g.LedColor);
-        CheckSwatch(j);
-        return true;
-    }
-    return false;
+    g.LedColor = SwatchColor(j);
+    InvalidatePreview();
+    SetColorEdits(g.LedColor);
+    CheckSwatch(j);
 }
 
 void CDTCfgDlg::PickColor(int x, int y)

@@ -24,83 +24,19 @@ bool CDTCfgDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     if (m_writingControls)
         return true;
     ClosePopups();
-    HWND control = reinterpret_cast<HWND>(lParam);
-    if (control && RunCommand(control))
+    const auto command = lParam ? m_commands.find(reinterpret_cast<HWND>(lParam)) : m_commands.end();
+    if (command != m_commands.end()) {
+        // The command may end the window; the binding is copied first.
+        const std::function<void()> run = command->second;
+        run();
         return true;
+    }
     return CDialogBase::OnCommand(wParam, lParam);
 }
 
 void CDTCfgDlg::CloseWith(INT_PTR result)
 {
     EndDialog(result);
-}
-
-bool CDTCfgDlg::RunCommand(HWND control)
-{
-    tagMAINCONTROLS& c = m_controls;
-    if (control == c.Ok.Hwnd()) {
-        ApplyConfig();
-        CloseWith(MODAL_OK);
-        return true;
-    }
-    if (control == c.Cancel.Hwnd() || control == c.Close.Hwnd()) {
-        CloseWith(MODAL_CANCEL);
-        return true;
-    }
-    if (control == c.Apply.Hwnd()) {
-        OnApply();
-        return true;
-    }
-    for (int i = 0; i < kGroupCount; ++i) {
-        if (control == c.GroupButtons[i].Hwnd()) {
-            SelectGroupButton(i);
-            RefreshControls();
-            if (m_currentPage == PAGE_ADVANCE)
-                InvalidateRect(GroupRowsArea());
-            return true;
-        }
-    }
-    for (int i = 0; i < kPageCount; ++i) {
-        if (control == c.Tabs[i].Hwnd()) {
-            OnTab(i);
-            return true;
-        }
-    }
-    if (control == c.Import.Hwnd()) {
-        ImportProfile();
-        return true;
-    }
-    if (control == c.Export.Hwnd()) {
-        ExportProfile();
-        return true;
-    }
-    if (control == c.RestoreDefaults.Hwnd()) {
-        OnRestoreDefaults();
-        return true;
-    }
-    if (control == c.Help.Hwnd()) {
-        OnHelp();
-        return true;
-    }
-    if (control == c.Minimise.Hwnd()) {
-        ShowWindow(Hwnd(), SW_MINIMIZE);
-        return true;
-    }
-    if (control == c.Osd.Hwnd()) {
-        m_model.ToggleOsd();
-        c.Osd.SetCheck(m_model.Working().OSDEnabled != 0);
-        return true;
-    }
-    for (int i = 0; i < kGroupCount; ++i) {
-        if (control == c.WinKeys[i].Hwnd()) {
-            m_model.ToggleWinKey(i);
-            c.WinKeys[i].SetCheck(m_model.Working().Group[i].WinKey != 0);
-            return true;
-        }
-    }
-    if (OnLightingCommand(control))
-        return true;
-    return OnKeyPageCommand(control) || OnMacroPageCommand(control);
 }
 
 void CDTCfgDlg::OnTab(int index)
