@@ -23,6 +23,7 @@
 #include "MacroMenus.h"
 #include "MacroRecorder.h"
 #include "MainLogic.h"
+#include "MainSkinItems.h"
 #include "RgnButton.h"
 #include "SkinLoad.h"
 
@@ -134,10 +135,11 @@ protected:
 private:
     // Layout (MainLayout.cpp).
     void BuildMainWindow();
-    void BuildMainItems(const SkinSheets& sheets, const std::wstring& ini);
-    void BuildMacroItems(const SkinSheets& sheets, const std::wstring& ini);
-    void BuildAdvanceItems(const SkinSheets& sheets, const std::wstring& ini);
-    void BuildColorItems(const SkinSheets& sheets, const std::wstring& ini);
+    void BuildItems(const tagMAINSKINITEM* rows, size_t count, const SkinSheets& sheets, const std::wstring& ini);
+    // Control n of a table row.
+    void MakeItem(const tagMAINSKINITEM& row, int n, const SkinSheets& sheets, const std::wstring& ini);
+    void MakeOtherItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const std::wstring& ini);
+    CBitmapBtn* ButtonOf(MainItem item, int i);
 
     // Pages, painting, mouse and timers (MainPages.cpp).
     void OnPaint();
