@@ -97,15 +97,21 @@ public:
     unsigned CurrentPage() const { return m_currentPage; }
     bool HoverEnabled() const { return m_hoverEnabled; }
     const tagMAINCONTROLS& Controls() const { return m_controls; }
-    const std::wstring& ProfileWord() const { return m_profileWord; }
-    bool ColorTimerRunning() const { return m_colorTimerRunning; }
     const CBmpMenu* KeyFunctionMenu() const { return m_keyMenu.get(); }
     int KeyFunctionMenuKey() const { return m_menuKey; }
-    bool IsRecording() const { return m_recording != FALSE; }
     const CMacroNameMenu* MacroNameMenu() const { return m_nameMenu.get(); }
     const CMacroEditMenu* MacroEditMenu() const { return m_editMenu.get(); }
-    int MouseChoice() const { return m_mouseChoice; }
 
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    int OnCreate() override;
+    BOOL OnInitDialog() override;
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Enter and Escape never close the main window.
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
     // The numbered texts of the main skin, read from the file on every call.
     static std::wstring GetMainSkinText(int n);
 
@@ -123,16 +129,6 @@ public:
     void PickColor(int x, int y);
     void ReadColorEdits();
 
-protected:
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-    int OnCreate() override;
-    BOOL OnInitDialog() override;
-    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // Enter and Escape never close the main window.
-    void OnOK() override {}
-    void OnCancel() override {}
-
-private:
     // Layout (MainLayout.cpp).
     void BuildMainWindow();
     void BuildItems(const tagMAINSKINITEM* rows, size_t count, const SkinSheets& sheets, const std::wstring& ini);
@@ -234,7 +230,6 @@ private:
     bool m_hoverEnabled = false;
     BOOL m_delaysOff = FALSE;
     int m_menuKey = -1;
-    bool m_colorTimerRunning = false;
     bool m_blinkLit = false;
 
     tagMAINCONTROLS m_controls;

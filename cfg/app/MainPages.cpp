@@ -77,7 +77,6 @@ void CDTCfgDlg::SetPageVisible(PageControls controls, bool visible)
 void CDTCfgDlg::ShowPage(unsigned page)
 {
     KillTimer(Hwnd(), TIMER_RGB_EDIT);
-    m_colorTimerRunning = false;
     const int index = PageIndex(page);
     for (int i = 0; i < kPageCount; ++i)
         m_controls.Tabs[i].SetCheck(i == index && IsPageId(page));
@@ -86,7 +85,6 @@ void CDTCfgDlg::ShowPage(unsigned page)
         SetPageVisible(controls, PageOf(controls) == page);
     if (page == PAGE_COLOR) {
         SetTimer(Hwnd(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
-        m_colorTimerRunning = true;
     }
     ::InvalidateRect(Hwnd(), nullptr, TRUE);
 }

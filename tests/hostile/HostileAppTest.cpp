@@ -121,6 +121,14 @@ protected:
         }
         testsupport::PumpPending();
     }
+    // Shows a page as a user does, by its tab (0..3: keys, macros, groups,
+    // lighting).
+    void ShowTab(int tab)
+    {
+        SendMessageW(dlg->Controls().Tabs[tab].Hwnd(), BM_CLICK, 0, 0);
+        testsupport::PumpPending();
+    }
+    static int TabOf(unsigned page) { return static_cast<int>(page - PAGE_MAIN); }
     hostile::Snapshot Outside() const { return TakeSnapshot(root.Path(), L"data\\"); }
 
     testsupport::TempFolder root;
@@ -164,10 +172,8 @@ TEST_F(HostileApp, DamagedConfigIsReadAppliedAndOpened)
         WriteFileBytes(file, blob.bytes);
         const auto before = Outside();
         ASSERT_TRUE(Open());
-        dlg->ShowPage(PAGE_COLOR);
-        dlg->ShowPage(PAGE_MACRO);
-        dlg->ShowPage(PAGE_ADVANCE);
-        dlg->ShowPage(PAGE_MAIN);
+        for (int tab : {3, 1, 2, 0})
+            ShowTab(tab);
         Settle();
         const int group = dlg->Working().Profile;
         EXPECT_TRUE(group >= 0 && group < kGroupCount) << group;
@@ -229,7 +235,7 @@ TEST_F(HostileApp, DamagedMacroFilesAreLoadedOrRefused)
     }
     const auto before = Outside();
     ASSERT_TRUE(Open());
-    dlg->ShowPage(PAGE_MACRO);
+    ShowTab(1);
     Settle();
     EXPECT_TRUE(IsWindow(dlg->Hwnd()));
     dlg.reset();
@@ -297,7 +303,7 @@ TEST_F(HostileApp, BrokenSkinStillOpens)
         const auto before = Outside();
         ASSERT_TRUE(Open());
         for (unsigned page : {PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR, PAGE_MAIN}) {
-            dlg->ShowPage(page);
+            ShowTab(TabOf(page));
             Settle();
         }
         EXPECT_TRUE(IsWindow(dlg->Hwnd()));
@@ -321,7 +327,7 @@ TEST_F(HostileApp, ForgedPrivateMessagesAreSurvived)
     const uintptr_t values[] = {0,    1,      2,       3,       5,          16,          17,          80,
                                 1000, 0xFFFF, 0x10000, 0x10005, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
     for (unsigned page : {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR}) {
-        dlg->ShowPage(page);
+        ShowTab(TabOf(page));
         for (UINT msg : messages) {
             for (uintptr_t w : values) {
                 // lParam stays a plain number: no receiver may read it as a

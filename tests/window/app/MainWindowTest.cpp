@@ -30,6 +30,16 @@ RECT ChildRect(HWND parent, HWND child)
     return rc;
 }
 
+// Whether the window's colour timer runs: a timer that exists can be killed;
+// it is set again as the window set it.
+bool ColourTimerRunning(HWND hwnd)
+{
+    if (!KillTimer(hwnd, TIMER_RGB_EDIT))
+        return false;
+    SetTimer(hwnd, TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
+    return true;
+}
+
 bool Visible(const CWindow& w)
 {
     return (GetWindowLongW(w.Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
@@ -120,7 +130,6 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
     EXPECT_EQ(list.m_textColor, 0xC8C8C8u);
     EXPECT_EQ(list.m_selectedTextColor, 0xFFFFFFu);
     EXPECT_FALSE(IsWindowVisible(list.Hwnd()));
-    EXPECT_EQ(dlg->ProfileWord(), L"Profile");
 }
 
 TEST_F(MainWindowTest, EnterEscapeAndTheDialogManagersOkAndCancelNeverClose)
@@ -145,11 +154,11 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     Open();
     EXPECT_TRUE(Visible(C().Keys[5]));
     EXPECT_FALSE(Visible(C().Swatches[0]));
-    EXPECT_FALSE(dlg->ColorTimerRunning());
+    EXPECT_FALSE(ColourTimerRunning(Hwnd()));
 
     Click(C().Tabs[3]);
     EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
-    EXPECT_TRUE(dlg->ColorTimerRunning());
+    EXPECT_TRUE(ColourTimerRunning(Hwnd()));
     EXPECT_TRUE(Visible(C().Swatches[0]));
     EXPECT_TRUE(Visible(C().ColorEdits[2]));
     EXPECT_FALSE(Visible(C().Keys[5]));
@@ -160,11 +169,11 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     // The tab of the page shown changes nothing and stays down.
     Click(C().Tabs[3]);
     EXPECT_TRUE(C().Tabs[3].GetCheck());
-    EXPECT_TRUE(dlg->ColorTimerRunning());
+    EXPECT_TRUE(ColourTimerRunning(Hwnd()));
     EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
 
     Click(C().Tabs[2]);
-    EXPECT_FALSE(dlg->ColorTimerRunning());
+    EXPECT_FALSE(ColourTimerRunning(Hwnd()));
     EXPECT_TRUE(Visible(C().WinKeys[0]));
     EXPECT_FALSE(Visible(C().Swatches[0]));
     int down = 0;
