@@ -22,9 +22,6 @@ CDTCfgDlg::CDTCfgDlg(tagSTARTUPFOLDERS folders, IDriverHostLink* host)
         m_ownHost = std::make_unique<CWindowDriverHostLink>();
         m_host = m_ownHost.get();
     }
-    std::memset(&m_loaded, 0, sizeof m_loaded);
-    std::memset(&m_working, 0, sizeof m_working);
-    std::memset(&m_saved, 0, sizeof m_saved);
     m_icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
 
@@ -51,11 +48,12 @@ int CDTCfgDlg::OnCreate()
         SetProgramFolder(m_folders.ProgramFolder);
     }
     BuildMainWindow();
+    BindCommands();
     UniqueRegion region = CreateRegionFromMask(m_mask.Get());
-    if (region) {
-        m_region = region.Get();
-        SetWindowRgn(Hwnd(), region.Release(), TRUE);
-    }
+    // The window owns the region only once it has taken it; a refused region
+    // is deleted with its owner here.
+    if (region && SetWindowRgn(Hwnd(), region.Get(), TRUE))
+        m_region = region.Release();
     return 0;
 }
 
@@ -72,10 +70,10 @@ BOOL CDTCfgDlg::OnInitDialog()
     }
     BindHookLibrary();
     ScanMacroList();
-    InitConfigData(m_loaded);
-    ReadConfigIni(m_loaded);
-    SanitizeConfigData(m_loaded, m_working);
-    std::memcpy(&m_saved, &m_working, sizeof m_saved);
+    tagCONFIGDATA loaded;
+    InitConfigData(loaded);
+    ReadConfigIni(loaded);
+    m_model.Load(loaded);
     ShowPage(PAGE_MAIN);
     RefreshControls();
     CListBoxEx& list = m_controls.EventList;
@@ -137,8 +135,10 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_QUERYDRAGICON:
         return reinterpret_cast<LRESULT>(m_icon);
     case WM_CFG_PROFILE_CHANGED:
+        DropQueued(msg);
         return OnProfileChanged();
     case WM_CFG_LIGHTING_CHANGED:
+        DropQueued(msg);
         return OnLightingChanged();
     case WM_LISTBOX_RCLICK:
         return OnListBoxRClick(wParam);
@@ -166,5 +166,23 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 
 int CDTCfgDlg::ApplyConfig()
 {
-    return ::ApplyConfig(m_working, m_saved, *m_host, ConfigIniPath());
+    return ::ApplyConfig(m_model.Working(), m_model.Saved(), *m_host, ConfigIniPath());
+}
+
+void CDTCfgDlg::DropQueued(UINT msg)
+{
+    // The handlers reload the record from the file, so one run after the
+    // last message of a burst shows all of them; running once per message
+    // would keep the user waiting behind every one.
+    MSG queued;
+    while (PeekMessageW(&queued, Hwnd(), msg, msg, PM_NOREMOVE))
+        PeekMessageW(&queued, Hwnd(), msg, msg, PM_REMOVE);
+}
+
+void CDTCfgDlg::SetEditText(HWND edit, const std::wstring& text)
+{
+    const bool was = m_writingControls;
+    m_writingControls = true;
+    SetWindowTextW(edit, text.c_str());
+    m_writingControls = was;
 }

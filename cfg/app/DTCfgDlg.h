@@ -2,8 +2,10 @@
 // The main window of the configuration program.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "AppConstants.h"
 #include "BitmapBtn.h"
@@ -11,6 +13,7 @@
 #include "ClrEdit.h"
 #include "ConfigApply.h"
 #include "ConfigData.h"
+#include "EditModel.h"
 #include "Dialog.h"
 #include "GdiHandles.h"
 #include "GdiplusSupport.h"
@@ -20,6 +23,7 @@
 #include "MacroMenus.h"
 #include "MacroRecorder.h"
 #include "MainLogic.h"
+#include "MainSkinItems.h"
 #include "RgnButton.h"
 #include "SkinLoad.h"
 
@@ -87,21 +91,27 @@ public:
     bool PreTranslateMessage(MSG* msg) override;
 
     // State for the owner's checks.
-    const tagCONFIGDATA& Working() const { return m_working; }
-    const tagCONFIGDATA& Saved() const { return m_saved; }
-    tagCONFIGDATA& MutableWorking() { return m_working; }
+    const tagCONFIGDATA& Working() const { return m_model.Working(); }
+    const tagCONFIGDATA& Saved() const { return m_model.Saved(); }
+    tagCONFIGDATA& MutableWorking() { return m_model.Working(); }
     unsigned CurrentPage() const { return m_currentPage; }
     bool HoverEnabled() const { return m_hoverEnabled; }
     const tagMAINCONTROLS& Controls() const { return m_controls; }
-    const std::wstring& ProfileWord() const { return m_profileWord; }
-    bool ColorTimerRunning() const { return m_colorTimerRunning; }
     const CBmpMenu* KeyFunctionMenu() const { return m_keyMenu.get(); }
     int KeyFunctionMenuKey() const { return m_menuKey; }
-    bool IsRecording() const { return m_recording != FALSE; }
     const CMacroNameMenu* MacroNameMenu() const { return m_nameMenu.get(); }
     const CMacroEditMenu* MacroEditMenu() const { return m_editMenu.get(); }
-    int MouseChoice() const { return m_mouseChoice; }
 
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    int OnCreate() override;
+    BOOL OnInitDialog() override;
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Enter and Escape never close the main window.
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
     // The numbered texts of the main skin, read from the file on every call.
     static std::wstring GetMainSkinText(int n);
 
@@ -119,22 +129,13 @@ public:
     void PickColor(int x, int y);
     void ReadColorEdits();
 
-protected:
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-    int OnCreate() override;
-    BOOL OnInitDialog() override;
-    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // Enter and Escape never close the main window.
-    void OnOK() override {}
-    void OnCancel() override {}
-
-private:
     // Layout (MainLayout.cpp).
     void BuildMainWindow();
-    void BuildMainItems(const SkinSheets& sheets, const std::wstring& ini);
-    void BuildMacroItems(const SkinSheets& sheets, const std::wstring& ini);
-    void BuildAdvanceItems(const SkinSheets& sheets, const std::wstring& ini);
-    void BuildColorItems(const SkinSheets& sheets, const std::wstring& ini);
+    void BuildItems(const tagMAINSKINITEM* rows, size_t count, const SkinSheets& sheets, const std::wstring& ini);
+    // Control n of a table row.
+    void MakeItem(const tagMAINSKINITEM& row, int n, const SkinSheets& sheets, const std::wstring& ini);
+    void MakeOtherItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const std::wstring& ini);
+    CBitmapBtn* ButtonOf(MainItem item, int i);
 
     // Pages, painting, mouse and timers (MainPages.cpp).
     void OnPaint();
@@ -148,7 +149,8 @@ private:
     void InvalidateRect(const tagPIXELRECT& rc);
 
     // Lighting (Lighting.cpp).
-    bool OnLightingCommand(HWND control);
+    void OnStageButton(bool intensity, int value);
+    void OnSwatch(int j);
     // The colours of a lighting edit box, or 0 for any other edit.
     LRESULT OnColorEditColor(HDC dc, HWND edit);
     void SetColorEdits(uint32_t color);
@@ -157,7 +159,12 @@ private:
 
     // Commands (MainCommands.cpp).
     void ClosePopups();
-    bool RunCommand(HWND control);
+    // Binds each control's click to what it does, once the controls exist.
+    void BindCommands();
+    void Bind(const CWindow& control, std::function<void()> command);
+    void OnGroupButton(int group);
+    void OnWinKey(int group);
+    void OnOsd();
     void OnApply();
     bool ConfirmRestoreDefaults();
     void OnRestoreDefaults();
@@ -166,14 +173,15 @@ private:
     void CloseWith(INT_PTR result);
 
     // Key assignment (KeyAssignment.cpp).
-    bool OnKeyPageCommand(HWND control);
     void OnKeyButton(int position);
     void OnEnterKey();
     void OnProfileKey(int position);
     void CloseKeyFunctionMenu();
 
     // The macro page (MacroPage.cpp).
-    bool OnMacroPageCommand(HWND control);
+    void OnRecord();
+    void OnDelayCheck();
+    void OnMouseChoice(int choice);
     void CloseMacroPopups();
     void StartRecording();
     void StopRecording();
@@ -197,15 +205,22 @@ private:
     LRESULT OnLightingChanged();
 
     int ApplyConfig();
-    tagGROUPCONFIG& Group() { return CurrentGroup(m_working); }
+    tagGROUPCONFIG& Group() { return m_model.Group(); }
+    // Sets a colour edit box's text; the edit's own notifications of it are
+    // not commands.
+    void SetEditText(HWND edit, const std::wstring& text);
+    // Runs the one refresh a burst of driver-host messages of one kind needs:
+    // the queued ones of the same kind are taken off the queue first.
+    void DropQueued(UINT msg);
 
     tagSTARTUPFOLDERS m_folders;
     std::unique_ptr<IDriverHostLink> m_ownHost;
     IDriverHostLink* m_host;
 
-    tagCONFIGDATA m_loaded;
-    tagCONFIGDATA m_working;
-    tagCONFIGDATA m_saved;
+    EditModel m_model;
+    // True while the window itself writes into a control, so that what the
+    // control reports of it is not taken for a user's command.
+    bool m_writingControls = false;
     int m_mouseChoice = 0;
     BOOL m_recording = FALSE;
     unsigned m_currentPage = PAGE_MAIN;
@@ -215,12 +230,14 @@ private:
     bool m_hoverEnabled = false;
     BOOL m_delaysOff = FALSE;
     int m_menuKey = -1;
-    bool m_colorTimerRunning = false;
     bool m_blinkLit = false;
 
     tagMAINCONTROLS m_controls;
     // Popups, at most one of each; every command closes them first.
     std::unique_ptr<CBmpMenu> m_keyMenu;
+    // What a click on each control does, bound where the controls are made;
+    // a command is found by its sender, never by searching the controls.
+    std::unordered_map<HWND, std::function<void()>> m_commands;
     std::unique_ptr<CMacroNameMenu> m_nameMenu;
     std::unique_ptr<CMacroEditMenu> m_editMenu;
     std::unique_ptr<tagMACROEDITOR> m_editor;

@@ -5,7 +5,7 @@
 
 LRESULT CDTCfgDlg::OnProfileChanged()
 {
-    ReloadProfileFromIni(m_working, ConfigIniPath());
+    ReloadProfileFromIni(m_model.Working(), ConfigIniPath());
     RefreshControls();
     // The group rows show which group is current.
     if (m_currentPage == PAGE_ADVANCE)
@@ -15,7 +15,7 @@ LRESULT CDTCfgDlg::OnProfileChanged()
 
 LRESULT CDTCfgDlg::OnLightingChanged()
 {
-    ReloadLightingFromIni(m_working, m_saved, ConfigIniPath());
+    ReloadLightingFromIni(m_model.Working(), m_model.Saved(), ConfigIniPath());
     RefreshLighting();
     // The edit boxes are read back into the colour every 300 ms; they must
     // show the reloaded colour, or the next tick would undo the reload.

@@ -17,26 +17,7 @@
 
 namespace {
 
-// Top-level ids of the key-function menu that open a cascade of built-in
-// functions; the chosen function is the cascade item's own id.
-constexpr int kMenuCascadeFirst = 14;
-constexpr int kMenuCascadeLast = 16;
-constexpr int kMenuMacro = 17;
-constexpr int kMenuProgram = 18;
 constexpr int kFunctionLabelOffset = 3;
-
-// The profile dialog's fixed mode for each profile key.
-int ProfileModeOf(int position)
-{
-    switch (position) {
-    case 74:
-        return 3;
-    case 91:
-        return 2;
-    default:
-        return 1;
-    }
-}
 
 std::wstring SkinImage(const wchar_t* file)
 {
@@ -44,31 +25,6 @@ std::wstring SkinImage(const wchar_t* file)
 }
 
 } // namespace
-
-bool CDTCfgDlg::OnKeyPageCommand(HWND control)
-{
-    tagMAINCONTROLS& c = m_controls;
-    if (control == c.EnterKey.Hwnd()) {
-        OnEnterKey();
-        return true;
-    }
-    for (int i = 0; i < kKeyCount; ++i) {
-        if (control != c.Keys[i].Hwnd())
-            continue;
-        if (IsProfileKeyPosition(i))
-            OnProfileKey(i);
-        else if (i != kEnterKeyPosition)
-            OnKeyButton(i);
-        return true;
-    }
-    for (int k = 0; k < kMacroKeyCount; ++k) {
-        if (control == c.FunctionLabels[k].Hwnd()) {
-            OpenKeyFunctionMenu(c.FunctionLabels[k], k);
-            return true;
-        }
-    }
-    return false;
-}
 
 void CDTCfgDlg::OnKeyButton(int position)
 {
@@ -104,7 +60,7 @@ void CDTCfgDlg::OnProfileKey(int position)
     m_hoverEnabled = false;
     CInstantDlg dialog(Hwnd());
     int32_t& entry = Group().Key[position];
-    dialog.SetMode(ProfileModeOf(position));
+    dialog.SetMode(ProfileKeyMode(position));
     dialog.SetProfile(entry);
     if (dialog.DoModal() == MODAL_OK) {
         entry = dialog.Profile();
@@ -141,20 +97,13 @@ void CDTCfgDlg::OpenKeyFunctionMenu(const CBitmapBtn& label, int k)
                            SkinImage(L"menu_normal.png"));
     // A menu that went without being chosen from may have left its items.
     BmpMenuItems().Clear();
-    auto item = [&](int id) { menu->AppendItem(GetMainSkinText(id).c_str(), id); };
-    auto sub = [&](int index, int first, int last) {
-        for (int id = first; id <= last; ++id)
+    int index = 0;
+    for (const tagKEYMENUITEM& item : kKeyFunctionMenu) {
+        menu->AppendItem(GetMainSkinText(item.Id).c_str(), item.Id);
+        for (int id = item.FirstSub; id <= item.LastSub; ++id)
             menu->AppendSubItem(index, GetMainSkinText(id).c_str(), id);
-    };
-    item(15);
-    sub(0, 1, 2);
-    item(14);
-    sub(1, 3, 8);
-    item(16);
-    sub(2, 9, 13);
-    item(kMenuMacro);
-    item(kMenuProgram);
-    item(0);
+        ++index;
+    }
     if (!menu->Create(Hwnd())) {
         m_menuKey = -1;
         return;
@@ -167,30 +116,32 @@ void CDTCfgDlg::OnKeyFunctionChosen(LPARAM lParam)
 {
     m_keyMenu.reset();
     const int k = m_menuKey;
-    const int top = static_cast<int>((static_cast<uint32_t>(lParam) >> 16) & 0xFFFF);
-    const int sub = static_cast<int>(lParam & 0xFFFF);
     if (k < 0 || k >= kMacroKeyCount)
         return;
     tagMACROKEY& key = Group().MacroKey[k];
     CBitmapBtn& label = m_controls.FunctionLabels[k];
-    if (top >= kMenuCascadeFirst && top <= kMenuCascadeLast) {
-        label.SetText(GetMainSkinText(sub), kFunctionLabelOffset, ALIGN_LEFT);
-        key.ButtonFunc = sub;
-    } else if (top == kMenuMacro) {
+    const tagKEYFUNCTIONACTION action = KeyFunctionForMenuParam(static_cast<uint32_t>(lParam));
+    switch (action.Kind) {
+    case KeyFunctionKind::BuiltIn:
+        label.SetText(GetMainSkinText(action.Code), kFunctionLabelOffset, ALIGN_LEFT);
+        key.ButtonFunc = static_cast<uint8_t>(action.Code);
+        break;
+    case KeyFunctionKind::Macro: {
         CLoadMacro dialog(Hwnd());
         if (dialog.DoModal() == MODAL_OK &&
             AssignMacroToKey(key, dialog.MacroName(), dialog.RepeatCount(), dialog.CountlessMode()))
             label.SetText(dialog.MacroName(), kFunctionLabelOffset, ALIGN_LEFT);
-    } else if (top == kMenuProgram) {
+        break;
+    }
+    case KeyFunctionKind::Program: {
         const std::wstring path = ChooseProgramFile();
         if (!path.empty()) {
             label.SetText(ProgramLabel(path), kFunctionLabelOffset, ALIGN_LEFT);
-            key.ButtonFunc = kMenuProgram;
+            key.ButtonFunc = static_cast<uint8_t>(action.Code);
             SetStringField(key.Path, path);
         }
-    } else {
-        label.SetText(GetMainSkinText(top), kFunctionLabelOffset, ALIGN_LEFT);
-        key.ButtonFunc = top;
+        break;
+    }
     }
     m_menuKey = -1;
     m_hoverEnabled = true;

@@ -7,15 +7,15 @@ void CDTCfgDlg::RefreshControls()
 {
     tagMAINCONTROLS& c = m_controls;
     for (int i = 0; i < kGroupCount; ++i)
-        c.WinKeys[i].SetCheck(m_working.Group[i].WinKey != 0);
-    c.Osd.SetCheck(m_working.OSDEnabled != 0);
+        c.WinKeys[i].SetCheck(m_model.Working().Group[i].WinKey != 0);
+    c.Osd.SetCheck(m_model.Working().OSDEnabled != 0);
     SetColorEdits(Group().LedColor);
     InvalidatePreview();
     RefreshLighting();
     m_mouseChoice = 0;
     for (int i = 0; i < 3; ++i)
         c.MouseChoice[i].SetCheck(i == m_mouseChoice);
-    SelectGroupButton(m_working.Profile);
+    SelectGroupButton(m_model.Working().Profile);
     RefreshKeyPage();
 }
 
@@ -38,9 +38,10 @@ void CDTCfgDlg::RefreshKeyPage()
 
 void CDTCfgDlg::SelectGroupButton(int group)
 {
-    m_working.Profile = group;
-    if (group < 0 || group >= kGroupCount)
-        return;
+    m_model.SelectGroup(group);
+    // Profile keeps what it was given, but the buttons show the group every
+    // page shows for it.
+    const int shown = m_model.GroupIndex();
     for (int i = 0; i < kGroupCount; ++i)
-        m_controls.GroupButtons[i].SetCheck(i == group);
+        m_controls.GroupButtons[i].SetCheck(i == shown);
 }

@@ -12,7 +12,7 @@ void CDTCfgDlg::RefreshLighting()
     const int s = g.LedStage;
     // A stage outside 0..4 (a reload the driver host wrote) has no entry to
     // show; the buttons stay as they are.
-    const bool stageValid = s >= 0 && s < kStageCount;
+    const bool stageValid = IsValidStage(s);
     const int p = stageValid ? g.FlashState[s] : 0;
     const int i = stageValid ? g.LEDState[s] : 0;
     if (p >= 1 && p <= 4)
@@ -49,7 +49,7 @@ void CDTCfgDlg::SetColorEdits(uint32_t color)
 {
     const int parts[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
     for (int i = 0; i < 3; ++i)
-        SetWindowTextW(m_controls.ColorEdits[i].Hwnd(), std::to_wstring(parts[i]).c_str());
+        SetEditText(m_controls.ColorEdits[i].Hwnd(), std::to_wstring(parts[i]));
 }
 
 void CDTCfgDlg::CheckSwatch(int j)
@@ -58,32 +58,20 @@ void CDTCfgDlg::CheckSwatch(int j)
         m_controls.Swatches[k].SetCheck(k == j);
 }
 
-bool CDTCfgDlg::OnLightingCommand(HWND control)
+void CDTCfgDlg::OnStageButton(bool intensity, int value)
+{
+    // A stage outside 0..4 has no entry to change: the click is ignored.
+    if (intensity ? m_model.SetStageIntensity(value) : m_model.SetStagePulsation(value))
+        RefreshLighting();
+}
+
+void CDTCfgDlg::OnSwatch(int j)
 {
     tagGROUPCONFIG& g = Group();
-    const int s = g.LedStage;
-    for (int v = 1; v <= 4; ++v) {
-        const bool intensity = control == m_controls.Intensity[v - 1].Hwnd();
-        const bool pulsation = control == m_controls.Pulsation[v - 1].Hwnd();
-        if (!intensity && !pulsation)
-            continue;
-        // A stage outside 0..4 has no entry to change: the click is ignored.
-        if (s < 0 || s >= kStageCount)
-            return true;
-        (intensity ? g.LEDState : g.FlashState)[s] = v;
-        RefreshLighting();
-        return true;
-    }
-    for (int j = 0; j < kSwatchCount; ++j) {
-        if (control != m_controls.Swatches[j].Hwnd())
-            continue;
-        g.LedColor = SwatchColor(j);
-        InvalidatePreview();
-        SetColorEdits(g.LedColor);
-        CheckSwatch(j);
-        return true;
-    }
-    return false;
+    g.LedColor = SwatchColor(j);
+    InvalidatePreview();
+    SetColorEdits(g.LedColor);
+    CheckSwatch(j);
 }
 
 void CDTCfgDlg::PickColor(int x, int y)
@@ -114,7 +102,7 @@ void CDTCfgDlg::ReadColorEdits()
         GetWindowTextW(edit, text, 16);
         const tagCOLOREDIT value = ParseColorEdit(text);
         if (value.Corrected)
-            SetWindowTextW(edit, std::to_wstring(kColorComponentMax).c_str());
+            SetEditText(edit, std::to_wstring(kColorComponentMax));
         parts[i] = value.Value;
     }
     Group().LedColor = ColorFromComponents(parts[0], parts[1], parts[2]);

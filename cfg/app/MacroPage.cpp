@@ -29,46 +29,25 @@ void CDTCfgDlg::CloseMacroPopups()
     m_editMenu.reset();
 }
 
-bool CDTCfgDlg::OnMacroPageCommand(HWND control)
+void CDTCfgDlg::OnRecord()
 {
-    tagMAINCONTROLS& c = m_controls;
-    if (control == c.Record.Hwnd()) {
-        if (m_recording)
-            StopRecording();
-        else
-            StartRecording();
-        return true;
-    }
-    if (control == c.DelayCheck.Hwnd()) {
-        // The button latched itself on the click; the option follows it.
-        Editor().Recorder.SetRecordDelays(c.DelayCheck.GetCheck() != FALSE);
-        return true;
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (control == c.MouseChoice[i].Hwnd()) {
-            m_mouseChoice = i;
-            for (int j = 0; j < 3; ++j)
-                c.MouseChoice[j].SetCheck(j == i);
-            return true;
-        }
-    }
-    if (control == c.InsertClick.Hwnd()) {
-        OnInsertClick();
-        return true;
-    }
-    if (control == c.SaveMacro.Hwnd()) {
-        OnNewMacro();
-        return true;
-    }
-    if (control == c.DeleteMacro.Hwnd()) {
-        OnDeleteMacro();
-        return true;
-    }
-    if (control == c.MacroName.Hwnd()) {
-        OnChooseMacro();
-        return true;
-    }
-    return false;
+    if (m_recording)
+        StopRecording();
+    else
+        StartRecording();
+}
+
+void CDTCfgDlg::OnDelayCheck()
+{
+    // The button latched itself on the click; the option follows it.
+    Editor().Recorder.SetRecordDelays(m_controls.DelayCheck.GetCheck() != FALSE);
+}
+
+void CDTCfgDlg::OnMouseChoice(int choice)
+{
+    m_mouseChoice = choice;
+    for (int j = 0; j < 3; ++j)
+        m_controls.MouseChoice[j].SetCheck(j == choice);
 }
 
 void CDTCfgDlg::EnableRecordingLockedControls(bool enable)

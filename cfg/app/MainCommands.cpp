@@ -19,85 +19,24 @@ void CDTCfgDlg::ClosePopups()
 
 bool CDTCfgDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    ClosePopups();
-    HWND control = reinterpret_cast<HWND>(lParam);
-    if (control && RunCommand(control))
+    // What a control reports of the window's own writes into it is no
+    // command: it neither closes the pop-ups nor runs anything.
+    if (m_writingControls)
         return true;
+    ClosePopups();
+    const auto command = lParam ? m_commands.find(reinterpret_cast<HWND>(lParam)) : m_commands.end();
+    if (command != m_commands.end()) {
+        // The command may end the window; the binding is copied first.
+        const std::function<void()> run = command->second;
+        run();
+        return true;
+    }
     return CDialogBase::OnCommand(wParam, lParam);
 }
 
 void CDTCfgDlg::CloseWith(INT_PTR result)
 {
     EndDialog(result);
-}
-
-bool CDTCfgDlg::RunCommand(HWND control)
-{
-    tagMAINCONTROLS& c = m_controls;
-    if (control == c.Ok.Hwnd()) {
-        ApplyConfig();
-        CloseWith(MODAL_OK);
-        return true;
-    }
-    if (control == c.Cancel.Hwnd() || control == c.Close.Hwnd()) {
-        CloseWith(MODAL_CANCEL);
-        return true;
-    }
-    if (control == c.Apply.Hwnd()) {
-        OnApply();
-        return true;
-    }
-    for (int i = 0; i < kGroupCount; ++i) {
-        if (control == c.GroupButtons[i].Hwnd()) {
-            SelectGroupButton(i);
-            RefreshControls();
-            if (m_currentPage == PAGE_ADVANCE)
-                InvalidateRect(GroupRowsArea());
-            return true;
-        }
-    }
-    for (int i = 0; i < kPageCount; ++i) {
-        if (control == c.Tabs[i].Hwnd()) {
-            OnTab(i);
-            return true;
-        }
-    }
-    if (control == c.Import.Hwnd()) {
-        ImportProfile();
-        return true;
-    }
-    if (control == c.Export.Hwnd()) {
-        ExportProfile();
-        return true;
-    }
-    if (control == c.RestoreDefaults.Hwnd()) {
-        OnRestoreDefaults();
-        return true;
-    }
-    if (control == c.Help.Hwnd()) {
-        OnHelp();
-        return true;
-    }
-    if (control == c.Minimise.Hwnd()) {
-        ShowWindow(Hwnd(), SW_MINIMIZE);
-        return true;
-    }
-    if (control == c.Osd.Hwnd()) {
-        m_working.OSDEnabled = m_working.OSDEnabled == 0 ? 1 : 0;
-        c.Osd.SetCheck(m_working.OSDEnabled != 0);
-        return true;
-    }
-    for (int i = 0; i < kGroupCount; ++i) {
-        if (control == c.WinKeys[i].Hwnd()) {
-            tagGROUPCONFIG& g = m_working.Group[i];
-            g.WinKey = g.WinKey == 0 ? 1 : 0;
-            c.WinKeys[i].SetCheck(g.WinKey != 0);
-            return true;
-        }
-    }
-    if (OnLightingCommand(control))
-        return true;
-    return OnKeyPageCommand(control) || OnMacroPageCommand(control);
 }
 
 void CDTCfgDlg::OnTab(int index)
@@ -117,7 +56,7 @@ void CDTCfgDlg::OnTab(int index)
 void CDTCfgDlg::OnApply()
 {
     const std::wstring name = m_controls.MacroName.GetText();
-    if (m_currentPage == PAGE_MACRO && !name.empty())
+    if (PlanApply(m_currentPage, name).WriteMacro)
         WriteMacroFile(name, m_macro);
     RefreshMacroKeys(Group());
     ApplyConfig();
@@ -140,7 +79,7 @@ void CDTCfgDlg::OnRestoreDefaults()
 {
     if (!ConfirmRestoreDefaults())
         return;
-    ResetGroupConfig(SafeGroupIndex(m_working.Profile), m_working);
+    ResetGroupConfig(m_model.GroupIndex(), m_model.Working());
     ::InvalidateRect(Hwnd(), nullptr, TRUE);
     ApplyConfig();
     RefreshControls();

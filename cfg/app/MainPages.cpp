@@ -77,7 +77,6 @@ void CDTCfgDlg::SetPageVisible(PageControls controls, bool visible)
 void CDTCfgDlg::ShowPage(unsigned page)
 {
     KillTimer(Hwnd(), TIMER_RGB_EDIT);
-    m_colorTimerRunning = false;
     const int index = PageIndex(page);
     for (int i = 0; i < kPageCount; ++i)
         m_controls.Tabs[i].SetCheck(i == index && IsPageId(page));
@@ -86,7 +85,6 @@ void CDTCfgDlg::ShowPage(unsigned page)
         SetPageVisible(controls, PageOf(controls) == page);
     if (page == PAGE_COLOR) {
         SetTimer(Hwnd(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
-        m_colorTimerRunning = true;
     }
     ::InvalidateRect(Hwnd(), nullptr, TRUE);
 }
@@ -121,10 +119,10 @@ void CDTCfgDlg::PaintGroupRows(HDC dc)
     const std::wstring word = GetMainSkinText(kProfileWordText);
     constexpr UINT format = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
     for (int r = 0; r < kGroupCount; ++r) {
-        const tagGROUPCONFIG& g = m_working.Group[r];
+        const tagGROUPCONFIG& g = m_model.Working().Group[r];
         const tagPIXELRECT row = GroupRowRect(r);
         RECT rc = {row.left, row.top, row.right, row.bottom};
-        UniqueBrush brush(CreateSolidBrush(r == m_working.Profile ? kCurrentRowColor : kOtherRowColor));
+        UniqueBrush brush(CreateSolidBrush(r == m_model.GroupIndex() ? kCurrentRowColor : kOtherRowColor));
         FillRect(dc, &rc, brush.Get());
         tagPIXELRECT name = GroupNameRect(r);
         RECT nameRc = {name.left, name.top, name.right, name.bottom};
@@ -171,7 +169,7 @@ void CDTCfgDlg::OnLButtonDblClk(LPARAM lParam)
     if (file.empty())
         return;
     // The field holds 49 characters; a longer name is cut to fit.
-    SetStringField(m_working.Group[r].App, FileNameOfPath(file));
+    SetStringField(m_model.Working().Group[r].App, FileNameOfPath(file));
     InvalidateRect(ProgramColumnRect(r));
 }
 

@@ -46,7 +46,7 @@ void CDTCfgDlg::ImportProfile()
     const std::wstring path = RunProfileDialog(Hwnd(), false);
     if (path.empty())
         return;
-    ReadProfileFile(path, SafeGroupIndex(m_working.Profile), Group());
+    ReadProfileFile(path, m_model.GroupIndex(), Group());
     RefreshControls();
     ::InvalidateRect(Hwnd(), nullptr, TRUE);
 }

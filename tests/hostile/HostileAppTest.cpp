@@ -121,6 +121,14 @@ protected:
         }
         testsupport::PumpPending();
     }
+    // Shows a page as a user does, by its tab (0..3: keys, macros, groups,
+    // lighting).
+    void ShowTab(int tab)
+    {
+        SendMessageW(dlg->Controls().Tabs[tab].Hwnd(), BM_CLICK, 0, 0);
+        testsupport::PumpPending();
+    }
+    static int TabOf(unsigned page) { return static_cast<int>(page - PAGE_MAIN); }
     hostile::Snapshot Outside() const { return TakeSnapshot(root.Path(), L"data\\"); }
 
     testsupport::TempFolder root;
@@ -164,10 +172,8 @@ TEST_F(HostileApp, DamagedConfigIsReadAppliedAndOpened)
         WriteFileBytes(file, blob.bytes);
         const auto before = Outside();
         ASSERT_TRUE(Open());
-        dlg->ShowPage(PAGE_COLOR);
-        dlg->ShowPage(PAGE_MACRO);
-        dlg->ShowPage(PAGE_ADVANCE);
-        dlg->ShowPage(PAGE_MAIN);
+        for (int tab : {3, 1, 2, 0})
+            ShowTab(tab);
         Settle();
         const int group = dlg->Working().Profile;
         EXPECT_TRUE(group >= 0 && group < kGroupCount) << group;
@@ -229,7 +235,7 @@ TEST_F(HostileApp, DamagedMacroFilesAreLoadedOrRefused)
     }
     const auto before = Outside();
     ASSERT_TRUE(Open());
-    dlg->ShowPage(PAGE_MACRO);
+    ShowTab(1);
     Settle();
     EXPECT_TRUE(IsWindow(dlg->Hwnd()));
     dlg.reset();
@@ -297,7 +303,7 @@ TEST_F(HostileApp, BrokenSkinStillOpens)
         const auto before = Outside();
         ASSERT_TRUE(Open());
         for (unsigned page : {PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR, PAGE_MAIN}) {
-            dlg->ShowPage(page);
+            ShowTab(TabOf(page));
             Settle();
         }
         EXPECT_TRUE(IsWindow(dlg->Hwnd()));
@@ -321,7 +327,7 @@ TEST_F(HostileApp, ForgedPrivateMessagesAreSurvived)
     const uintptr_t values[] = {0,    1,      2,       3,       5,          16,          17,          80,
                                 1000, 0xFFFF, 0x10000, 0x10005, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
     for (unsigned page : {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR}) {
-        dlg->ShowPage(page);
+        ShowTab(TabOf(page));
         for (UINT msg : messages) {
             for (uintptr_t w : values) {
                 // lParam stays a plain number: no receiver may read it as a
@@ -367,3 +373,46 @@ TEST_F(HostileApp, ForgedSubSelectionToABitmapMenu)
 }
 
 } // namespace
+
+// A flood of driver-host messages: each kind is handled once for a burst, so
+// a click queued behind a thousand of them is not starved, and the one
+// refresh shows what the file holds at the end.
+TEST_F(HostileApp, DriverHostFloodsAreHandledOnceAndDoNotStarveAClick)
+{
+    tagCONFIGDATA cfg;
+    InitConfigData(cfg);
+    SanitizeConfigData(cfg, cfg);
+    WriteConfigIni(cfg, data + L"config.ini");
+    ASSERT_TRUE(Open());
+    cfg.Profile = 2;
+    cfg.Group[2].LedColor = 0x00FF00;
+    WriteConfigIni(cfg, data + L"config.ini");
+    for (UINT msg : {WM_CFG_PROFILE_CHANGED, WM_CFG_LIGHTING_CHANGED}) {
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_TRUE(PostMessageW(dlg->Hwnd(), msg, 0, 0));
+    }
+    PostMessageW(dlg->Controls().Tabs[1].Hwnd(), BM_CLICK, 0, 0);
+
+    // The first of each kind takes the rest of its kind off the queue; the
+    // click stays queued behind them.
+    MSG m;
+    for (UINT msg : {WM_CFG_PROFILE_CHANGED, WM_CFG_LIGHTING_CHANGED}) {
+        ASSERT_TRUE(PeekMessageW(&m, dlg->Hwnd(), msg, msg, PM_REMOVE));
+        DispatchMessageW(&m);
+        EXPECT_FALSE(PeekMessageW(&m, dlg->Hwnd(), msg, msg, PM_NOREMOVE)) << msg;
+    }
+    EXPECT_EQ(dlg->Working().Profile, 2);
+    EXPECT_EQ(dlg->Working().Group[2].LedColor, 0x00FF00u);
+    EXPECT_TRUE(PeekMessageW(&m, dlg->Controls().Tabs[1].Hwnd(), BM_CLICK, BM_CLICK, PM_NOREMOVE));
+    testsupport::PumpPending();
+    EXPECT_EQ(dlg->CurrentPage(), PAGE_MACRO) << "the click took effect";
+    EXPECT_TRUE(dlg->Controls().GroupButtons[2].GetCheck());
+
+    // A message that comes alone is handled as before.
+    cfg.Profile = 1;
+    WriteConfigIni(cfg, data + L"config.ini");
+    PostMessageW(dlg->Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
+    testsupport::PumpPending();
+    EXPECT_EQ(dlg->Working().Profile, 1);
+    EXPECT_TRUE(dlg->Controls().GroupButtons[1].GetCheck());
+}

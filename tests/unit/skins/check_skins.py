@@ -12,6 +12,7 @@ loses an item, renames a key or moves a control off its sheet fails here.
 
 import configparser
 import os
+import re
 import sys
 import unittest
 
@@ -24,15 +25,37 @@ R = lambda a, b: [str(k) for k in range(a, b + 1)]  # noqa: E731
 
 # Skin name -> (disabled key, {section: keys read}).
 MAIN_KEYPOS_PROFILE = {74, 91, 93}
+# The main window's four skins: what its own item tables read, so that the
+# window and this check cannot disagree. KEYPOS is checked on its own
+# (positions that no key uses are absent).
+MAIN_ITEM_TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "cfg", "app",
+                                "MainSkinItems.h")
+MAIN_TABLE_SKINS = {"kMainSkinItems": "skin_main", "kMacroSkinItems": "skin_macro",
+                    "kAdvanceSkinItems": "skin_advance", "kColorSkinItems": "skin_color"}
+MAIN_SECTIONS = {"ButtonPos": "BUTTONPOS", "TextPos": "TEXTPOS", "MacroDisplay": "MACRODISPLAY"}
+
+
+def main_window_reads():
+    with open(MAIN_ITEM_TABLES, encoding="utf-8") as f:
+        source = f.read()
+    reads = {}
+    for table, skin in MAIN_TABLE_SKINS.items():
+        body = re.search(r"\b%s\[\] = \{(.*?)\n\};" % table, source, re.S)
+        if not body:
+            raise SystemExit("%s: no table %s" % (MAIN_ITEM_TABLES, table))
+        sections = {}
+        rows = re.findall(r"\{MainItem::\w+, \d+, SkinSection::(\w+), (\d+), (\d+),", body.group(1))
+        if not rows:
+            raise SystemExit("%s: table %s has no rows" % (MAIN_ITEM_TABLES, table))
+        for section, key, count in rows:
+            if section in MAIN_SECTIONS:
+                sections.setdefault(MAIN_SECTIONS[section], set()).update(R(int(key), int(key) + int(count) - 1))
+        reads[skin] = ("Disabled", {name: sorted(keys, key=int) for name, keys in sections.items()})
+    return reads
+
+
 READS = {
-    "skin_main": ("Disabled", {
-        "BUTTONPOS": R(1, 6) + R(9, 12) + R(14, 25) + R(30, 35),
-        "TEXTPOS": ["1"],
-        # KEYPOS is checked on its own (positions that no key uses are absent).
-    }),
-    "skin_macro": ("Disabled", {"BUTTONPOS": R(1, 9), "TEXTPOS": R(1, 5), "MACRODISPLAY": ["2"]}),
-    "skin_advance": ("Disabled", {"BUTTONPOS": R(1, 4), "TEXTPOS": R(1, 3)}),
-    "skin_color": ("Disabled", {"BUTTONPOS": R(1, 8) + R(10, 14), "TEXTPOS": R(1, 16)}),
+    **main_window_reads(),
     "skin_create_macro": ("Disabled", {"BUTTONINFO": R(1, 4)}),
     "skin_singlekey": ("Disable", {"BUTTONPOS": R(1, 6)}),
     "skin_instant": ("Disable", {"BUTTONPOS": R(1, 9)}),

@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, DriverHostProfileAndLightingChangesReachThePages)
     wchar_t green[8] = {};
     GetWindowTextW(C().ColorEdits[1].Hwnd(), green, 8);
     EXPECT_STREQ(green, L"255");
-    dlg->ReadColorEdits(); // what the next colour tick does
+    SendMessageW(Hwnd(), WM_TIMER, TIMER_RGB_EDIT, 0); // the next colour tick
     EXPECT_EQ(dlg->Working().Group[2].LedColor, 65280u);
     // The saved copy is still on group 0 and reloads that group, so group 2's
     // new lighting counts as an edit at the next apply.

@@ -49,8 +49,7 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
     EXPECT_EQ(MacroCount(L"Rec"), 0) << "the new macro's file exists, empty";
 
     Click(C().Record);
-    ASSERT_TRUE(dlg->IsRecording());
-    EXPECT_EQ(C().Record.GetText(), L"Stop");
+    ASSERT_EQ(C().Record.GetText(), L"Stop");
     for (const CBitmapBtn* w :
          {&C().SaveMacro, &C().DeleteMacro, &C().MacroName, &C().InsertClick, &C().Ok, &C().Apply})
         EXPECT_FALSE(Enabled(*w));
@@ -63,7 +62,6 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{{KeyCodeName(a), 137}, {KeyCodeName(a), 136}}));
 
     Click(C().Record);
-    EXPECT_FALSE(dlg->IsRecording());
     EXPECT_EQ(C().Record.GetText(), L"M1");
     EXPECT_FALSE(C().Record.m_blinkMode);
     EXPECT_TRUE(Enabled(C().Ok) && Enabled(C().Apply) && Enabled(C().SaveMacro) && Enabled(C().MacroName));
@@ -90,9 +88,11 @@ TEST_F(MacroPageTest, AStopWithAKeyHeldWarnsAndSavesNothing)
                       PostClick(hwnd, warning->OkButton().Hwnd());
                   }});
     EXPECT_EQ(message, L"Keys held");
-    EXPECT_FALSE(dlg->IsRecording());
+    EXPECT_EQ(C().Record.GetText(), L"M1");
     EXPECT_EQ(MacroCount(L"Held"), 0);
     EXPECT_TRUE(Lines().empty());
+    HookKey('C', 0);
+    EXPECT_TRUE(Lines().empty()) << "no longer recording";
     // The buffer went with the list: saving the macro now writes no held key.
     Click(C().Apply);
     EXPECT_EQ(MacroCount(L"Held"), 0);
@@ -187,7 +187,6 @@ TEST_F(MacroPageTest, InsertClickUsesTheChosenButtonAfterTheSelectedLine)
 
     NewMacro(L"Clicks");
     Click(C().MouseChoice[2]);
-    EXPECT_EQ(dlg->MouseChoice(), 2);
     EXPECT_TRUE(C().MouseChoice[2].GetCheck() && !C().MouseChoice[0].GetCheck() && !C().MouseChoice[1].GetCheck());
     Click(C().InsertClick);
     const std::wstring right = KeyCodeName(241);
@@ -207,7 +206,14 @@ TEST_F(MacroPageTest, InsertClickUsesTheChosenButtonAfterTheSelectedLine)
 
     // A group switch refreshes the choice back to the left button.
     Click(C().GroupButtons[1]);
-    EXPECT_EQ(dlg->MouseChoice(), 0);
+    EXPECT_TRUE(C().MouseChoice[0].GetCheck() && !C().MouseChoice[1].GetCheck() && !C().MouseChoice[2].GetCheck());
+    SendMessageW(C().EventList.Hwnd(), LB_SETCURSEL, 0, 0);
+    Click(C().InsertClick);
+    const std::wstring left = KeyCodeName(240);
+    int leftLines = 0;
+    for (const tagLISTLINE& line : Lines())
+        leftLines += line.Text == left ? 1 : 0;
+    EXPECT_EQ(leftLines, 2) << "the inserted click is the left button's";
 }
 
 TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndKeepsTheCurrentMacro)

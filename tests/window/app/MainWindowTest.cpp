@@ -30,6 +30,16 @@ RECT ChildRect(HWND parent, HWND child)
     return rc;
 }
 
+// Whether the window's colour timer runs: a timer that exists can be killed;
+// it is set again as the window set it.
+bool ColourTimerRunning(HWND hwnd)
+{
+    if (!KillTimer(hwnd, TIMER_RGB_EDIT))
+        return false;
+    SetTimer(hwnd, TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
+    return true;
+}
+
 bool Visible(const CWindow& w)
 {
     return (GetWindowLongW(w.Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
@@ -120,7 +130,6 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
     EXPECT_EQ(list.m_textColor, 0xC8C8C8u);
     EXPECT_EQ(list.m_selectedTextColor, 0xFFFFFFu);
     EXPECT_FALSE(IsWindowVisible(list.Hwnd()));
-    EXPECT_EQ(dlg->ProfileWord(), L"Profile");
 }
 
 TEST_F(MainWindowTest, EnterEscapeAndTheDialogManagersOkAndCancelNeverClose)
@@ -145,11 +154,11 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     Open();
     EXPECT_TRUE(Visible(C().Keys[5]));
     EXPECT_FALSE(Visible(C().Swatches[0]));
-    EXPECT_FALSE(dlg->ColorTimerRunning());
+    EXPECT_FALSE(ColourTimerRunning(Hwnd()));
 
     Click(C().Tabs[3]);
     EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
-    EXPECT_TRUE(dlg->ColorTimerRunning());
+    EXPECT_TRUE(ColourTimerRunning(Hwnd()));
     EXPECT_TRUE(Visible(C().Swatches[0]));
     EXPECT_TRUE(Visible(C().ColorEdits[2]));
     EXPECT_FALSE(Visible(C().Keys[5]));
@@ -160,11 +169,11 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     // The tab of the page shown changes nothing and stays down.
     Click(C().Tabs[3]);
     EXPECT_TRUE(C().Tabs[3].GetCheck());
-    EXPECT_TRUE(dlg->ColorTimerRunning());
+    EXPECT_TRUE(ColourTimerRunning(Hwnd()));
     EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
 
     Click(C().Tabs[2]);
-    EXPECT_FALSE(dlg->ColorTimerRunning());
+    EXPECT_FALSE(ColourTimerRunning(Hwnd()));
     EXPECT_TRUE(Visible(C().WinKeys[0]));
     EXPECT_FALSE(Visible(C().Swatches[0]));
     int down = 0;
@@ -413,12 +422,38 @@ TEST_F(MainWindowTest, AProfileOutsideTheGroupsFromTheDriverHostShowsGroupZero)
     EXPECT_EQ(dlg->Working().Profile, 7) << "kept as the driver host wrote it";
     EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3") << "group 0's values";
     EXPECT_FALSE(C().EnterKey.GetCheck());
-    EXPECT_TRUE(C().GroupButtons[1].GetCheck()) << "no group button stands for 7";
+    for (int g = 0; g < kGroupCount; ++g)
+        EXPECT_EQ(C().GroupButtons[g].GetCheck(), g == 0) << "the button of the group shown, " << g;
     Click(C().Tabs[3]);
     Click(C().Swatches[8]);
     EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
     Click(C().Tabs[2]);
     Settle();
+    EXPECT_EQ(WaitForPixel(59, 210, RGB(0x5C, 0x5C, 0x5C)), RGB(0x5C, 0x5C, 0x5C)) << "row 0 is lit";
+    EXPECT_EQ(WaitForPixel(59, 240, RGB(0, 0, 0)), RGB(0, 0, 0));
+    EXPECT_EQ(WaitForPixel(59, 270, RGB(0, 0, 0)), RGB(0, 0, 0));
+}
+
+TEST_F(MainWindowTest, TheWindowsOwnWritesIntoTheColourBoxesAreNoCommands)
+{
+    WriteStartConfig(ConfigPath(), 0);
+    Open();
+    Click(C().FunctionLabels[0]);
+    ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
+    WriteIniInt(ConfigPath(), L"GROUP0", L"LedColor", 0x00FF00);
+    SendMessageW(Hwnd(), WM_CFG_LIGHTING_CHANGED, 0, 0);
+    EXPECT_EQ(Text(C().ColorEdits[1]), L"255") << "the boxes show the reload";
+    EXPECT_NE(dlg->KeyFunctionMenu(), nullptr) << "the reload leaves the menu open";
+    EXPECT_EQ(dlg->KeyFunctionMenuKey(), 0);
+    // A real command still closes it first.
+    Click(C().Tabs[3]);
+    EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
+    // A box the user types into still reads as a command.
+    Click(C().Tabs[0]);
+    Click(C().FunctionLabels[1]);
+    ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
+    SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE), reinterpret_cast<LPARAM>(C().ColorEdits[0].Hwnd()));
+    EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
 }
 
 TEST_F(MainWindowTest, HoveringAFunctionLabelLightsItsKeyPicture)

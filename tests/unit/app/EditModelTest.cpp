@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ConfigRecord.h"
+#include "EditModel.h"
+#include "ModelConstants.h"
+
+namespace {
+
+// A model loaded from the initial values alone: every field at its factory
+// value, the working copy equal to the saved copy.
+EditModel FactoryModel()
+{
+    tagCONFIGDATA loaded;
+    InitConfigData(loaded);
+    EditModel model;
+    model.Load(loaded);
+    return model;
+}
+
+} // namespace
+
+TEST(EditModelLoad, WorkingIsTheSanitisedLoadedCopyAndEqualsSaved)
+{
+    tagCONFIGDATA loaded;
+    InitConfigData(loaded);
+    loaded.Group[1].Key[5] = 42;
+    EditModel model;
+    model.Load(loaded);
+    EXPECT_EQ(model.Loaded().Profile, -1) << "the loaded copy keeps what was read";
+    EXPECT_EQ(model.Working().Profile, 0);
+    EXPECT_EQ(model.Working().Group[1].Key[5], 42);
+    EXPECT_EQ(std::memcmp(&model.Working(), &model.Saved(), sizeof(tagCONFIGDATA)), 0);
+    EXPECT_FALSE(model.HasUnapplied());
+    EXPECT_EQ(model.PagesWithUnapplied(), 0u);
+}
+
+TEST(EditModelGroup, AProfileOutsideTheGroupsReadsAsGroupZeroEverywhere)
+{
+    EditModel model = FactoryModel();
+    for (int profile : {-1, 3, 7, 1000000}) {
+        model.Working().Profile = profile;
+        EXPECT_EQ(model.GroupIndex(), 0) << profile;
+        EXPECT_EQ(&model.Group(), &model.Working().Group[0]) << profile;
+    }
+    model.SelectGroup(2);
+    EXPECT_EQ(model.GroupIndex(), 2);
+    EXPECT_EQ(&model.Group(), &model.Working().Group[2]);
+}
+
+TEST(EditModelDifferences, EachEditIsReportedForItsGroupAndPage)
+{
+    struct Case {
+        const char* what;
+        void (*edit)(EditModel&);
+        int group; // -1: the header
+        int flags;
+        unsigned pages;
+    } const cases[] = {
+        {"key of group 1", [](EditModel& m) { m.Working().Group[1].Key[3] = 30; }, 1, CFGCHG_KEYTABLE, 0},
+        {"key of the current group", [](EditModel& m) { m.SetKey(3, 30); }, 0, CFGCHG_KEYTABLE, PageBit(PAGE_MAIN)},
+        {"programmable key", [](EditModel& m) { m.Group().MacroKey[2].ButtonFunc = 5; }, 0, CFGCHG_MACROKEYS,
+         PageBit(PAGE_MAIN)},
+        {"lighting colour", [](EditModel& m) { m.Group().LedColor ^= 1; }, 0, CFGCHG_LIGHTING, PageBit(PAGE_COLOR)},
+        {"Windows key of group 2", [](EditModel& m) { m.ToggleWinKey(2); }, 2, CFGCHG_WINKEY, 0},
+        {"on-screen display", [](EditModel& m) { m.ToggleOsd(); }, -1, CFGCHG_OSD, PageBit(PAGE_ADVANCE)},
+        {"current group", [](EditModel& m) { m.SelectGroup(1); }, -1, CFGCHG_PROFILE, PageBit(PAGE_ADVANCE)},
+    };
+    for (const Case& c : cases) {
+        EditModel model = FactoryModel();
+        c.edit(model);
+        const tagEDITDIFF diff = model.Differences();
+        EXPECT_TRUE(diff.Any()) << c.what;
+        EXPECT_TRUE(model.HasUnapplied()) << c.what;
+        EXPECT_EQ(diff.Header, c.group < 0 ? c.flags : 0) << c.what;
+        for (int g = 0; g < kGroupCount; ++g) {
+            EXPECT_EQ(diff.Group[g], g == c.group ? c.flags : 0) << c.what << ", group " << g;
+            EXPECT_EQ(model.GroupDiffers(g), g == c.group) << c.what << ", group " << g;
+        }
+        EXPECT_EQ(model.PagesWithUnapplied(), c.pages) << c.what;
+    }
+}
+
+TEST(EditModelDifferences, UndoingAnEditLeavesNothingUnapplied)
+{
+    EditModel model = FactoryModel();
+    model.ToggleWinKey(1);
+    model.ToggleWinKey(1);
+    model.Group().MacroKey[0].KeyInfo[0] = 9; // only a macro record's content
+    model.Group().MacroKey[0].KeyInfo[0] = 0;
+    EXPECT_FALSE(model.HasUnapplied());
+    EXPECT_FALSE(model.GroupDiffers(-1));
+    EXPECT_FALSE(model.GroupDiffers(kGroupCount));
+}
+
+TEST(EditModelDifferences, SavingTheWorkingCopyClearsThem)
+{
+    EditModel model = FactoryModel();
+    model.SetKey(10, 44);
+    model.Working().Group[2].LedColor = 1;
+    model.Saved() = model.Working();
+    EXPECT_FALSE(model.HasUnapplied());
+}
+
+TEST(KeyFunctionMenu, TheTableIsTheMenuInItsOrder)
+{
+    const int ids[] = {15, 14, 16, 17, 18, 0};
+    const int firsts[] = {1, 3, 9};
+    const int lasts[] = {2, 8, 13};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(kKeyFunctionMenu[i].Id, ids[i]) << i;
+        EXPECT_EQ(kKeyFunctionMenu[i].HasCascade(), i < 3) << i;
+        if (i < 3) {
+            EXPECT_EQ(kKeyFunctionMenu[i].FirstSub, firsts[i]);
+            EXPECT_EQ(kKeyFunctionMenu[i].LastSub, lasts[i]);
+        }
+    }
+}
+
+TEST(KeyFunctionMenu, EveryChoiceTurnsIntoItsAction)
+{
+    struct Case {
+        int top, sub;
+        KeyFunctionKind kind;
+        int code;
+    } const cases[] = {
+        {15, 1, KeyFunctionKind::BuiltIn, 1},
+        {15, 2, KeyFunctionKind::BuiltIn, 2},
+        {14, 3, KeyFunctionKind::BuiltIn, 3},
+        {14, 8, KeyFunctionKind::BuiltIn, 8},
+        {16, 13, KeyFunctionKind::BuiltIn, 13},
+        {17, 0, KeyFunctionKind::Macro, kButtonFuncMacro},
+        {18, 0, KeyFunctionKind::Program, 18},
+        {0, 0, KeyFunctionKind::BuiltIn, 0},
+        // A top-level id without a cascade is stored as it stands, its sub
+        // ignored.
+        {5, 9, KeyFunctionKind::BuiltIn, 5},
+    };
+    for (const Case& c : cases) {
+        const tagKEYFUNCTIONACTION a = KeyFunctionForChoice(c.top, c.sub);
+        EXPECT_EQ(a.Kind, c.kind) << c.top << "/" << c.sub;
+        EXPECT_EQ(a.Code, c.code) << c.top << "/" << c.sub;
+        const tagKEYFUNCTIONACTION p =
+            KeyFunctionForMenuParam(static_cast<uint32_t>(c.top) << 16 | static_cast<uint32_t>(c.sub));
+        EXPECT_EQ(p.Kind, a.Kind);
+        EXPECT_EQ(p.Code, a.Code);
+    }
+}
+
+TEST(ProfileKeys, EachPositionHasItsFixedMode)
+{
+    EXPECT_EQ(ProfileKeyMode(74), 3);
+    EXPECT_EQ(ProfileKeyMode(91), 2);
+    EXPECT_EQ(ProfileKeyMode(93), 1);
+    for (int position : {0, 70, 73, 75, 92, 159, -1})
+        EXPECT_EQ(ProfileKeyMode(position), 0) << position;
+}
+
+TEST(Lighting, OnlyAValidStageAndValueAreStored)
+{
+    EditModel model = FactoryModel();
+    tagGROUPCONFIG& g = model.Group();
+    g.LedStage = 2;
+    EXPECT_TRUE(model.SetStageIntensity(3));
+    EXPECT_TRUE(model.SetStagePulsation(1));
+    EXPECT_EQ(g.LEDState[2], 3);
+    EXPECT_EQ(g.FlashState[2], 1);
+    const tagGROUPCONFIG before = g;
+    EXPECT_FALSE(model.SetStageIntensity(0));
+    EXPECT_FALSE(model.SetStagePulsation(5));
+    for (int stage : {-1, 5, 99}) {
+        g.LedStage = stage;
+        EXPECT_FALSE(IsValidStage(stage));
+        EXPECT_FALSE(model.SetStageIntensity(2)) << stage;
+        EXPECT_FALSE(model.SetStagePulsation(2)) << stage;
+    }
+    g.LedStage = before.LedStage;
+    EXPECT_EQ(std::memcmp(g.LEDState, before.LEDState, sizeof g.LEDState), 0);
+    EXPECT_EQ(std::memcmp(g.FlashState, before.FlashState, sizeof g.FlashState), 0);
+    EXPECT_TRUE(IsValidStage(0));
+    EXPECT_TRUE(IsValidStage(4));
+}
+
+TEST(Edits, OutOfRangeTargetsChangeNothing)
+{
+    EditModel model = FactoryModel();
+    EXPECT_FALSE(model.ToggleWinKey(3));
+    EXPECT_FALSE(model.ToggleWinKey(-1));
+    EXPECT_FALSE(model.SetKey(kKeyCount, 1));
+    EXPECT_FALSE(model.SetKey(-1, 1));
+    EXPECT_FALSE(model.HasUnapplied());
+}
+
+TEST(Apply, TheMacroIsSavedOnlyFromTheMacroPageWithAName)
+{
+    EXPECT_TRUE(PlanApply(PAGE_MACRO, L"m").WriteMacro);
+    EXPECT_FALSE(PlanApply(PAGE_MACRO, L"").WriteMacro);
+    for (unsigned page : {PAGE_MAIN, PAGE_ADVANCE, PAGE_COLOR, 0u})
+        EXPECT_FALSE(PlanApply(page, L"m").WriteMacro) << page;
+}
+
+TEST(PageSets, BitsAreDistinctAndOnlyForPages)
+{
+    EXPECT_EQ(PageBit(PAGE_MAIN) | PageBit(PAGE_MACRO) | PageBit(PAGE_ADVANCE) | PageBit(PAGE_COLOR), 0xFu);
+    EXPECT_EQ(PageBit(0), 0u);
+    EXPECT_EQ(PageBit(PAGE_COLOR + 1), 0u);
+    EXPECT_EQ(PagesOfChanges(0), 0u);
+}
