@@ -5,12 +5,18 @@
 #include "GdiHandles.h"
 #include "SkinImages.h"
 
+CBitmapBtn::~CBitmapBtn()
+{
+    // The window's tooltip outlives the button; its tool must not.
+    m_tooltip.Remove(Hwnd());
+}
+
 bool CBitmapBtn::Create(HWND parent, const RECT& rect, UINT id)
 {
-    if (!CWindow::Create(0, L"BUTTON", L"", SKIN_BUTTON_STYLE, rect, parent, id))
+    DWORD style = m_tabStop ? SKIN_BUTTON_STYLE | WS_TABSTOP : SKIN_BUTTON_STYLE;
+    if (!CWindow::Create(0, L"BUTTON", L"", style, rect, parent, id))
         return false;
-    // Buttons never take part in the dialog's tab order.
-    SetWindowLongW(Hwnd(), GWL_STYLE, GetWindowLongW(Hwnd(), GWL_STYLE) & ~WS_TABSTOP);
+    UpdateWindowText();
     return true;
 }
 
@@ -20,8 +26,7 @@ void CBitmapBtn::SetImages(Gdiplus::Bitmap* normal, Gdiplus::Bitmap* over, Gdipl
     Gdiplus::Bitmap* sheets[IMAGE_COUNT] = {normal, over, down, disabled};
     for (int i = 0; i < IMAGE_COUNT; ++i)
         m_images[i] = sheets[i] ? CutImage(sheets[i], x, y, width, height) : UniqueGpBitmap();
-    if (Hwnd())
-        SetWindowLongW(Hwnd(), GWL_STYLE, GetWindowLongW(Hwnd(), GWL_STYLE) & ~(WS_BORDER | WS_TABSTOP));
+    ChangeStyle(Hwnd(), m_tabStop ? WS_BORDER : WS_BORDER | WS_TABSTOP, 0);
 }
 
 void CBitmapBtn::SetText(const std::wstring& caption, int offset, int alignment)
@@ -29,6 +34,7 @@ void CBitmapBtn::SetText(const std::wstring& caption, int offset, int alignment)
     m_caption = caption;
     m_textOffset = offset;
     m_alignment = alignment;
+    UpdateWindowText();
     Invalidate(true);
 }
 
@@ -39,17 +45,47 @@ void CBitmapBtn::SetCheck(BOOL checked)
         return;
     m_checked = value;
     Invalidate(true);
+    NotifyStateChange();
 }
 
 void CBitmapBtn::SetTooltipText(const wchar_t* text)
 {
-    if (text && Hwnd())
-        m_tooltip.SetToolText(Hwnd(), text);
+    m_tooltip.Set(Hwnd(), text);
+}
+
+void CBitmapBtn::SetAccessibleName(const std::wstring& name)
+{
+    m_accessibleName = name;
+    UpdateWindowText();
+}
+
+void CBitmapBtn::SetTabStop(BOOL tabStop)
+{
+    m_tabStop = tabStop ? TRUE : FALSE;
+    ChangeStyle(Hwnd(), m_tabStop ? 0 : WS_TABSTOP, m_tabStop ? WS_TABSTOP : 0);
+}
+
+// The window text is stored without the platform button's handling of
+// WM_SETTEXT, which would repaint the button at once for a text it never
+// shows; unchanged, it is not stored again.
+void CBitmapBtn::UpdateWindowText()
+{
+    const std::wstring& name = GetAccessibleName();
+    if (!Hwnd() || name == m_windowText)
+        return;
+    DefWindowProcW(Hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    m_windowText = name;
+}
+
+void CBitmapBtn::NotifyStateChange() const
+{
+    if (Hwnd())
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Hwnd(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 bool CBitmapBtn::PreTranslateMessage(MSG* msg)
 {
-    m_tooltip.RelayMouseMessage(Hwnd(), msg);
+    m_tooltip.Relay(Hwnd(), msg);
     return CWindow::PreTranslateMessage(msg);
 }
 
@@ -65,15 +101,33 @@ LRESULT CBitmapBtn::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_REFLECT_DRAWITEM:
         DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
+    case WM_SETFOCUS: {
+        // Set before the platform paints the focus change.
+        m_focusMark.OnSetFocus(Hwnd());
+        LRESULT result = DefaultProc(msg, wParam, lParam);
+        Invalidate(false);
+        return result;
+    }
     case WM_KILLFOCUS: {
+        m_focusMark.OnKillFocus();
+        m_spaceDown = false;
         LRESULT result = DefaultProc(msg, wParam, lParam);
         m_hover = FALSE;
         Invalidate(false);
         return result;
     }
+    case WM_UPDATEUISTATE: {
+        LRESULT result = DefaultProc(msg, wParam, lParam);
+        if (m_focusMark.OnUpdateUiState(Hwnd(), wParam))
+            Invalidate(false);
+        return result;
+    }
     case WM_MOUSEMOVE:
         return OnMouseMove(wParam, lParam);
     case WM_CAPTURECHANGED:
+        // A press whose capture went elsewhere has lost its release.
+        if (reinterpret_cast<HWND>(lParam) != Hwnd())
+            m_pressedHere = false;
         // Hover stays set until the next move away or loss of focus.
         if (m_hover) {
             if (GetCapture() == Hwnd())
@@ -84,8 +138,25 @@ LRESULT CBitmapBtn::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         // The image covers the whole button.
         return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        return OnLButtonDown(msg, wParam, lParam);
     case WM_LBUTTONUP:
         return OnLButtonUp(wParam, lParam);
+    case WM_KEYDOWN:
+        if (wParam == VK_SPACE && !(lParam & KEY_REPEAT_FLAG))
+            m_spaceDown = true;
+        return DefaultProc(msg, wParam, lParam);
+    case WM_KEYUP:
+        return OnKeyUp(wParam, lParam);
+    case BM_GETCHECK:
+        return m_checked ? BST_CHECKED : BST_UNCHECKED;
+    case BM_GETSTATE:
+        return (DefaultProc(msg, wParam, lParam) & ~(BST_CHECKED | BST_INDETERMINATE)) |
+               (m_checked ? BST_CHECKED : 0);
+    case WM_DESTROY:
+        m_tooltip.Remove(Hwnd());
+        return DefaultProc(msg, wParam, lParam);
     default:
         return CWindow::WindowProc(msg, wParam, lParam);
     }
@@ -121,21 +192,67 @@ LRESULT CBitmapBtn::OnMouseMove(WPARAM keys, LPARAM lParam)
     return result;
 }
 
+LRESULT CBitmapBtn::OnLButtonDown(UINT msg, WPARAM keys, LPARAM lParam)
+{
+    // The platform's press takes the focus; a click shows no focus mark.
+    m_focusMark.BeginMousePress();
+    LRESULT result = DefaultProc(msg, keys, lParam);
+    m_focusMark.EndMousePress();
+    m_pressedHere = true;
+    return result;
+}
+
 LRESULT CBitmapBtn::OnLButtonUp(WPARAM keys, LPARAM lParam)
 {
+    const bool pressedHere = m_pressedHere;
+    m_pressedHere = false;
+    // The platform clicks a push button only after its own press on it and
+    // for a release over it.
     if (!m_toggleMode)
         return DefaultProc(WM_LBUTTONUP, keys, lParam);
     // The platform's own release handling is skipped, so it sends no
     // BN_CLICKED: the parent hears of the click once, from here, after the
     // flip. The pushed look the platform set on the press is cleared here.
-    m_checked = m_checked ? FALSE : TRUE;
+    RECT client = {};
+    GetClientRect(Hwnd(), &client);
+    POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     SendMessageW(Hwnd(), BM_SETSTATE, FALSE, 0);
+    if (pressedHere && PtInRect(&client, pt)) {
+        ToggleClick();
+    } else {
+        Invalidate(false);
+    }
+    return 0;
+}
+
+LRESULT CBitmapBtn::OnKeyUp(WPARAM key, LPARAM lParam)
+{
+    if (key != VK_SPACE)
+        return DefaultProc(WM_KEYUP, key, lParam);
+    const bool spaceDown = m_spaceDown;
+    m_spaceDown = false;
+    // A push button is the platform's, which clicks on the release of its
+    // own Space press.
+    if (!m_toggleMode)
+        return DefaultProc(WM_KEYUP, key, lParam);
+    // The platform took the capture and the pushed look on the press.
+    SendMessageW(Hwnd(), BM_SETSTATE, FALSE, 0);
+    if (!m_hover && GetCapture() == Hwnd())
+        ReleaseCapture();
+    if (spaceDown)
+        ToggleClick();
+    return 0;
+}
+
+void CBitmapBtn::ToggleClick()
+{
+    m_checked = m_checked ? FALSE : TRUE;
     Invalidate(false);
     UpdateWindow(Hwnd());
+    NotifyStateChange();
     if (HWND parent = ParentWindow()) {
         SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Hwnd()), 0), reinterpret_cast<LPARAM>(Hwnd()));
     }
-    return 0;
 }
 
 void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
@@ -178,6 +295,8 @@ void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
     SetTextColor(dis.hDC, color);
     if (!m_caption.empty())
         DrawCaption(dis.hDC, client);
+    if (m_focusMark.Shown() && GetFocus() == Hwnd())
+        DrawFocusMark(dis.hDC, client);
 }
 
 void CBitmapBtn::DrawCaption(HDC dc, const RECT& client)

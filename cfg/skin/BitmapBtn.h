@@ -6,6 +6,7 @@
 
 #include "GdiplusSupport.h"
 #include "SkinConstants.h"
+#include "SkinControl.h"
 #include "ToolTip.h"
 #include "Window.h"
 
@@ -19,20 +20,31 @@
 //
 // Clicks reach the parent as WM_COMMAND with the button's handle in lParam:
 // a push button through the platform's BN_CLICKED, a toggle button by the
-// button itself, once, after the checked flag has flipped.
+// button itself, once, after the checked flag has flipped. Either acts only
+// on a press and a release that both land on it (a release whose press was
+// elsewhere changes nothing), by mouse or by the Space key while it has the
+// focus.
+//
+// For assistive tools the window text names the button (its caption, or
+// the name its owner sets) and BM_GETCHECK and BM_GETSTATE report the
+// checked flag; the button never draws its window text. With the keyboard
+// focus, given by the keyboard while the window shows keyboard cues, it
+// draws a focus mark over its picture, and only then.
 //
 // Owners set the public attributes right after creation and repaint the
 // button themselves when they change them later.
 class CBitmapBtn : public CWindow {
 public:
     CBitmapBtn() = default;
+    ~CBitmapBtn() override;
 
-    // Empty caption, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, never a tab stop.
+    // Empty caption, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, not a tab stop
+    // unless the owner asks for one.
     bool Create(HWND parent, const RECT& rect, UINT id = SKIN_BUTTON_ID);
 
     // Cuts the four images from the sheets at (x, y, width, height); a null
-    // sheet gives a null image. Removes WS_BORDER and WS_TABSTOP. Does not
-    // repaint.
+    // sheet gives a null image. Removes WS_BORDER, and WS_TABSTOP unless the
+    // owner made the button a tab stop. Does not repaint.
     void SetImages(Gdiplus::Bitmap* normal, Gdiplus::Bitmap* over, Gdiplus::Bitmap* down, Gdiplus::Bitmap* disabled,
                    int x, int y, int width, int height);
     // Stores caption, offset and alignment (ALIGN_*) and repaints.
@@ -42,8 +54,21 @@ public:
     void SetCheck(BOOL checked);
     BOOL GetCheck() const { return m_checked; }
     BOOL IsHover() const { return m_hover; }
-    // Null does nothing.
+    // The hint shown under the pointer. Storing it makes no window, and an
+    // unchanged text costs nothing: the window's one tooltip takes the
+    // button's tool at the first mouse message. Null does nothing.
     void SetTooltipText(const wchar_t* text);
+    const std::wstring& GetTooltipText() const { return m_tooltip.Text(); }
+    // The name assistive tools read, for a button whose caption does not
+    // say what it is (a key, a swatch, a picture); empty goes back to the
+    // caption. Becomes the window text, which is never drawn.
+    void SetAccessibleName(const std::wstring& name);
+    // The name in effect: the owner's, or else the caption.
+    const std::wstring& GetAccessibleName() const { return m_accessibleName.empty() ? m_caption : m_accessibleName; }
+    // Whether Tab and Shift+Tab of the dialog manager stop at the button.
+    void SetTabStop(BOOL tabStop);
+    // True while the focus mark is drawn.
+    bool HasFocusMark() const { return m_focusMark.Shown(); }
 
     bool PreTranslateMessage(MSG* msg) override;
 
@@ -68,13 +93,27 @@ private:
     void DrawItem(const DRAWITEMSTRUCT& dis);
     void DrawCaption(HDC dc, const RECT& client);
     LRESULT OnMouseMove(WPARAM keys, LPARAM lParam);
+    LRESULT OnLButtonDown(UINT msg, WPARAM keys, LPARAM lParam);
     LRESULT OnLButtonUp(WPARAM keys, LPARAM lParam);
+    LRESULT OnKeyUp(WPARAM key, LPARAM lParam);
+    // The click of a toggle button: flip, repaint, tell the parent.
+    void ToggleClick();
+    void UpdateWindowText();
+    void NotifyStateChange() const;
     HWND ParentWindow() const;
 
-    CToolTip m_tooltip;
+    CToolTipText m_tooltip;
+    CFocusMark m_focusMark;
     UniqueGpBitmap m_images[IMAGE_COUNT];
     BOOL m_checked = FALSE;
     BOOL m_hover = FALSE;
+    BOOL m_tabStop = FALSE;
+    // A left press, or a Space press, that landed on this button and has
+    // not been released yet.
+    bool m_pressedHere = false;
+    bool m_spaceDown = false;
+    std::wstring m_accessibleName;
+    std::wstring m_windowText;
     std::wstring m_caption;
     int m_textOffset = 0;
     int m_alignment = ALIGN_CENTER;

@@ -54,6 +54,12 @@ CListBoxEx::CListBoxEx()
 {
 }
 
+void CListBoxEx::SetAccessibleName(const std::wstring& name)
+{
+    if (Hwnd())
+        SetWindowTextW(Hwnd(), name.c_str());
+}
+
 bool CListBoxEx::Create(const RECT& rect, HWND parent, UINT id, DWORD style)
 {
     return CWindow::Create(0, L"LISTBOX", L"", style, rect, parent, id);

@@ -3,6 +3,8 @@
 // lists of the macro menus.
 #include <windows.h>
 
+#include <string>
+
 #include "GdiHandles.h"
 #include "Window.h"
 
@@ -62,6 +64,10 @@ public:
 
     // Swallows key presses and releases addressed to the list.
     bool PreTranslateMessage(MSG* msg) override;
+
+    // The name assistive tools read for the list (its items name
+    // themselves); becomes the window text, which a list never draws.
+    void SetAccessibleName(const std::wstring& name);
 
     int HoverIndex() const { return m_hoverIndex; }
 

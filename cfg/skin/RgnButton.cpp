@@ -40,19 +40,20 @@ LRESULT CRgnWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 
 // The outline: the image's rectangle less every pixel of the key colour, the
 // colour of pixel (0, 0). Built from runs of the other pixels, which gives
-// the same outline as cutting the key pixels away one by one.
+// the same outline as cutting the key pixels away one by one, with the
+// rectangle cap of every outline (a coarser cover past it).
 int CRgnWnd::OnCreate()
 {
     UniqueBitmap image = LoadPictureFile(m_pressedInside ? m_downPath : m_normalPath);
     std::vector<uint8_t> pixels;
     tagPIXELS32 view = {nullptr, 0, 0, 0};
-    std::vector<tagMASKRUN> runs;
+    std::vector<tagMASKRECT> outline;
     if (ReadBitmapPixels32(image.Get(), &pixels, &view)) {
         const uint8_t* key = view.bits;
         uint32_t keyColor = (static_cast<uint32_t>(key[2]) << 16) | (static_cast<uint32_t>(key[1]) << 8) | key[0];
-        runs = FindRunsExceptColor(view, keyColor);
+        outline = OutlineExceptColor(view, keyColor);
     }
-    m_region = RegionFromRuns(runs);
+    m_region = RegionFromRects(outline);
     if (m_region) {
         // The window gets a copy: the system owns the region it is given,
         // and this object keeps its own for hit tests.
@@ -95,15 +96,28 @@ void CRgnButton::SetBitmaps(const wchar_t* normal, const wchar_t* over, const wc
     m_bitmaps[IMAGE_DISABLED] = LoadPictureFile(m_disabledPath);
 }
 
+CRgnButton::~CRgnButton()
+{
+    m_tooltip.Remove(Hwnd());
+}
+
 void CRgnButton::SetTooltipText(const wchar_t* text)
 {
-    if (text && Hwnd())
-        m_tooltip.SetToolText(Hwnd(), text);
+    m_tooltip.Set(Hwnd(), text);
+}
+
+void CRgnButton::SetAccessibleName(const std::wstring& name)
+{
+    if (name == m_accessibleName)
+        return;
+    m_accessibleName = name;
+    if (Hwnd())
+        SetWindowTextW(Hwnd(), name.c_str());
 }
 
 bool CRgnButton::PreTranslateMessage(MSG* msg)
 {
-    m_tooltip.RelayMouseMessage(Hwnd(), msg);
+    m_tooltip.Relay(Hwnd(), msg);
     return CRgnWnd::PreTranslateMessage(msg);
 }
 
@@ -114,11 +128,38 @@ void CRgnButton::SetCheck(BOOL checked)
         return;
     m_checked = value;
     Invalidate(false);
+    if (Hwnd())
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Hwnd(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+LRESULT CRgnButton::StateForTools() const
+{
+    LRESULT state = m_checked ? BST_CHECKED : BST_UNCHECKED;
+    if (m_state == STATE_PRESSED)
+        state |= BST_PUSHED;
+    if (GetFocus() == Hwnd())
+        state |= BST_FOCUS;
+    return state;
+}
+
+void CRgnButton::Click()
+{
+    if (m_toggleMode)
+        SetCheck(!m_checked);
+    HWND parent = GetParent(Hwnd());
+    if (parent)
+        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Hwnd()), 0), reinterpret_cast<LPARAM>(Hwnd()));
 }
 
 LRESULT CRgnButton::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
+    case WM_CREATE: {
+        LRESULT result = CRgnWnd::WindowProc(msg, wParam, lParam);
+        if (result != -1 && !m_accessibleName.empty())
+            SetWindowTextW(Hwnd(), m_accessibleName.c_str());
+        return result;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         OnLButtonDown(PointOf(lParam));
@@ -132,14 +173,61 @@ LRESULT CRgnButton::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return DefaultProc(msg, wParam, lParam);
     case WM_LBUTTONUP: {
         POINT pt = PointOf(lParam);
+        // Only a press that began inside the outline and a release inside
+        // it click; a release that arrives without its press changes nothing.
+        const bool click = m_buttonDown && m_pressStartedInside && IsInside(pt);
         OnLButtonUp(pt);
         LRESULT result = DefaultProc(msg, wParam, lParam);
-        HWND parent = GetParent(Hwnd());
-        if (IsInside(pt) && parent) {
-            SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Hwnd()), 0), reinterpret_cast<LPARAM>(Hwnd()));
-        }
+        if (click)
+            Click();
         return result;
     }
+    case WM_KEYDOWN:
+        if (wParam == VK_SPACE && !(lParam & KEY_REPEAT_FLAG) && IsWindowEnabled(Hwnd())) {
+            m_spaceDown = true;
+            m_state = STATE_PRESSED;
+            Invalidate(false);
+        }
+        return DefaultProc(msg, wParam, lParam);
+    case WM_KEYUP:
+        if (wParam == VK_SPACE && m_spaceDown) {
+            m_spaceDown = false;
+            m_state = STATE_NORMAL;
+            Invalidate(false);
+            Click();
+            return 0;
+        }
+        return DefaultProc(msg, wParam, lParam);
+    case WM_SETFOCUS:
+        m_focusMark.OnSetFocus(Hwnd());
+        Invalidate(false);
+        return DefaultProc(msg, wParam, lParam);
+    case WM_KILLFOCUS:
+        m_focusMark.OnKillFocus();
+        if (m_spaceDown) {
+            m_spaceDown = false;
+            m_state = STATE_NORMAL;
+        }
+        Invalidate(false);
+        return DefaultProc(msg, wParam, lParam);
+    case WM_UPDATEUISTATE: {
+        LRESULT result = DefaultProc(msg, wParam, lParam);
+        if (m_focusMark.OnUpdateUiState(Hwnd(), wParam))
+            Invalidate(false);
+        return result;
+    }
+    case WM_CAPTURECHANGED:
+        // A press whose capture went elsewhere has lost its release.
+        if (reinterpret_cast<HWND>(lParam) != Hwnd())
+            m_pressStartedInside = FALSE;
+        return DefaultProc(msg, wParam, lParam);
+    case BM_GETCHECK:
+        return m_checked ? BST_CHECKED : BST_UNCHECKED;
+    case BM_GETSTATE:
+        return StateForTools();
+    case WM_DESTROY:
+        m_tooltip.Remove(Hwnd());
+        return DefaultProc(msg, wParam, lParam);
     case WM_PAINT: {
         ScopedPaint paint(Hwnd());
         PaintTo(paint.DC());
@@ -158,8 +246,9 @@ LRESULT CRgnButton::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 void CRgnButton::OnLButtonDown(POINT pt)
 {
     m_buttonDown = TRUE;
+    m_pressStartedInside = IsInside(pt) ? TRUE : FALSE;
     SetCapture(Hwnd());
-    if (IsInside(pt))
+    if (m_pressStartedInside)
         m_state = STATE_PRESSED;
     else
         m_pressedInside = FALSE;
@@ -199,8 +288,7 @@ void CRgnButton::OnLButtonUp(POINT)
 {
     m_buttonDown = FALSE;
     m_pressedInside = FALSE;
-    if (m_toggleMode && m_state == STATE_PRESSED)
-        m_checked = m_checked ? FALSE : TRUE;
+    m_pressStartedInside = FALSE;
     m_state = STATE_NORMAL;
     if (GetCapture() == Hwnd())
         ReleaseCapture();
@@ -227,7 +315,11 @@ void CRgnButton::PaintTo(HDC dc)
     if (!bitmap || !dc)
         return;
     SIZE size = GetBitmapSize(bitmap);
-    UniqueMemoryDC memory(CreateCompatibleDC(dc));
-    ScopedSelect select(memory.Get(), bitmap);
-    BitBlt(dc, 0, 0, size.cx, size.cy, memory.Get(), 0, 0, SRCCOPY);
+    {
+        UniqueMemoryDC memory(CreateCompatibleDC(dc));
+        ScopedSelect select(memory.Get(), bitmap);
+        BitBlt(dc, 0, 0, size.cx, size.cy, memory.Get(), 0, 0, SRCCOPY);
+    }
+    if (m_focusMark.Shown() && GetFocus() == Hwnd())
+        DrawFocusMark(dc, m_region.Get());
 }

@@ -6,6 +6,7 @@
 
 #include "GdiHandles.h"
 #include "SkinConstants.h"
+#include "SkinControl.h"
 #include "ToolTip.h"
 #include "Window.h"
 
@@ -42,18 +43,33 @@ private:
 
 // A four-state push button (optionally latching) on a region window, painted
 // from four image files. Only the outline reacts to the mouse: a left-button
-// release inside it sends WM_COMMAND (control ID, 0; the button's handle) to
-// the parent; a press inside and a release outside send nothing.
+// press and release both inside it send WM_COMMAND (control ID, 0; the
+// button's handle) to the parent, and flip the checked flag first in toggle
+// mode; a release whose press was elsewhere sends nothing. With the focus,
+// the Space key clicks it the same way.
+//
+// For assistive tools the window text is the name its owner sets, and
+// BM_GETCHECK and BM_GETSTATE report its state. With the keyboard focus,
+// given by the keyboard while the window shows keyboard cues, it draws a
+// focus mark along its outline, and only then.
 class CRgnButton : public CRgnWnd {
 public:
     enum State { STATE_NORMAL, STATE_LIT, STATE_PRESSED, STATE_DISABLED };
+
+    ~CRgnButton() override;
 
     // Stores the four paths and loads each into a bitmap (a failure gives
     // none). Call before Create: creation cuts the outline from the normal
     // image.
     void SetBitmaps(const wchar_t* normal, const wchar_t* over, const wchar_t* down, const wchar_t* disabled);
-    // Null does nothing.
+    // The hint under the pointer, as CBitmapBtn::SetTooltipText: no window
+    // is made for it until the first mouse message. Null does nothing.
     void SetTooltipText(const wchar_t* text);
+    const std::wstring& GetTooltipText() const { return m_tooltip.Text(); }
+    // The name assistive tools read; becomes the window text, never drawn.
+    void SetAccessibleName(const std::wstring& name);
+    const std::wstring& GetAccessibleName() const { return m_accessibleName; }
+    bool HasFocusMark() const { return m_focusMark.Shown(); }
     bool PreTranslateMessage(MSG* msg) override;
 
     int GetState() const { return m_state; }
@@ -72,11 +88,19 @@ private:
     void OnMouseMove(POINT pt);
     void OnLeaveTimer();
     void OnLButtonUp(POINT pt);
+    // A press and release that both landed on the button.
+    void Click();
+    LRESULT StateForTools() const;
     // WM_PAINT, and WM_PRINTCLIENT for captures of the button.
     void PaintTo(HDC dc);
 
     int m_state = STATE_NORMAL;
     BOOL m_checked = FALSE;
+    // The current left press began inside the outline.
+    BOOL m_pressStartedInside = FALSE;
+    bool m_spaceDown = false;
     UniqueBitmap m_bitmaps[IMAGE_COUNT];
-    CToolTip m_tooltip;
+    CToolTipText m_tooltip;
+    CFocusMark m_focusMark;
+    std::wstring m_accessibleName;
 };

@@ -48,6 +48,9 @@ constexpr wchar_t SKIN_SECTION_MAIN_STRING[] = L"Qarvo_STRING";
 constexpr DWORD SKIN_BUTTON_STYLE = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
 constexpr UINT SKIN_BUTTON_ID = 0;
 
+// Set in a key message's lParam when the key was already down (a repeat).
+constexpr LPARAM KEY_REPEAT_FLAG = 1 << 30;
+
 // Caption alignments of CBitmapBtn::SetText.
 constexpr int ALIGN_CENTER = 1;
 constexpr int ALIGN_ROTATE_90 = 2;

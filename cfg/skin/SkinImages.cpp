@@ -6,10 +6,56 @@
 
 #include <vector>
 
+#include "ImageHeader.h"
 #include "SkinConstants.h"
 #include "SkinMask.h"
 
 namespace {
+
+// Bytes read to find an image's declared size; only a JPEG with large
+// leading segments or a GIF needs the rest of the file.
+constexpr DWORD IMAGE_HEADER_PREFIX_BYTES = 64 * 1024;
+
+bool AcceptableHeader(const uint8_t* data, size_t size, bool complete, ImageHeaderResult* result)
+{
+    tagIMAGESIZE declared = {};
+    *result = ReadImageHeader(data, size, complete, &declared);
+    return *result == ImageHeaderResult::Size && IsAcceptableSkinImageSize(declared);
+}
+
+// Whether an image file declares a size a skin image may have, read from
+// its header before any decoder sees it.
+bool DeclaresAcceptableSize(const std::wstring& path)
+{
+    UniqueKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER length = {};
+    if (!file || !GetFileSizeEx(file.Get(), &length) || length.QuadPart <= 0 ||
+        length.QuadPart > MAX_PICTURE_FILE_BYTES)
+        return false;
+    const DWORD total = static_cast<DWORD>(length.QuadPart);
+    std::vector<uint8_t> bytes(total < IMAGE_HEADER_PREFIX_BYTES ? total : IMAGE_HEADER_PREFIX_BYTES);
+    DWORD got = 0;
+    if (!ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) || got != bytes.size())
+        return false;
+    ImageHeaderResult result;
+    if (AcceptableHeader(bytes.data(), bytes.size(), bytes.size() == total, &result))
+        return true;
+    if (result != ImageHeaderResult::NeedMore)
+        return false;
+    bytes.resize(total);
+    DWORD rest = total - got;
+    DWORD more = 0;
+    if (!ReadFile(file.Get(), bytes.data() + got, rest, &more, nullptr) || more != rest)
+        return false;
+    return AcceptableHeader(bytes.data(), bytes.size(), true, &result);
+}
+
+bool IsAcceptableSize(SIZE size)
+{
+    return size.cx >= 0 && size.cy >= 0 && IsAcceptableSkinImageSize(tagIMAGESIZE{static_cast<uint32_t>(size.cx),
+                                                                                     static_cast<uint32_t>(size.cy)});
+}
 
 // Reads a whole file into moveable global memory, as the stream needs it.
 HGLOBAL ReadFileToGlobal(const std::wstring& path, DWORD* size)
@@ -72,6 +118,18 @@ UniqueBitmap LoadPictureFile(const std::wstring& path)
     HGLOBAL memory = ReadFileToGlobal(path, &size);
     if (!memory)
         return UniqueBitmap();
+    // An image that declares more than a skin image may have is refused
+    // before it is decoded, as if it were missing.
+    bool acceptable = false;
+    if (const void* bytes = GlobalLock(memory)) {
+        ImageHeaderResult result;
+        acceptable = AcceptableHeader(static_cast<const uint8_t*>(bytes), size, true, &result);
+        GlobalUnlock(memory);
+    }
+    if (!acceptable) {
+        GlobalFree(memory);
+        return UniqueBitmap();
+    }
     ScopedCom com;
     IStream* stream = nullptr;
     // The stream frees the memory when it is released.
@@ -97,6 +155,10 @@ UniqueBitmap LoadPictureFile(const std::wstring& path)
         result.Reset(static_cast<HBITMAP>(CopyImage(source, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     }
     picture->Release();
+    // A decoder that makes a larger picture than the header said is not
+    // trusted either.
+    if (result && !IsAcceptableSize(GetBitmapSize(result.Get())))
+        result.Reset();
     return result;
 }
 
@@ -116,7 +178,16 @@ bool LoadPictureFile(const std::wstring& path, UniqueBitmap* bitmap, int* width,
 
 UniqueGpBitmap LoadStateSheet(const std::wstring& path)
 {
-    return UniqueGpBitmap(new Gdiplus::Bitmap(path.c_str(), FALSE));
+    // A refused sheet is an object that holds no image, as a missing file
+    // gives; the null stream makes one without touching any file.
+    auto none = [] { return UniqueGpBitmap(new Gdiplus::Bitmap(static_cast<IStream*>(nullptr), FALSE)); };
+    if (!DeclaresAcceptableSize(path))
+        return none();
+    UniqueGpBitmap sheet(new Gdiplus::Bitmap(path.c_str(), FALSE));
+    if (HasImage(sheet.get()) &&
+        (sheet->GetWidth() > MAX_SKIN_IMAGE_SIDE || sheet->GetHeight() > MAX_SKIN_IMAGE_SIDE))
+        return none();
+    return sheet;
 }
 
 bool HasImage(Gdiplus::Image* image)
@@ -170,7 +241,7 @@ bool ReadBitmapPixels32(HBITMAP bitmap, std::vector<uint8_t>* pixels, tagPIXELS3
     return true;
 }
 
-UniqueRegion RegionFromRuns(const std::vector<tagMASKRUN>& runs)
+UniqueRegion RegionFromRects(const std::vector<tagMASKRECT>& rects)
 {
     // Partial regions of a bounded number of rectangles, merged as they
     // fill; the rectangle buffer grows in steps.
@@ -208,14 +279,14 @@ UniqueRegion RegionFromRuns(const std::vector<tagMASKRUN>& runs)
         return true;
     };
     resetChunk();
-    for (const tagMASKRUN& run : runs) {
+    for (const tagMASKRECT& rect : rects) {
         if (count == capacity) {
             capacity += MASK_RECT_GROWTH;
             buffer.resize(sizeof(RGNDATAHEADER) + sizeof(RECT) * capacity);
         }
-        RECT* rects = reinterpret_cast<RECT*>(buffer.data() + sizeof(RGNDATAHEADER));
-        RECT r = {run.x0, run.y, run.x1, run.y + 1};
-        rects[count++] = r;
+        RECT* stored = reinterpret_cast<RECT*>(buffer.data() + sizeof(RGNDATAHEADER));
+        RECT r = {rect.x0, rect.y0, rect.x1, rect.y1};
+        stored[count++] = r;
         bound.left = r.left < bound.left ? r.left : bound.left;
         bound.top = r.top < bound.top ? r.top : bound.top;
         bound.right = r.right > bound.right ? r.right : bound.right;
@@ -234,5 +305,5 @@ UniqueRegion CreateRegionFromMask(HBITMAP mask)
     tagPIXELS32 image;
     if (!mask || !ReadBitmapPixels32(mask, &pixels, &image))
         return UniqueRegion();
-    return RegionFromRuns(FindMaskRuns(image));
+    return RegionFromRects(MaskOutline(image));
 }

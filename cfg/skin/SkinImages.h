@@ -10,7 +10,9 @@
 #include "SkinMask.h"
 
 // Loads a BMP, JPEG or GIF file through the OLE picture loader into a GDI
-// bitmap. On success the bitmap object's previous bitmap is deleted and
+// bitmap. A file whose header declares more than MAX_SKIN_IMAGE_SIDE pixels
+// either way, or no readable size, is refused before it is decoded, as a
+// missing one. On success the bitmap object's previous bitmap is deleted and
 // replaced, and width and height (either may be null) receive its size; on
 // failure the bitmap object is left as it was, the size reads 0 x 0 and the
 // result is false.
@@ -20,6 +22,9 @@ UniqueBitmap LoadPictureFile(const std::wstring& path);
 
 // A state sheet: a GDI+ bitmap made from the file (no colour management).
 // The object always exists; when the file cannot be read it holds no image.
+// Only PNG, BMP, JPEG and GIF files whose header declares at most
+// MAX_SKIN_IMAGE_SIDE pixels either way are decoded; any other file gives an
+// object without an image, as a missing one does.
 UniqueGpBitmap LoadStateSheet(const std::wstring& path);
 // True when image exists and holds a picture (a failed load holds none).
 bool HasImage(Gdiplus::Image* image);
@@ -29,16 +34,18 @@ bool HasImage(Gdiplus::Image* image);
 UniqueGpBitmap CutImage(Gdiplus::Bitmap* sheet, int x, int y, int width, int height);
 
 // The outline of a mask bitmap: the union of its non-white pixels (blue,
-// green and red not all exactly 255). An all-white mask gives an empty but
-// real region; a null bitmap or a failure gives none.
+// green and red not all exactly 255), exact as long as it takes at most
+// MASK_OUTLINE_MAX_RECTS rectangles and a coarser cover of them beyond (see
+// OutlineExceptColor). An all-white mask gives an empty but real region; a
+// null bitmap or a failure gives none.
 UniqueRegion CreateRegionFromMask(HBITMAP mask);
 
 // The pixels of a bitmap as a top-down 32-bit image kept in *pixels; false
 // for a null or empty bitmap.
 bool ReadBitmapPixels32(HBITMAP bitmap, std::vector<uint8_t>* pixels, tagPIXELS32* image);
-// The union of the runs, built in partial regions of at most 2000
-// rectangles; no runs give an empty but real region.
-UniqueRegion RegionFromRuns(const std::vector<tagMASKRUN>& runs);
+// The union of the rectangles, built in partial regions of at most 2000
+// rectangles; none give an empty but real region.
+UniqueRegion RegionFromRects(const std::vector<tagMASKRECT>& rects);
 
 // Width and height of a GDI bitmap; 0 x 0 for none.
 SIZE GetBitmapSize(HBITMAP bitmap);

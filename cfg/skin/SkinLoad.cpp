@@ -68,6 +68,38 @@ void PaintSkinBackground(HWND window, Gdiplus::Image* image)
     DrawSkinBackground(buffer.DC(), image, client);
 }
 
+POINT SkinWindowPosition(const RECT* owner, SIZE size, const RECT& screen)
+{
+    if (!owner)
+        return POINT{0, 0};
+    auto place = [](LONG at, LONG extent, LONG low, LONG high) {
+        // Far enough in to show all of it, but never past the screen's
+        // first edge when it is larger than the screen.
+        if (at + extent > high)
+            at = high - extent;
+        return at < low ? low : at;
+    };
+    return POINT{place(owner->left, size.cx, screen.left, screen.right),
+                 place(owner->top, size.cy, screen.top, screen.bottom)};
+}
+
+namespace {
+
+POINT PositionForOwnerOf(HWND window, SIZE size)
+{
+    HWND owner = GetWindow(window, GW_OWNER);
+    RECT ownerRect = {};
+    if (!owner || !GetWindowRect(owner, &ownerRect))
+        return SkinWindowPosition(nullptr, size, RECT{});
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor))
+        monitor.rcMonitor = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return SkinWindowPosition(&ownerRect, size, monitor.rcMonitor);
+}
+
+} // namespace
+
 void WindowSkin::Load(HWND window, const std::wstring& skinName, const wchar_t* disabledKey)
 {
     m_iniPath = GetSkinIniPath(skinName);
@@ -76,7 +108,8 @@ void WindowSkin::Load(HWND window, const std::wstring& skinName, const wchar_t* 
     LoadPictureFile(GetSkinImagePath(screen.Mask), &m_mask, nullptr, nullptr);
     m_sheets.Load(screen);
     SIZE size = m_sheets.MainSize();
-    MoveWindow(window, 0, 0, size.cx, size.cy, TRUE);
+    POINT at = PositionForOwnerOf(window, size);
+    MoveWindow(window, at.x, at.y, size.cx, size.cy, TRUE);
 }
 
 void WindowSkin::Finish(HWND window)

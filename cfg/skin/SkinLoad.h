@@ -54,6 +54,13 @@ void PaintSkinBackground(HWND window, Gdiplus::Image* image);
 // buffer that more is drawn into).
 void DrawSkinBackground(HDC dc, Gdiplus::Image* image, const RECT& client);
 
+// Where a skinned window of the given size opens: at its owner's top-left
+// corner (owner: the owner's window rectangle), moved only as far as it
+// takes to lie on the owner's screen (screen: that monitor's rectangle), so
+// it opens where the owner is and at the same place while the owner sits at
+// the corner. Without an owner, at the screen's corner (0, 0).
+POINT SkinWindowPosition(const RECT* owner, SIZE size, const RECT& screen);
+
 // What a skinned window holds from its skin: the mask, the region made from
 // it, and the sheets (Main for good, the other three while it is built).
 //
@@ -66,7 +73,8 @@ void DrawSkinBackground(HDC dc, Gdiplus::Image* image, const RECT& client);
 class WindowSkin {
 public:
     // Reads the skin file's "Screen" section, loads the mask and the four
-    // sheets, and moves the window to (0, 0) with the Main sheet's size.
+    // sheets, and gives the window the Main sheet's size at the place
+    // SkinWindowPosition gives for its owner.
     void Load(HWND window, const std::wstring& skinName, const wchar_t* disabledKey);
     // Drops the Over, Down and Disabled sheets, then shapes the window with
     // the region of its mask; without a region it stays rectangular.

@@ -6,7 +6,7 @@
 CWarningDlg::CWarningDlg(HWND parent, const std::wstring& message, BOOL twoButtons)
     : CSkinDialog(IDD_WARNING), m_parent(parent), m_message(message), m_twoButtons(twoButtons)
 {
-    // It stays at the screen's corner, where its skin puts it.
+    // It stays where it opens, at its owner's corner.
     m_dragBySurface = false;
 }
 

@@ -9,8 +9,8 @@
 // label, a message label and an OK button, or OK and Cancel buttons. DoModal
 // gives MODAL_OK for OK and MODAL_CANCEL for Cancel or the Escape key. The
 // labels are buttons like the others (they light up and report clicks, which
-// the dialog ignores). It opens at the screen's top-left corner, where the
-// skin puts it.
+// the dialog ignores). It opens at its owner's top-left corner, kept on the
+// screen, and stays there.
 class CWarningDlg : public CSkinDialog {
 public:
     CWarningDlg(HWND parent, const std::wstring& message, BOOL twoButtons = FALSE);

@@ -3,36 +3,67 @@
 #include <commctrl.h>
 
 namespace {
+
 constexpr UINT_PTR kToolId = 1;
-}
+// Where a top-level window keeps its tooltip object.
+const wchar_t kToolTipProp[] = L"StrixonToolTip";
 
-bool CToolTip::EnsureCreated(HWND owner)
+TTTOOLINFOW ToolOf(HWND control)
 {
-    if (Hwnd())
-        return true;
-    if (!owner || !Create(0, TOOLTIPS_CLASSW, L"", WS_POPUP | TTS_ALWAYSTIP, RECT{}, owner, 0))
-        return false;
-    SendMessageW(Hwnd(), TTM_ACTIVATE, FALSE, 0);
-    return true;
-}
-
-void CToolTip::SetToolText(HWND owner, const wchar_t* text)
-{
-    if (!text || !EnsureCreated(owner))
-        return;
-    m_text = text;
-    SendMessageW(Hwnd(), TTM_ACTIVATE, FALSE, 0);
     TTTOOLINFOW ti = {};
     ti.cbSize = sizeof ti;
-    ti.hwnd = owner;
+    ti.hwnd = control;
     ti.uId = kToolId;
-    ti.lpszText = m_text.data();
-    if (SendMessageW(Hwnd(), TTM_GETTOOLCOUNT, 0, 0) == 0) {
-        GetClientRect(owner, &ti.rect);
-        SendMessageW(Hwnd(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    return ti;
+}
+
+bool IsMouseMessage(UINT msg)
+{
+    return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST;
+}
+
+} // namespace
+
+CToolTip* CToolTip::ForWindow(HWND control, bool create)
+{
+    HWND root = control ? GetAncestor(control, GA_ROOT) : nullptr;
+    if (!root)
+        return nullptr;
+    if (auto* existing = static_cast<CToolTip*>(GetPropW(root, kToolTipProp)))
+        return existing;
+    if (!create)
+        return nullptr;
+    auto* tooltip = new CToolTip(root);
+    if (!tooltip->Create(0, TOOLTIPS_CLASSW, L"", WS_POPUP | TTS_ALWAYSTIP, RECT{}, root, 0)) {
+        delete tooltip;
+        return nullptr;
     }
-    SendMessageW(Hwnd(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
-    SendMessageW(Hwnd(), TTM_ACTIVATE, TRUE, 0);
+    SetPropW(root, kToolTipProp, tooltip);
+    return tooltip;
+}
+
+void CToolTip::SetTool(HWND control, const std::wstring& text)
+{
+    if (!Hwnd() || !control)
+        return;
+    TTTOOLINFOW ti = ToolOf(control);
+    // The tooltip copies the text; it only reads it here.
+    ti.lpszText = const_cast<wchar_t*>(text.c_str());
+    TTTOOLINFOW existing = ToolOf(control);
+    if (SendMessageW(Hwnd(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&existing))) {
+        SendMessageW(Hwnd(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
+        return;
+    }
+    GetClientRect(control, &ti.rect);
+    SendMessageW(Hwnd(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+void CToolTip::RemoveTool(HWND control)
+{
+    if (!Hwnd() || !control)
+        return;
+    TTTOOLINFOW ti = ToolOf(control);
+    SendMessageW(Hwnd(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
 void CToolTip::Relay(MSG* msg) const
@@ -41,10 +72,52 @@ void CToolTip::Relay(MSG* msg) const
         SendMessageW(Hwnd(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
 }
 
-void CToolTip::RelayMouseMessage(HWND owner, MSG* msg)
+void CToolTip::OnFinalMessage()
 {
-    if (!owner || !msg || msg->hwnd != owner || msg->message < WM_MOUSEFIRST || msg->message > WM_MOUSELAST)
+    if (IsWindow(m_owner) && GetPropW(m_owner, kToolTipProp) == this)
+        RemovePropW(m_owner, kToolTipProp);
+    delete this;
+}
+
+CToolTip* CToolTipText::Holder(HWND control) const
+{
+    if (!m_tooltip)
+        return nullptr;
+    CToolTip* tooltip = CToolTip::ForWindow(control, false);
+    return tooltip && tooltip->Hwnd() == m_tooltip ? tooltip : nullptr;
+}
+
+void CToolTipText::Set(HWND control, const wchar_t* text)
+{
+    if (!text || m_text == text)
         return;
-    if (EnsureCreated(owner))
-        Relay(msg);
+    m_text = text;
+    if (CToolTip* tooltip = Holder(control))
+        tooltip->SetTool(control, m_text);
+    else
+        m_tooltip = nullptr;
+}
+
+void CToolTipText::Relay(HWND control, MSG* msg)
+{
+    if (!control || !msg || msg->hwnd != control || !IsMouseMessage(msg->message))
+        return;
+    CToolTip* tooltip = Holder(control);
+    if (!tooltip) {
+        if (m_text.empty())
+            return;
+        tooltip = CToolTip::ForWindow(control, true);
+        if (!tooltip)
+            return;
+        tooltip->SetTool(control, m_text);
+        m_tooltip = tooltip->Hwnd();
+    }
+    tooltip->Relay(msg);
+}
+
+void CToolTipText::Remove(HWND control)
+{
+    if (CToolTip* tooltip = Holder(control))
+        tooltip->RemoveTool(control);
+    m_tooltip = nullptr;
 }

@@ -1,26 +1,60 @@
 #pragma once
-// The platform tooltip control with one tool covering its owner's client
-// area, the way the skinned controls show their hints.
+// Tooltips of the skinned controls: one platform tooltip control per
+// top-level window, with one tool per control that has a hint.
 #include "Window.h"
 
 #include <string>
 
+// The tooltip control of one top-level window, shared by every control in
+// it. Each control's tool is identified by the control's handle and ID 1 and
+// covers the control's client rectangle. It is made the first time a control
+// of the window needs it, is owned by the window and goes with it (the
+// object deletes itself once its window is gone).
 class CToolTip : public CWindow {
 public:
-    // Creates the tooltip window (parent: owner) unless it exists, and leaves
-    // it deactivated until a text is given. False when it cannot be made.
-    bool EnsureCreated(HWND owner);
-    // Adds the tool (ID 1, the owner's client rectangle) when there is none
-    // yet, gives it the text and activates the tooltip.
-    void SetToolText(HWND owner, const wchar_t* text);
-    // Hands a mouse message of the owner to the tooltip, which needs to see
+    // The tooltip of the top-level window that holds `control`; with create
+    // set, made when there is none yet. Null when there is none (or it could
+    // not be made).
+    static CToolTip* ForWindow(HWND control, bool create);
+
+    // Adds the control's tool with the text, or gives the existing tool the
+    // text.
+    void SetTool(HWND control, const std::wstring& text);
+    void RemoveTool(HWND control);
+    // Hands a mouse message of a control to the tooltip, which needs to see
     // them to know when to show itself.
     void Relay(MSG* msg) const;
-    // For the owner's PreTranslateMessage: creates the tooltip when needed
-    // and relays the message when it is a mouse message of the owner.
-    void RelayMouseMessage(HWND owner, MSG* msg);
-    bool Created() const { return Hwnd() != nullptr; }
+
+protected:
+    void OnFinalMessage() override;
 
 private:
+    explicit CToolTip(HWND owner) : m_owner(owner) {}
+
+    HWND m_owner;
+};
+
+// What one control keeps of its hint: the text, and the tooltip that holds
+// its tool. Setting a text makes no window: the tool is added at the
+// control's first mouse message, before the tooltip sees that message, so
+// the hint shows at the same moment as a tool made in advance would. A
+// control without a hint never gets a tool.
+class CToolTipText {
+public:
+    // Stores the text; a tool that exists already gets it when it changed.
+    // Null does nothing.
+    void Set(HWND control, const wchar_t* text);
+    const std::wstring& Text() const { return m_text; }
+    // For the control's PreTranslateMessage: relays the control's mouse
+    // messages to its window's tooltip, adding the tool first when needed.
+    void Relay(HWND control, MSG* msg);
+    // Takes the tool out of the tooltip; for the control's destruction.
+    void Remove(HWND control);
+
+private:
+    // The window's tooltip when it is the one that holds this control's tool.
+    CToolTip* Holder(HWND control) const;
+
     std::wstring m_text;
+    HWND m_tooltip = nullptr; // the tooltip holding the tool; not owned
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BitmapBtn.h"
+#include "ControlProbe.h"
 #include "SkinFixtures.h"
 #include "SkinImages.h"
 #include "TestParent.h"
@@ -207,49 +208,315 @@ TEST_F(BitmapBtn, MovingOntoAnotherWindowPutsTheLightOut)
     ReleaseCapture();
 }
 
-struct FoundTooltip {
-    HWND owner;
-    HWND tooltip;
-};
-
-BOOL CALLBACK FindTooltipOf(HWND hwnd, LPARAM data)
+TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltipMadeAtTheFirstMouseMessage)
 {
-    auto* found = reinterpret_cast<FoundTooltip*>(data);
-    wchar_t cls[64] = {};
-    GetClassNameW(hwnd, cls, 64);
-    TTTOOLINFOW ti = {};
-    ti.cbSize = sizeof ti;
-    ti.hwnd = found->owner;
-    ti.uId = 1;
-    if (lstrcmpiW(cls, TOOLTIPS_CLASSW) == 0 &&
-        SendMessageW(hwnd, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti))) {
-        found->tooltip = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
+    CBitmapBtn second, silent;
+    ASSERT_TRUE(second.Create(m_parent.Hwnd(), RECT{120, 10, 160, 40}));
+    ASSERT_TRUE(silent.Create(m_parent.Hwnd(), RECT{170, 10, 210, 40}));
+    const int before = skintest::TooltipWindowCount();
 
-TEST_F(BitmapBtn, TooltipHasOneToolWithTheLatestText)
-{
-    // The tooltip whose tool 1 is the button.
-    FoundTooltip found = {m_button.Hwnd(), nullptr};
+    // Storing texts, empty, repeated or changed, makes no window.
     m_button.SetTooltipText(nullptr);
-    EnumThreadWindows(GetCurrentThreadId(), FindTooltipOf, reinterpret_cast<LPARAM>(&found));
-    EXPECT_EQ(found.tooltip, nullptr);
-
+    m_button.SetTooltipText(L"");
     m_button.SetTooltipText(L"first");
     m_button.SetTooltipText(L"second hint");
-    EnumThreadWindows(GetCurrentThreadId(), FindTooltipOf, reinterpret_cast<LPARAM>(&found));
-    ASSERT_NE(found.tooltip, nullptr);
-    EXPECT_EQ(SendMessageW(found.tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    m_button.SetTooltipText(L"second hint");
+    second.SetTooltipText(L"other");
+    silent.SetTooltipText(L"");
+    EXPECT_EQ(skintest::TooltipWindowCount(), before);
+    EXPECT_EQ(m_button.GetTooltipText(), L"second hint");
+
+    // The first mouse message of each button puts its tool into the one
+    // tooltip of the top-level window; a button without a hint gets none.
+    for (CBitmapBtn* b : {&m_button, &second, &silent}) {
+        skintest::PreTranslateMouse(b->Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
+        skintest::PreTranslateMouse(b->Hwnd(), WM_MOUSEMOVE, POINT{4, 4});
+    }
+    std::vector<HWND> tooltips = skintest::TooltipsOwnedBy(m_parent.Hwnd());
+    ASSERT_EQ(tooltips.size(), 1u);
+    HWND tooltip = tooltips[0];
+    EXPECT_LE(skintest::TooltipWindowCount(), before + 1);
+    std::wstring text;
+    ASSERT_TRUE(skintest::ToolOf(tooltip, m_button.Hwnd(), &text));
+    EXPECT_EQ(text, L"second hint");
+    ASSERT_TRUE(skintest::ToolOf(tooltip, second.Hwnd(), &text));
+    EXPECT_EQ(text, L"other");
+    EXPECT_FALSE(skintest::ToolOf(tooltip, silent.Hwnd()));
+
+    // A later text reaches the existing tool; a button that goes takes its
+    // tool with it.
+    m_button.SetTooltipText(L"third");
+    ASSERT_TRUE(skintest::ToolOf(tooltip, m_button.Hwnd(), &text));
+    EXPECT_EQ(text, L"third");
+    const int tools = static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+    HWND gone = second.Hwnd();
+    second.DestroyWindow();
+    EXPECT_FALSE(skintest::ToolOf(tooltip, gone));
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), tools - 1);
+}
+
+TEST_F(BitmapBtn, HintShowsUnderThePointer)
+{
+    m_button.SetTooltipText(L"shown hint");
+    POINT inside = {20, 15};
+    ClientToScreen(m_button.Hwnd(), &inside);
+    SetCursorPos(inside.x, inside.y);
+    skintest::PreTranslateMouse(m_button.Hwnd(), WM_MOUSEMOVE, POINT{20, 15});
+    std::vector<HWND> tooltips = skintest::TooltipsOwnedBy(m_parent.Hwnd());
+    ASSERT_EQ(tooltips.size(), 1u);
+    HWND tooltip = tooltips[0];
+    // Every further move would start its wait again.
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return IsWindowVisible(tooltip) != FALSE; }, 5000));
     wchar_t text[64] = {};
     TTTOOLINFOW ti = {};
     ti.cbSize = sizeof ti;
-    ti.hwnd = m_button.Hwnd();
-    ti.uId = 1;
     ti.lpszText = text;
-    SendMessageW(found.tooltip, TTM_GETTEXTW, 64, reinterpret_cast<LPARAM>(&ti));
-    EXPECT_STREQ(text, L"second hint");
+    EXPECT_TRUE(SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
+    EXPECT_EQ(ti.hwnd, m_button.Hwnd());
+    EXPECT_STREQ(text, L"shown hint");
+    SetCursorPos(900, 700);
+    SendMessageW(tooltip, TTM_POP, 0, 0);
+}
+
+// Where a press and its release land, and what the button does about it.
+TEST_F(BitmapBtn, ActsOnlyOnAPressAndAReleaseBothOnIt)
+{
+    enum Step { PRESS, DOUBLE_PRESS, RELEASE_ON, RELEASE_OFF, LOSE_CAPTURE };
+    struct {
+        const char* name;
+        std::vector<Step> steps;
+        int clicks;
+    } cases[] = {
+        {"press and release on it", {PRESS, RELEASE_ON}, 1},
+        {"a release without its press", {RELEASE_ON}, 0},
+        {"the second release of a double-click made elsewhere", {RELEASE_ON, RELEASE_ON}, 0},
+        {"press on it, release off it", {PRESS, RELEASE_OFF}, 0},
+        {"press, then the capture goes elsewhere", {PRESS, LOSE_CAPTURE, RELEASE_ON}, 0},
+        {"a double-click on it", {PRESS, RELEASE_ON, DOUBLE_PRESS, RELEASE_ON}, 2},
+    };
+    for (BOOL toggle : {TRUE, FALSE}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (toggle ? ", toggle" : ", push"));
+            m_parent.Reset();
+            m_button.m_toggleMode = toggle;
+            m_button.SetCheck(FALSE);
+            for (Step step : c.steps) {
+                switch (step) {
+                case PRESS:
+                    SendMessageW(m_button.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+                    break;
+                case DOUBLE_PRESS:
+                    SendMessageW(m_button.Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+                    break;
+                case RELEASE_ON:
+                    SendMessageW(m_button.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+                    break;
+                case RELEASE_OFF:
+                    SendMessageW(m_button.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(kW + 20, 5));
+                    break;
+                case LOSE_CAPTURE:
+                    SetCapture(m_parent.Hwnd());
+                    ReleaseCapture();
+                    break;
+                }
+            }
+            testsupport::PumpPending();
+            int clicks = 0;
+            for (const auto& command : m_parent.m_commands)
+                clicks += command.from == m_button.Hwnd() && HIWORD(command.wParam) == (toggle ? 0 : BN_CLICKED);
+            // A push button's double-click is the platform's BN_DOUBLECLICKED
+            // for its second press, not a click.
+            EXPECT_EQ(clicks, toggle ? c.clicks : std::min(c.clicks, 1));
+            if (toggle) {
+                EXPECT_EQ(m_button.GetCheck(), c.clicks % 2 ? TRUE : FALSE);
+            }
+        }
+    }
+    ReleaseCapture();
+}
+
+TEST_F(BitmapBtn, SpaceClicksTheFocusedButton)
+{
+    enum Step { DOWN, UP, FOCUS_AWAY };
+    struct {
+        const char* name;
+        std::vector<Step> steps;
+        int clicks;
+    } cases[] = {
+        {"press and release of Space", {DOWN, UP}, 1},
+        {"a held Space repeats its press, still one click", {DOWN, DOWN, DOWN, UP}, 1},
+        {"a release without its press", {UP}, 0},
+        {"the focus leaves before the release", {DOWN, FOCUS_AWAY, UP}, 0},
+    };
+    for (BOOL toggle : {TRUE, FALSE}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (toggle ? ", toggle" : ", push"));
+            m_parent.Reset();
+            m_button.m_toggleMode = toggle;
+            m_button.SetCheck(FALSE);
+            SetFocus(m_button.Hwnd());
+            ASSERT_EQ(GetFocus(), m_button.Hwnd());
+            bool repeat = false;
+            for (Step step : c.steps) {
+                switch (step) {
+                case DOWN:
+                    SendMessageW(GetFocus(), WM_KEYDOWN, VK_SPACE, repeat ? 0x40390001 : 0x00390001);
+                    repeat = true;
+                    break;
+                case UP:
+                    SendMessageW(m_button.Hwnd(), WM_KEYUP, VK_SPACE, 0xC0390001);
+                    break;
+                case FOCUS_AWAY:
+                    SetFocus(m_parent.Hwnd());
+                    break;
+                }
+            }
+            testsupport::PumpPending();
+            int clicks = 0;
+            for (const auto& command : m_parent.m_commands)
+                clicks += command.from == m_button.Hwnd() && HIWORD(command.wParam) == (toggle ? 0 : BN_CLICKED);
+            EXPECT_EQ(clicks, c.clicks);
+            if (toggle) {
+                EXPECT_EQ(m_button.GetCheck(), c.clicks ? TRUE : FALSE);
+            }
+        }
+    }
+    SetFocus(m_parent.Hwnd());
+    ReleaseCapture();
+}
+
+TEST_F(BitmapBtn, WindowTextNamesTheButtonAndIsNeverDrawn)
+{
+    auto windowText = [&] {
+        wchar_t text[128] = {};
+        GetWindowTextW(m_button.Hwnd(), text, 128);
+        return std::wstring(text);
+    };
+    m_button.SetText(L"Apply", 0, ALIGN_CENTER);
+    EXPECT_EQ(windowText(), L"Apply");
+    Canvas plain(kW, kH, kBackground);
+    Draw(0, plain);
+
+    m_button.SetAccessibleName(L"Key Q: mapped to W");
+    EXPECT_EQ(windowText(), L"Key Q: mapped to W");
+    EXPECT_EQ(m_button.GetAccessibleName(), L"Key Q: mapped to W");
+    m_button.SetText(L"Q", 0, ALIGN_CENTER);
+    EXPECT_EQ(windowText(), L"Key Q: mapped to W") << "the owner's name outranks the caption";
+    m_button.SetText(L"Apply", 0, ALIGN_CENTER);
+    Canvas named(kW, kH, kBackground);
+    Draw(0, named);
+    int different = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            different += plain.At(x, y) != named.At(x, y);
+    EXPECT_EQ(different, 0) << "the window text shows nowhere";
+
+    m_button.SetAccessibleName(L"");
+    EXPECT_EQ(windowText(), L"Apply");
+
+    // A name set before the window exists is its text from the start.
+    CBitmapBtn early;
+    early.SetAccessibleName(L"Profile 2");
+    ASSERT_TRUE(early.Create(m_parent.Hwnd(), RECT{120, 10, 160, 40}));
+    wchar_t text[64] = {};
+    GetWindowTextW(early.Hwnd(), text, 64);
+    EXPECT_STREQ(text, L"Profile 2");
+}
+
+TEST_F(BitmapBtn, CheckedStateAnswersTheButtonMessages)
+{
+    m_button.m_toggleMode = TRUE;
+    EXPECT_EQ(SendMessageW(m_button.Hwnd(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    SendMessageW(m_button.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(m_button.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(SendMessageW(m_button.Hwnd(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(SendMessageW(m_button.Hwnd(), BM_GETSTATE, 0, 0) & BST_CHECKED);
+    m_button.SetCheck(FALSE);
+    EXPECT_EQ(SendMessageW(m_button.Hwnd(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_FALSE(SendMessageW(m_button.Hwnd(), BM_GETSTATE, 0, 0) & BST_CHECKED);
+    // A push button latched by its owner reads checked too.
+    m_button.m_toggleMode = FALSE;
+    m_button.SetCheck(TRUE);
+    EXPECT_EQ(SendMessageW(m_button.Hwnd(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    ReleaseCapture();
+}
+
+TEST_F(BitmapBtn, FocusMarkOnlyWithTheFocusTheKeyboardGave)
+{
+    Canvas unfocused(kW, kH, kBackground);
+    Draw(ODS_FOCUS, unfocused);
+    auto differsFromUnfocused = [&] {
+        Canvas now(kW, kH, kBackground);
+        Draw(ODS_FOCUS, now);
+        int different = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                different += now.At(x, y) != unfocused.At(x, y);
+        return different;
+    };
+    struct {
+        const char* name;
+        void (*focus)(HWND button);
+        bool marked;
+    } cases[] = {
+        {"Tab", [](HWND b) { skintest::FocusByTab(b); }, true},
+        {"a program", [](HWND b) { SetFocus(b); }, false},
+        {"a click", [](HWND b) { SendMessageW(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+                                 SendMessageW(b, WM_LBUTTONUP, 0, MAKELPARAM(5, 5)); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFocus(m_parent.Hwnd());
+        c.focus(m_button.Hwnd());
+        ASSERT_EQ(GetFocus(), m_button.Hwnd());
+        EXPECT_EQ(m_button.HasFocusMark(), c.marked);
+        if (c.marked) {
+            // A dotted frame: every other pixel of the rectangle inside the edge.
+            EXPECT_GT(differsFromUnfocused(), (kW + kH) / 2);
+            EXPECT_LT(differsFromUnfocused(), kW * kH / 4);
+        } else {
+            EXPECT_EQ(differsFromUnfocused(), 0);
+        }
+    }
+    // Once the focus goes, so does the mark; a window whose UI state hides
+    // keyboard cues shows none.
+    skintest::FocusByTab(m_button.Hwnd());
+    SetFocus(m_parent.Hwnd());
+    EXPECT_FALSE(m_button.HasFocusMark());
+    EXPECT_EQ(differsFromUnfocused(), 0);
+    skintest::FocusByTab(m_button.Hwnd());
+    ASSERT_TRUE(m_button.HasFocusMark());
+    SendMessageW(m_button.Hwnd(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    EXPECT_FALSE(m_button.HasFocusMark());
+    SetFocus(m_parent.Hwnd());
+    ReleaseCapture();
+}
+
+TEST_F(BitmapBtn, StyleIsWrittenOnlyWhenItChanges)
+{
+    {
+        skintest::StyleWrites writes(m_button.Hwnd());
+        for (int i = 0; i < 3; ++i)
+            m_button.SetImages(m_normal.get(), m_over.get(), m_down.get(), m_disabled.get(), 10, 10, kW, kH);
+        m_button.SetTabStop(FALSE);
+        m_button.SetText(L"x", 0, ALIGN_CENTER);
+        m_button.SetCheck(TRUE);
+        EXPECT_EQ(writes.Count(), 0);
+    }
+    // A border is taken off once; a tab stop asked for stays through later
+    // images and goes when it is no longer wanted.
+    SetWindowLongW(m_button.Hwnd(), GWL_STYLE, GetWindowLongW(m_button.Hwnd(), GWL_STYLE) | WS_BORDER);
+    skintest::StyleWrites writes(m_button.Hwnd());
+    m_button.SetImages(m_normal.get(), m_over.get(), m_down.get(), m_disabled.get(), 10, 10, kW, kH);
+    m_button.SetImages(m_normal.get(), m_over.get(), m_down.get(), m_disabled.get(), 10, 10, kW, kH);
+    EXPECT_EQ(writes.Count(), 1);
+    EXPECT_FALSE(GetWindowLongW(m_button.Hwnd(), GWL_STYLE) & WS_BORDER);
+    m_button.SetTabStop(TRUE);
+    m_button.SetImages(m_normal.get(), m_over.get(), m_down.get(), m_disabled.get(), 10, 10, kW, kH);
+    EXPECT_TRUE(GetWindowLongW(m_button.Hwnd(), GWL_STYLE) & WS_TABSTOP);
+    m_button.SetTabStop(FALSE);
+    EXPECT_FALSE(GetWindowLongW(m_button.Hwnd(), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_EQ(writes.Count(), 3);
 }
 
 TEST_F(BitmapBtn, HeldLeftButtonDoesNotLightAnUnlitButton)

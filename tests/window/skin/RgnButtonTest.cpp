@@ -2,6 +2,7 @@
 // only, states and their images.
 #include <gtest/gtest.h>
 
+#include "ControlProbe.h"
 #include "RgnButton.h"
 #include "SkinFixtures.h"
 #include "TestParent.h"
@@ -94,7 +95,9 @@ TEST_F(RgnButton, OnlyAReleaseInsideTheOutlineClicks)
         {"inside to inside", kInside, kInside, 1},
         {"inside to outside", kInside, kOutside, 0},
         {"inside to the hole", kInside, kHole, 0},
-        {"outside to inside", kOutside, kInside, 1},
+        // The press is not on the button: only the capture brought it here.
+        {"outside to inside", kOutside, kInside, 0},
+        {"the hole to inside", kHole, kInside, 0},
     };
     for (const auto& c : cases) {
         m_parent.m_commands.clear();
@@ -102,7 +105,13 @@ TEST_F(RgnButton, OnlyAReleaseInsideTheOutlineClicks)
         EXPECT_EQ(m_parent.CommandsFrom(m_button.Hwnd()), c.clicks) << c.name;
         EXPECT_NE(GetCapture(), m_button.Hwnd()) << c.name;
     }
-    ASSERT_FALSE(m_parent.m_commands.empty());
+    // A release that arrives without its press, as the second release of a
+    // double-click made in a window that has closed since.
+    m_parent.m_commands.clear();
+    Send(WM_LBUTTONUP, kInside);
+    EXPECT_EQ(m_parent.CommandsFrom(m_button.Hwnd()), 0);
+    Click(kInside, kInside);
+    ASSERT_EQ(m_parent.CommandsFrom(m_button.Hwnd()), 1);
     EXPECT_EQ(m_parent.m_commands.back().wParam, MAKEWPARAM(0, 0));
 }
 
@@ -117,7 +126,84 @@ TEST_F(RgnButton, ToggleFlipsOnlyAfterAPressInside)
     Send(WM_MOUSEMOVE, kInside, MK_LBUTTON);
     EXPECT_EQ(m_button.GetState(), CRgnButton::STATE_PRESSED);
     Send(WM_LBUTTONUP, kOutside);
+    EXPECT_TRUE(m_button.GetCheck()) << "released off the outline";
+    Send(WM_LBUTTONUP, kInside);
+    EXPECT_TRUE(m_button.GetCheck()) << "a release without its press";
+    Click(kInside, kInside);
     EXPECT_FALSE(m_button.GetCheck());
+    EXPECT_EQ(SendMessageW(m_button.Hwnd(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    Click(kInside, kInside);
+    EXPECT_EQ(SendMessageW(m_button.Hwnd(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(SendMessageW(m_button.Hwnd(), BM_GETSTATE, 0, 0) & BST_CHECKED);
+}
+
+TEST_F(RgnButton, SpaceClicksTheFocusedButton)
+{
+    m_button.m_toggleMode = TRUE;
+    SetFocus(m_button.Hwnd());
+    ASSERT_EQ(GetFocus(), m_button.Hwnd());
+    SendMessageW(m_button.Hwnd(), WM_KEYUP, VK_SPACE, 0xC0390001);
+    EXPECT_EQ(m_parent.CommandsFrom(m_button.Hwnd()), 0) << "a release without its press";
+    SendMessageW(m_button.Hwnd(), WM_KEYDOWN, VK_SPACE, 0x00390001);
+    EXPECT_EQ(m_button.GetState(), CRgnButton::STATE_PRESSED);
+    SendMessageW(m_button.Hwnd(), WM_KEYDOWN, VK_SPACE, 0x40390001);
+    SendMessageW(m_button.Hwnd(), WM_KEYUP, VK_SPACE, 0xC0390001);
+    EXPECT_EQ(m_parent.CommandsFrom(m_button.Hwnd()), 1);
+    EXPECT_TRUE(m_button.GetCheck());
+    EXPECT_EQ(m_button.GetState(), CRgnButton::STATE_NORMAL);
+    // The focus leaving between press and release cancels the press.
+    SendMessageW(m_button.Hwnd(), WM_KEYDOWN, VK_SPACE, 0x00390001);
+    SetFocus(m_parent.Hwnd());
+    SendMessageW(m_button.Hwnd(), WM_KEYUP, VK_SPACE, 0xC0390001);
+    EXPECT_EQ(m_parent.CommandsFrom(m_button.Hwnd()), 1);
+    EXPECT_TRUE(m_button.GetCheck());
+}
+
+TEST_F(RgnButton, NameHintAndFocusMark)
+{
+    m_button.SetAccessibleName(L"Enter: mapped to Enter");
+    wchar_t text[64] = {};
+    GetWindowTextW(m_button.Hwnd(), text, 64);
+    EXPECT_STREQ(text, L"Enter: mapped to Enter");
+
+    // The hint makes no window until the first mouse message, then lives in
+    // the top-level window's one tooltip.
+    const int before = skintest::TooltipWindowCount();
+    m_button.SetTooltipText(L"Enter key");
+    EXPECT_EQ(skintest::TooltipWindowCount(), before);
+    skintest::PreTranslateMouse(m_button.Hwnd(), WM_MOUSEMOVE, kInside);
+    std::vector<HWND> tooltips = skintest::TooltipsOwnedBy(m_parent.Hwnd());
+    ASSERT_EQ(tooltips.size(), 1u);
+    std::wstring hint;
+    EXPECT_TRUE(skintest::ToolOf(tooltips[0], m_button.Hwnd(), &hint));
+    EXPECT_EQ(hint, L"Enter key");
+
+    // The focus mark follows the outline and shows only with the focus the
+    // keyboard gave.
+    COLORREF normal = RGB(0, 0, 200);
+    auto edgeMarked = [&] {
+        Canvas canvas(kW, kH, RGB(1, 2, 3));
+        SendMessageW(m_button.Hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
+        int marked = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                marked += InShape(x, y) && canvas.At(x, y) != normal;
+        return marked;
+    };
+    Send(WM_MOUSEMOVE, kOutside);
+    SetCursorPos(900, 700);
+    m_button.SetCheck(FALSE);
+    SetFocus(m_button.Hwnd());
+    EXPECT_FALSE(m_button.HasFocusMark());
+    SetFocus(m_parent.Hwnd());
+    skintest::FocusByTab(m_button.Hwnd());
+    EXPECT_TRUE(m_button.HasFocusMark());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return m_button.GetState() == CRgnButton::STATE_NORMAL; }, 3000));
+    EXPECT_GT(edgeMarked(), 0);
+    EXPECT_LT(edgeMarked(), 12 * 8) << "a frame, not the whole key";
+    SetFocus(m_parent.Hwnd());
+    EXPECT_FALSE(m_button.HasFocusMark());
+    EXPECT_EQ(edgeMarked(), 0);
 }
 
 TEST_F(RgnButton, StatesAndTheirImages)
