@@ -70,7 +70,8 @@ bool NewMacroWarning(NewMacroResult result, const std::wstring& name, int* key, 
     }
 }
 
-NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name)
+NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name,
+                              bool keepTypedName)
 {
     std::wstring typed;
     for (;;) {
@@ -86,7 +87,7 @@ NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink
         std::wstring text;
         if (NewMacroWarning(result, typed, &key, &text))
             ShowSkinWarning(owner, key, text);
-        if (result != NewMacroResult::Exists && result != NewMacroResult::NameRefused)
+        if (!keepTypedName || (result != NewMacroResult::Exists && result != NewMacroResult::NameRefused))
             return result;
     }
 }

@@ -47,10 +47,12 @@ private:
 
 // The new-macro command: CCreateFile, then CreateNewMacro; the name goes to
 // *name when one was given. A refused or taken name gives a warning that
-// names the rule it broke (NewMacroWarning), and the dialog opens again with
-// the typed name for correcting, until a name is taken or the user cancels.
-// A failed write warns and leaves the macro being edited loaded.
-NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name);
+// names the rule it broke (NewMacroWarning); with keepTypedName the dialog
+// then opens again with the typed name for correcting, until a name is taken
+// or the user cancels (without it, the refusal is the result). A failed
+// write warns and leaves the macro being edited loaded.
+NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name,
+                              bool keepTypedName = false);
 
 // The "WARNSTRING" key and the built-in text of the warning for a result of
 // CreateNewMacro; false for a result that needs none.

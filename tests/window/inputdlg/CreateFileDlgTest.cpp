@@ -74,10 +74,10 @@ protected:
         };
     }
 
-    NewMacroResult Ask(std::vector<std::function<void(HWND)>> steps)
+    NewMacroResult Ask(std::vector<std::function<void(HWND)>> steps, bool keepTypedName = true)
     {
         NewMacroResult result = NewMacroResult::Failed;
-        ScriptDialogs([&] { result = AskForNewMacro(nullptr, buffer, list, &name); }, std::move(steps));
+        ScriptDialogs([&] { result = AskForNewMacro(nullptr, buffer, list, &name, keepTypedName); }, std::move(steps));
         return result;
     }
 
@@ -115,6 +115,8 @@ TEST_F(CreateFileDlgTest, ExistingNameWarnsAndChangesNothing)
     ASSERT_EQ(Ask({TypeAndOk(L"fire"), ConfirmWarning(), ReopenedWith(L"fire", L"")}), NewMacroResult::Cancelled);
     EXPECT_EQ(warned, L"Name exists");
     EXPECT_EQ(reopenedWith, L"fire");
+    // The one-shot form reports the refusal instead of asking again.
+    EXPECT_EQ(Ask({TypeAndOk(L"fire"), ConfirmWarning()}, false), NewMacroResult::Exists);
     EXPECT_EQ(testsupport::ReadFileBytes(MacroFolder() + L"fire.ini"), before);
     EXPECT_EQ(CurrentMacroName(), L"walk");
     EXPECT_EQ(buffer.MacroEventCount, 1);
