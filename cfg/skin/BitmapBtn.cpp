@@ -152,8 +152,7 @@ LRESULT CBitmapBtn::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case BM_GETCHECK:
         return m_checked ? BST_CHECKED : BST_UNCHECKED;
     case BM_GETSTATE:
-        return (DefaultProc(msg, wParam, lParam) & ~(BST_CHECKED | BST_INDETERMINATE)) |
-               (m_checked ? BST_CHECKED : 0);
+        return (DefaultProc(msg, wParam, lParam) & ~(BST_CHECKED | BST_INDETERMINATE)) | (m_checked ? BST_CHECKED : 0);
     case WM_DESTROY:
         m_tooltip.Remove(Hwnd());
         return DefaultProc(msg, wParam, lParam);

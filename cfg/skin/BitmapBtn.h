@@ -54,9 +54,9 @@ public:
     void SetCheck(BOOL checked);
     BOOL GetCheck() const { return m_checked; }
     BOOL IsHover() const { return m_hover; }
-    // The hint shown under the pointer. Storing it makes no window, and an
-    // unchanged text costs nothing: the window's one tooltip takes the
-    // button's tool at the first mouse message. Null does nothing.
+    // The hint shown under the pointer, a tool of the window's one tooltip.
+    // An empty or unchanged text costs nothing and makes no window. Null
+    // does nothing.
     void SetTooltipText(const wchar_t* text);
     const std::wstring& GetTooltipText() const { return m_tooltip.Text(); }
     // The name assistive tools read, for a button whose caption does not

@@ -62,8 +62,8 @@ public:
     // none). Call before Create: creation cuts the outline from the normal
     // image.
     void SetBitmaps(const wchar_t* normal, const wchar_t* over, const wchar_t* down, const wchar_t* disabled);
-    // The hint under the pointer, as CBitmapBtn::SetTooltipText: no window
-    // is made for it until the first mouse message. Null does nothing.
+    // The hint under the pointer, as CBitmapBtn::SetTooltipText. Null does
+    // nothing.
     void SetTooltipText(const wchar_t* text);
     const std::wstring& GetTooltipText() const { return m_tooltip.Text(); }
     // The name assistive tools read; becomes the window text, never drawn.

@@ -14,6 +14,11 @@ public:
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // A modal dialog gives its first control the focus. A modeless one is a
+    // pop-up that its owner shows without activation, so it takes no focus
+    // here either: the focus would activate it while still hidden, and the
+    // owner's next focus change would then raise the owner over it.
+    BOOL OnInitDialog() override { return IsModal() ? TRUE : FALSE; }
     // A left press on the surface, before the drag starts (pop-ups close).
     virtual void OnSurfacePressed() {}
     // Routes a click of the skin's OK or Cancel button to OnOK or OnCancel;

@@ -53,8 +53,8 @@ bool DeclaresAcceptableSize(const std::wstring& path)
 
 bool IsAcceptableSize(SIZE size)
 {
-    return size.cx >= 0 && size.cy >= 0 && IsAcceptableSkinImageSize(tagIMAGESIZE{static_cast<uint32_t>(size.cx),
-                                                                                     static_cast<uint32_t>(size.cy)});
+    return size.cx >= 0 && size.cy >= 0 &&
+           IsAcceptableSkinImageSize(tagIMAGESIZE{static_cast<uint32_t>(size.cx), static_cast<uint32_t>(size.cy)});
 }
 
 // Reads a whole file into moveable global memory, as the stream needs it.
@@ -184,8 +184,7 @@ UniqueGpBitmap LoadStateSheet(const std::wstring& path)
     if (!DeclaresAcceptableSize(path))
         return none();
     UniqueGpBitmap sheet(new Gdiplus::Bitmap(path.c_str(), FALSE));
-    if (HasImage(sheet.get()) &&
-        (sheet->GetWidth() > MAX_SKIN_IMAGE_SIDE || sheet->GetHeight() > MAX_SKIN_IMAGE_SIDE))
+    if (HasImage(sheet.get()) && (sheet->GetWidth() > MAX_SKIN_IMAGE_SIDE || sheet->GetHeight() > MAX_SKIN_IMAGE_SIDE))
         return none();
     return sheet;
 }

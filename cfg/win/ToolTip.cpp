@@ -92,10 +92,18 @@ void CToolTipText::Set(HWND control, const wchar_t* text)
     if (!text || m_text == text)
         return;
     m_text = text;
-    if (CToolTip* tooltip = Holder(control))
-        tooltip->SetTool(control, m_text);
-    else
+    CToolTip* tooltip = Holder(control);
+    if (!tooltip) {
         m_tooltip = nullptr;
+        // An empty hint needs no tool until it has a text.
+        if (m_text.empty() || !control)
+            return;
+        tooltip = CToolTip::ForWindow(control, true);
+        if (!tooltip)
+            return;
+        m_tooltip = tooltip->Hwnd();
+    }
+    tooltip->SetTool(control, m_text);
 }
 
 void CToolTipText::Relay(HWND control, MSG* msg)

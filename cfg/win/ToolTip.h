@@ -35,14 +35,15 @@ private:
 };
 
 // What one control keeps of its hint: the text, and the tooltip that holds
-// its tool. Setting a text makes no window: the tool is added at the
-// control's first mouse message, before the tooltip sees that message, so
-// the hint shows at the same moment as a tool made in advance would. A
-// control without a hint never gets a tool.
+// its tool. A control's first hint adds its tool to the window's tooltip
+// (made with the window's first hint); an empty or unchanged text costs
+// nothing, and a control that never has a hint never gets a tool. A hint
+// given before the control's window exists gets its tool at the first
+// mouse message, before the tooltip sees that message.
 class CToolTipText {
 public:
-    // Stores the text; a tool that exists already gets it when it changed.
-    // Null does nothing.
+    // Stores the text and gives it to the tool when it changed. Null does
+    // nothing.
     void Set(HWND control, const wchar_t* text);
     const std::wstring& Text() const { return m_text; }
     // For the control's PreTranslateMessage: relays the control's mouse

@@ -139,10 +139,10 @@ std::vector<int> Coverage(int width, int height, const std::vector<tagMASKRECT>&
 }
 
 struct OutlineCheck {
-    int uncovered = 0;   // inside pixels outside every rectangle
-    int overlapped = 0;  // pixels in more than one rectangle
-    int extra = 0;       // outside pixels in a rectangle
-    int outsideBox = 0;  // covered pixels beyond the bounding box of the inside ones
+    int uncovered = 0;  // inside pixels outside every rectangle
+    int overlapped = 0; // pixels in more than one rectangle
+    int extra = 0;      // outside pixels in a rectangle
+    int outsideBox = 0; // covered pixels beyond the bounding box of the inside ones
 };
 
 OutlineCheck CheckOutline(int width, int height, const std::function<bool(int, int)>& inside,
@@ -186,8 +186,8 @@ TEST(OutlineExceptColor, ExactWithinTheCapOnRandomMasks)
                             image.bytes.begin() + y * image.view.stride);
         SCOPED_TRACE(testing::Message() << "round " << round << ", " << width << " x " << height);
         std::vector<tagMASKRECT> rects = MaskOutline(image.view);
-        OutlineCheck check =
-            CheckOutline(width, height, [&](int x, int y) { return image.Inside(x, y, 0xFFFFFF); }, rects);
+        OutlineCheck check = CheckOutline(
+            width, height, [&](int x, int y) { return image.Inside(x, y, 0xFFFFFF); }, rects);
         EXPECT_EQ(check.uncovered, 0);
         EXPECT_EQ(check.overlapped, 0);
         EXPECT_EQ(check.extra, 0);
@@ -283,8 +283,8 @@ TEST(OutlineExceptColor, EveryCapHoldsDownToOneRectangle)
         SCOPED_TRACE(testing::Message() << "round " << round << ", " << width << " x " << height << ", cap " << cap);
         std::vector<tagMASKRECT> rects = MaskOutline(image.view, cap);
         EXPECT_LE(rects.size(), cap);
-        OutlineCheck check =
-            CheckOutline(width, height, [&](int x, int y) { return image.Inside(x, y, 0xFFFFFF); }, rects);
+        OutlineCheck check = CheckOutline(
+            width, height, [&](int x, int y) { return image.Inside(x, y, 0xFFFFFF); }, rects);
         EXPECT_EQ(check.uncovered, 0);
         EXPECT_EQ(check.overlapped, 0);
         EXPECT_EQ(check.outsideBox, 0);
@@ -298,7 +298,8 @@ TEST(OutlineExceptColor, AnyKeyColourAndNoImage)
     RandomImage image(random, 30, 12, 4, {key, key, 0xFF00FE, 0x000000});
     // The fourth byte of the key is not a colour and must not count.
     std::vector<tagMASKRECT> rects = OutlineExceptColor(image.view, key | 0x5A000000u);
-    OutlineCheck check = CheckOutline(30, 12, [&](int x, int y) { return image.Inside(x, y, key); }, rects);
+    OutlineCheck check = CheckOutline(
+        30, 12, [&](int x, int y) { return image.Inside(x, y, key); }, rects);
     EXPECT_EQ(check.uncovered + check.overlapped + check.extra, 0);
 
     uint8_t pixel[4] = {};

@@ -208,34 +208,33 @@ TEST_F(BitmapBtn, MovingOntoAnotherWindowPutsTheLightOut)
     ReleaseCapture();
 }
 
-TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltipMadeAtTheFirstMouseMessage)
+TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltip)
 {
     CBitmapBtn second, silent;
     ASSERT_TRUE(second.Create(m_parent.Hwnd(), RECT{120, 10, 160, 40}));
     ASSERT_TRUE(silent.Create(m_parent.Hwnd(), RECT{170, 10, 210, 40}));
     const int before = skintest::TooltipWindowCount();
 
-    // Storing texts, empty, repeated or changed, makes no window.
+    // Empty texts make no window and no tool.
     m_button.SetTooltipText(nullptr);
     m_button.SetTooltipText(L"");
+    silent.SetTooltipText(L"");
+    EXPECT_EQ(skintest::TooltipWindowCount(), before);
+    for (HWND tooltip : skintest::TooltipsOwnedBy(m_parent.Hwnd()))
+        EXPECT_FALSE(skintest::ToolOf(tooltip, m_button.Hwnd()));
+
+    // Hints of every button of the window go into its one tooltip, one tool
+    // each; a button without a hint gets none, also at its mouse messages.
     m_button.SetTooltipText(L"first");
     m_button.SetTooltipText(L"second hint");
     m_button.SetTooltipText(L"second hint");
     second.SetTooltipText(L"other");
-    silent.SetTooltipText(L"");
-    EXPECT_EQ(skintest::TooltipWindowCount(), before);
-    EXPECT_EQ(m_button.GetTooltipText(), L"second hint");
-
-    // The first mouse message of each button puts its tool into the one
-    // tooltip of the top-level window; a button without a hint gets none.
-    for (CBitmapBtn* b : {&m_button, &second, &silent}) {
-        skintest::PreTranslateMouse(b->Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
-        skintest::PreTranslateMouse(b->Hwnd(), WM_MOUSEMOVE, POINT{4, 4});
-    }
+    skintest::PreTranslateMouse(silent.Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
     std::vector<HWND> tooltips = skintest::TooltipsOwnedBy(m_parent.Hwnd());
     ASSERT_EQ(tooltips.size(), 1u);
     HWND tooltip = tooltips[0];
     EXPECT_LE(skintest::TooltipWindowCount(), before + 1);
+    EXPECT_EQ(m_button.GetTooltipText(), L"second hint");
     std::wstring text;
     ASSERT_TRUE(skintest::ToolOf(tooltip, m_button.Hwnd(), &text));
     EXPECT_EQ(text, L"second hint");
@@ -243,16 +242,26 @@ TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltipMadeAtTheFirstMouseMessage)
     EXPECT_EQ(text, L"other");
     EXPECT_FALSE(skintest::ToolOf(tooltip, silent.Hwnd()));
 
-    // A later text reaches the existing tool; a button that goes takes its
-    // tool with it.
-    m_button.SetTooltipText(L"third");
+    // A later text reaches the tool; a button that goes takes its tool with
+    // it.
+    m_button.SetTooltipText(L"");
     ASSERT_TRUE(skintest::ToolOf(tooltip, m_button.Hwnd(), &text));
-    EXPECT_EQ(text, L"third");
+    EXPECT_EQ(text, L"");
     const int tools = static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
     HWND gone = second.Hwnd();
     second.DestroyWindow();
     EXPECT_FALSE(skintest::ToolOf(tooltip, gone));
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), tools - 1);
+
+    // A hint given before the window exists gets its tool at the first
+    // mouse message.
+    CBitmapBtn early;
+    early.SetTooltipText(L"early");
+    ASSERT_TRUE(early.Create(m_parent.Hwnd(), RECT{220, 10, 260, 40}));
+    EXPECT_FALSE(skintest::ToolOf(tooltip, early.Hwnd()));
+    skintest::PreTranslateMouse(early.Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
+    ASSERT_TRUE(skintest::ToolOf(tooltip, early.Hwnd(), &text));
+    EXPECT_EQ(text, L"early");
 }
 
 TEST_F(BitmapBtn, HintShowsUnderThePointer)
@@ -461,8 +470,12 @@ TEST_F(BitmapBtn, FocusMarkOnlyWithTheFocusTheKeyboardGave)
     } cases[] = {
         {"Tab", [](HWND b) { skintest::FocusByTab(b); }, true},
         {"a program", [](HWND b) { SetFocus(b); }, false},
-        {"a click", [](HWND b) { SendMessageW(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-                                 SendMessageW(b, WM_LBUTTONUP, 0, MAKELPARAM(5, 5)); }, false},
+        {"a click",
+         [](HWND b) {
+             SendMessageW(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+             SendMessageW(b, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
