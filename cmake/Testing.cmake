@@ -47,7 +47,9 @@ function(strixon_add_test)
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "STRIXON_BIN=${STRIXON_BIN_WIN};STRIXON_SOURCE=${STRIXON_SOURCE_WIN}")
     if(T_DISPLAY)
-        set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK display)
+        # Windows on the display may carry the configuration program's title,
+        # which the driver-host tests count on being absent or their own.
+        set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK "display;driver_host_windows")
     endif()
 endfunction()
 
@@ -65,6 +67,8 @@ function(strixon_add_script_test)
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "WINE_RUN=${CMAKE_BINARY_DIR}/wine-run;BUILD_DIR=${CMAKE_BINARY_DIR};BIN_DIR=${STRIXON_BIN};SOURCE_DIR=${CMAKE_SOURCE_DIR};STRIXON_BIN=${STRIXON_BIN_WIN};STRIXON_SOURCE=${STRIXON_SOURCE_WIN}")
     if(T_DISPLAY)
-        set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK display)
+        # Windows on the display may carry the configuration program's title,
+        # which the driver-host tests count on being absent or their own.
+        set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK "display;driver_host_windows")
     endif()
 endfunction()
