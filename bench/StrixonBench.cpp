@@ -263,6 +263,39 @@ Row MaskRegion(const std::wstring& bin)
     return {"CreateRegionFromMask (main mask)", region, "one pass over its pixels", pass};
 }
 
+// The reference of the apply rows: the bytes apply left in `file`, written
+// once to `copy` and flushed, as the fastest save of the same file could be.
+// Both files are gone afterwards. The row's label goes into the caller's
+// buffer, which outlives the table.
+struct tagWRITEREFERENCE {
+    double Seconds;
+    const char* Label;
+};
+tagWRITEREFERENCE WriteReference(const std::wstring& file, const std::wstring& copy, int runs, char (&label)[64])
+{
+    std::string bytes;
+    if (HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        h != INVALID_HANDLE_VALUE) {
+        bytes.resize(GetFileSize(h, nullptr));
+        DWORD read = 0;
+        ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+        CloseHandle(h);
+    }
+    const double write = Median(runs, [&] {
+        const double t = Now();
+        HANDLE h = CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        FlushFileBuffers(h);
+        CloseHandle(h);
+        return Now() - t;
+    });
+    DeleteFileW(file.c_str());
+    DeleteFileW(copy.c_str());
+    std::snprintf(label, sizeof label, "writing its %u bytes as one file", static_cast<unsigned>(bytes.size()));
+    return {write, label};
+}
+
 class NoHost : public IDriverHostLink {
 public:
     HWND FindDriverHost() override { return nullptr; }
@@ -286,28 +319,9 @@ Row Apply(const std::wstring& scratch)
         return Now() - t;
     });
     // The reference writes the bytes apply produced, as one file.
-    std::string bytes;
-    if (HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        h != INVALID_HANDLE_VALUE) {
-        bytes.resize(GetFileSize(h, nullptr));
-        DWORD read = 0;
-        ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-        CloseHandle(h);
-    }
-    const double write = Median(9, [&] {
-        const double t = Now();
-        HANDLE h = CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written = 0;
-        WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-        FlushFileBuffers(h);
-        CloseHandle(h);
-        return Now() - t;
-    });
-    DeleteFileW(file.c_str());
-    DeleteFileW(copy.c_str());
     static char label[64];
-    std::snprintf(label, sizeof label, "writing its %u bytes as one file", static_cast<unsigned>(bytes.size()));
-    return {"apply, new config.ini", apply, label, write};
+    const tagWRITEREFERENCE reference = WriteReference(file, copy, 9, label);
+    return {"apply, new config.ini", apply, reference.Label, reference.Seconds};
 }
 
 // Apply of one edit to a config.ini that already holds every group, as a
@@ -331,28 +345,9 @@ Row ApplyExisting(const std::wstring& scratch)
         ApplyConfig(cfg, saved, host, file);
         return Now() - t;
     });
-    std::string bytes;
-    if (HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        h != INVALID_HANDLE_VALUE) {
-        bytes.resize(GetFileSize(h, nullptr));
-        DWORD read = 0;
-        ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-        CloseHandle(h);
-    }
-    const double write = Median(15, [&] {
-        const double t = Now();
-        HANDLE h = CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written = 0;
-        WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-        FlushFileBuffers(h);
-        CloseHandle(h);
-        return Now() - t;
-    });
-    DeleteFileW(file.c_str());
-    DeleteFileW(copy.c_str());
     static char label[64];
-    std::snprintf(label, sizeof label, "writing its %u bytes as one file", static_cast<unsigned>(bytes.size()));
-    return {"apply of one edit, config.ini exists", apply, label, write};
+    const tagWRITEREFERENCE reference = WriteReference(file, copy, 15, label);
+    return {"apply of one edit, config.ini exists", apply, reference.Label, reference.Seconds};
 }
 
 LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l)

@@ -59,6 +59,11 @@ void CLoadMacro::ToggleDropDown()
         CloseDropDown();
         return;
     }
+    // The field's delayed focus would activate this dialog once more and,
+    // where no window manager keeps owned pop-ups above their owner, stack
+    // it over the list: the focus moves now, before the list opens.
+    KillTimer(Hwnd(), TIMER_FOCUS);
+    SetFocus(m_field.Hwnd());
     RECT button;
     GetWindowRect(m_dropDown.Hwnd(), &button);
     if (!m_menu)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "HostileSupport.h"
 #include "SkinMask.h"
 #include "TestSupport.h"
 
@@ -171,32 +172,6 @@ BOOL CALLBACK FindRegionButton(HWND child, LPARAM found)
     return FALSE;
 }
 
-// Keeps the data folder's config.ini as it was before the test.
-class ConfigBackup {
-public:
-    ConfigBackup()
-    {
-        wchar_t appData[MAX_PATH] = {};
-        SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData);
-        m_file = std::wstring(appData) + L"\\Qarvo Strixon\\config.ini";
-        m_had = testsupport::FileExists(m_file);
-        if (m_had)
-            m_bytes = testsupport::ReadFileBytes(m_file);
-    }
-    ~ConfigBackup()
-    {
-        if (m_had)
-            testsupport::WriteFileBytes(m_file, m_bytes);
-        else
-            DeleteFileW(m_file.c_str());
-    }
-
-private:
-    std::wstring m_file;
-    bool m_had = false;
-    std::string m_bytes;
-};
-
 class HostileSkin : public testing::Test {
 protected:
     void SetUp() override
@@ -253,7 +228,7 @@ protected:
         CloseHandle(pi.hProcess);
     }
 
-    ConfigBackup m_config;
+    hostile::FileBackup m_config{hostile::PrefixDataFolder() + L"config.ini"};
     testsupport::TempFolder m_temp;
     std::wstring m_program;
     std::wstring m_skins;

@@ -28,41 +28,12 @@ HWND FindMainWindow(DWORD pid)
     return nullptr;
 }
 
-std::wstring DataFolder()
-{
-    wchar_t appData[MAX_PATH] = {};
-    SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData);
-    return std::wstring(appData) + L"\\Qarvo Strixon\\";
-}
-
-// Keeps the data folder's config.ini as it was before the test.
-class ConfigBackup {
-public:
-    explicit ConfigBackup(std::wstring file) : m_file(std::move(file)), m_had(testsupport::FileExists(m_file))
-    {
-        if (m_had)
-            m_bytes = testsupport::ReadFileBytes(m_file);
-    }
-    ~ConfigBackup()
-    {
-        if (m_had)
-            testsupport::WriteFileBytes(m_file, m_bytes);
-        else
-            DeleteFileW(m_file.c_str());
-    }
-
-private:
-    std::wstring m_file;
-    bool m_had;
-    std::string m_bytes;
-};
-
 TEST(HostileStart, DamagedConfigStillStartsAndCloses)
 {
-    const std::wstring data = DataFolder();
+    const std::wstring data = hostile::PrefixDataFolder();
     SHCreateDirectoryExW(nullptr, (data + L"Macros").c_str(), nullptr);
     const std::wstring file = data + L"config.ini";
-    ConfigBackup backup(file);
+    hostile::FileBackup backup(file);
     const std::string good = testsupport::ReadFileBytes(testsupport::BinDir() + L"config.ini");
     ASSERT_FALSE(good.empty());
     const std::wstring program = testsupport::BinDir();
@@ -135,9 +106,9 @@ private:
 
 TEST(HostileStart, TwoInstancesStartedTogetherMakeOneWindow)
 {
-    const std::wstring data = DataFolder();
+    const std::wstring data = hostile::PrefixDataFolder();
     SHCreateDirectoryExW(nullptr, (data + L"Macros").c_str(), nullptr);
-    ConfigBackup backup(data + L"config.ini");
+    hostile::FileBackup backup(data + L"config.ini");
     ProcessPair pair(L"StrixonCfg.exe");
     ASSERT_TRUE(pair.Started());
     // One of them exits as the second instance; the other opens the window.

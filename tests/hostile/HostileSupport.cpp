@@ -1,5 +1,7 @@
 #include "HostileSupport.h"
 
+#include <shlobj.h>
+
 #include <random>
 
 #include "TestSupport.h"
@@ -129,6 +131,27 @@ std::string IniProblem(const std::wstring& path)
         return "not an INI line: " + std::string(line.begin(), line.begin() + std::min<size_t>(line.size(), 40));
     }
     return std::string();
+}
+
+std::wstring PrefixDataFolder()
+{
+    wchar_t appData[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData);
+    return std::wstring(appData) + L"\\Qarvo Strixon\\";
+}
+
+FileBackup::FileBackup(std::wstring file) : m_file(std::move(file)), m_had(testsupport::FileExists(m_file))
+{
+    if (m_had)
+        m_bytes = testsupport::ReadFileBytes(m_file);
+}
+
+FileBackup::~FileBackup()
+{
+    if (m_had)
+        testsupport::WriteFileBytes(m_file, m_bytes);
+    else
+        DeleteFileW(m_file.c_str());
 }
 
 } // namespace hostile

@@ -37,4 +37,23 @@ std::wstring Difference(const Snapshot& before, const Snapshot& after);
 // section, key=value and blank lines, the last one ended. Otherwise why not.
 std::string IniProblem(const std::wstring& path);
 
+// The prefix's own data folder ("...\Qarvo Strixon\"), which the tests that
+// start the built program share with it.
+std::wstring PrefixDataFolder();
+
+// Puts a file back as it was when the guard was made (or removes it when it
+// did not exist), so a test that lets the program write it leaves no trace.
+class FileBackup {
+public:
+    explicit FileBackup(std::wstring file);
+    ~FileBackup();
+    FileBackup(const FileBackup&) = delete;
+    FileBackup& operator=(const FileBackup&) = delete;
+
+private:
+    std::wstring m_file;
+    bool m_had;
+    std::string m_bytes;
+};
+
 } // namespace hostile
