@@ -49,14 +49,6 @@ void CDTCfgDlg::BindCommands()
     }
     for (int k = 0; k < kMacroKeyCount; ++k)
         Bind(c.FunctionLabels[k], [this, k] { OpenKeyFunctionMenu(m_controls.FunctionLabels[k], k); });
-    Bind(c.Record, [this] { OnRecord(); });
-    Bind(c.DelayCheck, [this] { OnDelayCheck(); });
-    for (int i = 0; i < 3; ++i)
-        Bind(c.MouseChoice[i], [this, i] { OnMouseChoice(i); });
-    Bind(c.InsertClick, [this] { OnInsertClick(); });
-    Bind(c.SaveMacro, [this] { OnNewMacro(); });
-    Bind(c.DeleteMacro, [this] { OnDeleteMacro(); });
-    Bind(c.MacroName, [this] { OnChooseMacro(); });
 }
 
 void CDTCfgDlg::OnGroupButton(int group)

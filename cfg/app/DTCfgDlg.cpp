@@ -76,14 +76,6 @@ BOOL CDTCfgDlg::OnInitDialog()
     m_model.Load(loaded);
     ShowPage(PAGE_MAIN);
     RefreshControls();
-    CListBoxEx& list = m_controls.EventList;
-    list.m_highlightColor = kEventListHighlight;
-    list.m_backgroundBrush.Reset(CreateSolidBrush(RGB(0, 0, 0)));
-    list.Invalidate();
-    list.m_textColor = kEventListText;
-    list.m_selectedTextColor = kEventListSelectedText;
-    list.Invalidate();
-    list.m_selectMode = TRUE;
     SetWindowTextW(Hwnd(), kMainWindowTitle);
     SetTimer(Hwnd(), TIMER_HOVER, TIMER_HOVER_MS, nullptr);
     return TRUE;
@@ -100,9 +92,10 @@ bool CDTCfgDlg::PreTranslateMessage(MSG* msg)
 
 LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT pageResult = 0;
+    if (RoutePageMessage(msg, wParam, lParam, &pageResult))
+        return pageResult;
     switch (msg) {
-    case WM_HOOK_KEY:
-        return OnHookKey(wParam, lParam);
     case WM_BMPMENU_SELECT:
         // A choice is the key page's only; elsewhere it is left to the
         // default handling.
@@ -110,10 +103,6 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
             break;
         OnKeyFunctionChosen(lParam);
         return 0;
-    case WM_MACRONAME_SELECT:
-        return OnMacroNameSelect(wParam);
-    case WM_MACROEDIT_SELECT:
-        return OnMacroEditSelect(wParam, lParam);
     case WM_PAINT:
         OnPaint();
         return 0;
@@ -140,8 +129,6 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CFG_LIGHTING_CHANGED:
         DropQueued(msg);
         return OnLightingChanged();
-    case WM_LISTBOX_RCLICK:
-        return OnListBoxRClick(wParam);
     case WM_CTLCOLOREDIT:
         if (LRESULT brush = OnColorEditColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
             return brush;
@@ -149,12 +136,8 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         KillTimer(Hwnd(), TIMER_HOVER);
         KillTimer(Hwnd(), TIMER_RGB_EDIT);
-        KillTimer(Hwnd(), TIMER_RECORD_BLINK);
-        if (m_recording)
-            RemoveHook();
+        m_macroPage.OnDestroy();
         m_keyMenu.reset();
-        m_nameMenu.reset();
-        m_editMenu.reset();
         for (UniqueGpBitmap& background : m_backgrounds)
             background.reset();
         break;

@@ -24,6 +24,8 @@
 #include "MacroRecorder.h"
 #include "MainLogic.h"
 #include "MainSkinItems.h"
+#include "MacroPage.h"
+#include "Page.h"
 #include "RgnButton.h"
 #include "SkinLoad.h"
 
@@ -42,12 +44,6 @@ struct tagMAINCONTROLS {
     CBitmapBtn Keys[kKeyCount];
     CBitmapBtn FunctionLabels[kMacroKeyCount];
     CBitmapBtn KeyPictures[kMacroKeyCount];
-    // skin_macro.
-    CListBoxEx EventList;
-    CBitmapBtn Record, DelayCheck;
-    CBitmapBtn MouseChoice[3]; // left, middle, right
-    CBitmapBtn InsertClick, SaveMacro, DeleteMacro, MacroName;
-    CBitmapBtn MacroLabels[5];
     // skin_advance.
     CBitmapBtn WinKeys[kGroupCount];
     CBitmapBtn Osd;
@@ -60,14 +56,6 @@ struct tagMAINCONTROLS {
     RECT Preview = {};
     RECT Picker = {};
     CBitmapBtn ColorLabels[16];
-};
-
-// The macro page's recorder and the event-list lines it fills. Both need the
-// list box, so the window makes them once its controls exist.
-struct tagMACROEDITOR {
-    tagMACROEDITOR(tagMACROBUFFER& buffer, HWND eventList) : Lines(eventList), Recorder(buffer, Lines) {}
-    MacroEventList Lines;
-    MacroRecorder Recorder;
 };
 
 // Where the window finds its folders. Empty strings mean the running
@@ -83,7 +71,7 @@ struct tagSTARTUPFOLDERS {
 // control of the four pages, and turns clicks, timers and the driver host's
 // messages into edits of the working copy. Nothing reaches config.ini until
 // OK, Apply or restore defaults.
-class CDTCfgDlg : public CDialogBase {
+class CDTCfgDlg : public CDialogBase, private IPageHost {
 public:
     explicit CDTCfgDlg(tagSTARTUPFOLDERS folders = {}, IDriverHostLink* host = nullptr);
     ~CDTCfgDlg() override;
@@ -99,8 +87,6 @@ public:
     const tagMAINCONTROLS& Controls() const { return m_controls; }
     const CBmpMenu* KeyFunctionMenu() const { return m_keyMenu.get(); }
     int KeyFunctionMenuKey() const { return m_menuKey; }
-    const CMacroNameMenu* MacroNameMenu() const { return m_nameMenu.get(); }
-    const CMacroEditMenu* MacroEditMenu() const { return m_editMenu.get(); }
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -144,7 +130,6 @@ private:
     void OnLButtonDblClk(LPARAM lParam);
     void OnTimer(UINT_PTR id);
     void OnHoverTimer();
-    LRESULT OnListBoxRClick(WPARAM index);
     void SetPageVisible(PageControls controls, bool visible);
     void InvalidateRect(const tagPIXELRECT& rc);
 
@@ -161,7 +146,7 @@ private:
     void ClosePopups();
     // Binds each control's click to what it does, once the controls exist.
     void BindCommands();
-    void Bind(const CWindow& control, std::function<void()> command);
+    void Bind(const CWindow& control, std::function<void()> command) override;
     void OnGroupButton(int group);
     void OnWinKey(int group);
     void OnOsd();
@@ -178,23 +163,18 @@ private:
     void OnProfileKey(int position);
     void CloseKeyFunctionMenu();
 
-    // The macro page (MacroPage.cpp).
-    void OnRecord();
-    void OnDelayCheck();
-    void OnMouseChoice(int choice);
-    void CloseMacroPopups();
-    void StartRecording();
-    void StopRecording();
-    void EnableRecordingLockedControls(bool enable);
-    LRESULT OnHookKey(WPARAM wParam, LPARAM lParam);
-    void OnNewMacro();
-    void OnChooseMacro();
-    LRESULT OnMacroNameSelect(WPARAM index);
-    LRESULT OnMacroEditSelect(WPARAM command, LPARAM index);
-    void OnInsertClick();
-    void OnDeleteMacro();
-    void SetMacroNameText(const std::wstring& name);
-    tagMACROEDITOR& Editor();
+    // What the pages are given (PageHost.cpp).
+    EditModel& Model() override { return m_model; }
+    HWND FrameWindow() const override { return Hwnd(); }
+    void Invalidate(const RECT* rc) override;
+    std::wstring MainSkinText(int n) override { return GetMainSkinText(n); }
+    void SetHoverEnabled(bool enabled) override { m_hoverEnabled = enabled; }
+    void OnEdited() override {}
+    void EnableFrameCommands(bool enable) override;
+    // The page objects, null for the pages still held by the frame.
+    CPage* PageObject(unsigned page);
+    // Routes a page's private message; false when no page takes it.
+    bool RoutePageMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     // Profile files (ProfileDialogs.cpp).
     void ImportProfile();
@@ -221,29 +201,19 @@ private:
     // True while the window itself writes into a control, so that what the
     // control reports of it is not taken for a user's command.
     bool m_writingControls = false;
-    int m_mouseChoice = 0;
-    BOOL m_recording = FALSE;
     unsigned m_currentPage = PAGE_MAIN;
     UniqueGpBitmap m_backgrounds[kPageCount];
-    tagMACROBUFFER m_macro = {}; // the macro page's MacroEvents and MacroEventCount
-    BOOL m_hookRecording = FALSE;
     bool m_hoverEnabled = false;
-    BOOL m_delaysOff = FALSE;
     int m_menuKey = -1;
-    bool m_blinkLit = false;
 
     tagMAINCONTROLS m_controls;
+    CMacroPage m_macroPage{*this};
     // Popups, at most one of each; every command closes them first.
     std::unique_ptr<CBmpMenu> m_keyMenu;
     // What a click on each control does, bound where the controls are made;
     // a command is found by its sender, never by searching the controls.
     std::unordered_map<HWND, std::function<void()>> m_commands;
-    std::unique_ptr<CMacroNameMenu> m_nameMenu;
-    std::unique_ptr<CMacroEditMenu> m_editMenu;
-    std::unique_ptr<tagMACROEDITOR> m_editor;
     std::wstring m_profileWord;
-    std::wstring m_recordIdleCaption;
-    std::wstring m_recordingCaption;
 
     // Background of the lighting edit boxes, made once: the edits ask for it
     // on every repaint.

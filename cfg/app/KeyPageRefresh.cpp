@@ -12,9 +12,7 @@ void CDTCfgDlg::RefreshControls()
     SetColorEdits(Group().LedColor);
     InvalidatePreview();
     RefreshLighting();
-    m_mouseChoice = 0;
-    for (int i = 0; i < 3; ++i)
-        c.MouseChoice[i].SetCheck(i == m_mouseChoice);
+    m_macroPage.Refresh();
     SelectGroupButton(m_model.Working().Profile);
     RefreshKeyPage();
 }

@@ -86,14 +86,6 @@ CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
     case MainItem::KeyButton: return &c.Keys[i];
     case MainItem::FunctionLabel: return &c.FunctionLabels[i];
     case MainItem::KeyPicture: return &c.KeyPictures[i];
-    case MainItem::Record: return &c.Record;
-    case MainItem::DelayCheck: return &c.DelayCheck;
-    case MainItem::MouseChoice: return &c.MouseChoice[i];
-    case MainItem::InsertClick: return &c.InsertClick;
-    case MainItem::SaveMacro: return &c.SaveMacro;
-    case MainItem::DeleteMacro: return &c.DeleteMacro;
-    case MainItem::MacroName: return &c.MacroName;
-    case MainItem::MacroLabel: return &c.MacroLabels[i];
     case MainItem::Osd: return &c.Osd;
     case MainItem::WinKey: return &c.WinKeys[i];
     case MainItem::AdvanceLabel: return &c.AdvanceLabels[i];
@@ -101,6 +93,14 @@ CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
     case MainItem::Pulsation: return &c.Pulsation[i];
     case MainItem::Swatch: return &c.Swatches[i];
     case MainItem::ColorLabel: return &c.ColorLabels[i];
+    case MainItem::Record:
+    case MainItem::DelayCheck:
+    case MainItem::MouseChoice:
+    case MainItem::InsertClick:
+    case MainItem::SaveMacro:
+    case MainItem::DeleteMacro:
+    case MainItem::MacroName:
+    case MainItem::MacroLabel:
     case MainItem::EnterKey:
     case MainItem::EventList:
     case MainItem::ColorEdit:
@@ -129,10 +129,6 @@ void CDTCfgDlg::MakeItem(const tagMAINSKINITEM& row, int n, const SkinSheets& sh
         MakeButton(*button, Hwnd(), item, sheets, row.Look);
         if (row.Item == MainItem::KeyPicture)
             button->SetCheck(FALSE);
-        if (row.Item == MainItem::Record) {
-            m_recordIdleCaption = item.szCaption;
-            m_recordingCaption = ReadSkinText(ini, SKIN_SECTION_BUTTONSTRING, 1);
-        }
         return;
     }
     MakeOtherItem(row, i, item, ini);
@@ -155,14 +151,6 @@ void CDTCfgDlg::MakeOtherItem(const tagMAINSKINITEM& row, int i, const tagSKINIT
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
     }
-    case MainItem::EventList:
-        // The macro recorder and editor fill this list; it is hidden until
-        // its page is shown.
-        c.EventList.Create(item.rcItem, self, kEventListId, LISTBOX_EX_STYLE);
-        ShowWindow(c.EventList.Hwnd(), SW_HIDE);
-        c.EventList.m_notifyWnd = self;
-        c.EventList.m_rclickOff = FALSE;
-        break;
     case MainItem::ColorEdit:
         c.ColorEdits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem, self,
                                SKIN_BUTTON_ID);
@@ -215,7 +203,10 @@ void CDTCfgDlg::BuildMainWindow()
         // Only the main skin's mask shapes the window; the others are read
         // with the rest of their screen section and left.
         sheets.Load(ReadSkinScreen(ini, SKIN_KEY_DISABLED));
-        BuildItems(page.Items, page.Count, sheets, ini);
+        if (page.Id == PAGE_MACRO)
+            m_macroPage.Build(sheets, ini);
+        else
+            BuildItems(page.Items, page.Count, sheets, ini);
         m_backgrounds[PageIndex(page.Id)] = std::move(sheets.Main);
     }
     sheets.ReleaseStateSheets();

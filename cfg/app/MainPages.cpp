@@ -39,15 +39,11 @@ void CDTCfgDlg::SetPageVisible(PageControls controls, bool visible)
         ShowAll(c.KeyPictures, visible);
         break;
     case PageControls::MacroButtons:
-        for (CBitmapBtn* b : {&c.Record, &c.DelayCheck, &c.MouseChoice[0], &c.MouseChoice[1], &c.MouseChoice[2],
-                              &c.InsertClick, &c.SaveMacro, &c.DeleteMacro, &c.MacroName})
-            ShowOne(*b, visible);
+        m_macroPage.Show(visible);
         break;
     case PageControls::MacroLabels:
-        ShowAll(c.MacroLabels, visible);
-        break;
     case PageControls::EventList:
-        ShowOne(c.EventList, visible);
+        // Shown with the rest of the macro page.
         break;
     case PageControls::OsdButton:
         ShowOne(c.Osd, visible);
@@ -180,19 +176,14 @@ void CDTCfgDlg::OnTimer(UINT_PTR id)
         if (m_currentPage == PAGE_MAIN && m_hoverEnabled)
             OnHoverTimer();
         break;
-    case TIMER_RECORD_BLINK:
-        if (m_currentPage == PAGE_MACRO) {
-            m_controls.Record.m_blinkMode = TRUE;
-            m_controls.Record.m_blinkLit = m_blinkLit ? TRUE : FALSE;
-            m_blinkLit = !m_blinkLit;
-            m_controls.Record.Invalidate(false);
-        }
-        break;
     case TIMER_RGB_EDIT:
         if (m_currentPage == PAGE_COLOR)
             ReadColorEdits();
         break;
     default:
+        // A page's timers run only while it is the current page.
+        if (CPage* page = PageObject(m_currentPage))
+            page->OnTimer(id);
         break;
     }
 }

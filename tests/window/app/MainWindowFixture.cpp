@@ -2,6 +2,8 @@
 
 #include "MainWindowFixture.h"
 
+#include "RectConvert.h"
+
 #include <commdlg.h>
 #include <dlgs.h>
 
@@ -285,6 +287,78 @@ COLORREF MainWindowTest::WaitForPixel(int x, int y, COLORREF colour)
 {
     testsupport::PumpUntil([&] { return ScreenPixel(x, y) == colour; }, 2000);
     return ScreenPixel(x, y);
+}
+
+} // namespace apptest
+
+namespace apptest {
+
+std::vector<HWND> ChildrenAt(HWND window, const RECT& rc)
+{
+    std::vector<HWND> found;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+        if (EqualRect(&r, &rc))
+            found.push_back(child);
+    }
+    return found;
+}
+
+namespace {
+
+// The skinned object of the first child made at rc.
+template <typename T> T& FoundAt(HWND window, const RECT& rc)
+{
+    const std::vector<HWND> found = ChildrenAt(window, rc);
+    T* object = found.empty() ? nullptr : dynamic_cast<T*>(CWindow::FromHandle(found.front()));
+    if (!object) {
+        ADD_FAILURE() << "no control at " << rc.left << "," << rc.top;
+        static T none;
+        return none;
+    }
+    return *object;
+}
+
+// Marks the search when w is a shown dialog-class window of its owner.
+BOOL CALLBACK FindOwnedPopup(HWND w, LPARAM p)
+{
+    auto* search = reinterpret_cast<std::pair<HWND, bool>*>(p);
+    wchar_t cls[64] = {};
+    GetClassNameW(w, cls, 64);
+    if (GetWindow(w, GW_OWNER) == search->first && IsWindowVisible(w) && wcscmp(cls, L"#32770") == 0)
+        search->second = true;
+    return TRUE;
+}
+
+// Macro button k (1-based) of the fixture skin.
+RECT MacroButtonRect(int k)
+{
+    return RectFromOrigin(10 + 60 * (k - 1), 60, 50, 20);
+}
+
+} // namespace
+
+tagMACROPAGEFOUND MainWindowTest::M() const
+{
+    HWND w = Hwnd();
+    auto button = [w](int k) -> CBitmapBtn& { return FoundAt<CBitmapBtn>(w, MacroButtonRect(k)); };
+    return {button(1),
+            button(2),
+            {{&button(3), &button(4), &button(5)}},
+            button(6),
+            button(7),
+            button(8),
+            button(9),
+            FoundAt<CListBoxEx>(w, RectFromOrigin(10, 120, 300, 200))};
+}
+
+bool MainWindowTest::PopupListOpen() const
+{
+    std::pair<HWND, bool> search = {Hwnd(), false};
+    EnumThreadWindows(GetCurrentThreadId(), &FindOwnedPopup, reinterpret_cast<LPARAM>(&search));
+    return search.second;
 }
 
 } // namespace apptest

@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DTCfgDlg.h"
+#include "ListBoxEx.h"
 #include "TestSupport.h"
 
 namespace apptest {
@@ -34,6 +36,25 @@ void WriteBmp(const std::wstring& path, int width, int height, const std::functi
 // Writes the skin set into folder + "skins\".
 void WriteFixtureSkins(const std::wstring& programFolder);
 
+// The children of window whose client rectangle (in window's client
+// coordinates) is rc, in the order they were made.
+std::vector<HWND> ChildrenAt(HWND window, const RECT& rc);
+
+// The macro page's controls, found where the fixture skin places them.
+struct tagMACROPAGEFOUND {
+    const CBitmapBtn& Record;
+    const CBitmapBtn& DelayCheck;
+    struct {
+        const CBitmapBtn* Buttons[3];
+        const CBitmapBtn& operator[](int i) const { return *Buttons[i]; }
+    } MouseChoice; // left, middle, right
+    const CBitmapBtn& InsertClick;
+    const CBitmapBtn& SaveMacro;
+    const CBitmapBtn& DeleteMacro;
+    const CBitmapBtn& MacroName;
+    const CListBoxEx& EventList;
+};
+
 // A main window on the fixture skins, created modeless and shown, with
 // config.ini in a scratch data folder.
 class MainWindowTest : public ::testing::Test {
@@ -56,6 +77,11 @@ protected:
     std::string ConfigBytes() const { return testsupport::ReadFileBytes(ConfigPath()); }
     HWND Hwnd() const { return dlg->Hwnd(); }
     const tagMAINCONTROLS& C() const { return dlg->Controls(); }
+    // The macro page's controls; the test fails when one is missing.
+    tagMACROPAGEFOUND M() const;
+    // True while a pop-up list of the main window (macro names, delay edit)
+    // is shown.
+    bool PopupListOpen() const;
 
     testsupport::TempFolder program;
     testsupport::TempFolder data;

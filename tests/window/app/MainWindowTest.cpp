@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
 
     // The macro event list: reports right clicks to the main window and
     // shows its selection in red on black.
-    const CListBoxEx& list = C().EventList;
+    const CListBoxEx& list = M().EventList;
     EXPECT_EQ(GetDlgCtrlID(list.Hwnd()), 0x1012);
     EXPECT_EQ(list.m_notifyWnd, Hwnd());
     EXPECT_FALSE(list.m_rclickOff);
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     EXPECT_TRUE(C().Tabs[2].GetCheck());
 
     Click(C().Tabs[1]);
-    EXPECT_TRUE(Visible(C().EventList));
+    EXPECT_TRUE(Visible(M().EventList));
     Click(C().Tabs[0]);
     EXPECT_TRUE(dlg->HoverEnabled());
     EXPECT_TRUE(Visible(C().EnterKey));
@@ -389,10 +389,10 @@ TEST_F(MainWindowTest, ApplyOnTheMacroPageSavesTheNamedMacroFirstAndAlwaysApplie
     } cases[] = {{L"", false}, {L"Combo", true}};
     for (const auto& c : cases) {
         WriteIniString(program.File(L"skins\\skin_macro.ini"), L"BUTTONPOS", L"9",
-                       (std::wstring(L"Name,10,60,50,20,") + c.name + L",FALSE").c_str());
+                       (std::wstring(L"Name,490,60,50,20,") + c.name + L",FALSE").c_str());
         RecordingHostLink host;
         Open(&host);
-        EXPECT_EQ(C().MacroName.GetText(), c.name);
+        EXPECT_EQ(M().MacroName.GetText(), c.name);
         Click(C().Tabs[2]);
         Click(C().Osd);
         Click(C().Tabs[1]);
