@@ -15,8 +15,7 @@
 #include "SkinImages.h"
 
 CDTCfgDlg::CDTCfgDlg(tagSTARTUPFOLDERS folders, IDriverHostLink* host)
-    : CDialogBase(IDD_MAIN), m_folders(std::move(folders)), m_host(host),
-      m_colorEditBrush(CreateSolidBrush(CLREDIT_BACK_COLOR))
+    : CDialogBase(IDD_MAIN), m_folders(std::move(folders)), m_host(host)
 {
     if (!m_host) {
         m_ownHost = std::make_unique<CWindowDriverHostLink>();
@@ -129,14 +128,11 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CFG_LIGHTING_CHANGED:
         DropQueued(msg);
         return OnLightingChanged();
-    case WM_CTLCOLOREDIT:
-        if (LRESULT brush = OnColorEditColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
-            return brush;
-        break;
     case WM_DESTROY:
         KillTimer(Hwnd(), TIMER_HOVER);
-        KillTimer(Hwnd(), TIMER_RGB_EDIT);
         m_macroPage.OnDestroy();
+        m_groupPage.OnDestroy();
+        m_lightingPage.OnDestroy();
         m_keyMenu.reset();
         for (UniqueGpBitmap& background : m_backgrounds)
             background.reset();
@@ -160,12 +156,4 @@ void CDTCfgDlg::DropQueued(UINT msg)
     MSG queued;
     while (PeekMessageW(&queued, Hwnd(), msg, msg, PM_NOREMOVE))
         PeekMessageW(&queued, Hwnd(), msg, msg, PM_REMOVE);
-}
-
-void CDTCfgDlg::SetEditText(HWND edit, const std::wstring& text)
-{
-    const bool was = m_writingControls;
-    m_writingControls = true;
-    SetWindowTextW(edit, text.c_str());
-    m_writingControls = was;
 }

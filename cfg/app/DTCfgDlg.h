@@ -24,6 +24,8 @@
 #include "MacroRecorder.h"
 #include "MainLogic.h"
 #include "MainSkinItems.h"
+#include "GroupPage.h"
+#include "LightingPage.h"
 #include "MacroPage.h"
 #include "Page.h"
 #include "RgnButton.h"
@@ -44,18 +46,6 @@ struct tagMAINCONTROLS {
     CBitmapBtn Keys[kKeyCount];
     CBitmapBtn FunctionLabels[kMacroKeyCount];
     CBitmapBtn KeyPictures[kMacroKeyCount];
-    // skin_advance.
-    CBitmapBtn WinKeys[kGroupCount];
-    CBitmapBtn Osd;
-    CBitmapBtn AdvanceLabels[3];
-    // skin_color. Intensity and Pulsation are indexed by value - 1.
-    CBitmapBtn Intensity[4];
-    CBitmapBtn Pulsation[4];
-    CBitmapBtn Swatches[kSwatchCount];
-    CWindow ColorEdits[3]; // red, green, blue
-    RECT Preview = {};
-    RECT Picker = {};
-    CBitmapBtn ColorLabels[16];
 };
 
 // Where the window finds its folders. Empty strings mean the running
@@ -104,16 +94,11 @@ private:
     void ShowPage(unsigned page);
     void RefreshControls();
     void RefreshKeyPage();
-    void RefreshLighting();
     // Opens the key-function menu under function label k.
     void OpenKeyFunctionMenu(const CBitmapBtn& label, int k);
     // Stores the menu's choice (WM_BMPMENU_SELECT's lParam) for the menu's key.
     void OnKeyFunctionChosen(LPARAM lParam);
-    // The open-file dialog for a program to start; empty on cancel.
-    std::wstring ChooseProgramFile();
     void SelectGroupButton(int group);
-    void PickColor(int x, int y);
-    void ReadColorEdits();
 
     // Layout (MainLayout.cpp).
     void BuildMainWindow();
@@ -125,7 +110,6 @@ private:
 
     // Pages, painting, mouse and timers (MainPages.cpp).
     void OnPaint();
-    void PaintGroupRows(HDC dc);
     void OnLButtonDown(WPARAM keys, LPARAM lParam);
     void OnLButtonDblClk(LPARAM lParam);
     void OnTimer(UINT_PTR id);
@@ -133,23 +117,12 @@ private:
     void SetPageVisible(PageControls controls, bool visible);
     void InvalidateRect(const tagPIXELRECT& rc);
 
-    // Lighting (Lighting.cpp).
-    void OnStageButton(bool intensity, int value);
-    void OnSwatch(int j);
-    // The colours of a lighting edit box, or 0 for any other edit.
-    LRESULT OnColorEditColor(HDC dc, HWND edit);
-    void SetColorEdits(uint32_t color);
-    void CheckSwatch(int j);
-    void InvalidatePreview();
-
     // Commands (MainCommands.cpp).
     void ClosePopups();
     // Binds each control's click to what it does, once the controls exist.
     void BindCommands();
     void Bind(const CWindow& control, std::function<void()> command) override;
     void OnGroupButton(int group);
-    void OnWinKey(int group);
-    void OnOsd();
     void OnApply();
     bool ConfirmRestoreDefaults();
     void OnRestoreDefaults();
@@ -171,6 +144,8 @@ private:
     void SetHoverEnabled(bool enabled) override { m_hoverEnabled = enabled; }
     void OnEdited() override {}
     void EnableFrameCommands(bool enable) override;
+    void SelectGroup(int group) override;
+    void WriteControlText(HWND control, const std::wstring& text) override;
     // The page objects, null for the pages still held by the frame.
     CPage* PageObject(unsigned page);
     // Routes a page's private message; false when no page takes it.
@@ -186,9 +161,6 @@ private:
 
     int ApplyConfig();
     tagGROUPCONFIG& Group() { return m_model.Group(); }
-    // Sets a colour edit box's text; the edit's own notifications of it are
-    // not commands.
-    void SetEditText(HWND edit, const std::wstring& text);
     // Runs the one refresh a burst of driver-host messages of one kind needs:
     // the queued ones of the same kind are taken off the queue first.
     void DropQueued(UINT msg);
@@ -208,6 +180,8 @@ private:
 
     tagMAINCONTROLS m_controls;
     CMacroPage m_macroPage{*this};
+    CGroupPage m_groupPage{*this};
+    CLightingPage m_lightingPage{*this};
     // Popups, at most one of each; every command closes them first.
     std::unique_ptr<CBmpMenu> m_keyMenu;
     // What a click on each control does, bound where the controls are made;
@@ -215,9 +189,6 @@ private:
     std::unordered_map<HWND, std::function<void()>> m_commands;
     std::wstring m_profileWord;
 
-    // Background of the lighting edit boxes, made once: the edits ask for it
-    // on every repaint.
-    UniqueBrush m_colorEditBrush;
     HRGN m_region = nullptr; // owned by the window once applied
     UniqueBitmap m_mask;
     HICON m_icon = nullptr;

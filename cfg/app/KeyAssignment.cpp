@@ -3,6 +3,8 @@
 // labels with the key-function menu.
 #include "DTCfgDlg.h"
 
+#include "ProgramFile.h"
+
 #include <commdlg.h>
 
 #include "ConfigRecord.h"
@@ -134,7 +136,7 @@ void CDTCfgDlg::OnKeyFunctionChosen(LPARAM lParam)
         break;
     }
     case KeyFunctionKind::Program: {
-        const std::wstring path = ChooseProgramFile();
+        const std::wstring path = ChooseProgramFile(Hwnd());
         if (!path.empty()) {
             label.SetText(ProgramLabel(path), kFunctionLabelOffset, ALIGN_LEFT);
             key.ButtonFunc = static_cast<uint8_t>(action.Code);
@@ -145,24 +147,4 @@ void CDTCfgDlg::OnKeyFunctionChosen(LPARAM lParam)
     }
     m_menuKey = -1;
     m_hoverEnabled = true;
-}
-
-std::wstring CDTCfgDlg::ChooseProgramFile()
-{
-    wchar_t folder[MAX_PATH] = {};
-    ExpandEnvironmentStringsW(L"%ProgramFiles%", folder, MAX_PATH);
-    wchar_t file[MAX_PATH] = L"*.exe";
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof ofn;
-    // Owned by the main window, so that the key page cannot change under it.
-    ofn.hwndOwner = Hwnd();
-    ofn.lpstrFilter = L"Execute File(*.exe)\0*.exe\0";
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrInitialDir = folder;
-    ofn.lpstrDefExt = L"exe";
-    ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER;
-    if (!GetOpenFileNameW(&ofn))
-        return std::wstring();
-    return file;
 }

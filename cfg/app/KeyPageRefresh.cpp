@@ -5,13 +5,8 @@
 
 void CDTCfgDlg::RefreshControls()
 {
-    tagMAINCONTROLS& c = m_controls;
-    for (int i = 0; i < kGroupCount; ++i)
-        c.WinKeys[i].SetCheck(m_model.Working().Group[i].WinKey != 0);
-    c.Osd.SetCheck(m_model.Working().OSDEnabled != 0);
-    SetColorEdits(Group().LedColor);
-    InvalidatePreview();
-    RefreshLighting();
+    m_groupPage.Refresh();
+    m_lightingPage.Refresh();
     m_macroPage.Refresh();
     SelectGroupButton(m_model.Working().Profile);
     RefreshKeyPage();

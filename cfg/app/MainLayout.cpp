@@ -86,13 +86,6 @@ CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
     case MainItem::KeyButton: return &c.Keys[i];
     case MainItem::FunctionLabel: return &c.FunctionLabels[i];
     case MainItem::KeyPicture: return &c.KeyPictures[i];
-    case MainItem::Osd: return &c.Osd;
-    case MainItem::WinKey: return &c.WinKeys[i];
-    case MainItem::AdvanceLabel: return &c.AdvanceLabels[i];
-    case MainItem::Intensity: return &c.Intensity[i];
-    case MainItem::Pulsation: return &c.Pulsation[i];
-    case MainItem::Swatch: return &c.Swatches[i];
-    case MainItem::ColorLabel: return &c.ColorLabels[i];
     case MainItem::Record:
     case MainItem::DelayCheck:
     case MainItem::MouseChoice:
@@ -103,9 +96,7 @@ CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
     case MainItem::MacroLabel:
     case MainItem::EnterKey:
     case MainItem::EventList:
-    case MainItem::ColorEdit:
-    case MainItem::Preview:
-    case MainItem::Picker:
+    default:
         break;
     }
     // clang-format on
@@ -134,7 +125,7 @@ void CDTCfgDlg::MakeItem(const tagMAINSKINITEM& row, int n, const SkinSheets& sh
     MakeOtherItem(row, i, item, ini);
 }
 
-void CDTCfgDlg::MakeOtherItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const std::wstring& ini)
+void CDTCfgDlg::MakeOtherItem(const tagMAINSKINITEM& row, int, const tagSKINITEM&, const std::wstring& ini)
 {
     HWND self = Hwnd();
     tagMAINCONTROLS& c = m_controls;
@@ -151,17 +142,6 @@ void CDTCfgDlg::MakeOtherItem(const tagMAINSKINITEM& row, int i, const tagSKINIT
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
     }
-    case MainItem::ColorEdit:
-        c.ColorEdits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem, self,
-                               SKIN_BUTTON_ID);
-        SendMessageW(c.ColorEdits[i].Hwnd(), EM_LIMITTEXT, kColorEditMaxChars, 0);
-        break;
-    case MainItem::Preview:
-        c.Preview = item.rcItem;
-        break;
-    case MainItem::Picker:
-        c.Picker = item.rcItem;
-        break;
     default:
         break;
     }
@@ -203,10 +183,7 @@ void CDTCfgDlg::BuildMainWindow()
         // Only the main skin's mask shapes the window; the others are read
         // with the rest of their screen section and left.
         sheets.Load(ReadSkinScreen(ini, SKIN_KEY_DISABLED));
-        if (page.Id == PAGE_MACRO)
-            m_macroPage.Build(sheets, ini);
-        else
-            BuildItems(page.Items, page.Count, sheets, ini);
+        PageObject(page.Id)->Build(sheets, ini);
         m_backgrounds[PageIndex(page.Id)] = std::move(sheets.Main);
     }
     sheets.ReleaseStateSheets();

@@ -46,42 +46,29 @@ void CDTCfgDlg::SetPageVisible(PageControls controls, bool visible)
         // Shown with the rest of the macro page.
         break;
     case PageControls::OsdButton:
-        ShowOne(c.Osd, visible);
-        break;
-    case PageControls::WinKeyButtons:
-        ShowAll(c.WinKeys, visible);
-        break;
-    case PageControls::AdvanceLabels:
-        ShowAll(c.AdvanceLabels, visible);
+        m_groupPage.Show(visible);
         break;
     case PageControls::StageButtons:
-        ShowAll(c.Intensity, visible);
-        ShowAll(c.Pulsation, visible);
+        m_lightingPage.Show(visible);
         break;
+    case PageControls::WinKeyButtons:
+    case PageControls::AdvanceLabels:
     case PageControls::ColorEdits:
-        ShowAll(c.ColorEdits, visible);
-        break;
     case PageControls::Swatches:
-        ShowAll(c.Swatches, visible);
-        break;
     case PageControls::ColorLabels:
-        ShowAll(c.ColorLabels, visible);
+        // Shown with the rest of their page.
         break;
     }
 }
 
 void CDTCfgDlg::ShowPage(unsigned page)
 {
-    KillTimer(Hwnd(), TIMER_RGB_EDIT);
     const int index = PageIndex(page);
     for (int i = 0; i < kPageCount; ++i)
         m_controls.Tabs[i].SetCheck(i == index && IsPageId(page));
     m_hoverEnabled = page == PAGE_MAIN;
     for (PageControls controls : kAllPageControls)
         SetPageVisible(controls, PageOf(controls) == page);
-    if (page == PAGE_COLOR) {
-        SetTimer(Hwnd(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
-    }
     ::InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
@@ -98,40 +85,8 @@ void CDTCfgDlg::OnPaint()
     GetClientRect(Hwnd(), &client);
     DoubleBuffer buffer(paint.DC(), client);
     DrawSkinBackground(buffer.DC(), m_backgrounds[PageIndex(m_currentPage)].get(), client);
-    if (m_currentPage == PAGE_ADVANCE)
-        PaintGroupRows(buffer.DC());
-    if (m_currentPage == PAGE_COLOR) {
-        UniqueBrush brush(CreateSolidBrush(Group().LedColor & 0xFFFFFF));
-        FillRect(buffer.DC(), &m_controls.Preview, brush.Get());
-    }
-}
-
-void CDTCfgDlg::PaintGroupRows(HDC dc)
-{
-    SetTextColor(dc, kRowTextColor);
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(Hwnd(), WM_GETFONT, 0, 0));
-    ScopedSelect selectFont(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
-    const std::wstring word = GetMainSkinText(kProfileWordText);
-    constexpr UINT format = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
-    for (int r = 0; r < kGroupCount; ++r) {
-        const tagGROUPCONFIG& g = m_model.Working().Group[r];
-        const tagPIXELRECT row = GroupRowRect(r);
-        RECT rc = {row.left, row.top, row.right, row.bottom};
-        UniqueBrush brush(CreateSolidBrush(r == m_model.GroupIndex() ? kCurrentRowColor : kOtherRowColor));
-        FillRect(dc, &rc, brush.Get());
-        tagPIXELRECT name = GroupNameRect(r);
-        RECT nameRc = {name.left, name.top, name.right, name.bottom};
-        std::wstring text = GroupRowName(word, r);
-        DrawTextW(dc, text.c_str(), -1, &nameRc, format);
-        tagPIXELRECT program = ProgramColumnRect(r);
-        RECT programRc = {program.left, program.top, program.right, program.bottom};
-        text = GroupRowProgram(g);
-        DrawTextW(dc, text.c_str(), -1, &programRc, format);
-        EnableWindow(m_controls.WinKeys[r].Hwnd(), TRUE);
-        m_controls.WinKeys[r].SetCheck(g.WinKey != 0);
-    }
-    SetBkMode(dc, oldMode);
+    if (CPage* page = PageObject(m_currentPage))
+        page->Paint(buffer.DC());
 }
 
 void CDTCfgDlg::OnLButtonDown(WPARAM, LPARAM lParam)
@@ -142,31 +97,14 @@ void CDTCfgDlg::OnLButtonDown(WPARAM, LPARAM lParam)
     // Holding the button on the background drags the whole window.
     PostMessageW(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));
     ClosePopups();
-    if (m_currentPage == PAGE_ADVANCE) {
-        const int r = GroupRowAt(pt.x, pt.y);
-        if (r >= 0) {
-            SelectGroupButton(r);
-            RefreshControls();
-            InvalidateRect(GroupRowsArea());
-        }
-    }
-    if (m_currentPage == PAGE_COLOR && PtInRect(&m_controls.Picker, pt))
-        PickColor(pt.x, pt.y);
+    if (CPage* page = PageObject(m_currentPage))
+        page->OnBackgroundDown(pt);
 }
 
 void CDTCfgDlg::OnLButtonDblClk(LPARAM lParam)
 {
-    if (m_currentPage != PAGE_ADVANCE)
-        return;
-    const int r = ProgramColumnAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-    if (r < 0)
-        return;
-    const std::wstring file = ChooseProgramFile();
-    if (file.empty())
-        return;
-    // The field holds 49 characters; a longer name is cut to fit.
-    SetStringField(m_model.Working().Group[r].App, FileNameOfPath(file));
-    InvalidateRect(ProgramColumnRect(r));
+    if (CPage* page = PageObject(m_currentPage))
+        page->OnBackgroundDblClk(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
 }
 
 void CDTCfgDlg::OnTimer(UINT_PTR id)
@@ -175,10 +113,6 @@ void CDTCfgDlg::OnTimer(UINT_PTR id)
     case TIMER_HOVER:
         if (m_currentPage == PAGE_MAIN && m_hoverEnabled)
             OnHoverTimer();
-        break;
-    case TIMER_RGB_EDIT:
-        if (m_currentPage == PAGE_COLOR)
-            ReadColorEdits();
         break;
     default:
         // A page's timers run only while it is the current page.

@@ -12,14 +12,41 @@ void CDTCfgDlg::EnableFrameCommands(bool enable)
         EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
 }
 
+void CDTCfgDlg::SelectGroup(int group)
+{
+    SelectGroupButton(group);
+    RefreshControls();
+}
+
+void CDTCfgDlg::WriteControlText(HWND control, const std::wstring& text)
+{
+    const bool was = m_writingControls;
+    m_writingControls = true;
+    SetWindowTextW(control, text.c_str());
+    m_writingControls = was;
+}
+
 CPage* CDTCfgDlg::PageObject(unsigned page)
 {
-    return page == PAGE_MACRO ? &m_macroPage : nullptr;
+    switch (page) {
+    case PAGE_MACRO:
+        return &m_macroPage;
+    case PAGE_ADVANCE:
+        return &m_groupPage;
+    case PAGE_COLOR:
+        return &m_lightingPage;
+    default:
+        return nullptr;
+    }
 }
 
 bool CDTCfgDlg::RoutePageMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     // A page's private messages reach it whichever page is shown: the
     // recorder's hook keeps sending while another page is up.
-    return m_macroPage.OnMessage(msg, wParam, lParam, result);
+    for (CPage* page :
+         {static_cast<CPage*>(&m_macroPage), static_cast<CPage*>(&m_groupPage), static_cast<CPage*>(&m_lightingPage)})
+        if (page->OnMessage(msg, wParam, lParam, result))
+            return true;
+    return false;
 }

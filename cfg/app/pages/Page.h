@@ -33,6 +33,10 @@ public:
     virtual void SetHoverEnabled(bool enabled) = 0;
     // The page changed the working copy.
     virtual void OnEdited() = 0;
+    // Makes group the current one and refreshes every page for it.
+    virtual void SelectGroup(int group) = 0;
+    // Sets a control's text; what the control reports of it is no command.
+    virtual void WriteControlText(HWND control, const std::wstring& text) = 0;
     // OK and Apply are locked while a recording runs.
     virtual void EnableFrameCommands(bool enable) = 0;
 };

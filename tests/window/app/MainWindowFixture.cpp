@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "MainLogic.h"
 #include "RectConvert.h"
 
 #include <commdlg.h>
@@ -308,18 +309,33 @@ std::vector<HWND> ChildrenAt(HWND window, const RECT& rc)
 
 namespace {
 
-// The skinned object of the first child made at rc.
-template <typename T> T& FoundAt(HWND window, const RECT& rc)
-{
-    const std::vector<HWND> found = ChildrenAt(window, rc);
-    T* object = found.empty() ? nullptr : dynamic_cast<T*>(CWindow::FromHandle(found.front()));
-    if (!object) {
+// The children of a window with their client rectangles, taken once.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(HWND window)
+    {
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT r;
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+            m_children.push_back({child, r});
+        }
+    }
+    // The skinned object of the first child made at rc.
+    template <typename T> T& At(const RECT& rc) const
+    {
+        for (const auto& c : m_children)
+            if (EqualRect(&c.second, &rc))
+                if (T* object = dynamic_cast<T*>(CWindow::FromHandle(c.first)))
+                    return *object;
         ADD_FAILURE() << "no control at " << rc.left << "," << rc.top;
         static T none;
         return none;
     }
-    return *object;
-}
+
+private:
+    std::vector<std::pair<HWND, RECT>> m_children;
+};
 
 // Marks the search when w is a shown dialog-class window of its owner.
 BOOL CALLBACK FindOwnedPopup(HWND w, LPARAM p)
@@ -342,8 +358,8 @@ RECT MacroButtonRect(int k)
 
 tagMACROPAGEFOUND MainWindowTest::M() const
 {
-    HWND w = Hwnd();
-    auto button = [w](int k) -> CBitmapBtn& { return FoundAt<CBitmapBtn>(w, MacroButtonRect(k)); };
+    const ChildSnapshot w(Hwnd());
+    auto button = [&w](int k) -> CBitmapBtn& { return w.At<CBitmapBtn>(MacroButtonRect(k)); };
     return {button(1),
             button(2),
             {{&button(3), &button(4), &button(5)}},
@@ -351,7 +367,34 @@ tagMACROPAGEFOUND MainWindowTest::M() const
             button(7),
             button(8),
             button(9),
-            FoundAt<CListBoxEx>(w, RectFromOrigin(10, 120, 300, 200))};
+            w.At<CListBoxEx>(RectFromOrigin(10, 120, 300, 200))};
+}
+
+tagGROUPPAGEFOUND MainWindowTest::G() const
+{
+    const ChildSnapshot w(Hwnd());
+    auto winKey = [&w](int r) { return &w.At<CBitmapBtn>(RectFromOrigin(600, 209 + 25 * r, 100, 18)); };
+    return {w.At<CBitmapBtn>(RectFromOrigin(60, 320, 100, 20)), {{winKey(0), winKey(1), winKey(2)}}};
+}
+
+tagLIGHTINGPAGEFOUND MainWindowTest::L() const
+{
+    const ChildSnapshot w(Hwnd());
+    // Stage button k (1-based): the skin lists intensity 4, 3, 2, 1, then
+    // pulsation 1 to 4.
+    auto stage = [&w](int k) {
+        return &w.At<CBitmapBtn>(RectFromOrigin(400 + 40 * ((k - 1) % 4), 120 + 30 * ((k - 1) / 4), 30, 20));
+    };
+    tagLIGHTINGPAGEFOUND found = {};
+    for (int v = 1; v <= 4; ++v) {
+        found.Intensity.Items[v - 1] = stage(5 - v);
+        found.Pulsation.Items[v - 1] = stage(4 + v);
+    }
+    for (int j = 0; j < 48; ++j)
+        found.Swatches.Items[j] = &w.At<CBitmapBtn>(ToRect(SwatchRect(j)));
+    for (int i = 0; i < 3; ++i)
+        found.ColorEdits.Items[i] = &w.At<CWindow>(RectFromOrigin(400 + 50 * i, 200, 40, 20));
+    return found;
 }
 
 bool MainWindowTest::PopupListOpen() const

@@ -40,19 +40,49 @@ void WriteFixtureSkins(const std::wstring& programFolder);
 // coordinates) is rc, in the order they were made.
 std::vector<HWND> ChildrenAt(HWND window, const RECT& rc);
 
+// Controls found among a window's children, in an array's order.
+template <typename T, size_t N> struct tagFOUNDROW {
+    const T* Items[N];
+    const T& operator[](size_t i) const { return *Items[i]; }
+    struct Iterator {
+        const T* const* At;
+        const T& operator*() const { return **At; }
+        Iterator& operator++()
+        {
+            ++At;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return At != o.At; }
+    };
+    Iterator begin() const { return {Items}; }
+    Iterator end() const { return {Items + N}; }
+};
+
 // The macro page's controls, found where the fixture skin places them.
 struct tagMACROPAGEFOUND {
     const CBitmapBtn& Record;
     const CBitmapBtn& DelayCheck;
-    struct {
-        const CBitmapBtn* Buttons[3];
-        const CBitmapBtn& operator[](int i) const { return *Buttons[i]; }
-    } MouseChoice; // left, middle, right
+    tagFOUNDROW<CBitmapBtn, 3> MouseChoice; // left, middle, right
     const CBitmapBtn& InsertClick;
     const CBitmapBtn& SaveMacro;
     const CBitmapBtn& DeleteMacro;
     const CBitmapBtn& MacroName;
     const CListBoxEx& EventList;
+};
+
+// The group page's controls.
+struct tagGROUPPAGEFOUND {
+    const CBitmapBtn& Osd;
+    tagFOUNDROW<CBitmapBtn, 3> WinKeys;
+};
+
+// The lighting page's controls. Intensity and Pulsation are indexed by
+// value - 1.
+struct tagLIGHTINGPAGEFOUND {
+    tagFOUNDROW<CBitmapBtn, 4> Intensity;
+    tagFOUNDROW<CBitmapBtn, 4> Pulsation;
+    tagFOUNDROW<CBitmapBtn, 48> Swatches;
+    tagFOUNDROW<CWindow, 3> ColorEdits; // red, green, blue
 };
 
 // A main window on the fixture skins, created modeless and shown, with
@@ -79,6 +109,8 @@ protected:
     const tagMAINCONTROLS& C() const { return dlg->Controls(); }
     // The macro page's controls; the test fails when one is missing.
     tagMACROPAGEFOUND M() const;
+    tagGROUPPAGEFOUND G() const;
+    tagLIGHTINGPAGEFOUND L() const;
     // True while a pop-up list of the main window (macro names, delay edit)
     // is shown.
     bool PopupListOpen() const;

@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
     EXPECT_EQ(key70.bottom - key70.top, 0);
     const RECT key0 = ChildRect(Hwnd(), C().Keys[0].Hwnd());
     EXPECT_EQ(key0.left, KeyRect(0).left);
-    const RECT swatch9 = ChildRect(Hwnd(), C().Swatches[9].Hwnd());
+    const RECT swatch9 = ChildRect(Hwnd(), L().Swatches[9].Hwnd());
     EXPECT_EQ(swatch9.left, 94);
     EXPECT_EQ(swatch9.top, 349);
     EXPECT_EQ(swatch9.right, 116);
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
 TEST_F(MainWindowTest, EnterEscapeAndTheDialogManagersOkAndCancelNeverClose)
 {
     Open();
-    for (HWND target : {Hwnd(), C().ColorEdits[0].Hwnd(), C().Ok.Hwnd()}) {
+    for (HWND target : {Hwnd(), L().ColorEdits[0].Hwnd(), C().Ok.Hwnd()}) {
         for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
             MSG msg = {target, WM_KEYDOWN, key, 0, 0, {}};
             EXPECT_TRUE(CWindow::PreTranslateChain(&msg)) << "swallowed before the dialog manager sees it";
@@ -153,14 +153,14 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
 {
     Open();
     EXPECT_TRUE(Visible(C().Keys[5]));
-    EXPECT_FALSE(Visible(C().Swatches[0]));
+    EXPECT_FALSE(Visible(L().Swatches[0]));
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
 
     Click(C().Tabs[3]);
     EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
     EXPECT_TRUE(ColourTimerRunning(Hwnd()));
-    EXPECT_TRUE(Visible(C().Swatches[0]));
-    EXPECT_TRUE(Visible(C().ColorEdits[2]));
+    EXPECT_TRUE(Visible(L().Swatches[0]));
+    EXPECT_TRUE(Visible(L().ColorEdits[2]));
     EXPECT_FALSE(Visible(C().Keys[5]));
     EXPECT_FALSE(Visible(C().EnterKey));
     EXPECT_TRUE(Visible(C().Ok)) << "common controls stay";
@@ -174,8 +174,8 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
 
     Click(C().Tabs[2]);
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
-    EXPECT_TRUE(Visible(C().WinKeys[0]));
-    EXPECT_FALSE(Visible(C().Swatches[0]));
+    EXPECT_TRUE(Visible(G().WinKeys[0]));
+    EXPECT_FALSE(Visible(L().Swatches[0]));
     int down = 0;
     for (const CBitmapBtn& tab : C().Tabs)
         down += tab.GetCheck() ? 1 : 0;
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfil
     EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func4");
     EXPECT_EQ(C().FunctionLabels[1].GetText(), L"Func0");
     EXPECT_TRUE(C().EnterKey.GetCheck());
-    EXPECT_EQ(Text(C().ColorEdits[0]), L"6"); // red byte of 0x020406
+    EXPECT_EQ(Text(L().ColorEdits[0]), L"6"); // red byte of 0x020406
     Click(C().GroupButtons[0]);
     EXPECT_FALSE(C().EnterKey.GetCheck());
     EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3");
@@ -255,18 +255,18 @@ TEST_F(MainWindowTest, WindowsKeyAndOsdButtonsToggleTheirOwnFieldsOnly)
     Click(C().Tabs[2]);
     Click(C().GroupButtons[2]);
     const tagCONFIGDATA before = dlg->Working();
-    Click(C().WinKeys[0]);
+    Click(G().WinKeys[0]);
     EXPECT_EQ(dlg->Working().Group[0].WinKey, before.Group[0].WinKey == 0 ? 1 : 0);
-    EXPECT_EQ(C().WinKeys[0].GetCheck(), dlg->Working().Group[0].WinKey != 0);
+    EXPECT_EQ(G().WinKeys[0].GetCheck(), dlg->Working().Group[0].WinKey != 0);
     EXPECT_EQ(dlg->Working().Group[2].WinKey, before.Group[2].WinKey);
     EXPECT_EQ(dlg->Working().Group[1].WinKey, before.Group[1].WinKey);
-    EXPECT_EQ(C().WinKeys[2].GetCheck(), before.Group[2].WinKey != 0);
+    EXPECT_EQ(G().WinKeys[2].GetCheck(), before.Group[2].WinKey != 0);
     EXPECT_EQ(dlg->Working().Profile, 2);
 
-    Click(C().Osd);
+    Click(G().Osd);
     EXPECT_EQ(dlg->Working().OSDEnabled, before.OSDEnabled == 0 ? 1 : 0);
-    EXPECT_EQ(C().Osd.GetCheck(), dlg->Working().OSDEnabled != 0);
-    Click(C().Osd);
+    EXPECT_EQ(G().Osd.GetCheck(), dlg->Working().OSDEnabled != 0);
+    Click(G().Osd);
     EXPECT_EQ(dlg->Working().OSDEnabled, before.OSDEnabled);
 }
 
@@ -291,20 +291,20 @@ TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
 {
     Open();
     Click(C().Tabs[3]);
-    Click(C().Swatches[8]);
+    Click(L().Swatches[8]);
     EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
-    EXPECT_EQ(Text(C().ColorEdits[0]), L"255");
-    EXPECT_EQ(Text(C().ColorEdits[1]), L"0");
-    EXPECT_EQ(Text(C().ColorEdits[2]), L"0");
-    EXPECT_TRUE(C().Swatches[8].GetCheck());
+    EXPECT_EQ(Text(L().ColorEdits[0]), L"255");
+    EXPECT_EQ(Text(L().ColorEdits[1]), L"0");
+    EXPECT_EQ(Text(L().ColorEdits[2]), L"0");
+    EXPECT_TRUE(L().Swatches[8].GetCheck());
     Settle();
     EXPECT_EQ(WaitForPixel(420, 260, RGB(255, 0, 0)), RGB(255, 0, 0)) << "the preview shows the colour";
 
     // Typed 300 is cut to 255 by the next tick, and the box corrected.
-    SetWindowTextW(C().ColorEdits[1].Hwnd(), L"300");
-    ASSERT_TRUE(PumpUntil([&] { return Text(C().ColorEdits[1]) == L"255"; }, 3000));
+    SetWindowTextW(L().ColorEdits[1].Hwnd(), L"300");
+    ASSERT_TRUE(PumpUntil([&] { return Text(L().ColorEdits[1]) == L"255"; }, 3000));
     EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x00FFFFu);
-    EXPECT_FALSE(C().Swatches[8].GetCheck()) << "a tick unchecks the swatch";
+    EXPECT_FALSE(L().Swatches[8].GetCheck()) << "a tick unchecks the swatch";
     EXPECT_EQ(dlg->Saved().Group[0].LedColor, 0xFFFFFFu) << "nothing applied";
 }
 
@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, EditBoxesAreLightTextOnTheDarkFieldColourWithOneBrush)
     Settle();
     UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
     HBRUSH first = nullptr;
-    for (const CWindow& edit : C().ColorEdits) {
+    for (const CWindow& edit : L().ColorEdits) {
         // Left of the centred text lies only the edit's background.
         const RECT rc = ChildRect(Hwnd(), edit.Hwnd());
         EXPECT_EQ(WaitForPixel(rc.left + 2, (rc.top + rc.bottom) / 2, CLREDIT_BACK_COLOR), CLREDIT_BACK_COLOR);
@@ -349,9 +349,9 @@ TEST_F(MainWindowTest, PickerTakesTheScreenPixel)
     for (const Case& c : cases) {
         PressBackground(c.x, kPicker.top + 5);
         EXPECT_EQ(dlg->Working().Group[0].LedColor, c.colour);
-        EXPECT_EQ(Text(C().ColorEdits[0]), c.red);
+        EXPECT_EQ(Text(L().ColorEdits[0]), c.red);
     }
-    EXPECT_EQ(Text(C().ColorEdits[1]), L"200");
+    EXPECT_EQ(Text(L().ColorEdits[1]), L"200");
 }
 
 TEST_F(MainWindowTest, StageButtonsChangeOnlyTheStageInEffect)
@@ -361,23 +361,23 @@ TEST_F(MainWindowTest, StageButtonsChangeOnlyTheStageInEffect)
     tagGROUPCONFIG& g = dlg->MutableWorking().Group[0];
     g.LedStage = 2;
     const tagGROUPCONFIG before = g;
-    Click(C().Intensity[2]); // value 3
+    Click(L().Intensity[2]); // value 3
     for (int s = 0; s < kStageCount; ++s) {
         EXPECT_EQ(g.LEDState[s], s == 2 ? 3 : before.LEDState[s]) << s;
         EXPECT_EQ(g.FlashState[s], before.FlashState[s]) << s;
     }
     for (int v = 1; v <= 4; ++v)
-        EXPECT_EQ(C().Intensity[v - 1].GetCheck(), v == 3) << v;
-    Click(C().Pulsation[3]); // value 4
+        EXPECT_EQ(L().Intensity[v - 1].GetCheck(), v == 3) << v;
+    Click(L().Pulsation[3]); // value 4
     EXPECT_EQ(g.FlashState[2], 4);
-    EXPECT_TRUE(C().Pulsation[3].GetCheck());
-    EXPECT_FALSE(C().Pulsation[0].GetCheck());
+    EXPECT_TRUE(L().Pulsation[3].GetCheck());
+    EXPECT_FALSE(L().Pulsation[0].GetCheck());
 
     // A stage the record cannot hold: the click is ignored.
     g.LedStage = 7;
     const tagGROUPCONFIG outside = g;
-    Click(C().Intensity[0]);
-    Click(C().Pulsation[0]);
+    Click(L().Intensity[0]);
+    Click(L().Pulsation[0]);
     EXPECT_EQ(std::memcmp(&g, &outside, sizeof g), 0);
 }
 
@@ -394,7 +394,7 @@ TEST_F(MainWindowTest, ApplyOnTheMacroPageSavesTheNamedMacroFirstAndAlwaysApplie
         Open(&host);
         EXPECT_EQ(M().MacroName.GetText(), c.name);
         Click(C().Tabs[2]);
-        Click(C().Osd);
+        Click(G().Osd);
         Click(C().Tabs[1]);
         Click(C().Apply);
         EXPECT_NE(dlg->Hwnd(), nullptr) << "apply keeps the window open";
@@ -425,7 +425,7 @@ TEST_F(MainWindowTest, AProfileOutsideTheGroupsFromTheDriverHostShowsGroupZero)
     for (int g = 0; g < kGroupCount; ++g)
         EXPECT_EQ(C().GroupButtons[g].GetCheck(), g == 0) << "the button of the group shown, " << g;
     Click(C().Tabs[3]);
-    Click(C().Swatches[8]);
+    Click(L().Swatches[8]);
     EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
     Click(C().Tabs[2]);
     Settle();
@@ -442,7 +442,7 @@ TEST_F(MainWindowTest, TheWindowsOwnWritesIntoTheColourBoxesAreNoCommands)
     ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
     WriteIniInt(ConfigPath(), L"GROUP0", L"LedColor", 0x00FF00);
     SendMessageW(Hwnd(), WM_CFG_LIGHTING_CHANGED, 0, 0);
-    EXPECT_EQ(Text(C().ColorEdits[1]), L"255") << "the boxes show the reload";
+    EXPECT_EQ(Text(L().ColorEdits[1]), L"255") << "the boxes show the reload";
     EXPECT_NE(dlg->KeyFunctionMenu(), nullptr) << "the reload leaves the menu open";
     EXPECT_EQ(dlg->KeyFunctionMenuKey(), 0);
     // A real command still closes it first.
@@ -452,7 +452,7 @@ TEST_F(MainWindowTest, TheWindowsOwnWritesIntoTheColourBoxesAreNoCommands)
     Click(C().Tabs[0]);
     Click(C().FunctionLabels[1]);
     ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
-    SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE), reinterpret_cast<LPARAM>(C().ColorEdits[0].Hwnd()));
+    SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE), reinterpret_cast<LPARAM>(L().ColorEdits[0].Hwnd()));
     EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
 }
 
