@@ -28,19 +28,6 @@ void CDTCfgDlg::BindCommands()
     Bind(c.RestoreDefaults, [this] { OnRestoreDefaults(); });
     Bind(c.Help, [this] { OnHelp(); });
     Bind(c.Minimise, [this] { ShowWindow(Hwnd(), SW_MINIMIZE); });
-    Bind(c.EnterKey, [this] { OnEnterKey(); });
-    for (int i = 0; i < kKeyCount; ++i) {
-        // The key button under the Enter key has no size and does nothing.
-        if (IsProfileKeyPosition(i))
-            Bind(c.Keys[i], [this, i] { OnProfileKey(i); });
-        else
-            Bind(c.Keys[i], [this, i] {
-                if (i != kEnterKeyPosition)
-                    OnKeyButton(i);
-            });
-    }
-    for (int k = 0; k < kMacroKeyCount; ++k)
-        Bind(c.FunctionLabels[k], [this, k] { OpenKeyFunctionMenu(m_controls.FunctionLabels[k], k); });
 }
 
 void CDTCfgDlg::OnGroupButton(int group)

@@ -95,13 +95,6 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     if (RoutePageMessage(msg, wParam, lParam, &pageResult))
         return pageResult;
     switch (msg) {
-    case WM_BMPMENU_SELECT:
-        // A choice is the key page's only; elsewhere it is left to the
-        // default handling.
-        if (m_currentPage != PAGE_MAIN)
-            break;
-        OnKeyFunctionChosen(lParam);
-        return 0;
     case WM_PAINT:
         OnPaint();
         return 0;
@@ -130,10 +123,10 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return OnLightingChanged();
     case WM_DESTROY:
         KillTimer(Hwnd(), TIMER_HOVER);
+        m_keyPage.OnDestroy();
         m_macroPage.OnDestroy();
         m_groupPage.OnDestroy();
         m_lightingPage.OnDestroy();
-        m_keyMenu.reset();
         for (UniqueGpBitmap& background : m_backgrounds)
             background.reset();
         break;

@@ -25,6 +25,7 @@
 #include "MainLogic.h"
 #include "MainSkinItems.h"
 #include "GroupPage.h"
+#include "KeyPage.h"
 #include "LightingPage.h"
 #include "MacroPage.h"
 #include "Page.h"
@@ -41,11 +42,6 @@ struct tagMAINCONTROLS {
     CBitmapBtn Tabs[kPageCount]; // main, macro, advance, colour
     CBitmapBtn Help, Minimise, Close;
     CBitmapBtn TextLabel;
-    // skin_main: the key page.
-    CRgnButton EnterKey;
-    CBitmapBtn Keys[kKeyCount];
-    CBitmapBtn FunctionLabels[kMacroKeyCount];
-    CBitmapBtn KeyPictures[kMacroKeyCount];
 };
 
 // Where the window finds its folders. Empty strings mean the running
@@ -75,8 +71,8 @@ public:
     unsigned CurrentPage() const { return m_currentPage; }
     bool HoverEnabled() const { return m_hoverEnabled; }
     const tagMAINCONTROLS& Controls() const { return m_controls; }
-    const CBmpMenu* KeyFunctionMenu() const { return m_keyMenu.get(); }
-    int KeyFunctionMenuKey() const { return m_menuKey; }
+    const CBmpMenu* KeyFunctionMenu() const { return m_keyPage.Menu(); }
+    int KeyFunctionMenuKey() const { return m_keyPage.MenuKey(); }
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -93,11 +89,6 @@ private:
 
     void ShowPage(unsigned page);
     void RefreshControls();
-    void RefreshKeyPage();
-    // Opens the key-function menu under function label k.
-    void OpenKeyFunctionMenu(const CBitmapBtn& label, int k);
-    // Stores the menu's choice (WM_BMPMENU_SELECT's lParam) for the menu's key.
-    void OnKeyFunctionChosen(LPARAM lParam);
     void SelectGroupButton(int group);
 
     // Layout (MainLayout.cpp).
@@ -105,7 +96,6 @@ private:
     void BuildItems(const tagMAINSKINITEM* rows, size_t count, const SkinSheets& sheets, const std::wstring& ini);
     // Control n of a table row.
     void MakeItem(const tagMAINSKINITEM& row, int n, const SkinSheets& sheets, const std::wstring& ini);
-    void MakeOtherItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const std::wstring& ini);
     CBitmapBtn* ButtonOf(MainItem item, int i);
 
     // Pages, painting, mouse and timers (MainPages.cpp).
@@ -113,8 +103,6 @@ private:
     void OnLButtonDown(WPARAM keys, LPARAM lParam);
     void OnLButtonDblClk(LPARAM lParam);
     void OnTimer(UINT_PTR id);
-    void OnHoverTimer();
-    void SetPageVisible(PageControls controls, bool visible);
     void InvalidateRect(const tagPIXELRECT& rc);
 
     // Commands (MainCommands.cpp).
@@ -129,12 +117,6 @@ private:
     void OnHelp();
     void OnTab(int index);
     void CloseWith(INT_PTR result);
-
-    // Key assignment (KeyAssignment.cpp).
-    void OnKeyButton(int position);
-    void OnEnterKey();
-    void OnProfileKey(int position);
-    void CloseKeyFunctionMenu();
 
     // What the pages are given (PageHost.cpp).
     EditModel& Model() override { return m_model; }
@@ -176,18 +158,15 @@ private:
     unsigned m_currentPage = PAGE_MAIN;
     UniqueGpBitmap m_backgrounds[kPageCount];
     bool m_hoverEnabled = false;
-    int m_menuKey = -1;
 
     tagMAINCONTROLS m_controls;
+    CKeyPage m_keyPage{*this};
     CMacroPage m_macroPage{*this};
     CGroupPage m_groupPage{*this};
     CLightingPage m_lightingPage{*this};
-    // Popups, at most one of each; every command closes them first.
-    std::unique_ptr<CBmpMenu> m_keyMenu;
     // What a click on each control does, bound where the controls are made;
     // a command is found by its sender, never by searching the controls.
     std::unordered_map<HWND, std::function<void()>> m_commands;
-    std::wstring m_profileWord;
 
     HRGN m_region = nullptr; // owned by the window once applied
     UniqueBitmap m_mask;

@@ -13,7 +13,7 @@
 
 void CDTCfgDlg::ClosePopups()
 {
-    CloseKeyFunctionMenu();
+    m_keyPage.ClosePopups();
     m_macroPage.ClosePopups();
 }
 

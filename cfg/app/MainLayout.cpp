@@ -83,9 +83,6 @@ CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
     case MainItem::Minimise: return &c.Minimise;
     case MainItem::Close: return &c.Close;
     case MainItem::TextLabel: return &c.TextLabel;
-    case MainItem::KeyButton: return &c.Keys[i];
-    case MainItem::FunctionLabel: return &c.FunctionLabels[i];
-    case MainItem::KeyPicture: return &c.KeyPictures[i];
     case MainItem::Record:
     case MainItem::DelayCheck:
     case MainItem::MouseChoice:
@@ -112,38 +109,7 @@ void CDTCfgDlg::MakeItem(const tagMAINSKINITEM& row, int n, const SkinSheets& sh
     else if (row.Item != MainItem::EnterKey)
         item = ReadSkinItem(ini, SectionName(row.Section), row.Key + n);
     if (CBitmapBtn* button = ButtonOf(row.Item, i)) {
-        if (row.Item == MainItem::KeyButton && i == kEnterKeyPosition) {
-            // Only the Enter key can be clicked there.
-            item.rcItem.right = item.rcItem.left;
-            item.rcItem.bottom = item.rcItem.top;
-        }
         MakeButton(*button, Hwnd(), item, sheets, row.Look);
-        if (row.Item == MainItem::KeyPicture)
-            button->SetCheck(FALSE);
-        return;
-    }
-    MakeOtherItem(row, i, item, ini);
-}
-
-void CDTCfgDlg::MakeOtherItem(const tagMAINSKINITEM& row, int, const tagSKINITEM&, const std::wstring& ini)
-{
-    HWND self = Hwnd();
-    tagMAINCONTROLS& c = m_controls;
-    switch (row.Item) {
-    case MainItem::EnterKey: {
-        // The Enter key is shaped by its own pictures and placed at the
-        // corner of its item; its size is the picture's.
-        const std::wstring enterNormal = GetSkinImagePath(L"enter_n.bmp");
-        c.EnterKey.SetBitmaps(enterNormal.c_str(), GetSkinImagePath(L"enter_o.bmp").c_str(),
-                              GetSkinImagePath(L"enter_d.bmp").c_str(), enterNormal.c_str());
-        c.EnterKey.Create(self);
-        const tagSKINITEM enter = ReadSkinItem(ini, SectionName(row.Section), row.Key);
-        SetWindowPos(c.EnterKey.Hwnd(), nullptr, enter.rcItem.left, enter.rcItem.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        break;
-    }
-    default:
-        break;
     }
 }
 
@@ -163,8 +129,10 @@ void CDTCfgDlg::BuildMainWindow()
     sheets.Load(mainScreen);
     const SIZE size = sheets.MainSize();
     MoveWindow(Hwnd(), 0, 0, size.cx, size.cy, TRUE);
-    m_profileWord = GetMainSkinText(kProfileWordText);
+    // The frame's controls come first in the main skin's table, then the
+    // key page's.
     BuildItems(kMainSkinItems, std::size(kMainSkinItems), sheets, mainIni);
+    m_keyPage.Build(sheets, mainIni);
     m_backgrounds[PageIndex(PAGE_MAIN)] = std::move(sheets.Main);
 
     struct Page {

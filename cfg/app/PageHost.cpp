@@ -29,6 +29,8 @@ void CDTCfgDlg::WriteControlText(HWND control, const std::wstring& text)
 CPage* CDTCfgDlg::PageObject(unsigned page)
 {
     switch (page) {
+    case PAGE_MAIN:
+        return &m_keyPage;
     case PAGE_MACRO:
         return &m_macroPage;
     case PAGE_ADVANCE:
@@ -44,9 +46,8 @@ bool CDTCfgDlg::RoutePageMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT
 {
     // A page's private messages reach it whichever page is shown: the
     // recorder's hook keeps sending while another page is up.
-    for (CPage* page :
-         {static_cast<CPage*>(&m_macroPage), static_cast<CPage*>(&m_groupPage), static_cast<CPage*>(&m_lightingPage)})
-        if (page->OnMessage(msg, wParam, lParam, result))
+    for (unsigned id : {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR})
+        if (PageObject(id)->OnMessage(msg, wParam, lParam, result))
             return true;
     return false;
 }

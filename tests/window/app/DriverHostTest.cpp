@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, DriverHostProfileAndLightingChangesReachThePages)
     ASSERT_TRUE(PumpUntil([&] { return dlg->Working().Profile == 2; }, 20000));
     EXPECT_TRUE(C().GroupButtons[2].GetCheck());
     EXPECT_FALSE(C().GroupButtons[0].GetCheck());
-    EXPECT_TRUE(C().Keys[0].GetCheck()) << "the key page shows group 2";
+    EXPECT_TRUE(K().Keys[0].GetCheck()) << "the key page shows group 2";
     EXPECT_EQ(dlg->Saved().Profile, 0) << "the saved copy keeps the old group";
 
     ASSERT_TRUE(sim.Command(Hwnd(), L"lighting LedStage=1,LEDState2=2,FlashState2=3,LedColor=65280"));

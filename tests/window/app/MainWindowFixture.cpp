@@ -294,20 +294,14 @@ COLORREF MainWindowTest::WaitForPixel(int x, int y, COLORREF colour)
 
 namespace apptest {
 
-std::vector<HWND> ChildrenAt(HWND window, const RECT& rc)
-{
-    std::vector<HWND> found;
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT r;
-        GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-        if (EqualRect(&r, &rc))
-            found.push_back(child);
-    }
-    return found;
-}
-
 namespace {
+
+// EqualRect is false for two empty rectangles; the button under the Enter key
+// is one.
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 
 // The children of a window with their client rectangles, taken once.
 class ChildSnapshot {
@@ -321,13 +315,31 @@ public:
             m_children.push_back({child, r});
         }
     }
-    // The skinned object of the first child made at rc.
-    template <typename T> T& At(const RECT& rc) const
+    // The skinned object of the first child made at rc, or null.
+    template <typename T> T* Find(const RECT& rc) const
     {
         for (const auto& c : m_children)
-            if (EqualRect(&c.second, &rc))
+            if (SameRect(c.second, rc))
+                if (T* object = dynamic_cast<T*>(CWindow::FromHandle(c.first)))
+                    return object;
+        return nullptr;
+    }
+    // The first child of no size.
+    template <typename T> T& Empty() const
+    {
+        for (const auto& c : m_children)
+            if (c.second.right == c.second.left && c.second.bottom == c.second.top)
                 if (T* object = dynamic_cast<T*>(CWindow::FromHandle(c.first)))
                     return *object;
+        ADD_FAILURE() << "no control of no size";
+        static T none;
+        return none;
+    }
+    // The same where the control must exist.
+    template <typename T> T& At(const RECT& rc) const
+    {
+        if (T* object = Find<T>(rc))
+            return *object;
         ADD_FAILURE() << "no control at " << rc.left << "," << rc.top;
         static T none;
         return none;
@@ -368,6 +380,26 @@ tagMACROPAGEFOUND MainWindowTest::M() const
             button(8),
             button(9),
             w.At<CListBoxEx>(RectFromOrigin(10, 120, 300, 200))};
+}
+
+tagKEYPAGEFOUND MainWindowTest::K() const
+{
+    const ChildSnapshot w(Hwnd());
+    tagKEYPAGEFOUND found = {
+        w.At<CRgnButton>(RectFromOrigin(kEnterCorner.x, kEnterCorner.y, kEnterSize.cx, kEnterSize.cy)), {}, {}, {}};
+    for (int i = 0; i < 160; ++i) {
+        if (i != 70) {
+            found.Keys.Items[i] = &w.At<CBitmapBtn>(KeyRect(i));
+            continue;
+        }
+        // The button under the Enter key has no size.
+        found.Keys.Items[i] = &w.Empty<CBitmapBtn>();
+    }
+    for (int k = 0; k < 6; ++k) {
+        found.FunctionLabels.Items[k] = &w.At<CBitmapBtn>(RectFromOrigin(10 + 120 * k, 300, 110, 20));
+        found.KeyPictures.Items[k] = &w.At<CBitmapBtn>(RectFromOrigin(10 + 120 * k, 330, 30, 30));
+    }
+    return found;
 }
 
 tagGROUPPAGEFOUND MainWindowTest::G() const

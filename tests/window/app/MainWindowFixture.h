@@ -12,6 +12,7 @@
 
 #include "DTCfgDlg.h"
 #include "ListBoxEx.h"
+#include "RgnButton.h"
 #include "TestSupport.h"
 
 namespace apptest {
@@ -35,10 +36,6 @@ RECT KeyRect(int i);
 void WriteBmp(const std::wstring& path, int width, int height, const std::function<COLORREF(int, int)>& colour);
 // Writes the skin set into folder + "skins\".
 void WriteFixtureSkins(const std::wstring& programFolder);
-
-// The children of window whose client rectangle (in window's client
-// coordinates) is rc, in the order they were made.
-std::vector<HWND> ChildrenAt(HWND window, const RECT& rc);
 
 // Controls found among a window's children, in an array's order.
 template <typename T, size_t N> struct tagFOUNDROW {
@@ -68,6 +65,14 @@ struct tagMACROPAGEFOUND {
     const CBitmapBtn& DeleteMacro;
     const CBitmapBtn& MacroName;
     const CListBoxEx& EventList;
+};
+
+// The key page's controls.
+struct tagKEYPAGEFOUND {
+    const CRgnButton& EnterKey;
+    tagFOUNDROW<CBitmapBtn, 160> Keys;
+    tagFOUNDROW<CBitmapBtn, 6> FunctionLabels;
+    tagFOUNDROW<CBitmapBtn, 6> KeyPictures;
 };
 
 // The group page's controls.
@@ -108,6 +113,7 @@ protected:
     HWND Hwnd() const { return dlg->Hwnd(); }
     const tagMAINCONTROLS& C() const { return dlg->Controls(); }
     // The macro page's controls; the test fails when one is missing.
+    tagKEYPAGEFOUND K() const;
     tagMACROPAGEFOUND M() const;
     tagGROUPPAGEFOUND G() const;
     tagLIGHTINGPAGEFOUND L() const;

@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, StartUpLeavesWorkingEqualToSavedAndAnImmediateOkWritesNot
     EXPECT_TRUE(C().GroupButtons[1].GetCheck());
     EXPECT_FALSE(C().GroupButtons[0].GetCheck());
     EXPECT_TRUE(C().Tabs[0].GetCheck());
-    EXPECT_TRUE(C().Keys[0].GetCheck()) << "group 1's first key is remapped";
+    EXPECT_TRUE(K().Keys[0].GetCheck()) << "group 1's first key is remapped";
 
     Click(C().Ok);
     EXPECT_EQ(dlg->Hwnd(), nullptr) << "OK closes the window";
@@ -102,15 +102,15 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
     EXPECT_TRUE(PtInRegion(rgn, 30, 30));
     DeleteObject(rgn);
 
-    const RECT enter = ChildRect(Hwnd(), C().EnterKey.Hwnd());
+    const RECT enter = ChildRect(Hwnd(), K().EnterKey.Hwnd());
     EXPECT_EQ(enter.left, kEnterCorner.x);
     EXPECT_EQ(enter.top, kEnterCorner.y);
     EXPECT_EQ(enter.right - enter.left, kEnterSize.cx) << "sized by its picture, not by the item";
     EXPECT_EQ(enter.bottom - enter.top, kEnterSize.cy);
-    const RECT key70 = ChildRect(Hwnd(), C().Keys[70].Hwnd());
+    const RECT key70 = ChildRect(Hwnd(), K().Keys[70].Hwnd());
     EXPECT_EQ(key70.right - key70.left, 0);
     EXPECT_EQ(key70.bottom - key70.top, 0);
-    const RECT key0 = ChildRect(Hwnd(), C().Keys[0].Hwnd());
+    const RECT key0 = ChildRect(Hwnd(), K().Keys[0].Hwnd());
     EXPECT_EQ(key0.left, KeyRect(0).left);
     const RECT swatch9 = ChildRect(Hwnd(), L().Swatches[9].Hwnd());
     EXPECT_EQ(swatch9.left, 94);
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, EnterEscapeAndTheDialogManagersOkAndCancelNeverClose)
 TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage)
 {
     Open();
-    EXPECT_TRUE(Visible(C().Keys[5]));
+    EXPECT_TRUE(Visible(K().Keys[5]));
     EXPECT_FALSE(Visible(L().Swatches[0]));
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
 
@@ -161,8 +161,8 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     EXPECT_TRUE(ColourTimerRunning(Hwnd()));
     EXPECT_TRUE(Visible(L().Swatches[0]));
     EXPECT_TRUE(Visible(L().ColorEdits[2]));
-    EXPECT_FALSE(Visible(C().Keys[5]));
-    EXPECT_FALSE(Visible(C().EnterKey));
+    EXPECT_FALSE(Visible(K().Keys[5]));
+    EXPECT_FALSE(Visible(K().EnterKey));
     EXPECT_TRUE(Visible(C().Ok)) << "common controls stay";
     EXPECT_FALSE(dlg->HoverEnabled());
 
@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     EXPECT_TRUE(Visible(M().EventList));
     Click(C().Tabs[0]);
     EXPECT_TRUE(dlg->HoverEnabled());
-    EXPECT_TRUE(Visible(C().EnterKey));
+    EXPECT_TRUE(Visible(K().EnterKey));
 }
 
 TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfile)
@@ -200,14 +200,14 @@ TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfil
     EXPECT_TRUE(C().GroupButtons[1].GetCheck());
     EXPECT_FALSE(C().GroupButtons[0].GetCheck());
     // Every page shows group 1 now.
-    EXPECT_EQ(C().Keys[0].GetCheck(), TRUE);
-    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func4");
-    EXPECT_EQ(C().FunctionLabels[1].GetText(), L"Func0");
-    EXPECT_TRUE(C().EnterKey.GetCheck());
+    EXPECT_EQ(K().Keys[0].GetCheck(), TRUE);
+    EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Func4");
+    EXPECT_EQ(K().FunctionLabels[1].GetText(), L"Func0");
+    EXPECT_TRUE(K().EnterKey.GetCheck());
     EXPECT_EQ(Text(L().ColorEdits[0]), L"6"); // red byte of 0x020406
     Click(C().GroupButtons[0]);
-    EXPECT_FALSE(C().EnterKey.GetCheck());
-    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3");
+    EXPECT_FALSE(K().EnterKey.GetCheck());
+    EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Func3");
     Click(C().GroupButtons[1]);
     Click(C().Cancel);
     EXPECT_EQ(dlg->Hwnd(), nullptr);
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, RestoreDefaultsResetsOnlyTheCurrentGroupAndAppliesAtOnce)
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"LedColor", -1), 0x010203);
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"Key1", -1), 20);
     EXPECT_EQ(dlg->Working().Group[1].Key[0], 21);
-    EXPECT_FALSE(C().Keys[0].GetCheck()) << "controls show the factory values";
+    EXPECT_FALSE(K().Keys[0].GetCheck()) << "controls show the factory values";
     EXPECT_EQ(std::memcmp(&dlg->Working().Group[2], &dlg->Saved().Group[2], sizeof(tagGROUPCONFIG)), 0);
 }
 
@@ -420,8 +420,8 @@ TEST_F(MainWindowTest, AProfileOutsideTheGroupsFromTheDriverHostShowsGroupZero)
     WriteIniInt(ConfigPath(), L"Setting", L"Profile", 7);
     SendMessageW(Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
     EXPECT_EQ(dlg->Working().Profile, 7) << "kept as the driver host wrote it";
-    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3") << "group 0's values";
-    EXPECT_FALSE(C().EnterKey.GetCheck());
+    EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Func3") << "group 0's values";
+    EXPECT_FALSE(K().EnterKey.GetCheck());
     for (int g = 0; g < kGroupCount; ++g)
         EXPECT_EQ(C().GroupButtons[g].GetCheck(), g == 0) << "the button of the group shown, " << g;
     Click(C().Tabs[3]);
@@ -438,7 +438,7 @@ TEST_F(MainWindowTest, TheWindowsOwnWritesIntoTheColourBoxesAreNoCommands)
 {
     WriteStartConfig(ConfigPath(), 0);
     Open();
-    Click(C().FunctionLabels[0]);
+    Click(K().FunctionLabels[0]);
     ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
     WriteIniInt(ConfigPath(), L"GROUP0", L"LedColor", 0x00FF00);
     SendMessageW(Hwnd(), WM_CFG_LIGHTING_CHANGED, 0, 0);
@@ -450,7 +450,7 @@ TEST_F(MainWindowTest, TheWindowsOwnWritesIntoTheColourBoxesAreNoCommands)
     EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
     // A box the user types into still reads as a command.
     Click(C().Tabs[0]);
-    Click(C().FunctionLabels[1]);
+    Click(K().FunctionLabels[1]);
     ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
     SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE), reinterpret_cast<LPARAM>(L().ColorEdits[0].Hwnd()));
     EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
@@ -460,19 +460,19 @@ TEST_F(MainWindowTest, HoveringAFunctionLabelLightsItsKeyPicture)
 {
     Open();
     RECT label;
-    GetWindowRect(C().FunctionLabels[3].Hwnd(), &label);
+    GetWindowRect(K().FunctionLabels[3].Hwnd(), &label);
     SetCursorPos((label.left + label.right) / 2, (label.top + label.bottom) / 2);
-    ASSERT_TRUE(PumpUntil([&] { return C().KeyPictures[3].GetCheck() == TRUE; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return K().KeyPictures[3].GetCheck() == TRUE; }, 3000));
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(C().KeyPictures[k].GetCheck(), k == 3) << k;
+        EXPECT_EQ(K().KeyPictures[k].GetCheck(), k == 3) << k;
     POINT away = {5, 5};
     ClientToScreen(Hwnd(), &away);
     SetCursorPos(away.x + 300, away.y + 200);
-    EXPECT_TRUE(PumpUntil([&] { return C().KeyPictures[3].GetCheck() == FALSE; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return K().KeyPictures[3].GetCheck() == FALSE; }, 3000));
 
     // Not on the other pages.
     Click(C().Tabs[1]);
     SetCursorPos((label.left + label.right) / 2, (label.top + label.bottom) / 2);
     SendMessageW(Hwnd(), WM_TIMER, TIMER_HOVER, 0); // a hover tick, which must do nothing here
-    EXPECT_FALSE(C().KeyPictures[3].GetCheck());
+    EXPECT_FALSE(K().KeyPictures[3].GetCheck());
 }
