@@ -20,7 +20,6 @@ void CDTCfgDlg::BindCommands()
     Bind(c.Apply, [this] { OnApply(); });
     for (int i = 0; i < kGroupCount; ++i) {
         Bind(c.GroupButtons[i], [this, i] { OnGroupButton(i); });
-        Bind(c.WinKeys[i], [this, i] { OnWinKey(i); });
     }
     for (int i = 0; i < kPageCount; ++i)
         Bind(c.Tabs[i], [this, i] { OnTab(i); });
@@ -29,34 +28,6 @@ void CDTCfgDlg::BindCommands()
     Bind(c.RestoreDefaults, [this] { OnRestoreDefaults(); });
     Bind(c.Help, [this] { OnHelp(); });
     Bind(c.Minimise, [this] { ShowWindow(Hwnd(), SW_MINIMIZE); });
-    Bind(c.Osd, [this] { OnOsd(); });
-    for (int v = 1; v <= 4; ++v) {
-        Bind(c.Intensity[v - 1], [this, v] { OnStageButton(true, v); });
-        Bind(c.Pulsation[v - 1], [this, v] { OnStageButton(false, v); });
-    }
-    for (int j = 0; j < kSwatchCount; ++j)
-        Bind(c.Swatches[j], [this, j] { OnSwatch(j); });
-    Bind(c.EnterKey, [this] { OnEnterKey(); });
-    for (int i = 0; i < kKeyCount; ++i) {
-        // The key button under the Enter key has no size and does nothing.
-        if (IsProfileKeyPosition(i))
-            Bind(c.Keys[i], [this, i] { OnProfileKey(i); });
-        else
-            Bind(c.Keys[i], [this, i] {
-                if (i != kEnterKeyPosition)
-                    OnKeyButton(i);
-            });
-    }
-    for (int k = 0; k < kMacroKeyCount; ++k)
-        Bind(c.FunctionLabels[k], [this, k] { OpenKeyFunctionMenu(m_controls.FunctionLabels[k], k); });
-    Bind(c.Record, [this] { OnRecord(); });
-    Bind(c.DelayCheck, [this] { OnDelayCheck(); });
-    for (int i = 0; i < 3; ++i)
-        Bind(c.MouseChoice[i], [this, i] { OnMouseChoice(i); });
-    Bind(c.InsertClick, [this] { OnInsertClick(); });
-    Bind(c.SaveMacro, [this] { OnNewMacro(); });
-    Bind(c.DeleteMacro, [this] { OnDeleteMacro(); });
-    Bind(c.MacroName, [this] { OnChooseMacro(); });
 }
 
 void CDTCfgDlg::OnGroupButton(int group)
@@ -65,16 +36,4 @@ void CDTCfgDlg::OnGroupButton(int group)
     RefreshControls();
     if (m_currentPage == PAGE_ADVANCE)
         InvalidateRect(GroupRowsArea());
-}
-
-void CDTCfgDlg::OnWinKey(int group)
-{
-    m_model.ToggleWinKey(group);
-    m_controls.WinKeys[group].SetCheck(m_model.Working().Group[group].WinKey != 0);
-}
-
-void CDTCfgDlg::OnOsd()
-{
-    m_model.ToggleOsd();
-    m_controls.Osd.SetCheck(m_model.Working().OSDEnabled != 0);
 }

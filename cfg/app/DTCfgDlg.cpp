@@ -15,8 +15,7 @@
 #include "SkinImages.h"
 
 CDTCfgDlg::CDTCfgDlg(tagSTARTUPFOLDERS folders, IDriverHostLink* host)
-    : CDialogBase(IDD_MAIN), m_folders(std::move(folders)), m_host(host),
-      m_colorEditBrush(CreateSolidBrush(CLREDIT_BACK_COLOR))
+    : CDialogBase(IDD_MAIN), m_folders(std::move(folders)), m_host(host)
 {
     if (!m_host) {
         m_ownHost = std::make_unique<CWindowDriverHostLink>();
@@ -76,14 +75,6 @@ BOOL CDTCfgDlg::OnInitDialog()
     m_model.Load(loaded);
     ShowPage(PAGE_MAIN);
     RefreshControls();
-    CListBoxEx& list = m_controls.EventList;
-    list.m_highlightColor = kEventListHighlight;
-    list.m_backgroundBrush.Reset(CreateSolidBrush(RGB(0, 0, 0)));
-    list.Invalidate();
-    list.m_textColor = kEventListText;
-    list.m_selectedTextColor = kEventListSelectedText;
-    list.Invalidate();
-    list.m_selectMode = TRUE;
     SetWindowTextW(Hwnd(), kMainWindowTitle);
     SetTimer(Hwnd(), TIMER_HOVER, TIMER_HOVER_MS, nullptr);
     return TRUE;
@@ -100,20 +91,10 @@ bool CDTCfgDlg::PreTranslateMessage(MSG* msg)
 
 LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT pageResult = 0;
+    if (RoutePageMessage(msg, wParam, lParam, &pageResult))
+        return pageResult;
     switch (msg) {
-    case WM_HOOK_KEY:
-        return OnHookKey(wParam, lParam);
-    case WM_BMPMENU_SELECT:
-        // A choice is the key page's only; elsewhere it is left to the
-        // default handling.
-        if (m_currentPage != PAGE_MAIN)
-            break;
-        OnKeyFunctionChosen(lParam);
-        return 0;
-    case WM_MACRONAME_SELECT:
-        return OnMacroNameSelect(wParam);
-    case WM_MACROEDIT_SELECT:
-        return OnMacroEditSelect(wParam, lParam);
     case WM_PAINT:
         OnPaint();
         return 0;
@@ -140,21 +121,12 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CFG_LIGHTING_CHANGED:
         DropQueued(msg);
         return OnLightingChanged();
-    case WM_LISTBOX_RCLICK:
-        return OnListBoxRClick(wParam);
-    case WM_CTLCOLOREDIT:
-        if (LRESULT brush = OnColorEditColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
-            return brush;
-        break;
     case WM_DESTROY:
         KillTimer(Hwnd(), TIMER_HOVER);
-        KillTimer(Hwnd(), TIMER_RGB_EDIT);
-        KillTimer(Hwnd(), TIMER_RECORD_BLINK);
-        if (m_recording)
-            RemoveHook();
-        m_keyMenu.reset();
-        m_nameMenu.reset();
-        m_editMenu.reset();
+        m_keyPage.OnDestroy();
+        m_macroPage.OnDestroy();
+        m_groupPage.OnDestroy();
+        m_lightingPage.OnDestroy();
         for (UniqueGpBitmap& background : m_backgrounds)
             background.reset();
         break;
@@ -177,12 +149,4 @@ void CDTCfgDlg::DropQueued(UINT msg)
     MSG queued;
     while (PeekMessageW(&queued, Hwnd(), msg, msg, PM_NOREMOVE))
         PeekMessageW(&queued, Hwnd(), msg, msg, PM_REMOVE);
-}
-
-void CDTCfgDlg::SetEditText(HWND edit, const std::wstring& text)
-{
-    const bool was = m_writingControls;
-    m_writingControls = true;
-    SetWindowTextW(edit, text.c_str());
-    m_writingControls = was;
 }

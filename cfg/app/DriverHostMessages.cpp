@@ -16,10 +16,8 @@ LRESULT CDTCfgDlg::OnProfileChanged()
 LRESULT CDTCfgDlg::OnLightingChanged()
 {
     ReloadLightingFromIni(m_model.Working(), m_model.Saved(), ConfigIniPath());
-    RefreshLighting();
-    // The edit boxes are read back into the colour every 300 ms; they must
-    // show the reloaded colour, or the next tick would undo the reload.
-    SetColorEdits(Group().LedColor);
-    InvalidatePreview();
+    // The edit boxes are read back into the colour every 300 ms; the page
+    // shows the reloaded colour in them, or the next tick would undo it.
+    m_lightingPage.Refresh();
     return 0;
 }

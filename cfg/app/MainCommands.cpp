@@ -13,8 +13,8 @@
 
 void CDTCfgDlg::ClosePopups()
 {
-    CloseKeyFunctionMenu();
-    CloseMacroPopups();
+    m_keyPage.ClosePopups();
+    m_macroPage.ClosePopups();
 }
 
 bool CDTCfgDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -55,9 +55,8 @@ void CDTCfgDlg::OnTab(int index)
 
 void CDTCfgDlg::OnApply()
 {
-    const std::wstring name = m_controls.MacroName.GetText();
-    if (PlanApply(m_currentPage, name).WriteMacro)
-        WriteMacroFile(name, m_macro);
+    if (CPage* page = PageObject(m_currentPage))
+        page->BeforeApply();
     RefreshMacroKeys(Group());
     ApplyConfig();
 }

@@ -83,29 +83,17 @@ CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
     case MainItem::Minimise: return &c.Minimise;
     case MainItem::Close: return &c.Close;
     case MainItem::TextLabel: return &c.TextLabel;
-    case MainItem::KeyButton: return &c.Keys[i];
-    case MainItem::FunctionLabel: return &c.FunctionLabels[i];
-    case MainItem::KeyPicture: return &c.KeyPictures[i];
-    case MainItem::Record: return &c.Record;
-    case MainItem::DelayCheck: return &c.DelayCheck;
-    case MainItem::MouseChoice: return &c.MouseChoice[i];
-    case MainItem::InsertClick: return &c.InsertClick;
-    case MainItem::SaveMacro: return &c.SaveMacro;
-    case MainItem::DeleteMacro: return &c.DeleteMacro;
-    case MainItem::MacroName: return &c.MacroName;
-    case MainItem::MacroLabel: return &c.MacroLabels[i];
-    case MainItem::Osd: return &c.Osd;
-    case MainItem::WinKey: return &c.WinKeys[i];
-    case MainItem::AdvanceLabel: return &c.AdvanceLabels[i];
-    case MainItem::Intensity: return &c.Intensity[i];
-    case MainItem::Pulsation: return &c.Pulsation[i];
-    case MainItem::Swatch: return &c.Swatches[i];
-    case MainItem::ColorLabel: return &c.ColorLabels[i];
+    case MainItem::Record:
+    case MainItem::DelayCheck:
+    case MainItem::MouseChoice:
+    case MainItem::InsertClick:
+    case MainItem::SaveMacro:
+    case MainItem::DeleteMacro:
+    case MainItem::MacroName:
+    case MainItem::MacroLabel:
     case MainItem::EnterKey:
     case MainItem::EventList:
-    case MainItem::ColorEdit:
-    case MainItem::Preview:
-    case MainItem::Picker:
+    default:
         break;
     }
     // clang-format on
@@ -121,61 +109,7 @@ void CDTCfgDlg::MakeItem(const tagMAINSKINITEM& row, int n, const SkinSheets& sh
     else if (row.Item != MainItem::EnterKey)
         item = ReadSkinItem(ini, SectionName(row.Section), row.Key + n);
     if (CBitmapBtn* button = ButtonOf(row.Item, i)) {
-        if (row.Item == MainItem::KeyButton && i == kEnterKeyPosition) {
-            // Only the Enter key can be clicked there.
-            item.rcItem.right = item.rcItem.left;
-            item.rcItem.bottom = item.rcItem.top;
-        }
         MakeButton(*button, Hwnd(), item, sheets, row.Look);
-        if (row.Item == MainItem::KeyPicture)
-            button->SetCheck(FALSE);
-        if (row.Item == MainItem::Record) {
-            m_recordIdleCaption = item.szCaption;
-            m_recordingCaption = ReadSkinText(ini, SKIN_SECTION_BUTTONSTRING, 1);
-        }
-        return;
-    }
-    MakeOtherItem(row, i, item, ini);
-}
-
-void CDTCfgDlg::MakeOtherItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const std::wstring& ini)
-{
-    HWND self = Hwnd();
-    tagMAINCONTROLS& c = m_controls;
-    switch (row.Item) {
-    case MainItem::EnterKey: {
-        // The Enter key is shaped by its own pictures and placed at the
-        // corner of its item; its size is the picture's.
-        const std::wstring enterNormal = GetSkinImagePath(L"enter_n.bmp");
-        c.EnterKey.SetBitmaps(enterNormal.c_str(), GetSkinImagePath(L"enter_o.bmp").c_str(),
-                              GetSkinImagePath(L"enter_d.bmp").c_str(), enterNormal.c_str());
-        c.EnterKey.Create(self);
-        const tagSKINITEM enter = ReadSkinItem(ini, SectionName(row.Section), row.Key);
-        SetWindowPos(c.EnterKey.Hwnd(), nullptr, enter.rcItem.left, enter.rcItem.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        break;
-    }
-    case MainItem::EventList:
-        // The macro recorder and editor fill this list; it is hidden until
-        // its page is shown.
-        c.EventList.Create(item.rcItem, self, kEventListId, LISTBOX_EX_STYLE);
-        ShowWindow(c.EventList.Hwnd(), SW_HIDE);
-        c.EventList.m_notifyWnd = self;
-        c.EventList.m_rclickOff = FALSE;
-        break;
-    case MainItem::ColorEdit:
-        c.ColorEdits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem, self,
-                               SKIN_BUTTON_ID);
-        SendMessageW(c.ColorEdits[i].Hwnd(), EM_LIMITTEXT, kColorEditMaxChars, 0);
-        break;
-    case MainItem::Preview:
-        c.Preview = item.rcItem;
-        break;
-    case MainItem::Picker:
-        c.Picker = item.rcItem;
-        break;
-    default:
-        break;
     }
 }
 
@@ -195,8 +129,10 @@ void CDTCfgDlg::BuildMainWindow()
     sheets.Load(mainScreen);
     const SIZE size = sheets.MainSize();
     MoveWindow(Hwnd(), 0, 0, size.cx, size.cy, TRUE);
-    m_profileWord = GetMainSkinText(kProfileWordText);
+    // The frame's controls come first in the main skin's table, then the
+    // key page's.
     BuildItems(kMainSkinItems, std::size(kMainSkinItems), sheets, mainIni);
+    m_keyPage.Build(sheets, mainIni);
     m_backgrounds[PageIndex(PAGE_MAIN)] = std::move(sheets.Main);
 
     struct Page {
@@ -215,7 +151,7 @@ void CDTCfgDlg::BuildMainWindow()
         // Only the main skin's mask shapes the window; the others are read
         // with the rest of their screen section and left.
         sheets.Load(ReadSkinScreen(ini, SKIN_KEY_DISABLED));
-        BuildItems(page.Items, page.Count, sheets, ini);
+        PageObject(page.Id)->Build(sheets, ini);
         m_backgrounds[PageIndex(page.Id)] = std::move(sheets.Main);
     }
     sheets.ReleaseStateSheets();

@@ -68,18 +68,18 @@ TEST_F(MainWindowTest, DriverHostProfileAndLightingChangesReachThePages)
     ASSERT_TRUE(PumpUntil([&] { return dlg->Working().Profile == 2; }, 20000));
     EXPECT_TRUE(C().GroupButtons[2].GetCheck());
     EXPECT_FALSE(C().GroupButtons[0].GetCheck());
-    EXPECT_TRUE(C().Keys[0].GetCheck()) << "the key page shows group 2";
+    EXPECT_TRUE(K().Keys[0].GetCheck()) << "the key page shows group 2";
     EXPECT_EQ(dlg->Saved().Profile, 0) << "the saved copy keeps the old group";
 
     ASSERT_TRUE(sim.Command(Hwnd(), L"lighting LedStage=1,LEDState2=2,FlashState2=3,LedColor=65280"));
     ASSERT_TRUE(PumpUntil([&] { return dlg->Working().Group[2].LedColor == 65280u; }, 20000));
     EXPECT_EQ(dlg->Working().Group[2].LedStage, 1);
-    EXPECT_TRUE(C().Intensity[1].GetCheck());
-    EXPECT_TRUE(C().Pulsation[2].GetCheck());
-    EXPECT_FALSE(C().Intensity[3].GetCheck());
+    EXPECT_TRUE(L().Intensity[1].GetCheck());
+    EXPECT_TRUE(L().Pulsation[2].GetCheck());
+    EXPECT_FALSE(L().Intensity[3].GetCheck());
     // The edit boxes follow the reload, so the next tick keeps the new colour.
     wchar_t green[8] = {};
-    GetWindowTextW(C().ColorEdits[1].Hwnd(), green, 8);
+    GetWindowTextW(L().ColorEdits[1].Hwnd(), green, 8);
     EXPECT_STREQ(green, L"255");
     SendMessageW(Hwnd(), WM_TIMER, TIMER_RGB_EDIT, 0); // the next colour tick
     EXPECT_EQ(dlg->Working().Group[2].LedColor, 65280u);

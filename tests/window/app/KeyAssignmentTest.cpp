@@ -48,7 +48,7 @@ TEST_F(KeyFlowTest, KeyDialogCapturesAKeyClearsItAndCancelKeepsIt)
         {"Enter key cleared", 70, true, true, 0},
     };
     for (const Case& c : cases) {
-        const CWindow& button = c.position == 70 ? static_cast<const CWindow&>(C().EnterKey) : C().Keys[c.position];
+        const CWindow& button = c.position == 70 ? static_cast<const CWindow&>(K().EnterKey) : K().Keys[c.position];
         bool hoverDuring = true;
         int shownValue = -1;
         const int before = dlg->Working().Group[0].Key[c.position];
@@ -72,7 +72,7 @@ TEST_F(KeyFlowTest, KeyDialogCapturesAKeyClearsItAndCancelKeepsIt)
                       }});
         const int stored = dlg->Working().Group[0].Key[c.position];
         EXPECT_EQ(stored, c.expected) << c.what;
-        const BOOL checked = c.position == 70 ? C().EnterKey.GetCheck() : C().Keys[c.position].GetCheck();
+        const BOOL checked = c.position == 70 ? K().EnterKey.GetCheck() : K().Keys[c.position].GetCheck();
         EXPECT_EQ(checked != FALSE, c.expected != 0) << c.what;
         EXPECT_EQ(TooltipTextOf(button.Hwnd()), c.expected ? KeyCodeName(c.expected) : L"") << c.what;
         EXPECT_TRUE(dlg->HoverEnabled()) << c.what;
@@ -98,7 +98,7 @@ TEST_F(KeyFlowTest, ProfileKeysStoreTheProfileInTheirFixedMode)
     for (const auto& c : cases) {
         int mode = 0;
         bool hoverDuring = true;
-        ScriptDialogs([&] { Click(C().Keys[c.position]); }, {[&](HWND hwnd) {
+        ScriptDialogs([&] { Click(K().Keys[c.position]); }, {[&](HWND hwnd) {
                           auto* dialog = DialogObject<CInstantDlg>(hwnd);
                           ASSERT_NE(dialog, nullptr);
                           mode = dialog->Mode();
@@ -114,31 +114,31 @@ TEST_F(KeyFlowTest, ProfileKeysStoreTheProfileInTheirFixedMode)
         EXPECT_FALSE(hoverDuring) << c.position;
         EXPECT_TRUE(dlg->HoverEnabled()) << c.position;
         EXPECT_EQ(dlg->Working().Group[0].Key[c.position], 2) << c.position;
-        EXPECT_TRUE(C().Keys[c.position].GetCheck()) << c.position;
-        EXPECT_EQ(TooltipTextOf(C().Keys[c.position].Hwnd()), L"Profile 2") << c.position;
+        EXPECT_TRUE(K().Keys[c.position].GetCheck()) << c.position;
+        EXPECT_EQ(TooltipTextOf(K().Keys[c.position].Hwnd()), L"Profile 2") << c.position;
     }
     // Cleared in the dialog: unchecked, 0, no tooltip.
-    ScriptDialogs([&] { Click(C().Keys[91]); }, {[&](HWND hwnd) {
+    ScriptDialogs([&] { Click(K().Keys[91]); }, {[&](HWND hwnd) {
                       auto* dialog = DialogObject<CInstantDlg>(hwnd);
                       ASSERT_NE(dialog, nullptr);
                       dlgtest::Click(hwnd, dialog->ClearButton().Hwnd());
                       PostClick(hwnd, dialog->OkButton().Hwnd());
                   }});
     EXPECT_EQ(dlg->Working().Group[0].Key[91], 0);
-    EXPECT_FALSE(C().Keys[91].GetCheck());
-    EXPECT_EQ(TooltipTextOf(C().Keys[91].Hwnd()), L"");
+    EXPECT_FALSE(K().Keys[91].GetCheck());
+    EXPECT_EQ(TooltipTextOf(K().Keys[91].Hwnd()), L"");
 }
 
 TEST_F(KeyFlowTest, KeyFunctionMenuOffersItsItemsInOrderUnderTheLabel)
 {
     Open();
-    Click(C().FunctionLabels[2]);
+    Click(K().FunctionLabels[2]);
     const CBmpMenu* menu = dlg->KeyFunctionMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(dlg->KeyFunctionMenuKey(), 2);
     EXPECT_FALSE(dlg->HoverEnabled());
     RECT label, window;
-    GetWindowRect(C().FunctionLabels[2].Hwnd(), &label);
+    GetWindowRect(K().FunctionLabels[2].Hwnd(), &label);
     GetWindowRect(menu->Hwnd(), &window);
     EXPECT_EQ(window.left, label.left);
     EXPECT_EQ(window.top, label.bottom);
@@ -156,7 +156,7 @@ TEST_F(KeyFlowTest, KeyFunctionMenuOffersItsItemsInOrderUnderTheLabel)
     EXPECT_EQ(std::wstring(items[1].szText), L"Func14");
 
     // A second label replaces the menu; any other command closes it.
-    Click(C().FunctionLabels[4]);
+    Click(K().FunctionLabels[4]);
     EXPECT_NE(dlg->KeyFunctionMenu(), nullptr);
     EXPECT_EQ(dlg->KeyFunctionMenuKey(), 4);
     Click(C().Tabs[0]);
@@ -180,13 +180,13 @@ TEST_F(KeyFlowTest, BuiltInChoicesSetOnlyTheFunctionCode)
     } cases[] = {{Choice(14, 5), 5}, {Choice(15, 2), 2}, {Choice(16, 13), 13}, {Choice(0, 0), 0}};
     for (const auto& c : cases) {
         const tagMACROKEY before = key;
-        Click(C().FunctionLabels[1]);
+        Click(K().FunctionLabels[1]);
         ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
         PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, c.choice);
         testsupport::PumpPending();
         EXPECT_EQ(key.ButtonFunc, c.func);
         EXPECT_TRUE(SameApartFromFunction(key, before)) << c.func;
-        EXPECT_EQ(C().FunctionLabels[1].GetText(), L"Func" + std::to_wstring(c.func));
+        EXPECT_EQ(K().FunctionLabels[1].GetText(), L"Func" + std::to_wstring(c.func));
         EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
         EXPECT_EQ(dlg->KeyFunctionMenuKey(), -1);
         EXPECT_TRUE(dlg->HoverEnabled());
@@ -195,7 +195,7 @@ TEST_F(KeyFlowTest, BuiltInChoicesSetOnlyTheFunctionCode)
     PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, Choice(14, 6));
     testsupport::PumpPending();
     EXPECT_EQ(key.ButtonFunc, 0);
-    Click(C().FunctionLabels[1]);
+    Click(K().FunctionLabels[1]);
     Click(C().Tabs[1]);
     PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, Choice(14, 6));
     testsupport::PumpPending();
@@ -207,13 +207,13 @@ TEST_F(KeyFlowTest, ProgramItemStoresTheChosenFileAndCancelKeepsTheKey)
     Open();
     tagMACROKEY& key = dlg->MutableWorking().Group[0].MacroKey[0];
     const tagMACROKEY before = key;
-    const std::wstring label = C().FunctionLabels[0].GetText();
+    const std::wstring label = K().FunctionLabels[0].GetText();
     const std::wstring run = program.File(L"Run.exe");
     testsupport::WriteFileBytes(run, "MZ");
     wchar_t programFiles[MAX_PATH] = {};
     ExpandEnvironmentStringsW(L"%ProgramFiles%", programFiles, MAX_PATH);
     for (const std::wstring& answer : {std::wstring(), run}) {
-        Click(C().FunctionLabels[0]);
+        Click(K().FunctionLabels[0]);
         std::wstring folder;
         ScriptDialogs(
             [&] {
@@ -224,11 +224,11 @@ TEST_F(KeyFlowTest, ProgramItemStoresTheChosenFileAndCancelKeepsTheKey)
         EXPECT_EQ(lstrcmpiW(folder.c_str(), programFiles), 0) << folder;
         if (answer.empty()) {
             EXPECT_EQ(std::memcmp(&key, &before, sizeof key), 0) << "cancel changes nothing";
-            EXPECT_EQ(C().FunctionLabels[0].GetText(), label);
+            EXPECT_EQ(K().FunctionLabels[0].GetText(), label);
         } else {
             EXPECT_EQ(key.ButtonFunc, 18);
             EXPECT_EQ(lstrcmpiW(key.Path, run.c_str()), 0) << key.Path;
-            EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Run");
+            EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Run");
         }
         EXPECT_TRUE(dlg->HoverEnabled());
     }
@@ -247,7 +247,7 @@ TEST_F(KeyFlowTest, MacroItemStoresTheMacroItsCountAndTheDriverHostForm)
     for (const auto& c : cases) {
         tagMACROKEY& key = dlg->MutableWorking().Group[0].MacroKey[3];
         wcscpy(key.Path, L"C:\\keep.exe");
-        Click(C().FunctionLabels[3]);
+        Click(K().FunctionLabels[3]);
         ScriptDialogs(
             [&] {
                 PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, Choice(17, 0));
@@ -273,7 +273,7 @@ TEST_F(KeyFlowTest, MacroItemStoresTheMacroItsCountAndTheDriverHostForm)
         const uint8_t info[] = {0x02, 0x04, 0x80, 0x04, 0, 0};
         EXPECT_EQ(std::memcmp(key.KeyInfo, info, sizeof info), 0);
         EXPECT_STREQ(key.Path, L"C:\\keep.exe");
-        EXPECT_EQ(C().FunctionLabels[3].GetText(), L"Combo");
+        EXPECT_EQ(K().FunctionLabels[3].GetText(), L"Combo");
     }
 }
 

@@ -34,9 +34,9 @@ protected:
     // The new-macro command with the name typed into its dialog.
     void NewMacro(const std::wstring& name)
     {
-        ScriptDialogs([&] { Click(C().SaveMacro); }, {[&](HWND hwnd) { TypeNewName(hwnd, name); }});
+        ScriptDialogs([&] { Click(M().SaveMacro); }, {[&](HWND hwnd) { TypeNewName(hwnd, name); }});
     }
-    std::vector<tagLISTLINE> Lines() const { return ListLines(C().EventList.Hwnd()); }
+    std::vector<tagLISTLINE> Lines() const { return ListLines(M().EventList.Hwnd()); }
     bool Enabled(const CWindow& w) const { return IsWindowEnabled(w.Hwnd()) != FALSE; }
 };
 
@@ -45,15 +45,15 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
     Open();
     Click(C().Tabs[1]);
     NewMacro(L"Rec");
-    ASSERT_EQ(C().MacroName.GetText(), L"Rec");
+    ASSERT_EQ(M().MacroName.GetText(), L"Rec");
     EXPECT_EQ(MacroCount(L"Rec"), 0) << "the new macro's file exists, empty";
 
-    Click(C().Record);
-    ASSERT_EQ(C().Record.GetText(), L"Stop");
+    Click(M().Record);
+    ASSERT_EQ(M().Record.GetText(), L"Stop");
     for (const CBitmapBtn* w :
-         {&C().SaveMacro, &C().DeleteMacro, &C().MacroName, &C().InsertClick, &C().Ok, &C().Apply})
+         {&M().SaveMacro, &M().DeleteMacro, &M().MacroName, &M().InsertClick, &C().Ok, &C().Apply})
         EXPECT_FALSE(Enabled(*w));
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return C().Record.m_blinkMode != FALSE; }, 3000)) << "the button blinks";
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return M().Record.m_blinkMode != FALSE; }, 3000)) << "the button blinks";
 
     const int a = KeyCodeFromVirtualKey('A');
     HookKey('A', 0);
@@ -61,10 +61,10 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
     HookKey('A', 0x80);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{{KeyCodeName(a), 137}, {KeyCodeName(a), 136}}));
 
-    Click(C().Record);
-    EXPECT_EQ(C().Record.GetText(), L"M1");
-    EXPECT_FALSE(C().Record.m_blinkMode);
-    EXPECT_TRUE(Enabled(C().Ok) && Enabled(C().Apply) && Enabled(C().SaveMacro) && Enabled(C().MacroName));
+    Click(M().Record);
+    EXPECT_EQ(M().Record.GetText(), L"M1");
+    EXPECT_FALSE(M().Record.m_blinkMode);
+    EXPECT_TRUE(Enabled(C().Ok) && Enabled(C().Apply) && Enabled(M().SaveMacro) && Enabled(M().MacroName));
     EXPECT_EQ(MacroCount(L"Rec"), 2);
     EXPECT_EQ(MacroEvents(L"Rec").substr(0, 6), std::string({1, static_cast<char>(a), 0, static_cast<char>(a), 0, 0}));
 
@@ -78,17 +78,17 @@ TEST_F(MacroPageTest, AStopWithAKeyHeldWarnsAndSavesNothing)
     Open();
     Click(C().Tabs[1]);
     NewMacro(L"Held");
-    Click(C().Record);
+    Click(M().Record);
     HookKey('B', 0);
     std::wstring message;
-    ScriptDialogs([&] { Click(C().Record); }, {[&](HWND hwnd) {
+    ScriptDialogs([&] { Click(M().Record); }, {[&](HWND hwnd) {
                       auto* warning = DialogObject<CWarningDlg>(hwnd);
                       ASSERT_NE(warning, nullptr);
                       message = warning->MessageLabel().GetText();
                       PostClick(hwnd, warning->OkButton().Hwnd());
                   }});
     EXPECT_EQ(message, L"Keys held");
-    EXPECT_EQ(C().Record.GetText(), L"M1");
+    EXPECT_EQ(M().Record.GetText(), L"M1");
     EXPECT_EQ(MacroCount(L"Held"), 0);
     EXPECT_TRUE(Lines().empty());
     HookKey('C', 0);
@@ -107,25 +107,25 @@ TEST_F(MacroPageTest, NameListLoadsTheChosenMacroAndIgnoresAnIndexPastTheList)
                {1, static_cast<uint8_t>(a), 3, 0xFF, 0, static_cast<uint8_t>(a), 0x00, 240, 0x80, 240});
     Open();
     Click(C().Tabs[1]);
-    Click(C().MacroName);
-    ASSERT_NE(dlg->MacroNameMenu(), nullptr);
+    Click(M().MacroName);
+    ASSERT_TRUE(PopupListOpen());
     PostMessageW(Hwnd(), WM_MACRONAME_SELECT, 5, 0);
     testsupport::PumpPending();
-    EXPECT_EQ(dlg->MacroNameMenu(), nullptr);
-    EXPECT_EQ(C().MacroName.GetText(), L"");
+    EXPECT_FALSE(PopupListOpen());
+    EXPECT_EQ(M().MacroName.GetText(), L"");
     EXPECT_TRUE(Lines().empty());
 
-    Click(C().MacroName);
+    Click(M().MacroName);
     PostMessageW(Hwnd(), WM_MACRONAME_SELECT, 0, 0);
     testsupport::PumpPending();
-    EXPECT_EQ(C().MacroName.GetText(), L"Two");
+    EXPECT_EQ(M().MacroName.GetText(), L"Two");
     const std::wstring mouse = KeyCodeName(240);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{{KeyCodeName(a), 137},
                                                  {L"150 MS", 0},
                                                  {KeyCodeName(a), 136},
                                                  {mouse, 136}, // a mouse press has bit 0 clear
                                                  {mouse, 136}}));
-    EXPECT_EQ(SendMessageW(C().EventList.Hwnd(), LB_GETCURSEL, 0, 0), 4);
+    EXPECT_EQ(SendMessageW(M().EventList.Hwnd(), LB_GETCURSEL, 0, 0), 4);
 }
 
 TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
@@ -134,7 +134,7 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
     WriteMacro(data.File(L"Macros\\D.ini"), {1, static_cast<uint8_t>(a), 3, 0xFF, 0, static_cast<uint8_t>(a)});
     Open();
     Click(C().Tabs[1]);
-    Click(C().MacroName);
+    Click(M().MacroName);
     PostMessageW(Hwnd(), WM_MACRONAME_SELECT, 0, 0);
     testsupport::PumpPending();
     ASSERT_EQ(Lines().size(), 3u);
@@ -142,7 +142,7 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
     // A key line opens nothing.
     PostMessageW(Hwnd(), kListRClick, 0, 137);
     testsupport::PumpPending();
-    EXPECT_EQ(dlg->MacroEditMenu(), nullptr);
+    EXPECT_FALSE(PopupListOpen());
 
     const struct {
         const wchar_t* typed;
@@ -151,7 +151,7 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
     for (const auto& c : cases) {
         PostMessageW(Hwnd(), kListRClick, 1, 0);
         testsupport::PumpPending();
-        ASSERT_NE(dlg->MacroEditMenu(), nullptr);
+        ASSERT_TRUE(PopupListOpen());
         ScriptDialogs(
             [&] {
                 PostMessageW(Hwnd(), WM_MACROEDIT_SELECT, MACROEDIT_DELAY, 1);
@@ -163,7 +163,7 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
                 SetWindowTextW(number->ValueField(), c.typed);
                 PostClick(hwnd, number->OkButton().Hwnd());
             }});
-        EXPECT_EQ(dlg->MacroEditMenu(), nullptr);
+        EXPECT_FALSE(PopupListOpen());
         EXPECT_EQ(Lines()[1], (tagLISTLINE{c.line, 0})) << c.typed;
     }
     // Saved with the page's apply: 100 ms is two units.
@@ -182,20 +182,20 @@ TEST_F(MacroPageTest, InsertClickUsesTheChosenButtonAfterTheSelectedLine)
     Open();
     Click(C().Tabs[1]);
     // Without a macro nothing is inserted.
-    Click(C().InsertClick);
+    Click(M().InsertClick);
     EXPECT_TRUE(Lines().empty());
 
     NewMacro(L"Clicks");
-    Click(C().MouseChoice[2]);
-    EXPECT_TRUE(C().MouseChoice[2].GetCheck() && !C().MouseChoice[0].GetCheck() && !C().MouseChoice[1].GetCheck());
-    Click(C().InsertClick);
+    Click(M().MouseChoice[2]);
+    EXPECT_TRUE(M().MouseChoice[2].GetCheck() && !M().MouseChoice[0].GetCheck() && !M().MouseChoice[1].GetCheck());
+    Click(M().InsertClick);
     const std::wstring right = KeyCodeName(241);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{{right, 137}, {right, 136}}));
 
     // The middle button, after the first line.
-    Click(C().MouseChoice[1]);
-    SendMessageW(C().EventList.Hwnd(), LB_SETCURSEL, 0, 0);
-    Click(C().InsertClick);
+    Click(M().MouseChoice[1]);
+    SendMessageW(M().EventList.Hwnd(), LB_SETCURSEL, 0, 0);
+    Click(M().InsertClick);
     const std::wstring middle = KeyCodeName(242);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{{right, 137}, {middle, 137}, {middle, 136}, {right, 136}}));
     Click(C().Apply);
@@ -206,9 +206,9 @@ TEST_F(MacroPageTest, InsertClickUsesTheChosenButtonAfterTheSelectedLine)
 
     // A group switch refreshes the choice back to the left button.
     Click(C().GroupButtons[1]);
-    EXPECT_TRUE(C().MouseChoice[0].GetCheck() && !C().MouseChoice[1].GetCheck() && !C().MouseChoice[2].GetCheck());
-    SendMessageW(C().EventList.Hwnd(), LB_SETCURSEL, 0, 0);
-    Click(C().InsertClick);
+    EXPECT_TRUE(M().MouseChoice[0].GetCheck() && !M().MouseChoice[1].GetCheck() && !M().MouseChoice[2].GetCheck());
+    SendMessageW(M().EventList.Hwnd(), LB_SETCURSEL, 0, 0);
+    Click(M().InsertClick);
     const std::wstring left = KeyCodeName(240);
     int leftLines = 0;
     for (const tagLISTLINE& line : Lines())
@@ -223,7 +223,7 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndKeepsTheCurrentMacro)
     Click(C().Tabs[1]);
     NewMacro(L"Cur");
     std::wstring message;
-    ScriptDialogs([&] { Click(C().SaveMacro); }, {[&](HWND hwnd) { TypeNewName(hwnd, L"Old"); },
+    ScriptDialogs([&] { Click(M().SaveMacro); }, {[&](HWND hwnd) { TypeNewName(hwnd, L"Old"); },
                                                   [&](HWND hwnd) {
                                                       auto* warning = DialogObject<CWarningDlg>(hwnd);
                                                       ASSERT_NE(warning, nullptr);
@@ -231,12 +231,12 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndKeepsTheCurrentMacro)
                                                       PostClick(hwnd, warning->OkButton().Hwnd());
                                                   }});
     EXPECT_EQ(message, L"Name exists");
-    EXPECT_EQ(C().MacroName.GetText(), L"Cur");
+    EXPECT_EQ(M().MacroName.GetText(), L"Cur");
 
     // Deleting the current macro removes its file and empties the page.
-    Click(C().DeleteMacro);
+    Click(M().DeleteMacro);
     EXPECT_EQ(GetFileAttributesW(MacroFile(L"Cur").c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(C().MacroName.GetText(), L"");
+    EXPECT_EQ(M().MacroName.GetText(), L"");
 }
 
 } // namespace apptest

@@ -2,6 +2,9 @@
 
 #include "MainWindowFixture.h"
 
+#include "MainLogic.h"
+#include "RectConvert.h"
+
 #include <commdlg.h>
 #include <dlgs.h>
 
@@ -285,6 +288,152 @@ COLORREF MainWindowTest::WaitForPixel(int x, int y, COLORREF colour)
 {
     testsupport::PumpUntil([&] { return ScreenPixel(x, y) == colour; }, 2000);
     return ScreenPixel(x, y);
+}
+
+} // namespace apptest
+
+namespace apptest {
+
+namespace {
+
+// EqualRect is false for two empty rectangles; the button under the Enter key
+// is one.
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The children of a window with their client rectangles, taken once.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(HWND window)
+    {
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT r;
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+            m_children.push_back({child, r});
+        }
+    }
+    // The skinned object of the first child made at rc, or null.
+    template <typename T> T* Find(const RECT& rc) const
+    {
+        for (const auto& c : m_children)
+            if (SameRect(c.second, rc))
+                if (T* object = dynamic_cast<T*>(CWindow::FromHandle(c.first)))
+                    return object;
+        return nullptr;
+    }
+    // The first child of no size.
+    template <typename T> T& Empty() const
+    {
+        for (const auto& c : m_children)
+            if (c.second.right == c.second.left && c.second.bottom == c.second.top)
+                if (T* object = dynamic_cast<T*>(CWindow::FromHandle(c.first)))
+                    return *object;
+        ADD_FAILURE() << "no control of no size";
+        static T none;
+        return none;
+    }
+    // The same where the control must exist.
+    template <typename T> T& At(const RECT& rc) const
+    {
+        if (T* object = Find<T>(rc))
+            return *object;
+        ADD_FAILURE() << "no control at " << rc.left << "," << rc.top;
+        static T none;
+        return none;
+    }
+
+private:
+    std::vector<std::pair<HWND, RECT>> m_children;
+};
+
+// Marks the search when w is a shown dialog-class window of its owner.
+BOOL CALLBACK FindOwnedPopup(HWND w, LPARAM p)
+{
+    auto* search = reinterpret_cast<std::pair<HWND, bool>*>(p);
+    wchar_t cls[64] = {};
+    GetClassNameW(w, cls, 64);
+    if (GetWindow(w, GW_OWNER) == search->first && IsWindowVisible(w) && wcscmp(cls, L"#32770") == 0)
+        search->second = true;
+    return TRUE;
+}
+
+// Macro button k (1-based) of the fixture skin.
+RECT MacroButtonRect(int k)
+{
+    return RectFromOrigin(10 + 60 * (k - 1), 60, 50, 20);
+}
+
+} // namespace
+
+tagMACROPAGEFOUND MainWindowTest::M() const
+{
+    const ChildSnapshot w(Hwnd());
+    auto button = [&w](int k) -> CBitmapBtn& { return w.At<CBitmapBtn>(MacroButtonRect(k)); };
+    return {button(1),
+            button(2),
+            {{&button(3), &button(4), &button(5)}},
+            button(6),
+            button(7),
+            button(8),
+            button(9),
+            w.At<CListBoxEx>(RectFromOrigin(10, 120, 300, 200))};
+}
+
+tagKEYPAGEFOUND MainWindowTest::K() const
+{
+    const ChildSnapshot w(Hwnd());
+    tagKEYPAGEFOUND found = {
+        w.At<CRgnButton>(RectFromOrigin(kEnterCorner.x, kEnterCorner.y, kEnterSize.cx, kEnterSize.cy)), {}, {}, {}};
+    for (int i = 0; i < 160; ++i) {
+        if (i != 70) {
+            found.Keys.Items[i] = &w.At<CBitmapBtn>(KeyRect(i));
+            continue;
+        }
+        // The button under the Enter key has no size.
+        found.Keys.Items[i] = &w.Empty<CBitmapBtn>();
+    }
+    for (int k = 0; k < 6; ++k) {
+        found.FunctionLabels.Items[k] = &w.At<CBitmapBtn>(RectFromOrigin(10 + 120 * k, 300, 110, 20));
+        found.KeyPictures.Items[k] = &w.At<CBitmapBtn>(RectFromOrigin(10 + 120 * k, 330, 30, 30));
+    }
+    return found;
+}
+
+tagGROUPPAGEFOUND MainWindowTest::G() const
+{
+    const ChildSnapshot w(Hwnd());
+    auto winKey = [&w](int r) { return &w.At<CBitmapBtn>(RectFromOrigin(600, 209 + 25 * r, 100, 18)); };
+    return {w.At<CBitmapBtn>(RectFromOrigin(60, 320, 100, 20)), {{winKey(0), winKey(1), winKey(2)}}};
+}
+
+tagLIGHTINGPAGEFOUND MainWindowTest::L() const
+{
+    const ChildSnapshot w(Hwnd());
+    // Stage button k (1-based): the skin lists intensity 4, 3, 2, 1, then
+    // pulsation 1 to 4.
+    auto stage = [&w](int k) {
+        return &w.At<CBitmapBtn>(RectFromOrigin(400 + 40 * ((k - 1) % 4), 120 + 30 * ((k - 1) / 4), 30, 20));
+    };
+    tagLIGHTINGPAGEFOUND found = {};
+    for (int v = 1; v <= 4; ++v) {
+        found.Intensity.Items[v - 1] = stage(5 - v);
+        found.Pulsation.Items[v - 1] = stage(4 + v);
+    }
+    for (int j = 0; j < 48; ++j)
+        found.Swatches.Items[j] = &w.At<CBitmapBtn>(ToRect(SwatchRect(j)));
+    for (int i = 0; i < 3; ++i)
+        found.ColorEdits.Items[i] = &w.At<CWindow>(RectFromOrigin(400 + 50 * i, 200, 40, 20));
+    return found;
+}
+
+bool MainWindowTest::PopupListOpen() const
+{
+    std::pair<HWND, bool> search = {Hwnd(), false};
+    EnumThreadWindows(GetCurrentThreadId(), &FindOwnedPopup, reinterpret_cast<LPARAM>(&search));
+    return search.second;
 }
 
 } // namespace apptest

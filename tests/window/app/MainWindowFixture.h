@@ -8,8 +8,11 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DTCfgDlg.h"
+#include "ListBoxEx.h"
+#include "RgnButton.h"
 #include "TestSupport.h"
 
 namespace apptest {
@@ -34,6 +37,59 @@ void WriteBmp(const std::wstring& path, int width, int height, const std::functi
 // Writes the skin set into folder + "skins\".
 void WriteFixtureSkins(const std::wstring& programFolder);
 
+// Controls found among a window's children, in an array's order.
+template <typename T, size_t N> struct tagFOUNDROW {
+    const T* Items[N];
+    const T& operator[](size_t i) const { return *Items[i]; }
+    struct Iterator {
+        const T* const* At;
+        const T& operator*() const { return **At; }
+        Iterator& operator++()
+        {
+            ++At;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return At != o.At; }
+    };
+    Iterator begin() const { return {Items}; }
+    Iterator end() const { return {Items + N}; }
+};
+
+// The macro page's controls, found where the fixture skin places them.
+struct tagMACROPAGEFOUND {
+    const CBitmapBtn& Record;
+    const CBitmapBtn& DelayCheck;
+    tagFOUNDROW<CBitmapBtn, 3> MouseChoice; // left, middle, right
+    const CBitmapBtn& InsertClick;
+    const CBitmapBtn& SaveMacro;
+    const CBitmapBtn& DeleteMacro;
+    const CBitmapBtn& MacroName;
+    const CListBoxEx& EventList;
+};
+
+// The key page's controls.
+struct tagKEYPAGEFOUND {
+    const CRgnButton& EnterKey;
+    tagFOUNDROW<CBitmapBtn, 160> Keys;
+    tagFOUNDROW<CBitmapBtn, 6> FunctionLabels;
+    tagFOUNDROW<CBitmapBtn, 6> KeyPictures;
+};
+
+// The group page's controls.
+struct tagGROUPPAGEFOUND {
+    const CBitmapBtn& Osd;
+    tagFOUNDROW<CBitmapBtn, 3> WinKeys;
+};
+
+// The lighting page's controls. Intensity and Pulsation are indexed by
+// value - 1.
+struct tagLIGHTINGPAGEFOUND {
+    tagFOUNDROW<CBitmapBtn, 4> Intensity;
+    tagFOUNDROW<CBitmapBtn, 4> Pulsation;
+    tagFOUNDROW<CBitmapBtn, 48> Swatches;
+    tagFOUNDROW<CWindow, 3> ColorEdits; // red, green, blue
+};
+
 // A main window on the fixture skins, created modeless and shown, with
 // config.ini in a scratch data folder.
 class MainWindowTest : public ::testing::Test {
@@ -56,6 +112,14 @@ protected:
     std::string ConfigBytes() const { return testsupport::ReadFileBytes(ConfigPath()); }
     HWND Hwnd() const { return dlg->Hwnd(); }
     const tagMAINCONTROLS& C() const { return dlg->Controls(); }
+    // The macro page's controls; the test fails when one is missing.
+    tagKEYPAGEFOUND K() const;
+    tagMACROPAGEFOUND M() const;
+    tagGROUPPAGEFOUND G() const;
+    tagLIGHTINGPAGEFOUND L() const;
+    // True while a pop-up list of the main window (macro names, delay edit)
+    // is shown.
+    bool PopupListOpen() const;
 
     testsupport::TempFolder program;
     testsupport::TempFolder data;

@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, StartUpLeavesWorkingEqualToSavedAndAnImmediateOkWritesNot
     EXPECT_TRUE(C().GroupButtons[1].GetCheck());
     EXPECT_FALSE(C().GroupButtons[0].GetCheck());
     EXPECT_TRUE(C().Tabs[0].GetCheck());
-    EXPECT_TRUE(C().Keys[0].GetCheck()) << "group 1's first key is remapped";
+    EXPECT_TRUE(K().Keys[0].GetCheck()) << "group 1's first key is remapped";
 
     Click(C().Ok);
     EXPECT_EQ(dlg->Hwnd(), nullptr) << "OK closes the window";
@@ -102,17 +102,17 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
     EXPECT_TRUE(PtInRegion(rgn, 30, 30));
     DeleteObject(rgn);
 
-    const RECT enter = ChildRect(Hwnd(), C().EnterKey.Hwnd());
+    const RECT enter = ChildRect(Hwnd(), K().EnterKey.Hwnd());
     EXPECT_EQ(enter.left, kEnterCorner.x);
     EXPECT_EQ(enter.top, kEnterCorner.y);
     EXPECT_EQ(enter.right - enter.left, kEnterSize.cx) << "sized by its picture, not by the item";
     EXPECT_EQ(enter.bottom - enter.top, kEnterSize.cy);
-    const RECT key70 = ChildRect(Hwnd(), C().Keys[70].Hwnd());
+    const RECT key70 = ChildRect(Hwnd(), K().Keys[70].Hwnd());
     EXPECT_EQ(key70.right - key70.left, 0);
     EXPECT_EQ(key70.bottom - key70.top, 0);
-    const RECT key0 = ChildRect(Hwnd(), C().Keys[0].Hwnd());
+    const RECT key0 = ChildRect(Hwnd(), K().Keys[0].Hwnd());
     EXPECT_EQ(key0.left, KeyRect(0).left);
-    const RECT swatch9 = ChildRect(Hwnd(), C().Swatches[9].Hwnd());
+    const RECT swatch9 = ChildRect(Hwnd(), L().Swatches[9].Hwnd());
     EXPECT_EQ(swatch9.left, 94);
     EXPECT_EQ(swatch9.top, 349);
     EXPECT_EQ(swatch9.right, 116);
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
 
     // The macro event list: reports right clicks to the main window and
     // shows its selection in red on black.
-    const CListBoxEx& list = C().EventList;
+    const CListBoxEx& list = M().EventList;
     EXPECT_EQ(GetDlgCtrlID(list.Hwnd()), 0x1012);
     EXPECT_EQ(list.m_notifyWnd, Hwnd());
     EXPECT_FALSE(list.m_rclickOff);
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
 TEST_F(MainWindowTest, EnterEscapeAndTheDialogManagersOkAndCancelNeverClose)
 {
     Open();
-    for (HWND target : {Hwnd(), C().ColorEdits[0].Hwnd(), C().Ok.Hwnd()}) {
+    for (HWND target : {Hwnd(), L().ColorEdits[0].Hwnd(), C().Ok.Hwnd()}) {
         for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
             MSG msg = {target, WM_KEYDOWN, key, 0, 0, {}};
             EXPECT_TRUE(CWindow::PreTranslateChain(&msg)) << "swallowed before the dialog manager sees it";
@@ -152,17 +152,17 @@ TEST_F(MainWindowTest, EnterEscapeAndTheDialogManagersOkAndCancelNeverClose)
 TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage)
 {
     Open();
-    EXPECT_TRUE(Visible(C().Keys[5]));
-    EXPECT_FALSE(Visible(C().Swatches[0]));
+    EXPECT_TRUE(Visible(K().Keys[5]));
+    EXPECT_FALSE(Visible(L().Swatches[0]));
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
 
     Click(C().Tabs[3]);
     EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
     EXPECT_TRUE(ColourTimerRunning(Hwnd()));
-    EXPECT_TRUE(Visible(C().Swatches[0]));
-    EXPECT_TRUE(Visible(C().ColorEdits[2]));
-    EXPECT_FALSE(Visible(C().Keys[5]));
-    EXPECT_FALSE(Visible(C().EnterKey));
+    EXPECT_TRUE(Visible(L().Swatches[0]));
+    EXPECT_TRUE(Visible(L().ColorEdits[2]));
+    EXPECT_FALSE(Visible(K().Keys[5]));
+    EXPECT_FALSE(Visible(K().EnterKey));
     EXPECT_TRUE(Visible(C().Ok)) << "common controls stay";
     EXPECT_FALSE(dlg->HoverEnabled());
 
@@ -174,8 +174,8 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
 
     Click(C().Tabs[2]);
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
-    EXPECT_TRUE(Visible(C().WinKeys[0]));
-    EXPECT_FALSE(Visible(C().Swatches[0]));
+    EXPECT_TRUE(Visible(G().WinKeys[0]));
+    EXPECT_FALSE(Visible(L().Swatches[0]));
     int down = 0;
     for (const CBitmapBtn& tab : C().Tabs)
         down += tab.GetCheck() ? 1 : 0;
@@ -183,10 +183,10 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     EXPECT_TRUE(C().Tabs[2].GetCheck());
 
     Click(C().Tabs[1]);
-    EXPECT_TRUE(Visible(C().EventList));
+    EXPECT_TRUE(Visible(M().EventList));
     Click(C().Tabs[0]);
     EXPECT_TRUE(dlg->HoverEnabled());
-    EXPECT_TRUE(Visible(C().EnterKey));
+    EXPECT_TRUE(Visible(K().EnterKey));
 }
 
 TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfile)
@@ -200,14 +200,14 @@ TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfil
     EXPECT_TRUE(C().GroupButtons[1].GetCheck());
     EXPECT_FALSE(C().GroupButtons[0].GetCheck());
     // Every page shows group 1 now.
-    EXPECT_EQ(C().Keys[0].GetCheck(), TRUE);
-    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func4");
-    EXPECT_EQ(C().FunctionLabels[1].GetText(), L"Func0");
-    EXPECT_TRUE(C().EnterKey.GetCheck());
-    EXPECT_EQ(Text(C().ColorEdits[0]), L"6"); // red byte of 0x020406
+    EXPECT_EQ(K().Keys[0].GetCheck(), TRUE);
+    EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Func4");
+    EXPECT_EQ(K().FunctionLabels[1].GetText(), L"Func0");
+    EXPECT_TRUE(K().EnterKey.GetCheck());
+    EXPECT_EQ(Text(L().ColorEdits[0]), L"6"); // red byte of 0x020406
     Click(C().GroupButtons[0]);
-    EXPECT_FALSE(C().EnterKey.GetCheck());
-    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3");
+    EXPECT_FALSE(K().EnterKey.GetCheck());
+    EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Func3");
     Click(C().GroupButtons[1]);
     Click(C().Cancel);
     EXPECT_EQ(dlg->Hwnd(), nullptr);
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, RestoreDefaultsResetsOnlyTheCurrentGroupAndAppliesAtOnce)
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"LedColor", -1), 0x010203);
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"Key1", -1), 20);
     EXPECT_EQ(dlg->Working().Group[1].Key[0], 21);
-    EXPECT_FALSE(C().Keys[0].GetCheck()) << "controls show the factory values";
+    EXPECT_FALSE(K().Keys[0].GetCheck()) << "controls show the factory values";
     EXPECT_EQ(std::memcmp(&dlg->Working().Group[2], &dlg->Saved().Group[2], sizeof(tagGROUPCONFIG)), 0);
 }
 
@@ -255,18 +255,18 @@ TEST_F(MainWindowTest, WindowsKeyAndOsdButtonsToggleTheirOwnFieldsOnly)
     Click(C().Tabs[2]);
     Click(C().GroupButtons[2]);
     const tagCONFIGDATA before = dlg->Working();
-    Click(C().WinKeys[0]);
+    Click(G().WinKeys[0]);
     EXPECT_EQ(dlg->Working().Group[0].WinKey, before.Group[0].WinKey == 0 ? 1 : 0);
-    EXPECT_EQ(C().WinKeys[0].GetCheck(), dlg->Working().Group[0].WinKey != 0);
+    EXPECT_EQ(G().WinKeys[0].GetCheck(), dlg->Working().Group[0].WinKey != 0);
     EXPECT_EQ(dlg->Working().Group[2].WinKey, before.Group[2].WinKey);
     EXPECT_EQ(dlg->Working().Group[1].WinKey, before.Group[1].WinKey);
-    EXPECT_EQ(C().WinKeys[2].GetCheck(), before.Group[2].WinKey != 0);
+    EXPECT_EQ(G().WinKeys[2].GetCheck(), before.Group[2].WinKey != 0);
     EXPECT_EQ(dlg->Working().Profile, 2);
 
-    Click(C().Osd);
+    Click(G().Osd);
     EXPECT_EQ(dlg->Working().OSDEnabled, before.OSDEnabled == 0 ? 1 : 0);
-    EXPECT_EQ(C().Osd.GetCheck(), dlg->Working().OSDEnabled != 0);
-    Click(C().Osd);
+    EXPECT_EQ(G().Osd.GetCheck(), dlg->Working().OSDEnabled != 0);
+    Click(G().Osd);
     EXPECT_EQ(dlg->Working().OSDEnabled, before.OSDEnabled);
 }
 
@@ -291,20 +291,20 @@ TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
 {
     Open();
     Click(C().Tabs[3]);
-    Click(C().Swatches[8]);
+    Click(L().Swatches[8]);
     EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
-    EXPECT_EQ(Text(C().ColorEdits[0]), L"255");
-    EXPECT_EQ(Text(C().ColorEdits[1]), L"0");
-    EXPECT_EQ(Text(C().ColorEdits[2]), L"0");
-    EXPECT_TRUE(C().Swatches[8].GetCheck());
+    EXPECT_EQ(Text(L().ColorEdits[0]), L"255");
+    EXPECT_EQ(Text(L().ColorEdits[1]), L"0");
+    EXPECT_EQ(Text(L().ColorEdits[2]), L"0");
+    EXPECT_TRUE(L().Swatches[8].GetCheck());
     Settle();
     EXPECT_EQ(WaitForPixel(420, 260, RGB(255, 0, 0)), RGB(255, 0, 0)) << "the preview shows the colour";
 
     // Typed 300 is cut to 255 by the next tick, and the box corrected.
-    SetWindowTextW(C().ColorEdits[1].Hwnd(), L"300");
-    ASSERT_TRUE(PumpUntil([&] { return Text(C().ColorEdits[1]) == L"255"; }, 3000));
+    SetWindowTextW(L().ColorEdits[1].Hwnd(), L"300");
+    ASSERT_TRUE(PumpUntil([&] { return Text(L().ColorEdits[1]) == L"255"; }, 3000));
     EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x00FFFFu);
-    EXPECT_FALSE(C().Swatches[8].GetCheck()) << "a tick unchecks the swatch";
+    EXPECT_FALSE(L().Swatches[8].GetCheck()) << "a tick unchecks the swatch";
     EXPECT_EQ(dlg->Saved().Group[0].LedColor, 0xFFFFFFu) << "nothing applied";
 }
 
@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, EditBoxesAreLightTextOnTheDarkFieldColourWithOneBrush)
     Settle();
     UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
     HBRUSH first = nullptr;
-    for (const CWindow& edit : C().ColorEdits) {
+    for (const CWindow& edit : L().ColorEdits) {
         // Left of the centred text lies only the edit's background.
         const RECT rc = ChildRect(Hwnd(), edit.Hwnd());
         EXPECT_EQ(WaitForPixel(rc.left + 2, (rc.top + rc.bottom) / 2, CLREDIT_BACK_COLOR), CLREDIT_BACK_COLOR);
@@ -349,9 +349,9 @@ TEST_F(MainWindowTest, PickerTakesTheScreenPixel)
     for (const Case& c : cases) {
         PressBackground(c.x, kPicker.top + 5);
         EXPECT_EQ(dlg->Working().Group[0].LedColor, c.colour);
-        EXPECT_EQ(Text(C().ColorEdits[0]), c.red);
+        EXPECT_EQ(Text(L().ColorEdits[0]), c.red);
     }
-    EXPECT_EQ(Text(C().ColorEdits[1]), L"200");
+    EXPECT_EQ(Text(L().ColorEdits[1]), L"200");
 }
 
 TEST_F(MainWindowTest, StageButtonsChangeOnlyTheStageInEffect)
@@ -361,23 +361,23 @@ TEST_F(MainWindowTest, StageButtonsChangeOnlyTheStageInEffect)
     tagGROUPCONFIG& g = dlg->MutableWorking().Group[0];
     g.LedStage = 2;
     const tagGROUPCONFIG before = g;
-    Click(C().Intensity[2]); // value 3
+    Click(L().Intensity[2]); // value 3
     for (int s = 0; s < kStageCount; ++s) {
         EXPECT_EQ(g.LEDState[s], s == 2 ? 3 : before.LEDState[s]) << s;
         EXPECT_EQ(g.FlashState[s], before.FlashState[s]) << s;
     }
     for (int v = 1; v <= 4; ++v)
-        EXPECT_EQ(C().Intensity[v - 1].GetCheck(), v == 3) << v;
-    Click(C().Pulsation[3]); // value 4
+        EXPECT_EQ(L().Intensity[v - 1].GetCheck(), v == 3) << v;
+    Click(L().Pulsation[3]); // value 4
     EXPECT_EQ(g.FlashState[2], 4);
-    EXPECT_TRUE(C().Pulsation[3].GetCheck());
-    EXPECT_FALSE(C().Pulsation[0].GetCheck());
+    EXPECT_TRUE(L().Pulsation[3].GetCheck());
+    EXPECT_FALSE(L().Pulsation[0].GetCheck());
 
     // A stage the record cannot hold: the click is ignored.
     g.LedStage = 7;
     const tagGROUPCONFIG outside = g;
-    Click(C().Intensity[0]);
-    Click(C().Pulsation[0]);
+    Click(L().Intensity[0]);
+    Click(L().Pulsation[0]);
     EXPECT_EQ(std::memcmp(&g, &outside, sizeof g), 0);
 }
 
@@ -389,12 +389,12 @@ TEST_F(MainWindowTest, ApplyOnTheMacroPageSavesTheNamedMacroFirstAndAlwaysApplie
     } cases[] = {{L"", false}, {L"Combo", true}};
     for (const auto& c : cases) {
         WriteIniString(program.File(L"skins\\skin_macro.ini"), L"BUTTONPOS", L"9",
-                       (std::wstring(L"Name,10,60,50,20,") + c.name + L",FALSE").c_str());
+                       (std::wstring(L"Name,490,60,50,20,") + c.name + L",FALSE").c_str());
         RecordingHostLink host;
         Open(&host);
-        EXPECT_EQ(C().MacroName.GetText(), c.name);
+        EXPECT_EQ(M().MacroName.GetText(), c.name);
         Click(C().Tabs[2]);
-        Click(C().Osd);
+        Click(G().Osd);
         Click(C().Tabs[1]);
         Click(C().Apply);
         EXPECT_NE(dlg->Hwnd(), nullptr) << "apply keeps the window open";
@@ -420,12 +420,12 @@ TEST_F(MainWindowTest, AProfileOutsideTheGroupsFromTheDriverHostShowsGroupZero)
     WriteIniInt(ConfigPath(), L"Setting", L"Profile", 7);
     SendMessageW(Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
     EXPECT_EQ(dlg->Working().Profile, 7) << "kept as the driver host wrote it";
-    EXPECT_EQ(C().FunctionLabels[0].GetText(), L"Func3") << "group 0's values";
-    EXPECT_FALSE(C().EnterKey.GetCheck());
+    EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Func3") << "group 0's values";
+    EXPECT_FALSE(K().EnterKey.GetCheck());
     for (int g = 0; g < kGroupCount; ++g)
         EXPECT_EQ(C().GroupButtons[g].GetCheck(), g == 0) << "the button of the group shown, " << g;
     Click(C().Tabs[3]);
-    Click(C().Swatches[8]);
+    Click(L().Swatches[8]);
     EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
     Click(C().Tabs[2]);
     Settle();
@@ -438,11 +438,11 @@ TEST_F(MainWindowTest, TheWindowsOwnWritesIntoTheColourBoxesAreNoCommands)
 {
     WriteStartConfig(ConfigPath(), 0);
     Open();
-    Click(C().FunctionLabels[0]);
+    Click(K().FunctionLabels[0]);
     ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
     WriteIniInt(ConfigPath(), L"GROUP0", L"LedColor", 0x00FF00);
     SendMessageW(Hwnd(), WM_CFG_LIGHTING_CHANGED, 0, 0);
-    EXPECT_EQ(Text(C().ColorEdits[1]), L"255") << "the boxes show the reload";
+    EXPECT_EQ(Text(L().ColorEdits[1]), L"255") << "the boxes show the reload";
     EXPECT_NE(dlg->KeyFunctionMenu(), nullptr) << "the reload leaves the menu open";
     EXPECT_EQ(dlg->KeyFunctionMenuKey(), 0);
     // A real command still closes it first.
@@ -450,9 +450,9 @@ TEST_F(MainWindowTest, TheWindowsOwnWritesIntoTheColourBoxesAreNoCommands)
     EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
     // A box the user types into still reads as a command.
     Click(C().Tabs[0]);
-    Click(C().FunctionLabels[1]);
+    Click(K().FunctionLabels[1]);
     ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
-    SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE), reinterpret_cast<LPARAM>(C().ColorEdits[0].Hwnd()));
+    SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE), reinterpret_cast<LPARAM>(L().ColorEdits[0].Hwnd()));
     EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
 }
 
@@ -460,19 +460,19 @@ TEST_F(MainWindowTest, HoveringAFunctionLabelLightsItsKeyPicture)
 {
     Open();
     RECT label;
-    GetWindowRect(C().FunctionLabels[3].Hwnd(), &label);
+    GetWindowRect(K().FunctionLabels[3].Hwnd(), &label);
     SetCursorPos((label.left + label.right) / 2, (label.top + label.bottom) / 2);
-    ASSERT_TRUE(PumpUntil([&] { return C().KeyPictures[3].GetCheck() == TRUE; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return K().KeyPictures[3].GetCheck() == TRUE; }, 3000));
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(C().KeyPictures[k].GetCheck(), k == 3) << k;
+        EXPECT_EQ(K().KeyPictures[k].GetCheck(), k == 3) << k;
     POINT away = {5, 5};
     ClientToScreen(Hwnd(), &away);
     SetCursorPos(away.x + 300, away.y + 200);
-    EXPECT_TRUE(PumpUntil([&] { return C().KeyPictures[3].GetCheck() == FALSE; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return K().KeyPictures[3].GetCheck() == FALSE; }, 3000));
 
     // Not on the other pages.
     Click(C().Tabs[1]);
     SetCursorPos((label.left + label.right) / 2, (label.top + label.bottom) / 2);
     SendMessageW(Hwnd(), WM_TIMER, TIMER_HOVER, 0); // a hover tick, which must do nothing here
-    EXPECT_FALSE(C().KeyPictures[3].GetCheck());
+    EXPECT_FALSE(K().KeyPictures[3].GetCheck());
 }

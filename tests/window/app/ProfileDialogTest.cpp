@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, ExportFromOneGroupImportIntoAnotherThroughTheFileDialogs)
     EXPECT_EQ(g2.LedColor, 0x123456u);
     EXPECT_EQ(g2.Key[5], 44);
     EXPECT_EQ(GetStringField(g2.App), L"game.exe");
-    EXPECT_TRUE(C().Keys[5].GetCheck()) << "the pages show the imported group";
+    EXPECT_TRUE(K().Keys[5].GetCheck()) << "the pages show the imported group";
     EXPECT_EQ(dlg->Working().Group[0].LedColor, DefaultLedColor(0));
 }
 

@@ -1,0 +1,301 @@
+#include "KeyPage.h"
+
+#include <iterator>
+
+#include "ConfigRecord.h"
+#include "DataFolder.h"
+#include "EditModel.h"
+#include "HookBinding.h"
+#include "InstantDlg.h"
+#include "KeyCodes.h"
+#include "LoadMacroDlg.h"
+#include "MacroEditing.h"
+#include "MainLogic.h"
+#include "PageItems.h"
+#include "ProgramFile.h"
+#include "SingleKeyDlg.h"
+#include "SkinConstants.h"
+#include "SkinFiles.h"
+#include "SkinImages.h"
+
+namespace {
+
+constexpr int kFunctionLabelOffset = 3;
+
+std::wstring SkinImage(const wchar_t* file)
+{
+    return GetProgramFolder() + L"skins\\" + file;
+}
+
+bool IsKeyPageItem(MainItem item)
+{
+    return item == MainItem::EnterKey || item == MainItem::KeyButton || item == MainItem::FunctionLabel ||
+           item == MainItem::KeyPicture;
+}
+
+} // namespace
+
+void CKeyPage::Build(const SkinSheets& sheets, const std::wstring& ini)
+{
+    m_profileWord = m_host.MainSkinText(kProfileWordText);
+    // The main skin's table also lists the frame's controls, made before.
+    for (const tagMAINSKINITEM& row : kMainSkinItems)
+        if (IsKeyPageItem(row.Item))
+            for (int n = 0; n < row.Count; ++n)
+                MakeItem(row, row.Index + n, ReadRowItem(row, n, ini), sheets, ini);
+    BindCommands();
+}
+
+void CKeyPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& read, const SkinSheets& sheets,
+                        const std::wstring& ini)
+{
+    HWND frame = m_host.FrameWindow();
+    tagSKINITEM item = read;
+    switch (row.Item) {
+    case MainItem::EnterKey: {
+        // The Enter key is shaped by its own pictures and placed at the
+        // corner of its item; its size is the picture's.
+        const std::wstring enterNormal = GetSkinImagePath(L"enter_n.bmp");
+        m_enterKey.SetBitmaps(enterNormal.c_str(), GetSkinImagePath(L"enter_o.bmp").c_str(),
+                              GetSkinImagePath(L"enter_d.bmp").c_str(), enterNormal.c_str());
+        m_enterKey.Create(frame);
+        const tagSKINITEM enter = ReadSkinItem(ini, RowSectionName(row.Section), row.Key);
+        SetWindowPos(m_enterKey.Hwnd(), nullptr, enter.rcItem.left, enter.rcItem.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+    }
+    case MainItem::KeyButton:
+        if (i == kEnterKeyPosition) {
+            // Only the Enter key can be clicked there.
+            item.rcItem.right = item.rcItem.left;
+            item.rcItem.bottom = item.rcItem.top;
+        }
+        MakeRowButton(m_keys[i], frame, item, sheets, row.Look);
+        break;
+    case MainItem::FunctionLabel:
+        MakeRowButton(m_labels[i], frame, item, sheets, row.Look);
+        break;
+    case MainItem::KeyPicture:
+        MakeRowButton(m_pictures[i], frame, item, sheets, row.Look);
+        m_pictures[i].SetCheck(FALSE);
+        break;
+    default:
+        break;
+    }
+}
+
+void CKeyPage::BindCommands()
+{
+    m_host.Bind(m_enterKey, [this] { OnEnterKey(); });
+    for (int i = 0; i < kKeyCount; ++i) {
+        // The key button under the Enter key has no size and does nothing.
+        if (IsProfileKeyPosition(i))
+            m_host.Bind(m_keys[i], [this, i] { OnProfileKey(i); });
+        else
+            m_host.Bind(m_keys[i], [this, i] {
+                if (i != kEnterKeyPosition)
+                    OnKeyButton(i);
+            });
+    }
+    for (int k = 0; k < kMacroKeyCount; ++k)
+        m_host.Bind(m_labels[k], [this, k] { OpenMenu(k); });
+}
+
+void CKeyPage::Show(bool visible)
+{
+    m_shown = visible;
+    const int show = visible ? SW_SHOWNA : SW_HIDE;
+    ShowWindow(m_enterKey.Hwnd(), show);
+    for (const CBitmapBtn& b : m_keys)
+        ShowWindow(b.Hwnd(), show);
+    for (const CBitmapBtn& b : m_labels)
+        ShowWindow(b.Hwnd(), show);
+    for (const CBitmapBtn& b : m_pictures)
+        ShowWindow(b.Hwnd(), show);
+}
+
+std::vector<HWND> CKeyPage::FocusOrder() const
+{
+    std::vector<HWND> order;
+    for (int i = 0; i < kKeyCount; ++i) {
+        order.push_back(i == kEnterKeyPosition ? m_enterKey.Hwnd() : m_keys[i].Hwnd());
+    }
+    for (const CBitmapBtn& b : m_labels)
+        order.push_back(b.Hwnd());
+    return order;
+}
+
+void CKeyPage::Refresh()
+{
+    // A Profile outside 0..2 shows group 0, never a group past the end.
+    const tagGROUPCONFIG& g = m_host.Model().Group();
+    IPageHost& host = m_host;
+    const SkinTextFn skinText = [&host](int n) { return host.MainSkinText(n); };
+    for (int k = 0; k < kMacroKeyCount; ++k)
+        m_labels[k].SetText(FunctionLabelText(g.MacroKey[k], skinText), kFunctionLabelOffset, ALIGN_LEFT);
+    const std::wstring word = m_host.MainSkinText(kProfileWordText);
+    for (int i = 0; i < kKeyCount; ++i) {
+        m_keys[i].SetCheck(g.Key[i] != 0);
+        m_keys[i].SetTooltipText(KeyTooltip(i, g.Key[i], word).c_str());
+    }
+    m_enterKey.SetCheck(g.Key[kEnterKeyPosition] != 0);
+    m_enterKey.SetTooltipText(KeyTooltip(kEnterKeyPosition, g.Key[kEnterKeyPosition], word).c_str());
+}
+
+bool CKeyPage::OnTimer(UINT_PTR id)
+{
+    if (id != TIMER_HOVER)
+        return false;
+    OnHoverTimer();
+    return true;
+}
+
+void CKeyPage::OnHoverTimer()
+{
+    POINT cursor;
+    GetCursorPos(&cursor);
+    int lit = -1;
+    for (int k = 0; k < kMacroKeyCount && lit < 0; ++k) {
+        RECT rc;
+        if (GetWindowRect(m_labels[k].Hwnd(), &rc) && PtInRect(&rc, cursor))
+            lit = k;
+    }
+    for (int k = 0; k < kMacroKeyCount; ++k)
+        m_pictures[k].SetCheck(k == lit);
+}
+
+bool CKeyPage::OnMessage(UINT msg, WPARAM, LPARAM lParam, LRESULT* result)
+{
+    // A choice is the shown key page's only; elsewhere it is left to the
+    // default handling.
+    if (msg != WM_BMPMENU_SELECT || !m_shown)
+        return false;
+    OnMenuChoice(lParam);
+    *result = 0;
+    return true;
+}
+
+void CKeyPage::OnKeyButton(int position)
+{
+    m_host.SetHoverEnabled(false);
+    CDlgWithOneButton dialog(m_host.FrameWindow(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
+    int32_t& entry = m_host.Model().Group().Key[position];
+    dialog.SetValue(entry);
+    if (dialog.DoModal() == MODAL_OK) {
+        entry = dialog.Value();
+        m_keys[position].SetCheck(entry != 0);
+        m_keys[position].SetTooltipText(KeyTooltip(position, entry, m_profileWord).c_str());
+        m_host.OnEdited();
+    }
+    // The dialog removes the hook itself as well; removing it here keeps
+    // the keyboard free whatever way the dialog ended.
+    RemoveHook();
+    m_host.SetHoverEnabled(true);
+}
+
+void CKeyPage::OnEnterKey()
+{
+    CDlgWithOneButton dialog(m_host.FrameWindow(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
+    int32_t& entry = m_host.Model().Group().Key[kEnterKeyPosition];
+    dialog.SetValue(entry);
+    if (dialog.DoModal() != MODAL_OK)
+        return;
+    entry = dialog.Value();
+    m_enterKey.SetCheck(entry != 0);
+    m_enterKey.SetTooltipText(KeyTooltip(kEnterKeyPosition, entry, m_profileWord).c_str());
+    m_host.OnEdited();
+}
+
+void CKeyPage::OnProfileKey(int position)
+{
+    m_host.SetHoverEnabled(false);
+    CInstantDlg dialog(m_host.FrameWindow());
+    int32_t& entry = m_host.Model().Group().Key[position];
+    dialog.SetMode(ProfileKeyMode(position));
+    dialog.SetProfile(entry);
+    if (dialog.DoModal() == MODAL_OK) {
+        entry = dialog.Profile();
+        m_keys[position].SetCheck(entry != 0);
+        m_keys[position].SetTooltipText(KeyTooltip(position, entry, m_host.MainSkinText(kProfileWordText)).c_str());
+        m_host.OnEdited();
+    }
+    m_host.SetHoverEnabled(true);
+}
+
+void CKeyPage::ClosePopups()
+{
+    m_menu.reset();
+    if (m_menuKey != -1) {
+        m_menuKey = -1;
+        m_host.SetHoverEnabled(true);
+    }
+}
+
+void CKeyPage::OpenMenu(int k)
+{
+    const CBitmapBtn& label = m_labels[k];
+    RECT rc;
+    GetClientRect(label.Hwnd(), &rc);
+    MapWindowPoints(label.Hwnd(), nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    m_menu.reset();
+    m_menuKey = k;
+
+    auto menu = std::make_unique<CBmpMenu>();
+    menu->SetItemImages(SkinImage(L"menu_n.png"), SkinImage(L"menu_o.png"), SkinImage(L"menu_d.png"),
+                        SkinImage(L"menu_n.png"));
+    menu->m_x = rc.left;
+    menu->m_y = rc.bottom;
+    menu->SetSubItemImages(SkinImage(L"menu_normal.png"), SkinImage(L"menu_over.png"), SkinImage(L"menu_down.png"),
+                           SkinImage(L"menu_normal.png"));
+    // A menu that went without being chosen from may have left its items.
+    BmpMenuItems().Clear();
+    int index = 0;
+    for (const tagKEYMENUITEM& item : kKeyFunctionMenu) {
+        menu->AppendItem(m_host.MainSkinText(item.Id).c_str(), item.Id);
+        for (int id = item.FirstSub; id <= item.LastSub; ++id)
+            menu->AppendSubItem(index, m_host.MainSkinText(id).c_str(), id);
+        ++index;
+    }
+    if (!menu->Create(m_host.FrameWindow())) {
+        m_menuKey = -1;
+        return;
+    }
+    m_menu = std::move(menu);
+    m_host.SetHoverEnabled(false);
+}
+
+void CKeyPage::OnMenuChoice(LPARAM lParam)
+{
+    m_menu.reset();
+    const int k = m_menuKey;
+    if (k < 0 || k >= kMacroKeyCount)
+        return;
+    tagMACROKEY& key = m_host.Model().Group().MacroKey[k];
+    CBitmapBtn& label = m_labels[k];
+    const tagKEYFUNCTIONACTION action = KeyFunctionForMenuParam(static_cast<uint32_t>(lParam));
+    switch (action.Kind) {
+    case KeyFunctionKind::BuiltIn:
+        label.SetText(m_host.MainSkinText(action.Code), kFunctionLabelOffset, ALIGN_LEFT);
+        key.ButtonFunc = static_cast<uint8_t>(action.Code);
+        break;
+    case KeyFunctionKind::Macro: {
+        CLoadMacro dialog(m_host.FrameWindow());
+        if (dialog.DoModal() == MODAL_OK &&
+            AssignMacroToKey(key, dialog.MacroName(), dialog.RepeatCount(), dialog.CountlessMode()))
+            label.SetText(dialog.MacroName(), kFunctionLabelOffset, ALIGN_LEFT);
+        break;
+    }
+    case KeyFunctionKind::Program: {
+        const std::wstring path = ChooseProgramFile(m_host.FrameWindow());
+        if (!path.empty()) {
+            label.SetText(ProgramLabel(path), kFunctionLabelOffset, ALIGN_LEFT);
+            key.ButtonFunc = static_cast<uint8_t>(action.Code);
+            SetStringField(key.Path, path);
+        }
+        break;
+    }
+    }
+    m_host.OnEdited();
+    m_menuKey = -1;
+    m_host.SetHoverEnabled(true);
+}

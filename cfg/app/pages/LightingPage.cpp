@@ -1,0 +1,240 @@
+#include "LightingPage.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "ClrEdit.h"
+#include "ConfigRecord.h"
+#include "EditModel.h"
+#include "MainLogic.h"
+#include "PageItems.h"
+#include "SkinConstants.h"
+
+CLightingPage::CLightingPage(IPageHost& host) : m_host(host), m_editBrush(CreateSolidBrush(CLREDIT_BACK_COLOR)) {}
+
+void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
+{
+    ForEachRowItem(kColorSkinItems, std::size(kColorSkinItems), ini,
+                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) { MakeItem(row, i, item, sheets); });
+    for (int v = 1; v <= 4; ++v) {
+        m_host.Bind(m_intensity[v - 1], [this, v] { OnStageButton(true, v); });
+        m_host.Bind(m_pulsation[v - 1], [this, v] { OnStageButton(false, v); });
+    }
+    for (int j = 0; j < kSwatchCount; ++j)
+        m_host.Bind(m_swatches[j], [this, j] { OnSwatch(j); });
+}
+
+void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets)
+{
+    HWND frame = m_host.FrameWindow();
+    CBitmapBtn* button = nullptr;
+    switch (row.Item) {
+    case MainItem::Intensity:
+        button = &m_intensity[i];
+        break;
+    case MainItem::Pulsation:
+        button = &m_pulsation[i];
+        break;
+    case MainItem::Swatch:
+        button = &m_swatches[i];
+        break;
+    case MainItem::ColorLabel:
+        button = &m_labels[i];
+        break;
+    case MainItem::ColorEdit:
+        m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem, frame,
+                          SKIN_BUTTON_ID);
+        SendMessageW(m_edits[i].Hwnd(), EM_LIMITTEXT, kColorEditMaxChars, 0);
+        break;
+    case MainItem::Preview:
+        m_preview = item.rcItem;
+        break;
+    case MainItem::Picker:
+        m_picker = item.rcItem;
+        break;
+    default:
+        break;
+    }
+    if (button)
+        MakeRowButton(*button, frame, item, sheets, row.Look);
+}
+
+void CLightingPage::Show(bool visible)
+{
+    const int show = visible ? SW_SHOWNA : SW_HIDE;
+    for (const CBitmapBtn& b : m_intensity)
+        ShowWindow(b.Hwnd(), show);
+    for (const CBitmapBtn& b : m_pulsation)
+        ShowWindow(b.Hwnd(), show);
+    for (const CWindow& e : m_edits)
+        ShowWindow(e.Hwnd(), show);
+    for (const CBitmapBtn& b : m_swatches)
+        ShowWindow(b.Hwnd(), show);
+    for (const CBitmapBtn& b : m_labels)
+        ShowWindow(b.Hwnd(), show);
+    if (visible)
+        SetTimer(m_host.FrameWindow(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
+    else
+        KillTimer(m_host.FrameWindow(), TIMER_RGB_EDIT);
+}
+
+std::vector<HWND> CLightingPage::FocusOrder() const
+{
+    std::vector<HWND> order;
+    for (int v = 4; v >= 1; --v)
+        order.push_back(m_intensity[v - 1].Hwnd());
+    for (const CBitmapBtn& b : m_pulsation)
+        order.push_back(b.Hwnd());
+    for (const CWindow& e : m_edits)
+        order.push_back(e.Hwnd());
+    for (const CBitmapBtn& b : m_swatches)
+        order.push_back(b.Hwnd());
+    return order;
+}
+
+uint32_t& CLightingPage::Color()
+{
+    return m_host.Model().Group().LedColor;
+}
+
+void CLightingPage::Refresh()
+{
+    SetColorEdits(Color());
+    InvalidatePreview();
+    RefreshStage();
+}
+
+void CLightingPage::RefreshStage()
+{
+    const tagGROUPCONFIG& g = m_host.Model().Group();
+    const int s = g.LedStage;
+    // A stage outside 0..4 (a reload the driver host wrote) has no entry to
+    // show; the buttons stay as they are.
+    const bool stageValid = IsValidStage(s);
+    const int p = stageValid ? g.FlashState[s] : 0;
+    const int i = stageValid ? g.LEDState[s] : 0;
+    if (p >= 1 && p <= 4)
+        for (int v = 1; v <= 4; ++v)
+            m_pulsation[v - 1].SetCheck(v == p);
+    if (i >= 1 && i <= 4)
+        for (int v = 1; v <= 4; ++v)
+            m_intensity[v - 1].SetCheck(v == i);
+    wchar_t line[96];
+    swprintf(line, 96, L"Stage:%d,iIntensity:%d,iPulsation:%d\n", s, i, p);
+    OutputDebugStringW(line);
+}
+
+void CLightingPage::Paint(HDC dc)
+{
+    UniqueBrush brush(CreateSolidBrush(Color() & 0xFFFFFF));
+    FillRect(dc, &m_preview, brush.Get());
+}
+
+bool CLightingPage::OnTimer(UINT_PTR id)
+{
+    if (id != TIMER_RGB_EDIT)
+        return false;
+    ReadColorEdits();
+    return true;
+}
+
+bool CLightingPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (msg != WM_CTLCOLOREDIT)
+        return false;
+    // The platform's edit is white on the dark page; the lighting edits take
+    // the look of the skinned fields of the dialogs instead.
+    HWND edit = reinterpret_cast<HWND>(lParam);
+    for (const CWindow& box : m_edits) {
+        if (!edit || edit != box.Hwnd())
+            continue;
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, CLREDIT_TEXT_COLOR);
+        SetBkColor(dc, CLREDIT_BACK_COLOR);
+        *result = reinterpret_cast<LRESULT>(m_editBrush.Get());
+        return true;
+    }
+    return false;
+}
+
+void CLightingPage::OnBackgroundDown(POINT pt)
+{
+    if (PtInRect(&m_picker, pt))
+        PickColor(pt);
+}
+
+void CLightingPage::OnDestroy()
+{
+    KillTimer(m_host.FrameWindow(), TIMER_RGB_EDIT);
+}
+
+void CLightingPage::SetColorEdits(uint32_t color)
+{
+    const int parts[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
+    for (int i = 0; i < 3; ++i)
+        m_host.WriteControlText(m_edits[i].Hwnd(), std::to_wstring(parts[i]));
+}
+
+void CLightingPage::CheckSwatch(int j)
+{
+    for (int k = 0; k < kSwatchCount; ++k)
+        m_swatches[k].SetCheck(k == j);
+}
+
+void CLightingPage::OnStageButton(bool intensity, int value)
+{
+    EditModel& model = m_host.Model();
+    // A stage outside 0..4 has no entry to change: the click is ignored.
+    if (intensity ? model.SetStageIntensity(value) : model.SetStagePulsation(value)) {
+        RefreshStage();
+        m_host.OnEdited();
+    }
+}
+
+void CLightingPage::OnSwatch(int j)
+{
+    Color() = SwatchColor(j);
+    InvalidatePreview();
+    SetColorEdits(Color());
+    CheckSwatch(j);
+    m_host.OnEdited();
+}
+
+void CLightingPage::PickColor(POINT pt)
+{
+    // The pixel as the screen shows it: background and whatever is drawn
+    // over it.
+    ClientToScreen(m_host.FrameWindow(), &pt);
+    COLORREF c;
+    {
+        ScopedWindowDC screen(nullptr);
+        c = GetPixel(screen.DC(), pt.x, pt.y);
+    }
+    if (c == CLR_INVALID)
+        return;
+    Color() = c & 0xFFFFFF;
+    InvalidatePreview();
+    SetColorEdits(Color());
+    CheckSwatch(-1);
+    m_host.OnEdited();
+}
+
+void CLightingPage::ReadColorEdits()
+{
+    int parts[3];
+    for (int i = 0; i < 3; ++i) {
+        HWND edit = m_edits[i].Hwnd();
+        wchar_t text[16] = {};
+        GetWindowTextW(edit, text, 16);
+        const tagCOLOREDIT value = ParseColorEdit(text);
+        if (value.Corrected)
+            m_host.WriteControlText(edit, std::to_wstring(kColorComponentMax));
+        parts[i] = value.Value;
+    }
+    const uint32_t before = Color();
+    Color() = ColorFromComponents(parts[0], parts[1], parts[2]);
+    CheckSwatch(-1);
+    InvalidatePreview();
+    if (Color() != before)
+        m_host.OnEdited();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The lighting page: the intensity and pulsation of the current stage, the
+// colour swatches, the picker, the preview and the three colour edit boxes
+// (read back into the colour every 300 ms while the page is shown).
+#include <cstdint>
+
+#include "AppConstants.h"
+#include "BitmapBtn.h"
+#include "GdiHandles.h"
+#include "MainSkinItems.h"
+#include "Page.h"
+#include "SkinLoad.h"
+
+class CLightingPage : public CPage {
+public:
+    explicit CLightingPage(IPageHost& host);
+
+    void Build(const SkinSheets& sheets, const std::wstring& ini) override;
+    bool Built() const override { return m_edits[0].Hwnd() != nullptr; }
+    void Show(bool visible) override;
+    void Refresh() override;
+    void Paint(HDC dc) override;
+    bool OnTimer(UINT_PTR id) override;
+    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnBackgroundDown(POINT pt) override;
+    void OnDestroy() override;
+    std::vector<HWND> FocusOrder() const override;
+
+private:
+    void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets);
+    void RefreshStage();
+    void OnStageButton(bool intensity, int value);
+    void OnSwatch(int j);
+    void PickColor(POINT pt);
+    void ReadColorEdits();
+    void SetColorEdits(uint32_t color);
+    void CheckSwatch(int j);
+    void InvalidatePreview() { m_host.Invalidate(&m_preview); }
+    uint32_t& Color();
+
+    IPageHost& m_host;
+    CBitmapBtn m_intensity[4]; // indexed by value - 1
+    CBitmapBtn m_pulsation[4];
+    CBitmapBtn m_swatches[kSwatchCount];
+    CWindow m_edits[3]; // red, green, blue
+    RECT m_preview = {};
+    RECT m_picker = {};
+    CBitmapBtn m_labels[16];
+    // Background of the edit boxes, made once: they ask for it on every
+    // repaint.
+    UniqueBrush m_editBrush;
+};

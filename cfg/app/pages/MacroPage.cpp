@@ -1,0 +1,352 @@
+#include "MacroPage.h"
+
+#include <iterator>
+
+#include "AppConstants.h"
+#include "CreateFileDlg.h"
+#include "EditModel.h"
+#include "HookBinding.h"
+#include "InputDlgConstants.h"
+#include "MacroEditing.h"
+#include "MacroFiles.h"
+#include "PageItems.h"
+#include "SkinConstants.h"
+#include "SkinFiles.h"
+
+namespace {
+
+// Offset and alignment of the record button's caption, as it was built.
+constexpr int kRecordCaptionOffset = 28;
+
+void ShowOne(const CWindow& c, bool visible)
+{
+    ShowWindow(c.Hwnd(), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+} // namespace
+
+void CMacroPage::Build(const SkinSheets& sheets, const std::wstring& ini)
+{
+    HWND frame = Frame();
+    ForEachRowItem(kMacroSkinItems, std::size(kMacroSkinItems), ini,
+                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
+                       CBitmapBtn* button = nullptr;
+                       switch (row.Item) {
+                       case MainItem::Record:
+                           button = &m_record;
+                           m_idleCaption = item.szCaption;
+                           m_recordingCaption = ReadSkinText(ini, SKIN_SECTION_BUTTONSTRING, 1);
+                           break;
+                       case MainItem::DelayCheck:
+                           button = &m_delayCheck;
+                           break;
+                       case MainItem::MouseChoice:
+                           button = &m_mouseChoice[i];
+                           break;
+                       case MainItem::InsertClick:
+                           button = &m_insertClick;
+                           break;
+                       case MainItem::SaveMacro:
+                           button = &m_saveMacro;
+                           break;
+                       case MainItem::DeleteMacro:
+                           button = &m_deleteMacro;
+                           break;
+                       case MainItem::MacroName:
+                           button = &m_macroName;
+                           break;
+                       case MainItem::MacroLabel:
+                           button = &m_labels[i];
+                           break;
+                       case MainItem::EventList:
+                           // The recorder and editor fill this list; it is
+                           // hidden until the page is shown.
+                           m_eventList.Create(item.rcItem, frame, kEventListId, LISTBOX_EX_STYLE);
+                           ShowWindow(m_eventList.Hwnd(), SW_HIDE);
+                           m_eventList.m_notifyWnd = frame;
+                           m_eventList.m_rclickOff = FALSE;
+                           break;
+                       default:
+                           break;
+                       }
+                       if (button)
+                           MakeRowButton(*button, frame, item, sheets, row.Look);
+                   });
+    m_eventList.m_highlightColor = kEventListHighlight;
+    m_eventList.m_backgroundBrush.Reset(CreateSolidBrush(RGB(0, 0, 0)));
+    m_eventList.m_textColor = kEventListText;
+    m_eventList.m_selectedTextColor = kEventListSelectedText;
+    m_eventList.Invalidate();
+    m_eventList.m_selectMode = TRUE;
+    BindCommands();
+}
+
+void CMacroPage::BindCommands()
+{
+    m_host.Bind(m_record, [this] { OnRecord(); });
+    m_host.Bind(m_delayCheck, [this] { OnDelayCheck(); });
+    for (int i = 0; i < 3; ++i)
+        m_host.Bind(m_mouseChoice[i], [this, i] { OnMouseChoice(i); });
+    m_host.Bind(m_insertClick, [this] { OnInsertClick(); });
+    m_host.Bind(m_saveMacro, [this] { OnNewMacro(); });
+    m_host.Bind(m_deleteMacro, [this] { OnDeleteMacro(); });
+    m_host.Bind(m_macroName, [this] { OnChooseMacro(); });
+}
+
+void CMacroPage::Show(bool visible)
+{
+    for (const CWindow* b : {&m_record, &m_delayCheck, &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2],
+                             &m_insertClick, &m_saveMacro, &m_deleteMacro, &m_macroName})
+        ShowOne(*b, visible);
+    for (const CBitmapBtn& label : m_labels)
+        ShowOne(label, visible);
+    ShowOne(m_eventList, visible);
+}
+
+void CMacroPage::Refresh()
+{
+    OnMouseChoice(0);
+}
+
+std::vector<HWND> CMacroPage::FocusOrder() const
+{
+    return {m_record.Hwnd(),         m_delayCheck.Hwnd(),  m_mouseChoice[0].Hwnd(), m_mouseChoice[1].Hwnd(),
+            m_mouseChoice[2].Hwnd(), m_insertClick.Hwnd(), m_saveMacro.Hwnd(),      m_deleteMacro.Hwnd(),
+            m_macroName.Hwnd(),      m_eventList.Hwnd()};
+}
+
+bool CMacroPage::OnTimer(UINT_PTR id)
+{
+    if (id != TIMER_RECORD_BLINK)
+        return false;
+    m_record.m_blinkMode = TRUE;
+    m_record.m_blinkLit = m_blinkLit ? TRUE : FALSE;
+    m_blinkLit = !m_blinkLit;
+    m_record.Invalidate(false);
+    return true;
+}
+
+bool CMacroPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    *result = 0;
+    switch (msg) {
+    case WM_HOOK_KEY:
+        *result = OnHookKey(wParam, lParam);
+        return true;
+    case WM_MACRONAME_SELECT:
+        OnMacroNameSelect(wParam);
+        return true;
+    case WM_MACROEDIT_SELECT:
+        OnMacroEditSelect(wParam, lParam);
+        return true;
+    case WM_LISTBOX_RCLICK:
+        OnListBoxRClick(wParam);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMacroPage::OnDestroy()
+{
+    KillTimer(Frame(), TIMER_RECORD_BLINK);
+    if (m_recording)
+        RemoveHook();
+    ClosePopups();
+}
+
+tagMACROEDITOR& CMacroPage::Editor()
+{
+    if (!m_editor)
+        m_editor = std::make_unique<tagMACROEDITOR>(m_macro, m_eventList.Hwnd());
+    return *m_editor;
+}
+
+void CMacroPage::ClosePopups()
+{
+    m_nameMenu.reset();
+    m_editMenu.reset();
+}
+
+void CMacroPage::BeforeApply()
+{
+    const std::wstring name = m_macroName.GetText();
+    if (PlanApply(PAGE_MACRO, name).WriteMacro)
+        WriteMacroFile(name, m_macro);
+}
+
+void CMacroPage::OnRecord()
+{
+    if (m_recording)
+        StopRecording();
+    else
+        StartRecording();
+}
+
+void CMacroPage::OnDelayCheck()
+{
+    // The button latched itself on the click; the option follows it.
+    Editor().Recorder.SetRecordDelays(m_delayCheck.GetCheck() != FALSE);
+}
+
+void CMacroPage::OnMouseChoice(int choice)
+{
+    m_choice = choice;
+    for (int j = 0; j < 3; ++j)
+        m_mouseChoice[j].SetCheck(j == choice);
+}
+
+void CMacroPage::EnableRecordingLockedControls(bool enable)
+{
+    for (CBitmapBtn* b : {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick})
+        EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
+    m_host.EnableFrameCommands(enable);
+}
+
+void CMacroPage::StartRecording()
+{
+    const std::wstring name = m_macroName.GetText();
+    if (name.empty())
+        return;
+    // A name no macro file can carry could never be saved: nothing starts.
+    if (!Editor().Recorder.Start(name, m_delayCheck.GetCheck() != FALSE))
+        return;
+    m_recording = true;
+    InstallHook(Frame());
+    RedrawWindow(m_eventList.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    SetFocus(m_eventList.Hwnd());
+    m_record.SetText(m_recordingCaption, kRecordCaptionOffset, ALIGN_LEFT);
+    m_blinkLit = false;
+    SetTimer(Frame(), TIMER_RECORD_BLINK, TIMER_RECORD_BLINK_MS, nullptr);
+    EnableRecordingLockedControls(false);
+}
+
+void CMacroPage::ShowIdleRecordButton()
+{
+    KillTimer(Frame(), TIMER_RECORD_BLINK);
+    m_record.m_blinkMode = FALSE;
+    m_recording = false;
+    m_record.SetText(m_idleCaption, kRecordCaptionOffset, ALIGN_LEFT);
+}
+
+void CMacroPage::StopRecording()
+{
+    EnableRecordingLockedControls(true);
+    ShowIdleRecordButton();
+    m_record.Invalidate(false);
+    RemoveHook();
+    switch (Editor().Recorder.Stop()) {
+    case RecordStopResult::Saved:
+        break;
+    case RecordStopResult::KeysHeld:
+        // The list and the buffer are emptied together, so what is shown is
+        // what a later save or apply would write.
+        if (ShowSkinWarning(Frame(), WARN_TEXT_KEYS_HELD) == MODAL_OK)
+            Editor().Recorder.DiscardRecording();
+        break;
+    case RecordStopResult::SaveFailed:
+        // The recording is still in the editor; the user must know it is
+        // not on disk.
+        ShowSkinWarning(Frame(), WARN_TEXT_MACRO_WRITE_FAILED, WARN_DEFAULT_MACRO_WRITE_FAILED);
+        break;
+    }
+}
+
+LRESULT CMacroPage::OnHookKey(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_recording)
+        return 0;
+    return Editor().Recorder.OnHookKey(wParam, lParam);
+}
+
+void CMacroPage::SetMacroNameText(const std::wstring& name)
+{
+    m_macroName.SetText(name, 0, ALIGN_CENTER);
+    RedrawWindow(m_macroName.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CMacroPage::OnNewMacro()
+{
+    const std::wstring current = m_macroName.GetText();
+    if (!current.empty())
+        WriteMacroFile(current, m_macro);
+    RemoveHook();
+    RemoveMouseHook();
+    // Whatever was recorded stays in the buffer unsaved, and the new macro's
+    // timing starts afresh.
+    Editor().Recorder.EndWithoutSaving();
+    ClearLastEventTime();
+    if (m_recording) {
+        // The controls a recording locked come back with the new macro.
+        ShowIdleRecordButton();
+        EnableRecordingLockedControls(true);
+    }
+    std::wstring name;
+    if (AskForNewMacro(Frame(), m_macro, Editor().Lines, &name) == NewMacroResult::Created)
+        SetMacroNameText(name);
+}
+
+void CMacroPage::OnChooseMacro()
+{
+    RemoveHook();
+    RemoveMouseHook();
+    ScanMacroList();
+    if (MacroList().empty())
+        return;
+    // The keyboard stays with this window. It is taken before the list opens:
+    // without a window manager, activating the window afterwards would
+    // restack it over its own list.
+    SetFocus(Frame());
+    RECT rc;
+    GetWindowRect(m_macroName.Hwnd(), &rc);
+    auto menu = std::make_unique<CMacroNameMenu>();
+    if (!menu->Open(Frame(), POINT{rc.left, rc.bottom}, false))
+        return;
+    m_nameMenu = std::move(menu);
+}
+
+void CMacroPage::OnMacroNameSelect(WPARAM index)
+{
+    m_nameMenu.reset();
+    // An index the list no longer holds (negative or past its end) only
+    // closes the popup.
+    if (OpenMacroForEditing(static_cast<int>(index), m_macro, Editor().Lines))
+        SetMacroNameText(CurrentMacroName());
+}
+
+void CMacroPage::OnListBoxRClick(WPARAM index)
+{
+    // A second right-click closes the open popup instead of opening another.
+    if (m_editMenu) {
+        m_editMenu.reset();
+        return;
+    }
+    // Only a delay can be edited from the list.
+    if (!IsDelayEntry(m_macro, static_cast<int>(index)))
+        return;
+    POINT cursor;
+    GetCursorPos(&cursor);
+    auto menu = std::make_unique<CMacroEditMenu>();
+    if (menu->Open(Frame(), cursor, static_cast<int>(index)))
+        m_editMenu = std::move(menu);
+}
+
+void CMacroPage::OnMacroEditSelect(WPARAM command, LPARAM index)
+{
+    m_editMenu.reset();
+    RunMacroEditCommand(Frame(), command, index, m_macro, Editor().Lines);
+}
+
+void CMacroPage::OnInsertClick()
+{
+    InsertMouseClick(m_macro, Editor().Lines, m_macroName.GetText(),
+                     MouseButtonCode(static_cast<MouseButtonChoice>(m_choice)));
+}
+
+void CMacroPage::OnDeleteMacro()
+{
+    if (!DeleteCurrentMacro())
+        return;
+    Editor().Recorder.Reset();
+    SetMacroNameText(std::wstring());
+}

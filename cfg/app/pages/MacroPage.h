@@ -1,0 +1,78 @@
+#pragma once
+// The macro page: the event list with its recorder and editor, the record
+// button and its blink, the delay and mouse-button options, the inserted
+// click, new and delete macro, and the macro-name list and delay pop-ups.
+#include <memory>
+#include <string>
+
+#include "BitmapBtn.h"
+#include "ListBoxEx.h"
+#include "MacroEvent.h"
+#include "MacroEventList.h"
+#include "MacroMenus.h"
+#include "MacroRecorder.h"
+#include "Page.h"
+
+// The macro page's recorder and the event-list lines it fills. Both need the
+// list box, so the page makes them once its controls exist.
+struct tagMACROEDITOR {
+    tagMACROEDITOR(tagMACROBUFFER& buffer, HWND eventList) : Lines(eventList), Recorder(buffer, Lines) {}
+    MacroEventList Lines;
+    MacroRecorder Recorder;
+};
+
+class CMacroPage : public CPage {
+public:
+    explicit CMacroPage(IPageHost& host) : m_host(host) {}
+
+    void Build(const SkinSheets& sheets, const std::wstring& ini) override;
+    bool Built() const override { return m_eventList.Hwnd() != nullptr; }
+    void Show(bool visible) override;
+    // The mouse-button choice goes back to the left button.
+    void Refresh() override;
+    bool OnTimer(UINT_PTR id) override;
+    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void ClosePopups() override;
+    void BeforeApply() override;
+    void OnDestroy() override;
+    std::vector<HWND> FocusOrder() const override;
+
+private:
+    void BindCommands();
+    void OnRecord();
+    void OnDelayCheck();
+    void OnMouseChoice(int choice);
+    void StartRecording();
+    void StopRecording();
+    void ShowIdleRecordButton();
+    void EnableRecordingLockedControls(bool enable);
+    LRESULT OnHookKey(WPARAM wParam, LPARAM lParam);
+    void OnNewMacro();
+    void OnChooseMacro();
+    void OnMacroNameSelect(WPARAM index);
+    void OnListBoxRClick(WPARAM index);
+    void OnMacroEditSelect(WPARAM command, LPARAM index);
+    void OnInsertClick();
+    void OnDeleteMacro();
+    void SetMacroNameText(const std::wstring& name);
+    tagMACROEDITOR& Editor();
+    HWND Frame() const { return m_host.FrameWindow(); }
+
+    IPageHost& m_host;
+    CListBoxEx m_eventList;
+    CBitmapBtn m_record, m_delayCheck;
+    CBitmapBtn m_mouseChoice[3]; // left, middle, right
+    CBitmapBtn m_insertClick, m_saveMacro, m_deleteMacro, m_macroName;
+    CBitmapBtn m_labels[5];
+
+    tagMACROBUFFER m_macro = {}; // MacroEvents and MacroEventCount
+    std::unique_ptr<tagMACROEDITOR> m_editor;
+    // Pop-ups, at most one of each.
+    std::unique_ptr<CMacroNameMenu> m_nameMenu;
+    std::unique_ptr<CMacroEditMenu> m_editMenu;
+    int m_choice = 0;
+    bool m_recording = false;
+    bool m_blinkLit = false;
+    std::wstring m_idleCaption;
+    std::wstring m_recordingCaption;
+};

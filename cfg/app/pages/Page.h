@@ -1,0 +1,73 @@
+#pragma once
+// The main window is a frame holding four pages. A page owns its controls,
+// builds them from its skin file, paints its part of the background, runs
+// its commands, timers and private messages, and shows the editing model.
+// The frame reaches a page only through CPage; a page reaches the frame only
+// through IPageHost, and never another page.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CWindow;
+class EditModel;
+struct SkinSheets;
+
+// What the frame gives its pages.
+class IPageHost {
+public:
+    virtual ~IPageHost() = default;
+    virtual EditModel& Model() = 0;
+    // The main window: the parent of every page control and the owner of
+    // every pop-up.
+    virtual HWND FrameWindow() const = 0;
+    // A click on control runs command (after the frame has closed the
+    // pop-ups of every page).
+    virtual void Bind(const CWindow& control, std::function<void()> command) = 0;
+    // Repaints part of the frame's client area (all of it for null).
+    virtual void Invalidate(const RECT* rc) = 0;
+    // The numbered texts of the main skin.
+    virtual std::wstring MainSkinText(int n) = 0;
+    // Turns the key page's hover timer on or off.
+    virtual void SetHoverEnabled(bool enabled) = 0;
+    // The page changed the working copy.
+    virtual void OnEdited() = 0;
+    // Makes group the current one and refreshes every page for it.
+    virtual void SelectGroup(int group) = 0;
+    // Sets a control's text; what the control reports of it is no command.
+    virtual void WriteControlText(HWND control, const std::wstring& text) = 0;
+    // OK and Apply are locked while a recording runs.
+    virtual void EnableFrameCommands(bool enable) = 0;
+};
+
+// One page of the main window.
+class CPage {
+public:
+    virtual ~CPage() = default;
+    // Makes the controls from the page's skin file (ini) and the sheets
+    // loaded from it, hidden.
+    virtual void Build(const SkinSheets& sheets, const std::wstring& ini) = 0;
+    virtual bool Built() const = 0;
+    virtual void Show(bool visible) = 0;
+    // Shows the model's working copy and current group.
+    virtual void Refresh() {}
+    // Draws the page's part over the background, on the current page only.
+    virtual void Paint(HDC) {}
+    // A timer of the page; false for one it does not own.
+    virtual bool OnTimer(UINT_PTR) { return false; }
+    // A private message of the page; false for one it does not handle.
+    virtual bool OnMessage(UINT, WPARAM, LPARAM, LRESULT*) { return false; }
+    // The left button on the page's background (client coordinates).
+    virtual void OnBackgroundDown(POINT) {}
+    virtual void OnBackgroundDblClk(POINT) {}
+    // Every command first closes the pop-ups of all pages.
+    virtual void ClosePopups() {}
+    // The frame is applying: the page saves what it keeps outside the
+    // record (only while it is the current page).
+    virtual void BeforeApply() {}
+    // The window is going: timers, hooks and pop-ups of the page end.
+    virtual void OnDestroy() {}
+    // The page's focusable controls in reading order.
+    virtual std::vector<HWND> FocusOrder() const = 0;
+};

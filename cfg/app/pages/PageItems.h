@@ -1,0 +1,21 @@
+#pragma once
+// Making a page's controls from the rows of its item table.
+#include <functional>
+#include <string>
+
+#include "BitmapBtn.h"
+#include "MainSkinItems.h"
+#include "SkinLoad.h"
+
+// The skin item behind control n of a row: read from the skin file, or for
+// the rows that need none, the rectangle the window gives them.
+tagSKINITEM ReadRowItem(const tagMAINSKINITEM& row, int n, const std::wstring& ini);
+// The skin section a row reads, or null.
+const wchar_t* RowSectionName(SkinSection section);
+// A button with its caption and the row's look, or one that shows only its
+// images.
+void MakeRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets,
+                   const tagBUTTONLOOK* look);
+// Calls make(row, index, item) for every control of the rows, in order.
+void ForEachRowItem(const tagMAINSKINITEM* rows, size_t count, const std::wstring& ini,
+                    const std::function<void(const tagMAINSKINITEM&, int, const tagSKINITEM&)>& make);
