@@ -103,6 +103,12 @@ CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
     case MainItem::MacroLabel:
     case MainItem::EnterKey:
     case MainItem::EventList:
+    case MainItem::InsertKey:
+    case MainItem::SetAllDelays:
+    case MainItem::RemoveAllDelays:
+    case MainItem::UndoEdit:
+    case MainItem::MacroLength:
+    case MainItem::MacroKeyCount:
     case MainItem::ColorEdit:
     case MainItem::Preview:
     case MainItem::Picker:
