@@ -93,6 +93,8 @@ bool CDTCfgDlg::PreTranslateMessage(MSG* msg)
 {
     // Swallowed for every child too, so no control can turn them into the
     // dialog manager's OK or cancel.
+    if ((msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) && OnFrameKey(*msg))
+        return true;
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN))
         return true;
     return CDialogBase::PreTranslateMessage(msg);
@@ -100,6 +102,12 @@ bool CDTCfgDlg::PreTranslateMessage(MSG* msg)
 
 LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    // Whatever a message edited shows in Apply, the marks and the status line.
+    struct AfterMessage {
+        CDTCfgDlg& Dlg;
+        UINT Msg;
+        ~AfterMessage() { Dlg.UpdateFeedback(Msg); }
+    } after{*this, msg};
     switch (msg) {
     case WM_HOOK_KEY:
         return OnHookKey(wParam, lParam);
@@ -120,7 +128,15 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return TRUE;
     case WM_LBUTTONDOWN:
+        if (OnPickerMouse(msg, lParam))
+            return 0;
         OnLButtonDown(wParam, lParam);
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (OnPickerMouse(msg, lParam))
+            return 0;
         break;
     case WM_LBUTTONDBLCLK:
         OnLButtonDblClk(lParam);
@@ -129,7 +145,8 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         OnTimer(wParam);
         break;
     case WM_CLOSE:
-        // The task bar's close is the close button: nothing is applied.
+        // The task bar's close is the close button: nothing is applied, and
+        // unapplied edits are asked about first.
         CloseWith(MODAL_CANCEL);
         return 0;
     case WM_QUERYDRAGICON:
@@ -166,7 +183,10 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 
 int CDTCfgDlg::ApplyConfig()
 {
-    return ::ApplyConfig(m_model.Working(), m_model.Saved(), *m_host, ConfigIniPath());
+    const tagAPPLYRESULT result = ApplyConfigChecked(m_model.Working(), m_model.Saved(), *m_host, ConfigIniPath());
+    ShowApplyStatus(result);
+    m_feedback.ApplyFailed = result.Failed;
+    return result.Flags;
 }
 
 void CDTCfgDlg::DropQueued(UINT msg)

@@ -14,6 +14,7 @@
 #include "ConfigApply.h"
 #include "ConfigData.h"
 #include "EditModel.h"
+#include "FrameFeedback.h"
 #include "Dialog.h"
 #include "GdiHandles.h"
 #include "GdiplusSupport.h"
@@ -37,6 +38,7 @@ struct tagMAINCONTROLS {
     CBitmapBtn Tabs[kPageCount]; // main, macro, advance, colour
     CBitmapBtn Help, Minimise, Close;
     CBitmapBtn TextLabel;
+    CBitmapBtn StatusLine; // what the last apply, export or import did
     // skin_main: the key page.
     CRgnButton EnterKey;
     CBitmapBtn Keys[kKeyCount];
@@ -203,6 +205,26 @@ private:
     // Driver-host messages (DriverHostMessages.cpp).
     LRESULT OnProfileChanged();
     LRESULT OnLightingChanged();
+
+    // Feedback and keyboard (UnsavedState.cpp, StatusLine.cpp,
+    // FrameKeyboard.cpp, ColorPickerDrag.cpp).
+    // After each message: Apply's state, the unapplied marks, and the status
+    // line cleared by an edit.
+    void UpdateFeedback(UINT msg);
+    bool HasUnappliedEdits() const;
+    // Asks before unapplied edits are dropped; true when the window may close.
+    bool ConfirmDiscard();
+    void ShowStatus(const std::wstring& text);
+    void ShowApplyStatus(const tagAPPLYRESULT& result);
+    void MacroSaved();
+    std::wstring CurrentProfileName() const;
+    void WarnHelpMissing(const std::wstring& path);
+    // A key the frame handles itself; true when it is used up.
+    bool OnFrameKey(const MSG& msg);
+    void MoveFocus(bool backwards);
+    bool OnPickerMouse(UINT msg, LPARAM lParam);
+    void PaintPickerMark(HDC dc);
+    tagFRAMEFEEDBACK m_feedback;
 
     int ApplyConfig();
     tagGROUPCONFIG& Group() { return m_model.Group(); }

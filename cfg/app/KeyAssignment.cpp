@@ -30,9 +30,11 @@ void CDTCfgDlg::OnKeyButton(int position)
 {
     m_hoverEnabled = false;
     CDlgWithOneButton dialog(Hwnd(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
-    int32_t& entry = Group().Key[position];
-    dialog.SetValue(entry);
+    dialog.SetValue(Group().Key[position]);
     if (dialog.DoModal() == MODAL_OK) {
+        // The driver host may have switched the group while the dialog ran:
+        // the value goes to the group the page shows now.
+        int32_t& entry = Group().Key[position];
         entry = dialog.Value();
         m_controls.Keys[position].SetCheck(entry != 0);
         m_controls.Keys[position].SetTooltipText(KeyTooltip(position, entry, m_profileWord).c_str());
@@ -46,10 +48,10 @@ void CDTCfgDlg::OnKeyButton(int position)
 void CDTCfgDlg::OnEnterKey()
 {
     CDlgWithOneButton dialog(Hwnd(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
-    int32_t& entry = Group().Key[kEnterKeyPosition];
-    dialog.SetValue(entry);
+    dialog.SetValue(Group().Key[kEnterKeyPosition]);
     if (dialog.DoModal() != MODAL_OK)
         return;
+    int32_t& entry = Group().Key[kEnterKeyPosition];
     entry = dialog.Value();
     m_controls.EnterKey.SetCheck(entry != 0);
     m_controls.EnterKey.SetTooltipText(KeyTooltip(kEnterKeyPosition, entry, m_profileWord).c_str());
@@ -59,10 +61,10 @@ void CDTCfgDlg::OnProfileKey(int position)
 {
     m_hoverEnabled = false;
     CInstantDlg dialog(Hwnd());
-    int32_t& entry = Group().Key[position];
     dialog.SetMode(ProfileKeyMode(position));
-    dialog.SetProfile(entry);
+    dialog.SetProfile(Group().Key[position]);
     if (dialog.DoModal() == MODAL_OK) {
+        int32_t& entry = Group().Key[position];
         entry = dialog.Profile();
         m_controls.Keys[position].SetCheck(entry != 0);
         m_controls.Keys[position].SetTooltipText(
@@ -118,18 +120,19 @@ void CDTCfgDlg::OnKeyFunctionChosen(LPARAM lParam)
     const int k = m_menuKey;
     if (k < 0 || k >= kMacroKeyCount)
         return;
-    tagMACROKEY& key = Group().MacroKey[k];
+    // Looked up again after each dialog: the group may change under it.
+    auto key = [this, k]() -> tagMACROKEY& { return Group().MacroKey[k]; };
     CBitmapBtn& label = m_controls.FunctionLabels[k];
     const tagKEYFUNCTIONACTION action = KeyFunctionForMenuParam(static_cast<uint32_t>(lParam));
     switch (action.Kind) {
     case KeyFunctionKind::BuiltIn:
         label.SetText(GetMainSkinText(action.Code), kFunctionLabelOffset, ALIGN_LEFT);
-        key.ButtonFunc = static_cast<uint8_t>(action.Code);
+        key().ButtonFunc = static_cast<uint8_t>(action.Code);
         break;
     case KeyFunctionKind::Macro: {
         CLoadMacro dialog(Hwnd());
         if (dialog.DoModal() == MODAL_OK &&
-            AssignMacroToKey(key, dialog.MacroName(), dialog.RepeatCount(), dialog.CountlessMode()))
+            AssignMacroToKey(key(), dialog.MacroName(), dialog.RepeatCount(), dialog.CountlessMode()))
             label.SetText(dialog.MacroName(), kFunctionLabelOffset, ALIGN_LEFT);
         break;
     }
@@ -137,8 +140,8 @@ void CDTCfgDlg::OnKeyFunctionChosen(LPARAM lParam)
         const std::wstring path = ChooseProgramFile();
         if (!path.empty()) {
             label.SetText(ProgramLabel(path), kFunctionLabelOffset, ALIGN_LEFT);
-            key.ButtonFunc = static_cast<uint8_t>(action.Code);
-            SetStringField(key.Path, path);
+            key().ButtonFunc = static_cast<uint8_t>(action.Code);
+            SetStringField(key().Path, path);
         }
         break;
     }
@@ -156,7 +159,7 @@ std::wstring CDTCfgDlg::ChooseProgramFile()
     ofn.lStructSize = sizeof ofn;
     // Owned by the main window, so that the key page cannot change under it.
     ofn.hwndOwner = Hwnd();
-    ofn.lpstrFilter = L"Execute File(*.exe)\0*.exe\0";
+    ofn.lpstrFilter = L"(*.exe)\0*.exe\0";
     ofn.lpstrFile = file;
     ofn.nMaxFile = MAX_PATH;
     ofn.lpstrInitialDir = folder;

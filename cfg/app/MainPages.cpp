@@ -107,6 +107,7 @@ void CDTCfgDlg::OnPaint()
     if (m_currentPage == PAGE_COLOR) {
         UniqueBrush brush(CreateSolidBrush(Group().LedColor & 0xFFFFFF));
         FillRect(buffer.DC(), &m_controls.Preview, brush.Get());
+        PaintPickerMark(buffer.DC());
     }
 }
 
