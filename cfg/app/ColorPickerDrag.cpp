@@ -103,7 +103,6 @@ void CDTCfgDlg::PaintPickerMark(HDC dc)
     ScopedSelect brush(dc, GetStockObject(NULL_BRUSH));
     for (HPEN pen : {dark.Get(), light.Get()}) {
         ScopedSelect select(dc, pen);
-        Ellipse(dc, f.PickX - kMarkRadius, f.PickY - kMarkRadius, f.PickX + kMarkRadius + 1,
-                f.PickY + kMarkRadius + 1);
+        Ellipse(dc, f.PickX - kMarkRadius, f.PickY - kMarkRadius, f.PickX + kMarkRadius + 1, f.PickY + kMarkRadius + 1);
     }
 }

@@ -49,6 +49,7 @@ int CDTCfgDlg::OnCreate()
     }
     BuildMainWindow();
     BindCommands();
+    NameFrameControls();
     UniqueRegion region = CreateRegionFromMask(m_mask.Get());
     // The window owns the region only once it has taken it; a refused region
     // is deleted with its owner here.

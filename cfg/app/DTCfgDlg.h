@@ -222,6 +222,7 @@ private:
     // A key the frame handles itself; true when it is used up.
     bool OnFrameKey(const MSG& msg);
     void MoveFocus(bool backwards);
+    void NameFrameControls();
     bool OnPickerMouse(UINT msg, LPARAM lParam);
     void PaintPickerMark(HDC dc);
     tagFRAMEFEEDBACK m_feedback;

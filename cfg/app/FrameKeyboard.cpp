@@ -114,3 +114,13 @@ void CDTCfgDlg::MoveFocus(bool backwards)
     if (IsClass(target, L"Edit"))
         SendMessageW(target, EM_SETSEL, 0, -1);
 }
+
+void CDTCfgDlg::NameFrameControls()
+{
+    // The frame's picture buttons carry no caption; assistive tools read
+    // these names instead. The captioned ones are named by their captions.
+    m_controls.Help.SetAccessibleName(L"Help");
+    m_controls.Minimise.SetAccessibleName(L"Minimise");
+    m_controls.Close.SetAccessibleName(L"Close");
+    m_controls.StatusLine.SetAccessibleName(L"");
+}

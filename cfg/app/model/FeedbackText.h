@@ -34,11 +34,11 @@ constexpr wchar_t kDiscardQuestionDefault[] = L"Discard the changes you have not
 // What a key pressed in the main window does. Escape and Enter are
 // swallowed apart from closing an open pop-up.
 enum class FrameKey {
-    None,      // not the frame's: the control or the dialog manager gets it
-    Swallow,   // eaten, nothing happens
-    NextPage,  // Ctrl+Tab
-    PrevPage,  // Ctrl+Shift+Tab
-    Profile1,  // Ctrl+1..3
+    None,     // not the frame's: the control or the dialog manager gets it
+    Swallow,  // eaten, nothing happens
+    NextPage, // Ctrl+Tab
+    PrevPage, // Ctrl+Shift+Tab
+    Profile1, // Ctrl+1..3
     Profile2,
     Profile3,
     Help,      // F1

@@ -34,11 +34,8 @@ TEST(FeedbackText, ProposedFileNameIsARealName)
         const wchar_t* Profile;
         const wchar_t* Name;
     } cases[] = {
-        {L"Profile 2", L"Profile 2.ini"},
-        {L"A/B:C*?", L"A_B_C__.ini"},
-        {L"", L"Profile.ini"},
-        {L"...", L"Profile.ini"},
-        {L"Game. ", L"Game.ini"},
+        {L"Profile 2", L"Profile 2.ini"}, {L"A/B:C*?", L"A_B_C__.ini"}, {L"", L"Profile.ini"},
+        {L"...", L"Profile.ini"},         {L"Game. ", L"Game.ini"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProposedProfileFileName(c.Profile), c.Name) << c.Profile;
@@ -52,15 +49,15 @@ TEST(FrameKeys, ShortcutsAndTheKeysLeftToTheControls)
         bool Ctrl, Shift, Alt;
         FrameKey Key;
     } cases[] = {
-        {kTab, true, false, false, FrameKey::NextPage},  {kTab, true, true, false, FrameKey::PrevPage},
-        {'1', true, false, false, FrameKey::Profile1},   {'3', true, false, false, FrameKey::Profile3},
-        {'4', true, false, false, FrameKey::None},       {'1', false, false, false, FrameKey::None},
-        {'S', true, false, false, FrameKey::Apply},      {'S', true, true, false, FrameKey::None},
-        {'S', false, false, false, FrameKey::None},      {kF1, false, false, false, FrameKey::Help},
-        {kTab, false, false, false, FrameKey::FocusNext}, {kTab, false, true, false, FrameKey::FocusPrev},
+        {kTab, true, false, false, FrameKey::NextPage},    {kTab, true, true, false, FrameKey::PrevPage},
+        {'1', true, false, false, FrameKey::Profile1},     {'3', true, false, false, FrameKey::Profile3},
+        {'4', true, false, false, FrameKey::None},         {'1', false, false, false, FrameKey::None},
+        {'S', true, false, false, FrameKey::Apply},        {'S', true, true, false, FrameKey::None},
+        {'S', false, false, false, FrameKey::None},        {kF1, false, false, false, FrameKey::Help},
+        {kTab, false, false, false, FrameKey::FocusNext},  {kTab, false, true, false, FrameKey::FocusPrev},
         {kSpace, false, false, false, FrameKey::Activate}, {kEsc, false, false, false, FrameKey::Escape},
-        {kEsc, true, false, false, FrameKey::Escape},    {kEnter, false, false, false, FrameKey::Swallow},
-        {kEnter, true, false, false, FrameKey::Swallow}, {kTab, false, false, true, FrameKey::None},
+        {kEsc, true, false, false, FrameKey::Escape},      {kEnter, false, false, false, FrameKey::Swallow},
+        {kEnter, true, false, false, FrameKey::Swallow},   {kTab, false, false, true, FrameKey::None},
         {'1', true, false, true, FrameKey::None},
     };
     for (const auto& c : cases)

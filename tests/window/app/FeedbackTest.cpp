@@ -64,10 +64,7 @@ protected:
     }
     std::wstring Status() const { return C().StatusLine.GetText(); }
     bool ApplyEnabled() const { return IsWindowEnabled(C().Apply.Hwnd()) != FALSE; }
-    bool Marked(const CBitmapBtn& button) const
-    {
-        return button.GetText().find(L"\u2022") != std::wstring::npos;
-    }
+    bool Marked(const CBitmapBtn& button) const { return button.GetText().find(L"\u2022") != std::wstring::npos; }
 };
 
 } // namespace
@@ -178,7 +175,8 @@ TEST_F(FeedbackTest, ClosingWithUnappliedEditsAsksAndEachAnswerDoesWhatItSays)
     } const ways[] = {
         {"close button", [&] { Click(C().Close); }},
         {"cancel button", [&] { Click(C().Cancel); }},
-        {"task bar close", [&] {
+        {"task bar close",
+         [&] {
              PostMessageW(Hwnd(), WM_CLOSE, 0, 0);
              PumpPending();
          }},
