@@ -13,7 +13,9 @@ void CDTCfgDlg::BindCommands()
     tagMAINCONTROLS& c = m_controls;
     Bind(c.Ok, [this] {
         ApplyConfig();
-        CloseWith(MODAL_OK);
+        // A failed save keeps the window, and every edit, open.
+        if (!m_feedback.ApplyFailed)
+            CloseWith(MODAL_OK);
     });
     Bind(c.Cancel, [this] { CloseWith(MODAL_CANCEL); });
     Bind(c.Close, [this] { CloseWith(MODAL_CANCEL); });

@@ -48,6 +48,7 @@ int CDTCfgDlg::OnCreate()
     }
     BuildMainWindow();
     BindCommands();
+    NameFrameControls();
     UniqueRegion region = CreateRegionFromMask(m_mask.Get());
     // The window owns the region only once it has taken it; a refused region
     // is deleted with its owner here.
@@ -84,6 +85,8 @@ bool CDTCfgDlg::PreTranslateMessage(MSG* msg)
 {
     // Swallowed for every child too, so no control can turn them into the
     // dialog manager's OK or cancel.
+    if ((msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) && OnFrameKey(*msg))
+        return true;
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN))
         return true;
     return CDialogBase::PreTranslateMessage(msg);
@@ -91,6 +94,12 @@ bool CDTCfgDlg::PreTranslateMessage(MSG* msg)
 
 LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    // Whatever a message edited shows in Apply, the marks and the status line.
+    struct AfterMessage {
+        CDTCfgDlg& Dlg;
+        UINT Msg;
+        ~AfterMessage() { Dlg.UpdateFeedback(Msg); }
+    } after{*this, msg};
     LRESULT pageResult = 0;
     if (RoutePageMessage(msg, wParam, lParam, &pageResult))
         return pageResult;
@@ -110,7 +119,8 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         OnTimer(wParam);
         break;
     case WM_CLOSE:
-        // The task bar's close is the close button: nothing is applied.
+        // The task bar's close is the close button: nothing is applied, and
+        // unapplied edits are asked about first.
         CloseWith(MODAL_CANCEL);
         return 0;
     case WM_QUERYDRAGICON:
@@ -138,7 +148,10 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 
 int CDTCfgDlg::ApplyConfig()
 {
-    return ::ApplyConfig(m_model.Working(), m_model.Saved(), *m_host, ConfigIniPath());
+    const tagAPPLYRESULT result = ApplyConfigChecked(m_model.Working(), m_model.Saved(), *m_host, ConfigIniPath());
+    ShowApplyStatus(result);
+    m_feedback.ApplyFailed = result.Failed;
+    return result.Flags;
 }
 
 void CDTCfgDlg::DropQueued(UINT msg)

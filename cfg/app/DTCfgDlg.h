@@ -14,6 +14,7 @@
 #include "ConfigApply.h"
 #include "ConfigData.h"
 #include "EditModel.h"
+#include "FrameFeedback.h"
 #include "Dialog.h"
 #include "GdiHandles.h"
 #include "GdiplusSupport.h"
@@ -42,6 +43,7 @@ struct tagMAINCONTROLS {
     CBitmapBtn Tabs[kPageCount]; // main, macro, advance, colour
     CBitmapBtn Help, Minimise, Close;
     CBitmapBtn TextLabel;
+    CBitmapBtn StatusLine; // what the last apply, export or import did
 };
 
 // Where the window finds its folders. Empty strings mean the running
@@ -124,10 +126,12 @@ private:
     void Invalidate(const RECT* rc) override;
     std::wstring MainSkinText(int n) override { return GetMainSkinText(n); }
     void SetHoverEnabled(bool enabled) override { m_hoverEnabled = enabled; }
-    void OnEdited() override {}
+    void OnEdited() override { UpdateFeedback(WM_NULL); }
     void EnableFrameCommands(bool enable) override;
     void SelectGroup(int group) override;
     void WriteControlText(HWND control, const std::wstring& text) override;
+    void CloseAllPopups() override { ClosePopups(); }
+    COLORREF BackgroundPixel(POINT pt) override;
     // The page objects, null for the pages still held by the frame.
     CPage* PageObject(unsigned page);
     // Routes a page's private message; false when no page takes it.
@@ -140,6 +144,24 @@ private:
     // Driver-host messages (DriverHostMessages.cpp).
     LRESULT OnProfileChanged();
     LRESULT OnLightingChanged();
+
+    // Feedback and keyboard (UnsavedState.cpp, StatusLine.cpp,
+    // FrameKeyboard.cpp).
+    // After each message: Apply's state, the unapplied marks, and the status
+    // line cleared by an edit.
+    void UpdateFeedback(UINT msg);
+    bool HasUnappliedEdits();
+    // Asks before unapplied edits are dropped; true when the window may close.
+    bool ConfirmDiscard();
+    void ShowStatus(const std::wstring& text);
+    void ShowApplyStatus(const tagAPPLYRESULT& result);
+    std::wstring CurrentProfileName() const;
+    void WarnHelpMissing(const std::wstring& path);
+    // A key the frame handles itself; true when it is used up.
+    bool OnFrameKey(const MSG& msg);
+    void MoveFocus(bool backwards);
+    void NameFrameControls();
+    tagFRAMEFEEDBACK m_feedback;
 
     int ApplyConfig();
     tagGROUPCONFIG& Group() { return m_model.Group(); }

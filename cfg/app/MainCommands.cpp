@@ -6,6 +6,7 @@
 
 #include "ConfigRecord.h"
 #include "DataFolder.h"
+#include "FeedbackText.h"
 #include "MacroFiles.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
@@ -36,6 +37,9 @@ bool CDTCfgDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CDTCfgDlg::CloseWith(INT_PTR result)
 {
+    // OK has just applied; anything else drops what is not applied.
+    if (result != MODAL_OK && !ConfirmDiscard())
+        return;
     EndDialog(result);
 }
 
@@ -55,10 +59,13 @@ void CDTCfgDlg::OnTab(int index)
 
 void CDTCfgDlg::OnApply()
 {
+    std::wstring pageFailure;
     if (CPage* page = PageObject(m_currentPage))
-        page->BeforeApply();
+        pageFailure = page->BeforeApply();
     RefreshMacroKeys(Group());
     ApplyConfig();
+    if (!pageFailure.empty())
+        ShowStatus(L"Could not save: " + pageFailure);
 }
 
 bool CDTCfgDlg::ConfirmRestoreDefaults()
@@ -70,7 +77,7 @@ bool CDTCfgDlg::ConfirmRestoreDefaults()
     std::wstring message = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreQuestion);
     if (message.empty())
         message = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreDetail);
-    CWarningDlg warning(Hwnd(), message, TRUE);
+    CWarningDlg warning(Hwnd(), RestoreQuestionText(message, CurrentProfileName()), TRUE);
     return warning.DoModal() == MODAL_OK;
 }
 
@@ -90,6 +97,7 @@ void CDTCfgDlg::OnHelp()
     GetModuleFileNameW(nullptr, module, MAX_PATH);
     const std::wstring path = HelpPagePath(module);
     OutputDebugStringW(path.c_str());
-    // Whether a viewer opened is not checked: nothing is shown either way.
-    ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // The shell's results up to 32 are failures: no viewer or no page.
+    if (reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) <= 32)
+        WarnHelpMissing(path);
 }

@@ -83,6 +83,7 @@ CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
     case MainItem::Minimise: return &c.Minimise;
     case MainItem::Close: return &c.Close;
     case MainItem::TextLabel: return &c.TextLabel;
+    case MainItem::StatusLine: return &c.StatusLine;
     case MainItem::Record:
     case MainItem::DelayCheck:
     case MainItem::MouseChoice:

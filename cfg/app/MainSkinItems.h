@@ -48,6 +48,8 @@ constexpr tagBUTTONLOOK kOsdLook = {20, looks::kLeft, false, false, true, looks:
                                     14};
 constexpr tagBUTTONLOOK kWinKeyLook = {30,           looks::kLeft, false, false, true, looks::kWhite,
                                        looks::kGrey, looks::kRed,  0};
+// The status line: small, dim, left-aligned, filled by the window.
+constexpr tagBUTTONLOOK kStatusLook = {0, looks::kLeft, false, false, true, looks::kDim, looks::kDim, looks::kDim, 12};
 constexpr tagBUTTONLOOK kColorTitleLook = {
     0, looks::kCentre, false, false, true, looks::kWhite, looks::kWhite, looks::kWhite, 0};
 constexpr tagBUTTONLOOK kColorLabelLook = {
@@ -67,6 +69,7 @@ enum class MainItem {
     Minimise,
     Close,
     TextLabel,
+    StatusLine, // optional: a skin without it gets a status line of no size
     EnterKey,  // shaped by its own pictures, placed at its item's corner
     KeyButton, // no caption; position 70 is collapsed under the Enter key
     FunctionLabel,
@@ -123,6 +126,7 @@ constexpr tagMAINSKINITEM kMainSkinItems[] = {
     {MainItem::Minimise, 0, SkinSection::ButtonPos, 18, 1, &kFrameLook},
     {MainItem::Close, 0, SkinSection::ButtonPos, 19, 1, &kFrameLook},
     {MainItem::TextLabel, 0, SkinSection::TextPos, 1, 1, &kLabelLook},
+    {MainItem::StatusLine, 0, SkinSection::TextPos, 2, 1, &kStatusLook},
     {MainItem::EnterKey, 0, SkinSection::KeyPos, 90, 1, nullptr},
     {MainItem::KeyButton, 0, SkinSection::KeyPos, 20, 160, nullptr},
     {MainItem::FunctionLabel, 0, SkinSection::ButtonPos, 20, 1, &kFunctionLook},

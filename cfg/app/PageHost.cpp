@@ -1,6 +1,8 @@
 // What the frame gives its pages, and the routing to them.
 #include "DTCfgDlg.h"
 
+#include "SkinLoad.h"
+
 void CDTCfgDlg::Invalidate(const RECT* rc)
 {
     ::InvalidateRect(Hwnd(), rc, TRUE);
@@ -24,6 +26,22 @@ void CDTCfgDlg::WriteControlText(HWND control, const std::wstring& text)
     m_writingControls = true;
     SetWindowTextW(control, text.c_str());
     m_writingControls = was;
+}
+
+COLORREF CDTCfgDlg::BackgroundPixel(POINT pt)
+{
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    if (!PtInRect(&client, pt))
+        return CLR_INVALID;
+    ScopedWindowDC window(Hwnd());
+    UniqueMemoryDC memory(CreateCompatibleDC(window.DC()));
+    UniqueBitmap bitmap(CreateCompatibleBitmap(window.DC(), client.right, client.bottom));
+    if (!memory || !bitmap)
+        return CLR_INVALID;
+    ScopedSelect select(memory.Get(), bitmap.Get());
+    DrawSkinBackground(memory.Get(), m_backgrounds[PageIndex(m_currentPage)].get(), client);
+    return GetPixel(memory.Get(), pt.x, pt.y);
 }
 
 CPage* CDTCfgDlg::PageObject(unsigned page)

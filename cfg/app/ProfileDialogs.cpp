@@ -3,8 +3,10 @@
 #include "DTCfgDlg.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include "ConfigRecord.h"
+#include "FeedbackText.h"
 #include "ProfileFile.h"
 
 namespace {
@@ -12,11 +14,14 @@ namespace {
 constexpr wchar_t kProfileFilter[] = L"Profile File(*.ini)\0*.ini\0";
 
 // The chosen full path, or empty when the user cancels.
-std::wstring RunProfileDialog(HWND owner, bool save)
+std::wstring RunProfileDialog(HWND owner, bool save, const std::wstring& proposed)
 {
     const std::wstring folder = ProfileFolder();
+    // The dialogs start in the folder only when it exists; a fresh install
+    // has none yet.
+    SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
     wchar_t file[MAX_PATH] = {};
-    wcscpy(file, save ? L".ini" : L"*.ini");
+    wcsncpy(file, save ? proposed.c_str() : L"*.ini", MAX_PATH - 1);
     OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = owner;
@@ -34,19 +39,24 @@ std::wstring RunProfileDialog(HWND owner, bool save)
 
 void CDTCfgDlg::ExportProfile()
 {
-    const std::wstring path = RunProfileDialog(Hwnd(), true);
-    if (!path.empty())
-        WriteProfileFile(path, Group());
+    const std::wstring profile = CurrentProfileName();
+    const std::wstring path = RunProfileDialog(Hwnd(), true, ProposedProfileFileName(profile));
+    if (path.empty())
+        return;
+    std::wstring error;
+    const bool written = WriteProfileFile(path, Group(), &error);
+    ShowStatus(ExportStatusText(written, path, error, profile));
 }
 
 void CDTCfgDlg::ImportProfile()
 {
     // Owned by the main window as export is, so the window cannot be edited
     // while the dialog is open.
-    const std::wstring path = RunProfileDialog(Hwnd(), false);
+    const std::wstring path = RunProfileDialog(Hwnd(), false, std::wstring());
     if (path.empty())
         return;
     ReadProfileFile(path, m_model.GroupIndex(), Group());
     RefreshControls();
     ::InvalidateRect(Hwnd(), nullptr, TRUE);
+    ShowStatus(ImportStatusText(path, CurrentProfileName()));
 }

@@ -79,6 +79,7 @@ ADVANCE_ROWS = [(58, 207 + 25 * r, 736 - 58, 23) for r in range(3)]
 TAB_Y, TAB_H = 52, 40
 CONTENT_TOP = 96
 BAR_TOP = 516
+STATUS_RECT = (20, BAR_TOP + 1, 860, 15)
 
 
 def paint_chrome(cv):
@@ -161,6 +162,9 @@ def build_main():
     for key, name, x, glyph in ((17, "Help", 790, "help"), (18, "Minimise", 824, "min"), (19, "Close", 858, "close")):
         skin.add(Item(B, key, name, (x, 11, 30, 26), "", "icon", text=None, glyph=glyph))
     skin.add(Item(T, 1, "ActiveProfile", (506, 59, 96, 26), "Active profile", "label", text=LABEL))
+    # The status line: what the last apply, export or import did. The window
+    # fills it; it starts empty and lies in the top strip of the button bar.
+    skin.add(Item(T, 2, "Status", STATUS_RECT, "", "label", text=Text(12, rgb(0xA1A1A1), align=4, offset=0)))
 
     for position, legend, rect in keyboard.keys():
         kind = "keycap"

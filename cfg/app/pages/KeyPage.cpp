@@ -179,9 +179,11 @@ void CKeyPage::OnKeyButton(int position)
 {
     m_host.SetHoverEnabled(false);
     CDlgWithOneButton dialog(m_host.FrameWindow(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
-    int32_t& entry = m_host.Model().Group().Key[position];
-    dialog.SetValue(entry);
+    dialog.SetValue(m_host.Model().Group().Key[position]);
     if (dialog.DoModal() == MODAL_OK) {
+        // The driver host may have switched the group while the dialog ran:
+        // the value goes to the group the page shows now.
+        int32_t& entry = m_host.Model().Group().Key[position];
         entry = dialog.Value();
         m_keys[position].SetCheck(entry != 0);
         m_keys[position].SetTooltipText(KeyTooltip(position, entry, m_profileWord).c_str());
@@ -196,10 +198,10 @@ void CKeyPage::OnKeyButton(int position)
 void CKeyPage::OnEnterKey()
 {
     CDlgWithOneButton dialog(m_host.FrameWindow(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
-    int32_t& entry = m_host.Model().Group().Key[kEnterKeyPosition];
-    dialog.SetValue(entry);
+    dialog.SetValue(m_host.Model().Group().Key[kEnterKeyPosition]);
     if (dialog.DoModal() != MODAL_OK)
         return;
+    int32_t& entry = m_host.Model().Group().Key[kEnterKeyPosition];
     entry = dialog.Value();
     m_enterKey.SetCheck(entry != 0);
     m_enterKey.SetTooltipText(KeyTooltip(kEnterKeyPosition, entry, m_profileWord).c_str());
@@ -210,10 +212,10 @@ void CKeyPage::OnProfileKey(int position)
 {
     m_host.SetHoverEnabled(false);
     CInstantDlg dialog(m_host.FrameWindow());
-    int32_t& entry = m_host.Model().Group().Key[position];
     dialog.SetMode(ProfileKeyMode(position));
-    dialog.SetProfile(entry);
+    dialog.SetProfile(m_host.Model().Group().Key[position]);
     if (dialog.DoModal() == MODAL_OK) {
+        int32_t& entry = m_host.Model().Group().Key[position];
         entry = dialog.Profile();
         m_keys[position].SetCheck(entry != 0);
         m_keys[position].SetTooltipText(KeyTooltip(position, entry, m_host.MainSkinText(kProfileWordText)).c_str());
@@ -270,18 +272,23 @@ void CKeyPage::OnMenuChoice(LPARAM lParam)
     const int k = m_menuKey;
     if (k < 0 || k >= kMacroKeyCount)
         return;
-    tagMACROKEY& key = m_host.Model().Group().MacroKey[k];
+    // Looked up again after each dialog: the group may change under it.
+    auto key = [this, k]() -> tagMACROKEY& { return m_host.Model().Group().MacroKey[k]; };
     CBitmapBtn& label = m_labels[k];
     const tagKEYFUNCTIONACTION action = KeyFunctionForMenuParam(static_cast<uint32_t>(lParam));
     switch (action.Kind) {
     case KeyFunctionKind::BuiltIn:
         label.SetText(m_host.MainSkinText(action.Code), kFunctionLabelOffset, ALIGN_LEFT);
-        key.ButtonFunc = static_cast<uint8_t>(action.Code);
+        key().ButtonFunc = static_cast<uint8_t>(action.Code);
         break;
     case KeyFunctionKind::Macro: {
         CLoadMacro dialog(m_host.FrameWindow());
+        // A key that already plays a macro opens the dialog on it.
+        const tagMACROKEY& current = key();
+        if (current.ButtonFunc == kButtonFuncMacro)
+            dialog.Preset(GetStringField(current.MacroName), current.AdvFunc, current.AdvFunc == 0);
         if (dialog.DoModal() == MODAL_OK &&
-            AssignMacroToKey(key, dialog.MacroName(), dialog.RepeatCount(), dialog.CountlessMode()))
+            AssignMacroToKey(key(), dialog.MacroName(), dialog.RepeatCount(), dialog.CountlessMode()))
             label.SetText(dialog.MacroName(), kFunctionLabelOffset, ALIGN_LEFT);
         break;
     }
@@ -289,8 +296,8 @@ void CKeyPage::OnMenuChoice(LPARAM lParam)
         const std::wstring path = ChooseProgramFile(m_host.FrameWindow());
         if (!path.empty()) {
             label.SetText(ProgramLabel(path), kFunctionLabelOffset, ALIGN_LEFT);
-            key.ButtonFunc = static_cast<uint8_t>(action.Code);
-            SetStringField(key.Path, path);
+            key().ButtonFunc = static_cast<uint8_t>(action.Code);
+            SetStringField(key().Path, path);
         }
         break;
     }

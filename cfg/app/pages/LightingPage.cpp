@@ -1,5 +1,8 @@
 #include "LightingPage.h"
 
+#include <windowsx.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -128,6 +131,7 @@ void CLightingPage::Paint(HDC dc)
 {
     UniqueBrush brush(CreateSolidBrush(Color() & 0xFFFFFF));
     FillRect(dc, &m_preview, brush.Get());
+    PaintPickerMark(dc);
 }
 
 bool CLightingPage::OnTimer(UINT_PTR id)
@@ -140,6 +144,10 @@ bool CLightingPage::OnTimer(UINT_PTR id)
 
 bool CLightingPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    if (OnPickerMouse(msg, lParam)) {
+        *result = 0;
+        return true;
+    }
     if (msg != WM_CTLCOLOREDIT)
         return false;
     // The platform's edit is white on the dark page; the lighting edits take
@@ -155,12 +163,6 @@ bool CLightingPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* r
         return true;
     }
     return false;
-}
-
-void CLightingPage::OnBackgroundDown(POINT pt)
-{
-    if (PtInRect(&m_picker, pt))
-        PickColor(pt);
 }
 
 void CLightingPage::OnDestroy()
@@ -200,23 +202,92 @@ void CLightingPage::OnSwatch(int j)
     m_host.OnEdited();
 }
 
-void CLightingPage::PickColor(POINT pt)
+namespace {
+
+constexpr int kMarkRadius = 5;
+
+RECT MarkRect(POINT pt)
 {
-    // The pixel as the screen shows it: background and whatever is drawn
-    // over it.
-    ClientToScreen(m_host.FrameWindow(), &pt);
-    COLORREF c;
-    {
-        ScopedWindowDC screen(nullptr);
-        c = GetPixel(screen.DC(), pt.x, pt.y);
+    return {pt.x - kMarkRadius - 1, pt.y - kMarkRadius - 1, pt.x + kMarkRadius + 2, pt.y + kMarkRadius + 2};
+}
+
+} // namespace
+
+bool CLightingPage::OnPickerMouse(UINT msg, LPARAM lParam)
+{
+    HWND frame = m_host.FrameWindow();
+    int x = GET_X_LPARAM(lParam);
+    int y = GET_Y_LPARAM(lParam);
+    switch (msg) {
+    case WM_LBUTTONDOWN: {
+        const POINT pt = {x, y};
+        if (!Built() || !IsWindowVisible(m_edits[0].Hwnd()) || !PtInRect(&m_picker, pt))
+            return false;
+        m_host.CloseAllPopups();
+        m_pickerDrag = true;
+        SetCapture(frame);
+        break;
     }
+    case WM_MOUSEMOVE:
+        if (!m_pickerDrag)
+            return false;
+        // Dragged past the edge, the picker's nearest point is taken.
+        x = std::clamp(x, static_cast<int>(m_picker.left), static_cast<int>(m_picker.right) - 1);
+        y = std::clamp(y, static_cast<int>(m_picker.top), static_cast<int>(m_picker.bottom) - 1);
+        break;
+    case WM_LBUTTONUP:
+        if (!m_pickerDrag)
+            return false;
+        m_pickerDrag = false;
+        ReleaseCapture();
+        return true;
+    case WM_CAPTURECHANGED:
+        m_pickerDrag = false;
+        return false;
+    default:
+        return false;
+    }
+    PickAt(x, y);
+    return true;
+}
+
+void CLightingPage::PickAt(int x, int y)
+{
+    if (x == m_pick.x && y == m_pick.y)
+        return;
+    // The page's own picture, not the screen: the mark drawn over the last
+    // point must not be picked up.
+    const COLORREF c = m_host.BackgroundPixel(POINT{x, y});
     if (c == CLR_INVALID)
         return;
-    Color() = c & 0xFFFFFF;
+    if (m_pick.x >= 0) {
+        const RECT old = MarkRect(m_pick);
+        m_host.Invalidate(&old);
+    }
+    m_pick = {x, y};
+    m_pickedColor = c & 0xFFFFFF;
+    const RECT mark = MarkRect(m_pick);
+    m_host.Invalidate(&mark);
+    Color() = m_pickedColor;
     InvalidatePreview();
     SetColorEdits(Color());
     CheckSwatch(-1);
     m_host.OnEdited();
+}
+
+void CLightingPage::PaintPickerMark(HDC dc) const
+{
+    // Shown while the picked colour is the one in effect.
+    if (m_pick.x < 0 || (const_cast<CLightingPage*>(this)->Color() & 0xFFFFFF) != m_pickedColor)
+        return;
+    UniquePen dark(CreatePen(PS_SOLID, 3, RGB(0, 0, 0)));
+    UniquePen light(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+    ScopedSelect brush(dc, GetStockObject(NULL_BRUSH));
+    for (HPEN pen : {dark.Get(), light.Get()}) {
+        ScopedSelect select(dc, pen);
+        Ellipse(dc, m_pick.x - kMarkRadius, m_pick.y - kMarkRadius, m_pick.x + kMarkRadius + 1,
+                m_pick.y + kMarkRadius + 1);
+    }
 }
 
 void CLightingPage::ReadColorEdits()

@@ -22,7 +22,6 @@ public:
     void Paint(HDC dc) override;
     bool OnTimer(UINT_PTR id) override;
     bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    void OnBackgroundDown(POINT pt) override;
     void OnDestroy() override;
     std::vector<HWND> FocusOrder() const override;
 
@@ -31,7 +30,12 @@ private:
     void RefreshStage();
     void OnStageButton(bool intensity, int value);
     void OnSwatch(int j);
-    void PickColor(POINT pt);
+    // The picker under the mouse: a press inside it picks and keeps picking
+    // while the button is held (captured, so the window does not move), and
+    // the picked point is marked.
+    bool OnPickerMouse(UINT msg, LPARAM lParam);
+    void PickAt(int x, int y);
+    void PaintPickerMark(HDC dc) const;
     void ReadColorEdits();
     void SetColorEdits(uint32_t color);
     void CheckSwatch(int j);
@@ -49,4 +53,7 @@ private:
     // Background of the edit boxes, made once: they ask for it on every
     // repaint.
     UniqueBrush m_editBrush;
+    bool m_pickerDrag = false;
+    POINT m_pick = {-1, -1};
+    uint32_t m_pickedColor = 0;
 };

@@ -1,6 +1,7 @@
 #include "MacroPage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "AppConstants.h"
@@ -204,11 +205,11 @@ void CMacroPage::ClosePopups()
     m_editMenu.reset();
 }
 
-void CMacroPage::BeforeApply()
+std::wstring CMacroPage::BeforeApply()
 {
     const std::wstring name = m_macroName.GetText();
     if (!PlanApply(PAGE_MACRO, name).WriteMacro)
-        return;
+        return std::wstring();
     // A macro that ends with a key down would leave that key held on the
     // keyboard: the releases are added before it is written, and shown.
     if (m_model.HasUnmatchedPress()) {
@@ -216,7 +217,24 @@ void CMacroPage::BeforeApply()
         AfterEdit(MacroEditResult::Ok, m_model.Count() - 1);
         ShowSkinWarning(Frame(), WARN_TEXT_RELEASES_ADDED, WARN_DEFAULT_RELEASES_ADDED);
     }
-    WriteMacroFile(name, m_macro);
+    if (WriteMacroFile(name, m_macro) != MacroFileResult::Ok)
+        return L"the macro file \"" + name + L"\" could not be written";
+    m_fileMacro = m_macro;
+    m_fileMacroName = name;
+    return std::wstring();
+}
+
+bool CMacroPage::HasUnsaved()
+{
+    const std::wstring name = m_macroName.GetText();
+    if (name != m_fileMacroName || (m_wasRecording && !m_recording)) {
+        m_fileMacroName = name;
+        m_fileMacro = m_macro;
+    }
+    m_wasRecording = m_recording;
+    if (m_recording || name.empty())
+        return false;
+    return std::memcmp(&m_macro, &m_fileMacro, sizeof m_macro) != 0;
 }
 
 void CMacroPage::OnRecord()

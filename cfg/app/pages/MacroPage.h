@@ -34,7 +34,9 @@ public:
     bool OnTimer(UINT_PTR id) override;
     bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void ClosePopups() override;
-    void BeforeApply() override;
+    std::wstring BeforeApply() override;
+    bool HasUnsaved() override;
+    bool Busy() const override { return m_recording; }
     void OnDestroy() override;
     std::vector<HWND> FocusOrder() const override;
 
@@ -83,6 +85,12 @@ private:
     CBitmapBtn m_lengthLabel, m_countLabel;
 
     tagMACROBUFFER m_macro = {}; // MacroEvents and MacroEventCount
+    // The buffer as the file of the macro shown holds it, to tell an
+    // unsaved edit; taken when another macro is shown, a recording has
+    // written it or apply saves it.
+    tagMACROBUFFER m_fileMacro = {};
+    std::wstring m_fileMacroName;
+    bool m_wasRecording = false;
     MacroEditModel m_model{m_macro};
     std::unique_ptr<tagMACROEDITOR> m_editor;
     // Pop-ups, at most one of each.

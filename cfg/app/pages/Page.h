@@ -39,6 +39,11 @@ public:
     virtual void WriteControlText(HWND control, const std::wstring& text) = 0;
     // OK and Apply are locked while a recording runs.
     virtual void EnableFrameCommands(bool enable) = 0;
+    // Closes the pop-ups of every page, as a command does.
+    virtual void CloseAllPopups() = 0;
+    // The colour of the current page's own background picture at pt (client
+    // coordinates), without anything drawn over it; CLR_INVALID outside.
+    virtual COLORREF BackgroundPixel(POINT pt) = 0;
 };
 
 // One page of the main window.
@@ -64,8 +69,13 @@ public:
     // Every command first closes the pop-ups of all pages.
     virtual void ClosePopups() {}
     // The frame is applying: the page saves what it keeps outside the
-    // record (only while it is the current page).
-    virtual void BeforeApply() {}
+    // record (only while it is the current page). Empty, or why that save
+    // failed, in words for the status line.
+    virtual std::wstring BeforeApply() { return std::wstring(); }
+    // The page holds an edit outside the record that is not saved yet.
+    virtual bool HasUnsaved() { return false; }
+    // Every key belongs to the page (a recording runs).
+    virtual bool Busy() const { return false; }
     // The window is going: timers, hooks and pop-ups of the page end.
     virtual void OnDestroy() {}
     // The page's focusable controls in reading order.

@@ -10,7 +10,7 @@ std::wstring ChooseProgramFile(HWND owner)
     OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = owner;
-    ofn.lpstrFilter = L"Execute File(*.exe)\0*.exe\0";
+    ofn.lpstrFilter = L"(*.exe)\0*.exe\0";
     ofn.lpstrFile = file;
     ofn.nMaxFile = MAX_PATH;
     ofn.lpstrInitialDir = folder;

@@ -11,7 +11,8 @@
 #   windows, new_window BEFORE, gone WIN, pixel X Y, shot FILE,
 #   skin_item SKIN SECTION KEY, swatch_item J, click_item WIN SKIN SECTION KEY,
 #   click_at WIN "X Y", ini_changes OLD NEW, win_pixel WIN X Y,
-#   win_pixel_is WIN X Y RRGGBB
+#   win_pixel_is WIN X Y RRGGBB, answer_warning BEFORE KEY,
+#   region_sum WIN X Y W H
 # Extra cleanup goes into the function user_cleanup, which the script may
 # define; it runs before the data folder is restored.
 
@@ -167,3 +168,18 @@ win_pixel() {
 win_pixel_is() { [ "$(win_pixel "$1" "$2" "$3")" = "$4" ]; }
 # A screenshot of the whole screen.
 shot() { import -window root "$1"; }
+# Waits for the warning dialog that is not among the windows $1 and clicks
+# its button $2 (skin_warn BUTTONPOS: 1 OK, 2 Cancel); fails without one.
+answer_warning() {
+    local w
+    w=$(new_window "$1") || fail "no warning was shown"
+    click_item "$w" skin_warn BUTTONPOS "$2"
+    gone "$w" || fail "the warning stayed open"
+}
+# A checksum of a rectangle of a window (client coordinates) as it is on
+# screen, to tell whether what it shows changed.
+region_sum() {
+    local X Y
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^[XY]=')"
+    import -window root -crop "$4x$5+$((X + $2))+$((Y + $3))" -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The buttons that end the program, from the user's side: cancel and close
-# drop an unapplied edit, OK without an edit writes and posts nothing, and
+# ask before an unapplied edit is dropped (Cancel keeps the window and the
+# edit, OK drops it), OK without an edit writes and posts nothing, and
 # OK after an edit (of the current profile or of another profile's Windows
 # key) writes it and posts the driver host exactly one change.
 set -u
@@ -47,7 +48,18 @@ for step in "${steps[@]}"; do
     cp "$ini" "$work/before.ini"
     start_program
     edit "$edited"
+    before=$(windows)
     click_item "$wid" skin_main BUTTONPOS "$button"
+    if [ "$button" != 1 ] && [ "$edited" != none ]; then
+        # The question: Cancel keeps the window with the edit on screen, then
+        # the same button again and OK drops it.
+        answer_warning "$before" 2
+        kill -0 "$cfg" 2>/dev/null || fail "$what: Cancel in the question closed the program"
+        read -r px py < <(skin_item skin_color BUTTONPOS 13)
+        win_pixel_is "$wid" "$px" "$py" 0080fb || fail "$what: the edit was lost on keeping the window"
+        click_item "$wid" skin_main BUTTONPOS "$button"
+        answer_warning "$before" 1
+    fi
     program_ended || fail "$what: the program did not end"
     got=$(ini_changes "$work/before.ini" "$ini")
     [ "$got" = "$want" ] || fail "$what: config.ini changed in '$got' instead of '$want'"

@@ -89,7 +89,7 @@ CAPTIONED = {
 }
 
 # Captions the program treats as data: they must start empty.
-EMPTY_CAPTION = {("skin_macro", "BUTTONPOS", "9"), ("skin_select_macro", "BUTTONINFO", "3")}
+EMPTY_CAPTION = {("skin_macro", "BUTTONPOS", "9"), ("skin_main", "TEXTPOS", "2"), ("skin_select_macro", "BUTTONINFO", "3")}
 
 # Controls that lie on top of one another on purpose: the warning dialog's
 # two OK buttons (only one of them exists at a time) and key position 70,

@@ -209,7 +209,12 @@ TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfil
     EXPECT_FALSE(K().EnterKey.GetCheck());
     EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Func3");
     Click(C().GroupButtons[1]);
-    Click(C().Cancel);
+    {
+        // The group change is unapplied: cancel asks, and OK discards it.
+        OwnedDialogAnswerer discard(Hwnd(), ClickAt(kWarnOk));
+        Click(C().Cancel);
+        EXPECT_TRUE(discard.Answered());
+    }
     EXPECT_EQ(dlg->Hwnd(), nullptr);
     EXPECT_EQ(ConfigBytes(), before);
     EXPECT_EQ(host.posts, 0);

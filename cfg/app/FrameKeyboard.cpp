@@ -1,0 +1,126 @@
+// The main window from the keyboard: shortcuts for pages, profiles, help and
+// apply, Tab through the controls in reading order, Escape for pop-ups.
+// Enter and Escape never close the window.
+#include "DTCfgDlg.h"
+
+#include <vector>
+
+#include "FeedbackText.h"
+
+namespace {
+
+bool IsClass(HWND hwnd, const wchar_t* name)
+{
+    wchar_t cls[32] = {};
+    GetClassNameW(hwnd, cls, 32);
+    return _wcsicmp(cls, name) == 0;
+}
+
+} // namespace
+
+bool CDTCfgDlg::OnFrameKey(const MSG& msg)
+{
+    // Keys meant for a dialog of another window, or for a window that is not
+    // this one's at all, are left alone.
+    if (!msg.hwnd || GetAncestor(msg.hwnd, GA_ROOTOWNER) != Hwnd())
+        return false;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool alt = msg.message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0;
+    const FrameKey key = FrameKeyFor(static_cast<unsigned>(msg.wParam), ctrl, shift, alt);
+    switch (key) {
+    case FrameKey::None:
+    case FrameKey::Activate: // the focused control's own
+        return false;
+    case FrameKey::Escape:
+        ClosePopups();
+        return true;
+    case FrameKey::Swallow:
+        return true;
+    default:
+        break;
+    }
+    // While a macro is recorded every key belongs to the macro.
+    if (m_macroPage.Busy())
+        return true;
+    switch (key) {
+    case FrameKey::NextPage:
+    case FrameKey::PrevPage:
+        ClosePopups();
+        OnTab(StepPage(PageIndex(m_currentPage), key == FrameKey::PrevPage));
+        break;
+    case FrameKey::Profile1:
+    case FrameKey::Profile2:
+    case FrameKey::Profile3:
+        ClosePopups();
+        OnGroupButton(static_cast<int>(key) - static_cast<int>(FrameKey::Profile1));
+        break;
+    case FrameKey::Help:
+        ClosePopups();
+        OnHelp();
+        break;
+    case FrameKey::Apply:
+        ClosePopups();
+        OnApply();
+        break;
+    case FrameKey::FocusNext:
+    case FrameKey::FocusPrev:
+        MoveFocus(key == FrameKey::FocusPrev);
+        break;
+    default:
+        break;
+    }
+    // The key came through the message filter, not the window procedure.
+    UpdateFeedback(WM_KEYDOWN);
+    return true;
+}
+
+void CDTCfgDlg::MoveFocus(bool backwards)
+{
+    // The controls Tab stops at: every visible, enabled control of the page
+    // shown and of the frame that does something (a bound command, an edit
+    // box, a list); labels and pictures are passed by. Found from the child
+    // windows themselves, so it holds however the pages are built.
+    std::vector<HWND> controls;
+    std::vector<tagPIXELRECT> rects;
+    for (HWND child = GetWindow(Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child) || !IsWindowEnabled(child))
+            continue;
+        if (!m_commands.count(child) && !IsClass(child, L"Edit") && !IsClass(child, L"ListBox"))
+            continue;
+        RECT rc;
+        GetWindowRect(child, &rc);
+        MapWindowPoints(nullptr, Hwnd(), reinterpret_cast<POINT*>(&rc), 2);
+        if (rc.right <= rc.left || rc.bottom <= rc.top)
+            continue;
+        controls.push_back(child);
+        rects.push_back({rc.left, rc.top, rc.right, rc.bottom});
+    }
+    const std::vector<size_t> order = ReadingOrder(rects);
+    HWND focus = GetFocus();
+    while (focus && GetParent(focus) != Hwnd() && focus != Hwnd())
+        focus = GetParent(focus);
+    int current = -1;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (controls[order[i]] == focus)
+            current = static_cast<int>(i);
+    const int next = StepInCycle(static_cast<int>(order.size()), current, backwards);
+    if (next < 0)
+        return;
+    HWND target = controls[order[next]];
+    // Focus given by the keyboard is shown.
+    SendMessageW(Hwnd(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SetFocus(target);
+    if (IsClass(target, L"Edit"))
+        SendMessageW(target, EM_SETSEL, 0, -1);
+}
+
+void CDTCfgDlg::NameFrameControls()
+{
+    // The frame's picture buttons carry no caption; assistive tools read
+    // these names instead. The captioned ones are named by their captions.
+    m_controls.Help.SetAccessibleName(L"Help");
+    m_controls.Minimise.SetAccessibleName(L"Minimise");
+    m_controls.Close.SetAccessibleName(L"Close");
+    m_controls.StatusLine.SetAccessibleName(L"");
+}

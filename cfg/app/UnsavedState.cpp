@@ -1,0 +1,131 @@
+// What the main window shows of edits that are not yet saved: Apply enabled
+// only while something differs from config.ini (or the macro shown differs
+// from its file), a mark on each page tab and group button that holds such an
+// edit, and the question before edits are dropped at closing.
+#include "DTCfgDlg.h"
+
+#include <cstring>
+
+#include "FeedbackText.h"
+#include "SkinConstants.h"
+#include "SkinFiles.h"
+#include "WarningDlg.h"
+
+namespace {
+
+// The WARNSTRING text of the close question; the skin may leave it out.
+constexpr int kWarnDiscardQuestion = 25;
+constexpr wchar_t kUnappliedMark[] = L" \u2022";
+
+bool IsDriverHostMessage(UINT msg)
+{
+    return msg == WM_CFG_PROFILE_CHANGED || msg == WM_CFG_LIGHTING_CHANGED;
+}
+
+// Messages that cannot edit anything: they are let by without a look.
+bool IsQuietMessage(UINT msg)
+{
+    switch (msg) {
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_NCHITTEST:
+    case WM_SETCURSOR:
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+    case WM_DRAWITEM:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_GETICON:
+    case WM_GETOBJECT:
+    case WM_NCDESTROY:
+    case WM_DESTROY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MarkButton(CBitmapBtn& button, const std::wstring& caption, const tagBUTTONLOOK& look, bool marked)
+{
+    std::wstring base = caption;
+    const size_t mark = base.rfind(kUnappliedMark);
+    if (mark != std::wstring::npos && mark + wcslen(kUnappliedMark) == base.size())
+        base.erase(mark);
+    button.SetText(marked ? base + kUnappliedMark : base, look.Offset, look.Alignment);
+    button.SetAccessibleName(marked ? base + L" (changes not applied)" : std::wstring());
+}
+
+} // namespace
+
+bool CDTCfgDlg::HasUnappliedEdits()
+{
+    return m_model.HasUnapplied() || m_macroPage.HasUnsaved();
+}
+
+void CDTCfgDlg::UpdateFeedback(UINT msg)
+{
+    tagFRAMEFEEDBACK& f = m_feedback;
+    if (!Hwnd() || f.Closing || IsQuietMessage(msg) || !m_controls.Apply.Hwnd())
+        return;
+    const tagCONFIGDATA& working = m_model.Working();
+    const bool edited = !f.Started || std::memcmp(&working, &f.SeenWorking, sizeof working) != 0;
+    const bool saved = !f.Started || std::memcmp(&m_model.Saved(), &f.SeenSaved, sizeof working) != 0;
+    if (edited && f.Started && !IsDriverHostMessage(msg))
+        ShowStatus(L"");
+    const bool macroChanged = m_macroPage.HasUnsaved();
+    const bool macroFlipped = macroChanged != f.MacroDirty;
+    if (macroFlipped) {
+        f.MacroDirty = macroChanged;
+        if (macroChanged && f.Started)
+            ShowStatus(L"");
+    }
+    if (!edited && !saved && !macroFlipped && f.ApplyShown >= 0 && f.MarkedPages != ~0u)
+        return;
+    f.SeenWorking = working;
+    f.SeenSaved = m_model.Saved();
+    f.Started = true;
+
+    const bool unapplied = HasUnappliedEdits();
+    if (f.ApplyShown != (unapplied ? 1 : 0)) {
+        f.ApplyShown = unapplied ? 1 : 0;
+        EnableWindow(m_controls.Apply.Hwnd(), unapplied);
+        m_controls.Apply.Invalidate(false);
+    }
+    static constexpr unsigned pages[kPageCount] = {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR};
+    unsigned marked = m_model.PagesWithUnapplied();
+    if (f.MacroDirty)
+        marked |= PageBit(PAGE_MACRO);
+    if (marked != f.MarkedPages) {
+        f.MarkedPages = marked;
+        for (int i = 0; i < kPageCount; ++i)
+            MarkButton(m_controls.Tabs[i], m_controls.Tabs[i].GetText(), kTabLook, (marked & PageBit(pages[i])) != 0);
+    }
+    unsigned groups = 0;
+    for (int g = 0; g < kGroupCount; ++g)
+        if (m_model.GroupDiffers(g))
+            groups |= 1u << g;
+    if (groups != f.MarkedGroups) {
+        f.MarkedGroups = groups;
+        for (int g = 0; g < kGroupCount; ++g)
+            MarkButton(m_controls.GroupButtons[g], m_controls.GroupButtons[g].GetText(), kGroupLook,
+                       (groups & (1u << g)) != 0);
+    }
+}
+
+bool CDTCfgDlg::ConfirmDiscard()
+{
+    UpdateFeedback(WM_NULL);
+    if (!HasUnappliedEdits())
+        return true;
+    std::wstring question = ReadSkinText(GetSkinIniPath(SKIN_WARN), SKIN_SECTION_WARNSTRING, kWarnDiscardQuestion);
+    if (question.empty())
+        question = kDiscardQuestionDefault;
+    CWarningDlg warning(Hwnd(), question, TRUE);
+    const bool discard = warning.DoModal() == MODAL_OK;
+    if (discard)
+        m_feedback.Closing = true;
+    return discard;
+}

@@ -1,0 +1,154 @@
+#include "FeedbackText.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace {
+
+constexpr wchar_t kSavedHost[] = L"Saved \u2014 the keyboard has the new settings";
+constexpr wchar_t kSavedNoHost[] =
+    L"Saved \u2014 the keyboard service is not running; it reads the settings when it starts";
+constexpr wchar_t kNothingToSave[] = L"Nothing to save \u2014 the settings are as saved";
+constexpr wchar_t kThisProfile[] = L"this profile";
+
+// Whether two rows overlap by at least half of the shorter one's height.
+bool SameRow(const tagPIXELRECT& a, const tagPIXELRECT& b)
+{
+    const int overlap = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    const int shorter = std::min(a.bottom - a.top, b.bottom - b.top);
+    return shorter > 0 ? overlap * 2 >= shorter : a.top == b.top;
+}
+
+} // namespace
+
+std::wstring ApplyStatusText(int flags, bool failed, bool hostFound, const std::wstring& error)
+{
+    if (failed)
+        return L"Could not save: " + (error.empty() ? std::wstring(L"the file could not be written") : error);
+    if (flags == 0)
+        return kNothingToSave;
+    return hostFound ? kSavedHost : kSavedNoHost;
+}
+
+std::wstring ProfileName(const std::wstring& profileWord, int group)
+{
+    return (profileWord.empty() ? std::wstring(L"Profile") : profileWord) + L" " + std::to_wstring(group + 1);
+}
+
+std::wstring ExportStatusText(bool written, const std::wstring& path, const std::wstring& error,
+                              const std::wstring& profile)
+{
+    if (!written)
+        return L"Could not export: " + (error.empty() ? std::wstring(L"the file could not be written") : error);
+    return L"Exported " + profile + L" to " + path;
+}
+
+std::wstring ImportStatusText(const std::wstring& path, const std::wstring& profile)
+{
+    return L"Read " + path + L" into " + profile + L" \u2014 Apply saves it";
+}
+
+std::wstring RestoreQuestionText(const std::wstring& question, const std::wstring& profile)
+{
+    std::wstring text = question;
+    const size_t at = text.find(kThisProfile);
+    if (at != std::wstring::npos)
+        return text.replace(at, wcslen(kThisProfile), profile);
+    if (text.empty())
+        return L"Restore the factory settings of " + profile + L"?";
+    return text + L" (" + profile + L")";
+}
+
+std::wstring HelpMissingText(const std::wstring& helpPath)
+{
+    return L"No viewer opened the help page. It is at " + helpPath;
+}
+
+std::wstring ProposedProfileFileName(const std::wstring& profile)
+{
+    std::wstring name;
+    for (wchar_t c : profile)
+        name += (c < 32 || wcschr(L"\\/:*?\"<>|", c)) ? L'_' : c;
+    while (!name.empty() && (name.back() == L' ' || name.back() == L'.'))
+        name.pop_back();
+    if (name.empty())
+        name = L"Profile";
+    return name + L".ini";
+}
+
+FrameKey FrameKeyFor(unsigned vk, bool ctrl, bool shift, bool alt)
+{
+    constexpr unsigned kTab = 0x09, kEnter = 0x0D, kEscape = 0x1B, kSpace = 0x20, kF1 = 0x70;
+    if (alt)
+        return FrameKey::None;
+    if (vk == kEscape)
+        return FrameKey::Escape;
+    if (vk == kEnter)
+        return FrameKey::Swallow;
+    if (ctrl) {
+        if (vk == kTab)
+            return shift ? FrameKey::PrevPage : FrameKey::NextPage;
+        if (shift)
+            return FrameKey::None;
+        switch (vk) {
+        case '1':
+            return FrameKey::Profile1;
+        case '2':
+            return FrameKey::Profile2;
+        case '3':
+            return FrameKey::Profile3;
+        case 'S':
+            return FrameKey::Apply;
+        default:
+            return FrameKey::None;
+        }
+    }
+    if (vk == kTab)
+        return shift ? FrameKey::FocusPrev : FrameKey::FocusNext;
+    if (vk == kF1 && !shift)
+        return FrameKey::Help;
+    if (vk == kSpace && !shift)
+        return FrameKey::Activate;
+    return FrameKey::None;
+}
+
+std::vector<size_t> ReadingOrder(const std::vector<tagPIXELRECT>& rects)
+{
+    std::vector<size_t> order(rects.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return rects[a].top != rects[b].top ? rects[a].top < rects[b].top : rects[a].left < rects[b].left;
+    });
+    // Each row starts at the highest control not yet placed and takes every
+    // control level with it, left to right.
+    std::vector<size_t> result;
+    std::vector<bool> taken(order.size(), false);
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (taken[i])
+            continue;
+        std::vector<size_t> row;
+        for (size_t j = i; j < order.size(); ++j)
+            if (!taken[j] && SameRow(rects[order[i]], rects[order[j]])) {
+                row.push_back(order[j]);
+                taken[j] = true;
+            }
+        std::stable_sort(row.begin(), row.end(), [&](size_t a, size_t b) { return rects[a].left < rects[b].left; });
+        result.insert(result.end(), row.begin(), row.end());
+    }
+    return result;
+}
+
+int StepInCycle(int count, int current, bool backwards)
+{
+    if (count <= 0)
+        return -1;
+    if (current < 0 || current >= count)
+        return backwards ? count - 1 : 0;
+    return backwards ? (current + count - 1) % count : (current + 1) % count;
+}
+
+int StepPage(int index, bool backwards)
+{
+    return StepInCycle(kPageCount, index, backwards);
+}

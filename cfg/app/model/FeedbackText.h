@@ -1,0 +1,62 @@
+#pragma once
+// What the main window says after an action, and the decisions behind its
+// keyboard handling, as plain functions: the status-line texts, the questions
+// it asks, the name it proposes for an exported profile, the shortcut a key
+// stands for and the reading order of the controls. No windows.h, so they
+// build and test anywhere.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "MainLogic.h"
+
+// The status line after an apply: flags are the CFGCHG_ flags of what was
+// written (0: nothing differed); a failed write names its reason and claims
+// nothing was saved.
+std::wstring ApplyStatusText(int flags, bool failed, bool hostFound, const std::wstring& error);
+// "Profile 2", the name of group g (0..2) as the group buttons show it.
+std::wstring ProfileName(const std::wstring& profileWord, int group);
+std::wstring ExportStatusText(bool written, const std::wstring& path, const std::wstring& error,
+                              const std::wstring& profile);
+std::wstring ImportStatusText(const std::wstring& path, const std::wstring& profile);
+// The restore question naming the profile: the skin's "this profile" becomes
+// the profile's name; a question without those words gets the name added.
+std::wstring RestoreQuestionText(const std::wstring& question, const std::wstring& profile);
+// The warning when the shell could not open the help page.
+std::wstring HelpMissingText(const std::wstring& helpPath);
+// The file name the export dialog proposes: the profile's name and ".ini",
+// with characters that file names cannot hold replaced.
+std::wstring ProposedProfileFileName(const std::wstring& profile);
+
+// The default texts of the close question, used when the skin has none.
+constexpr wchar_t kDiscardQuestionDefault[] = L"Discard the changes you have not applied?";
+
+// What a key pressed in the main window does. Escape and Enter are
+// swallowed apart from closing an open pop-up.
+enum class FrameKey {
+    None,     // not the frame's: the control or the dialog manager gets it
+    Swallow,  // eaten, nothing happens
+    NextPage, // Ctrl+Tab
+    PrevPage, // Ctrl+Shift+Tab
+    Profile1, // Ctrl+1..3
+    Profile2,
+    Profile3,
+    Help,      // F1
+    Apply,     // Ctrl+S
+    FocusNext, // Tab
+    FocusPrev, // Shift+Tab
+    Activate,  // Space on a skinned control
+    Escape,    // closes an open pop-up, nothing else
+};
+// vk is the virtual-key code; ctrl, shift and alt the modifiers held.
+FrameKey FrameKeyFor(unsigned vk, bool ctrl, bool shift, bool alt);
+
+// The order Tab walks: top to bottom, then left to right. Controls whose
+// rectangles share most of their height count as one row, so a row of
+// buttons of slightly different heights is walked left to right.
+std::vector<size_t> ReadingOrder(const std::vector<tagPIXELRECT>& rects);
+// The index in a cycle of count entries after (or before) current; a current
+// outside the cycle starts at the first (or last) entry. -1 when empty.
+int StepInCycle(int count, int current, bool backwards);
+// The page after (or before) index 0..3, wrapping.
+int StepPage(int index, bool backwards);

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "ModelConstants.h"
+#include "FeedbackText.h"
+
+TEST(FeedbackText, ApplyStatusSaysWhatReachedTheDiskAndTheKeyboard)
+{
+    EXPECT_EQ(ApplyStatusText(CFGCHG_MACROKEYS, false, true, L""), L"Saved \u2014 the keyboard has the new settings");
+    EXPECT_EQ(ApplyStatusText(CFGCHG_MACROKEYS, false, false, L""),
+              L"Saved \u2014 the keyboard service is not running; it reads the settings when it starts");
+    // A failure claims nothing was saved, whatever else the result holds.
+    EXPECT_EQ(ApplyStatusText(0, true, true, L"access denied"), L"Could not save: access denied");
+    EXPECT_EQ(ApplyStatusText(CFGCHG_MACROKEYS, true, false, L"").rfind(L"Could not save: ", 0), 0u);
+    EXPECT_EQ(ApplyStatusText(0, false, true, L"").find(L"Saved"), std::wstring::npos);
+}
+
+TEST(FeedbackText, ProfileTextsNameTheGroup)
+{
+    EXPECT_EQ(ProfileName(L"Profile", 1), L"Profile 2");
+    EXPECT_EQ(ProfileName(L"", 0), L"Profile 1");
+    EXPECT_EQ(RestoreQuestionText(L"Restore the factory settings of this profile?", L"Profile 3"),
+              L"Restore the factory settings of Profile 3?");
+    EXPECT_EQ(RestoreQuestionText(L"Reset?", L"Profile 1"), L"Reset? (Profile 1)");
+    EXPECT_NE(RestoreQuestionText(L"", L"Profile 2").find(L"Profile 2"), std::wstring::npos);
+    EXPECT_EQ(ExportStatusText(true, L"C:\\p\\a.ini", L"", L"Profile 2"), L"Exported Profile 2 to C:\\p\\a.ini");
+    EXPECT_EQ(ExportStatusText(false, L"C:\\p\\a.ini", L"disk full", L"Profile 2"), L"Could not export: disk full");
+    EXPECT_NE(ImportStatusText(L"C:\\p\\a.ini", L"Profile 1").find(L"C:\\p\\a.ini"), std::wstring::npos);
+    EXPECT_NE(HelpMissingText(L"C:\\x\\Help\\g.html").find(L"C:\\x\\Help\\g.html"), std::wstring::npos);
+}
+
+TEST(FeedbackText, ProposedFileNameIsARealName)
+{
+    const struct {
+        const wchar_t* Profile;
+        const wchar_t* Name;
+    } cases[] = {
+        {L"Profile 2", L"Profile 2.ini"}, {L"A/B:C*?", L"A_B_C__.ini"}, {L"", L"Profile.ini"},
+        {L"...", L"Profile.ini"},         {L"Game. ", L"Game.ini"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposedProfileFileName(c.Profile), c.Name) << c.Profile;
+}
+
+TEST(FrameKeys, ShortcutsAndTheKeysLeftToTheControls)
+{
+    constexpr unsigned kTab = 0x09, kEnter = 0x0D, kEsc = 0x1B, kSpace = 0x20, kF1 = 0x70;
+    const struct {
+        unsigned Vk;
+        bool Ctrl, Shift, Alt;
+        FrameKey Key;
+    } cases[] = {
+        {kTab, true, false, false, FrameKey::NextPage},    {kTab, true, true, false, FrameKey::PrevPage},
+        {'1', true, false, false, FrameKey::Profile1},     {'3', true, false, false, FrameKey::Profile3},
+        {'4', true, false, false, FrameKey::None},         {'1', false, false, false, FrameKey::None},
+        {'S', true, false, false, FrameKey::Apply},        {'S', true, true, false, FrameKey::None},
+        {'S', false, false, false, FrameKey::None},        {kF1, false, false, false, FrameKey::Help},
+        {kTab, false, false, false, FrameKey::FocusNext},  {kTab, false, true, false, FrameKey::FocusPrev},
+        {kSpace, false, false, false, FrameKey::Activate}, {kEsc, false, false, false, FrameKey::Escape},
+        {kEsc, true, false, false, FrameKey::Escape},      {kEnter, false, false, false, FrameKey::Swallow},
+        {kEnter, true, false, false, FrameKey::Swallow},   {kTab, false, false, true, FrameKey::None},
+        {'1', true, false, true, FrameKey::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrameKeyFor(c.Vk, c.Ctrl, c.Shift, c.Alt), c.Key)
+            << c.Vk << " ctrl " << c.Ctrl << " shift " << c.Shift << " alt " << c.Alt;
+}
+
+TEST(FrameKeys, ReadingOrderGoesRowByRowLeftToRight)
+{
+    // Two rows; the second row's buttons differ a little in height and top,
+    // and one tall control starts higher than its row's others.
+    const std::vector<tagPIXELRECT> rects = {
+        {300, 100, 360, 124}, // 0: row 2, right
+        {10, 10, 60, 34},     // 1: row 1, left
+        {100, 98, 160, 126},  // 2: row 2, middle (a little higher and taller)
+        {200, 12, 260, 32},   // 3: row 1, right
+        {10, 102, 60, 122},   // 4: row 2, left
+        {10, 200, 60, 220},   // 5: row 3
+    };
+    EXPECT_EQ(ReadingOrder(rects), (std::vector<size_t>{1, 3, 4, 2, 0, 5}));
+    EXPECT_TRUE(ReadingOrder({}).empty());
+    // Empty rectangles on one line count as one row.
+    EXPECT_EQ(ReadingOrder({{50, 5, 50, 5}, {10, 5, 10, 5}}), (std::vector<size_t>{1, 0}));
+}
+
+TEST(FrameKeys, StepsWrapAndStartFromEitherEnd)
+{
+    EXPECT_EQ(StepInCycle(3, 0, false), 1);
+    EXPECT_EQ(StepInCycle(3, 2, false), 0);
+    EXPECT_EQ(StepInCycle(3, 0, true), 2);
+    EXPECT_EQ(StepInCycle(3, -1, false), 0);
+    EXPECT_EQ(StepInCycle(3, -1, true), 2);
+    EXPECT_EQ(StepInCycle(3, 7, false), 0);
+    EXPECT_EQ(StepInCycle(0, 0, false), -1);
+    EXPECT_EQ(StepPage(3, false), 0);
+    EXPECT_EQ(StepPage(0, true), 3);
+}

@@ -1,0 +1,217 @@
+// The main window from the keyboard: real key-down messages through the
+// window's message filter, with the modifier state a user would hold.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "MainWindowFixture.h"
+
+using namespace apptest;
+using testsupport::PumpPending;
+
+namespace {
+
+class KeyboardTest : public MainWindowTest {
+protected:
+    void TearDown() override
+    {
+        Hold(false, false);
+        MainWindowTest::TearDown();
+    }
+    // The modifiers and the key itself held, as the thread's key state
+    // shows them while a key-down is handled; nothing held for vk 0.
+    static void Hold(bool ctrl, bool shift, WPARAM vk = 0)
+    {
+        BYTE keys[256] = {};
+        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        if (vk)
+            keys[vk] = 0x80;
+        SetKeyboardState(keys);
+    }
+    // A key pressed while focus is on target (the window when null); true
+    // when the window used it up.
+    bool Press(WPARAM vk, bool ctrl = false, bool shift = false, HWND target = nullptr)
+    {
+        Hold(ctrl, shift, vk);
+        MSG msg = {target ? target : GetFocusOrWindow(), WM_KEYDOWN, vk, 0, 0, {}};
+        const bool used = CWindow::PreTranslateChain(&msg);
+        if (!used) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Hold(false, false);
+        PumpPending();
+        return used;
+    }
+    HWND GetFocusOrWindow() const
+    {
+        HWND focus = GetFocus();
+        return focus && (focus == Hwnd() || IsChild(Hwnd(), focus)) ? focus : Hwnd();
+    }
+    // The control that has the focus, as a direct child of the window.
+    HWND Focused() const
+    {
+        HWND focus = GetFocus();
+        while (focus && GetParent(focus) != Hwnd())
+            focus = GetParent(focus);
+        return focus;
+    }
+};
+
+} // namespace
+
+TEST_F(KeyboardTest, CtrlTabWalksThePagesBothWaysAndCtrlDigitsPickTheProfile)
+{
+    Open();
+    const unsigned forward[] = {PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR, PAGE_MAIN};
+    for (unsigned page : forward) {
+        EXPECT_TRUE(Press(VK_TAB, true));
+        EXPECT_EQ(dlg->CurrentPage(), page);
+    }
+    EXPECT_TRUE(Press(VK_TAB, true, true));
+    EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
+    EXPECT_TRUE(C().Tabs[3].GetCheck()) << "the tab shows the page";
+    for (int g : {2, 0, 1}) {
+        EXPECT_TRUE(Press('1' + g, true));
+        EXPECT_EQ(dlg->Working().Profile, g);
+        EXPECT_TRUE(C().GroupButtons[g].GetCheck());
+    }
+    Press('4', true);
+    EXPECT_EQ(dlg->Working().Profile, 1);
+}
+
+TEST_F(KeyboardTest, CtrlSAppliesAndEnterAndEscapeStayWithoutEffect)
+{
+    RecordingHostLink host;
+    Open(&host);
+    Press('3', true);
+    EXPECT_TRUE(Press('S', true));
+    EXPECT_EQ(host.posts, 1);
+    EXPECT_EQ(dlg->Saved().Profile, 2);
+    EXPECT_FALSE(IsWindowEnabled(C().Apply.Hwnd()));
+    for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+        EXPECT_TRUE(Press(key));
+        EXPECT_TRUE(Press(key, false, false, L().ColorEdits[0].Hwnd()));
+    }
+    EXPECT_NE(dlg->Hwnd(), nullptr);
+    EXPECT_EQ(host.posts, 1);
+    Press('3', true);
+    Press('S');
+    EXPECT_EQ(host.posts, 1) << "a plain S applies nothing";
+}
+
+TEST_F(KeyboardTest, EscapeClosesAnOpenPopUpAndNothingElse)
+{
+    Open();
+    Click(K().FunctionLabels[2]);
+    ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
+    EXPECT_TRUE(Press(VK_ESCAPE));
+    EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
+    EXPECT_EQ(dlg->KeyFunctionMenuKey(), -1);
+    EXPECT_TRUE(dlg->HoverEnabled());
+    EXPECT_TRUE(Press(VK_ESCAPE));
+    EXPECT_NE(dlg->Hwnd(), nullptr);
+    EXPECT_EQ(dlg->CurrentPage(), PAGE_MAIN);
+}
+
+TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
+{
+    Open();
+    Click(C().Tabs[3]); // the lighting page: stage buttons, edits, swatches
+    std::vector<HWND> visited;
+    HWND first = nullptr;
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_TRUE(Press(VK_TAB));
+        HWND now = Focused();
+        ASSERT_NE(now, nullptr);
+        if (now == first)
+            break;
+        if (!first)
+            first = now;
+        visited.push_back(now);
+    }
+    ASSERT_GT(visited.size(), 10u);
+    // One round, from the top left control on: the walk wraps from the last
+    // control to it.
+    const auto start = std::find(visited.begin(), visited.end(), C().Tabs[0].Hwnd());
+    ASSERT_NE(start, visited.end());
+    std::rotate(visited.begin(), start, visited.end());
+    const std::set<HWND> seen(visited.begin(), visited.end());
+    EXPECT_EQ(seen.size(), visited.size()) << "each control once per round";
+    for (HWND h : {L().ColorEdits[0].Hwnd(), L().ColorEdits[1].Hwnd(), L().ColorEdits[2].Hwnd(), L().Swatches[0].Hwnd(),
+                   L().Swatches[47].Hwnd(), C().Ok.Hwnd(), C().Tabs[0].Hwnd(), C().GroupButtons[2].Hwnd()})
+        EXPECT_EQ(seen.count(h), 1u) << "the colour boxes, the swatches and the common controls take Tab";
+    for (HWND h : {K().Keys[0].Hwnd(), M().EventList.Hwnd(), C().TextLabel.Hwnd()})
+        EXPECT_EQ(seen.count(h), 0u) << "hidden pages and labels are passed by";
+    // Reading order: each stop lies below, or on the same row to the right
+    // of, the one before it.
+    for (size_t i = 1; i < visited.size(); ++i) {
+        RECT a, b;
+        GetWindowRect(visited[i - 1], &a);
+        GetWindowRect(visited[i], &b);
+        const bool sameRow = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 0;
+        EXPECT_TRUE(sameRow ? b.left > a.left : b.top >= a.top)
+            << "stop " << i << ": (" << a.left << "," << a.top << ")-(" << a.right << "," << a.bottom << ") then ("
+            << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
+    }
+    // The edits after red: green, then blue.
+    SetFocus(L().ColorEdits[0].Hwnd());
+    Press(VK_TAB);
+    EXPECT_EQ(Focused(), L().ColorEdits[1].Hwnd());
+    Press(VK_TAB);
+    EXPECT_EQ(Focused(), L().ColorEdits[2].Hwnd());
+    Press(VK_TAB, false, true);
+    EXPECT_EQ(Focused(), L().ColorEdits[1].Hwnd());
+    Press(VK_TAB, false, true);
+    EXPECT_EQ(Focused(), L().ColorEdits[0].Hwnd());
+}
+
+TEST_F(KeyboardTest, TabShowsTheFocusMarkAndSpaceActivatesTheFocusedControl)
+{
+    Open();
+    SetFocus(C().Tabs[1].Hwnd());
+    Press(VK_TAB); // a focus the keyboard moved
+    ASSERT_EQ(Focused(), C().Tabs[2].Hwnd());
+    EXPECT_TRUE(C().Tabs[2].HasFocusMark());
+    Press(VK_SPACE); // the control's own: it reaches the focused button
+    MSG up = {C().Tabs[2].Hwnd(), WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001), 0, {}};
+    if (!CWindow::PreTranslateChain(&up)) {
+        TranslateMessage(&up);
+        DispatchMessageW(&up);
+    }
+    PumpPending();
+    EXPECT_EQ(dlg->CurrentPage(), PAGE_ADVANCE);
+}
+
+TEST_F(KeyboardTest, ShortcutsWaitWhileAMacroIsRecorded)
+{
+    Open();
+    Click(C().Tabs[1]);
+    Click(M().Record);
+    const unsigned page = dlg->CurrentPage();
+    Press(VK_TAB, true);
+    Press('2', true);
+    EXPECT_EQ(dlg->CurrentPage(), page);
+    EXPECT_EQ(dlg->Working().Profile, 0);
+    Click(M().Record);
+}
+
+TEST_F(KeyboardTest, TheFramesPictureButtonsAndTabsHaveNames)
+{
+    Open();
+    const struct {
+        const CBitmapBtn* Button;
+        const wchar_t* Name;
+    } cases[] = {
+        {&C().Help, L"Help"}, {&C().Minimise, L"Minimise"}, {&C().Close, L"Close"}, {&C().Tabs[0], L"Tab9"},
+        {&C().Ok, L"OK"},
+    };
+    for (const auto& c : cases) {
+        wchar_t text[64] = {};
+        GetWindowTextW(c.Button->Hwnd(), text, 64);
+        EXPECT_STREQ(text, c.Name);
+    }
+}
