@@ -70,8 +70,8 @@ enum class MainItem {
     Close,
     TextLabel,
     StatusLine, // optional: a skin without it gets a status line of no size
-    EnterKey,  // shaped by its own pictures, placed at its item's corner
-    KeyButton, // no caption; position 70 is collapsed under the Enter key
+    EnterKey,   // shaped by its own pictures, placed at its item's corner
+    KeyButton,  // no caption; position 70 is collapsed under the Enter key
     FunctionLabel,
     KeyPicture, // no caption, its checked flag not applied
     Record,     // its caption is also the idle caption
