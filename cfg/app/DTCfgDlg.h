@@ -96,8 +96,6 @@ private:
     // Layout (MainLayout.cpp).
     void BuildMainWindow();
     void BuildItems(const tagMAINSKINITEM* rows, size_t count, const SkinSheets& sheets, const std::wstring& ini);
-    // Control n of a table row.
-    void MakeItem(const tagMAINSKINITEM& row, int n, const SkinSheets& sheets, const std::wstring& ini);
     CBitmapBtn* ButtonOf(MainItem item, int i);
 
     // Pages, painting, mouse and timers (MainPages.cpp).

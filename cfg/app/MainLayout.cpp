@@ -4,65 +4,11 @@
 
 #include <iterator>
 
+#include "PageItems.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
 #include "SkinImages.h"
 #include "SkinLoad.h"
-
-namespace {
-
-const wchar_t* SectionName(SkinSection section)
-{
-    switch (section) {
-    case SkinSection::ButtonPos:
-        return SKIN_SECTION_BUTTONPOS;
-    case SkinSection::TextPos:
-        return SKIN_SECTION_TEXTPOS;
-    case SkinSection::KeyPos:
-        return SKIN_SECTION_KEYPOS;
-    case SkinSection::MacroDisplay:
-        return SKIN_SECTION_MACRODISPLAY;
-    case SkinSection::None:
-        break;
-    }
-    return nullptr;
-}
-
-void ApplyLook(CBitmapBtn& button, const tagSKINITEM& item, const tagBUTTONLOOK& look)
-{
-    if (look.TextRect) {
-        button.m_textRectMode = TRUE;
-        button.m_textRect = {0, 0, item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top};
-    }
-    button.m_toggleMode = look.Toggle ? TRUE : FALSE;
-    if (look.Colours) {
-        button.m_normalTextColor = look.Normal;
-        button.m_litTextColor = look.Lit;
-        button.m_pressedTextColor = look.Pressed;
-    }
-    if (look.FontHeight)
-        button.m_fontHeight = look.FontHeight;
-    button.SetText(item.szCaption, look.Offset, look.Alignment);
-}
-
-// A button with its caption and the window's own settings, or one that
-// shows only its images.
-void MakeButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets,
-                const tagBUTTONLOOK* look)
-{
-    CreateSkinButton(button, parent, item, sheets);
-    if (look)
-        ApplyLook(button, item, *look);
-    else
-        button.SetText(L"", 0, ALIGN_CENTER);
-}
-
-RECT ToRect(const tagPIXELRECT& rc)
-{
-    return {rc.left, rc.top, rc.right, rc.bottom};
-}
-
-} // namespace
 
 // The skinned button a row stands for, or null for the controls made
 // otherwise.
@@ -101,24 +47,12 @@ CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
     return nullptr;
 }
 
-void CDTCfgDlg::MakeItem(const tagMAINSKINITEM& row, int n, const SkinSheets& sheets, const std::wstring& ini)
-{
-    const int i = row.Index + n;
-    tagSKINITEM item = {};
-    if (row.Item == MainItem::Swatch)
-        item.rcItem = ToRect(SwatchRect(i));
-    else if (row.Item != MainItem::EnterKey)
-        item = ReadSkinItem(ini, SectionName(row.Section), row.Key + n);
-    if (CBitmapBtn* button = ButtonOf(row.Item, i)) {
-        MakeButton(*button, Hwnd(), item, sheets, row.Look);
-    }
-}
-
 void CDTCfgDlg::BuildItems(const tagMAINSKINITEM* rows, size_t count, const SkinSheets& sheets, const std::wstring& ini)
 {
-    for (size_t r = 0; r < count; ++r)
-        for (int n = 0; n < rows[r].Count; ++n)
-            MakeItem(rows[r], n, sheets, ini);
+    ForEachRowItem(rows, count, ini, [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
+        if (CBitmapBtn* button = ButtonOf(row.Item, i))
+            MakeRowButton(*button, Hwnd(), item, sheets, row.Look);
+    });
 }
 
 void CDTCfgDlg::BuildMainWindow()

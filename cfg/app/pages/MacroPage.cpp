@@ -10,6 +10,7 @@
 #include "InputDlgConstants.h"
 #include "MacroEditing.h"
 #include "MacroFiles.h"
+#include "MacroPrompts.h"
 #include "PageItems.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
@@ -364,8 +365,13 @@ void CMacroPage::OnInsertClick()
 
 void CMacroPage::OnDeleteMacro()
 {
-    if (!DeleteCurrentMacro())
+    // The macro whose name the page shows, never the program-wide current
+    // one that the macro selection may have moved elsewhere; asked first,
+    // since the file cannot be brought back.
+    const std::wstring name = m_macroName.GetText();
+    if (name.empty() || !ConfirmDeleteMacro(Frame(), name))
         return;
-    Editor().Recorder.Reset();
+    if (DeleteMacroFromEditor(name, Editor().Recorder) != DeleteMacroResult::Deleted)
+        return;
     SetMacroNameText(std::wstring());
 }

@@ -82,9 +82,9 @@ apply_expect "lighting page" GROUP2/LedColor=$colour GROUP2/LEDState$((stage + 1
     GROUP2/FlashState$((stage + 1))=3 -- Profile=2 LedColor=$colour
 [ "$(ini_value "$ini" GROUP0 Key5)" = 47 ] || fail "profile 1 lost its remapped key"
 
-# 4. Macro page, the name list: a macro picked from it becomes the current
-# one, which the delete button then removes at once. The typical request
-# covers naming and recording.
+# 4. Macro page, the name list: a macro picked from it becomes the one the
+# page shows, which the delete button then removes once the user has said
+# yes. The typical request covers naming and recording.
 solo="$data/Macros/Solo.ini"
 { printf '\xff\xfe'; printf '[Setting]\r\nCount=0\r\nMacroSetting_0=%0322d\r\n' 0 | iconv -f UTF-8 -t UTF-16LE; } >"$solo"
 click_item "$wid" skin_main BUTTONPOS 10
@@ -97,7 +97,9 @@ list=$(new_window "$before") || fail "no macro-name list"
 click "$list" 60 11 # the first row: the only macro
 gone "$list" || fail "the name list stayed open"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
+before=$(windows)
 click_item "$wid" skin_macro BUTTONPOS 8
+answer_warning "$before" 1
 wait_until sh -c "! test -f '$solo'" || fail "the macro picked from the list was not made current"
 [ "$(posts)" = "$applies" ] || fail "the macro page posted a change without Apply"
 

@@ -5,6 +5,7 @@
 #include "IniAccess.h"
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
+#include "MacroFiles.h"
 #include "SingleKeyDlg.h"
 #include "WarningDlg.h"
 
@@ -216,7 +217,7 @@ TEST_F(MacroPageTest, InsertClickUsesTheChosenButtonAfterTheSelectedLine)
     EXPECT_EQ(leftLines, 2) << "the inserted click is the left button's";
 }
 
-TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndKeepsTheCurrentMacro)
+TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMacro)
 {
     WriteMacro(data.File(L"Macros\\Old.ini"), {});
     Open();
@@ -233,9 +234,26 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndKeepsTheCurrentMacro)
     EXPECT_EQ(message, L"Name exists");
     EXPECT_EQ(M().MacroName.GetText(), L"Cur");
 
-    // Deleting the current macro removes its file and empties the page.
-    Click(M().DeleteMacro);
+    // Delete asks first, naming the macro the page shows, and acts on that
+    // one even when the program-wide current macro has moved to another
+    // (as choosing in the macro selection does).
+    SetCurrentMacroName(L"Old");
+    auto answerDelete = [&](bool ok, std::wstring* question) {
+        ScriptDialogs([&] { Click(M().DeleteMacro); }, {[&, ok, question](HWND hwnd) {
+                          auto* warning = DialogObject<CWarningDlg>(hwnd);
+                          ASSERT_NE(warning, nullptr);
+                          *question = warning->MessageLabel().GetText();
+                          PostClick(hwnd, (ok ? warning->OkButton() : warning->CancelButton()).Hwnd());
+                      }});
+    };
+    std::wstring question;
+    answerDelete(false, &question);
+    EXPECT_NE(question.find(L"Cur"), std::wstring::npos) << "the question names the macro: " << testing::PrintToString(question);
+    EXPECT_NE(GetFileAttributesW(MacroFile(L"Cur").c_str()), INVALID_FILE_ATTRIBUTES) << "cancel keeps the file";
+    EXPECT_EQ(M().MacroName.GetText(), L"Cur");
+    answerDelete(true, &question);
     EXPECT_EQ(GetFileAttributesW(MacroFile(L"Cur").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesW(MacroFile(L"Old").c_str()), INVALID_FILE_ATTRIBUTES) << "another macro is never deleted";
     EXPECT_EQ(M().MacroName.GetText(), L"");
 }
 
