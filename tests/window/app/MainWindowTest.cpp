@@ -296,12 +296,15 @@ TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
 {
     Open();
     Click(C().Tabs[3]);
-    Click(L().Swatches[8]);
+    // The click is handled before BM_CLICK returns; the check is read before
+    // any message runs, because the next colour tick unchecks the swatch.
+    SendMessageW(L().Swatches[8].Hwnd(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(L().Swatches[8].GetCheck());
+    testsupport::PumpPending();
     EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
     EXPECT_EQ(Text(L().ColorEdits[0]), L"255");
     EXPECT_EQ(Text(L().ColorEdits[1]), L"0");
     EXPECT_EQ(Text(L().ColorEdits[2]), L"0");
-    EXPECT_TRUE(L().Swatches[8].GetCheck());
     Settle();
     EXPECT_EQ(WaitForPixel(420, 260, RGB(255, 0, 0)), RGB(255, 0, 0)) << "the preview shows the colour";
 
