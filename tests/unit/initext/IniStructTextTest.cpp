@@ -39,8 +39,8 @@ TEST(IniStructText, DecoderAgreesWithThePlatformReader)
         bytes[i] = static_cast<uint8_t>(i * 53 + 7);
     // UTF-16, so that every damaged value reaches the file as it stands.
     testsupport::WriteFileBytes(file, "\xFF\xFE");
-    ASSERT_TRUE(WritePrivateProfileStructW(L"S", L"Written", bytes.data(), static_cast<UINT>(bytes.size()),
-                                           file.c_str()));
+    ASSERT_TRUE(
+        WritePrivateProfileStructW(L"S", L"Written", bytes.data(), static_cast<UINT>(bytes.size()), file.c_str()));
     wchar_t text[400] = {};
     GetPrivateProfileStringW(L"S", L"Written", L"", text, 400, file.c_str());
     const std::wstring written = text;
