@@ -3,7 +3,6 @@
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
 #include "GroupKeys.h"
-#include "IniDocument.h"
 
 HWND CWindowDriverHostLink::FindDriverHost()
 {
@@ -41,18 +40,9 @@ tagAPPLYRESULT ApplyConfigChecked(const tagCONFIGDATA& working, tagCONFIGDATA& s
     if (result.Flags == 0)
         return result;
 
-    CIniDocument ini;
-    std::wstring error;
-    if (!ini.Load(file, &error)) {
+    result.Error = WriteConfigIni(working, file, bodies);
+    if (!result.Error.empty()) {
         result.Failed = true;
-        result.Error = error;
-        return result;
-    }
-    PutConfigKeys(ini, working, bodies);
-    error = SaveIniDocument(ini, file);
-    if (!error.empty()) {
-        result.Failed = true;
-        result.Error = error;
         return result;
     }
 

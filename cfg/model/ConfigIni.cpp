@@ -46,14 +46,19 @@ void PutConfigKeys(CIniDocument& ini, const tagCONFIGDATA& cfg, unsigned groups)
     }
 }
 
-std::wstring WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file)
+std::wstring WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file, unsigned groups)
 {
     CIniDocument ini;
     std::wstring error;
     if (!ini.Load(file, &error))
         return error;
-    PutConfigKeys(ini, cfg, 1u << SafeGroupIndex(cfg.Profile));
+    PutConfigKeys(ini, cfg, groups);
     return SaveIniDocument(ini, file);
+}
+
+std::wstring WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file)
+{
+    return WriteConfigIni(cfg, file, 1u << SafeGroupIndex(cfg.Profile));
 }
 
 std::wstring WriteConfigIni(const tagCONFIGDATA& cfg)

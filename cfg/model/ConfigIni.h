@@ -32,6 +32,9 @@ void PutConfigKeys(CIniDocument& ini, const tagCONFIGDATA& cfg, unsigned groups)
 // was.
 std::wstring WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file);
 std::wstring WriteConfigIni(const tagCONFIGDATA& cfg);
+// The same with the body of each group whose bit is in groups (see
+// PutConfigKeys) in place of the current group's.
+std::wstring WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file, unsigned groups);
 
 // The driver host has written a new "Profile": only the working copy's
 // Profile takes it, as read (default 0).

@@ -8,6 +8,7 @@
 namespace {
 
 std::atomic<long long> g_writeLimit{-1};
+std::atomic<unsigned long> g_replaces{0};
 thread_local std::wstring t_lastError;
 
 std::wstring SystemMessage(DWORD code)
@@ -136,6 +137,11 @@ std::wstring FileWriteRefusal(const std::wstring& path)
     return std::wstring();
 }
 
+unsigned long FileReplaceCount()
+{
+    return g_replaces.load();
+}
+
 std::wstring LastFileReplaceError()
 {
     return t_lastError;
@@ -193,6 +199,7 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes)
         DeleteFileW(temp.c_str());
         return Failure(step, replacing ? path : temp, code);
     }
+    ++g_replaces;
     return std::wstring();
 }
 

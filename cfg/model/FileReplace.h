@@ -13,6 +13,12 @@
 // platform's file calls.
 std::wstring ReplaceFileContent(const std::wstring& path, const std::string& bytes);
 
+// How many files this process has replaced so far. A reader that keeps a
+// file's content in memory takes a new count as "maybe changed": a replace
+// can leave a file with its old size and time stamp (a coarse file-system
+// clock gives two quick writes the same one).
+unsigned long FileReplaceCount();
+
 // The reason of this thread's last failed ReplaceFileContent (empty after a
 // success), for callers whose own result has no room for it.
 std::wstring LastFileReplaceError();

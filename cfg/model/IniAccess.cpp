@@ -6,16 +6,20 @@
 #include <memory>
 #include <mutex>
 
+#include "FileReplace.h"
 #include "IniDocument.h"
 
 namespace {
 
-// A parsed file and the stamp it had when read.
+// A parsed file and the stamp it had when read. The stamp holds the
+// process's count of replaced files too, so that a replace here is never
+// missed when it left size and time as they were.
 struct CachedFile {
     std::wstring path;
     ULONGLONG size = 0;
     FILETIME written = {};
     bool exists = false;
+    unsigned long replaces = 0;
     std::shared_ptr<const CIniDocument> doc;
 };
 
@@ -34,6 +38,9 @@ std::list<CachedFile>& Cache()
 
 void Stamp(const std::wstring& path, CachedFile& stamp)
 {
+    // Counted before the look at the file: a replace between the two makes
+    // the next read load again rather than keep what it missed.
+    stamp.replaces = FileReplaceCount();
     WIN32_FILE_ATTRIBUTE_DATA data = {};
     stamp.exists = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) != FALSE;
     stamp.size = stamp.exists ? (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow) : 0;
@@ -42,7 +49,8 @@ void Stamp(const std::wstring& path, CachedFile& stamp)
 
 bool SameStamp(const CachedFile& a, const CachedFile& b)
 {
-    return a.exists == b.exists && a.size == b.size && CompareFileTime(&a.written, &b.written) == 0;
+    return a.replaces == b.replaces && a.exists == b.exists && a.size == b.size &&
+           CompareFileTime(&a.written, &b.written) == 0;
 }
 
 std::shared_ptr<const CIniDocument> Document(const std::wstring& path)
@@ -71,23 +79,13 @@ std::shared_ptr<const CIniDocument> Document(const std::wstring& path)
     return doc;
 }
 
-void Forget(const std::wstring& path)
-{
-    std::lock_guard<std::mutex> guard(CacheLock());
-    Cache().remove_if([&](const CachedFile& f) {
-        return CompareStringOrdinal(f.path.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL;
-    });
-}
-
 bool WriteOne(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value)
 {
     CIniDocument doc;
     if (!doc.Load(file))
         return false;
     doc.Set(section, key, value);
-    const bool ok = SaveIniDocument(doc, file).empty();
-    Forget(file);
-    return ok;
+    return SaveIniDocument(doc, file).empty();
 }
 
 } // namespace

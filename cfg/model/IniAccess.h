@@ -2,9 +2,10 @@
 // Single-key INI access shared by config.ini, profile, macro and skin files,
 // for callers that ask for a key or two at a time. Each call names the file
 // by its full path. Reads are answered from the file parsed once and kept
-// while its size and time stamp stay the same (the platform's own profile
-// functions cache the same way); a write composes the whole file and
-// replaces it in one step, so the file on disk is complete after each write.
+// while its size and time stamp stay the same and this process replaced no
+// file since (the platform's own profile functions check the file at every
+// call as well); a write composes the whole file and replaces it in one
+// step, so the file on disk is complete after each write.
 // Callers that read or write many keys load a CIniDocument themselves.
 //
 // Text encoding: a file that does not exist yet (or is empty) is created as

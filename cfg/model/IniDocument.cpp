@@ -229,16 +229,15 @@ bool CIniDocument::FindRaw(const wchar_t* section, const wchar_t* key, std::wstr
     return true;
 }
 
-std::wstring CIniDocument::GetString(const wchar_t* section, const wchar_t* key, const std::wstring& def,
-                                     size_t buffer) const
+namespace {
+
+// What the platform's string lookup copies of a stored value into a buffer
+// of `buffer` characters: one pair of matching quotes goes, the closing one
+// only when the whole value fits the buffer.
+std::wstring AsCopied(const std::wstring& value, size_t buffer)
 {
-    std::wstring value;
-    if (!FindRaw(section, key, &value))
-        return def;
     if (buffer == 0)
         return std::wstring();
-    // One pair of matching quotes goes; the closing one only when the whole
-    // value fits the buffer, which is how the platform copies it.
     size_t start = 0;
     bool quoted = false;
     if (value.size() > 1 && (value[0] == L'"' || value[0] == L'\'') && value.back() == value[0]) {
@@ -252,13 +251,22 @@ std::wstring CIniDocument::GetString(const wchar_t* section, const wchar_t* key,
     return out;
 }
 
+} // namespace
+
+std::wstring CIniDocument::GetString(const wchar_t* section, const wchar_t* key, const std::wstring& def,
+                                     size_t buffer) const
+{
+    std::wstring value;
+    return FindRaw(section, key, &value) ? AsCopied(value, buffer) : def;
+}
+
 int CIniDocument::GetInt(const wchar_t* section, const wchar_t* key, int def) const
 {
     std::wstring text;
     if (!FindRaw(section, key, &text))
         return def;
     int value = def;
-    return ParseLeadingInt(GetString(section, key, std::wstring()), &value) ? value : def;
+    return ParseLeadingInt(AsCopied(text, kStringBuffer), &value) ? value : def;
 }
 
 bool CIniDocument::GetStruct(const wchar_t* section, const wchar_t* key, void* buffer, unsigned size) const
@@ -341,25 +349,6 @@ std::string CIniDocument::Compose() const
     }
     }
     return std::string();
-}
-
-std::wstring EncodeIniStruct(const void* buffer, unsigned size)
-{
-    static const wchar_t kDigits[] = L"0123456789ABCDEF";
-    const unsigned char* bytes = static_cast<const unsigned char*>(buffer);
-    std::wstring text;
-    text.reserve(2 * (static_cast<size_t>(size) + 1));
-    unsigned sum = 0;
-    auto put = [&](unsigned b) {
-        text += kDigits[(b >> 4) & 15];
-        text += kDigits[b & 15];
-    };
-    for (unsigned i = 0; i < size; ++i) {
-        put(bytes[i]);
-        sum += bytes[i];
-    }
-    put(sum & 0xFF);
-    return text;
 }
 
 std::wstring SaveIniDocument(const CIniDocument& doc, const std::wstring& path)

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "IniText.h"
+
 enum class IniEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
 class CIniDocument {
@@ -74,10 +76,6 @@ private:
     IniEncoding m_encoding = IniEncoding::Utf16LE;
     bool m_changed = false;
 };
-
-// The structure writer's text: two upper-case hexadecimal digits per byte and
-// the low byte of their sum.
-std::wstring EncodeIniStruct(const void* buffer, unsigned size);
 
 // Writes the composed document over path when a Set changed it (see
 // ReplaceFileContent); empty when done or nothing was to be written,

@@ -62,3 +62,22 @@ bool DecodeIniStruct(const std::wstring& text, void* buffer, unsigned size)
         std::memcpy(buffer, bytes.data(), size);
     return true;
 }
+
+std::wstring EncodeIniStruct(const void* buffer, unsigned size)
+{
+    static const wchar_t kDigits[] = L"0123456789ABCDEF";
+    const unsigned char* bytes = static_cast<const unsigned char*>(buffer);
+    std::wstring text;
+    text.reserve(2 * (static_cast<size_t>(size) + 1));
+    unsigned sum = 0;
+    auto put = [&](unsigned b) {
+        text += kDigits[(b >> 4) & 15];
+        text += kDigits[b & 15];
+    };
+    for (unsigned i = 0; i < size; ++i) {
+        put(bytes[i]);
+        sum += bytes[i];
+    }
+    put(sum & 0xFF);
+    return text;
+}

@@ -13,7 +13,6 @@
 #include "ApplyLoopRecords.h"
 #include "ConfigApply.h"
 #include "ConfigIni.h"
-#include "DataFolder.h"
 #include "FileReplace.h"
 #include "GroupKeys.h"
 #include "HostileSupport.h"
@@ -33,27 +32,21 @@ public:
     int posts = 0;
 };
 
-class HostileFiles : public ::testing::Test {
+class HostileFiles : public hostile::ScratchDataFolderTest {
 protected:
     void SetUp() override
     {
-        m_oldData = GetDataFolder();
-        data = root.File(L"data\\");
-        CreateDirectoryW(data.c_str(), nullptr);
-        CreateDirectoryW((data + L"Macros").c_str(), nullptr);
-        SetDataFolder(data);
+        ScratchDataFolderTest::SetUp();
         file = data + L"config.ini";
         // Every group whole on disk, as after a few applies.
         applyloop::Record(saved, 1);
-        CIniDocument ini;
-        PutConfigKeys(ini, saved, 7);
-        ASSERT_EQ(SaveIniDocument(ini, file), L"");
+        ASSERT_EQ(WriteConfigIni(saved, file, 7), L"");
         working = saved;
     }
     void TearDown() override
     {
         SetFileWriteLimitForTest(-1);
-        SetDataFolder(m_oldData);
+        ScratchDataFolderTest::TearDown();
     }
     // Expects the apply to fail with a reason and to leave file, saved copy
     // and driver host as they were.
@@ -69,13 +62,9 @@ protected:
         EXPECT_TRUE(ReadFileBytes(path) == before) << what;
     }
 
-    testsupport::TempFolder root;
-    std::wstring data, file;
+    std::wstring file;
     tagCONFIGDATA saved, working;
     CountingHost host;
-
-private:
-    std::wstring m_oldData;
 };
 
 } // namespace

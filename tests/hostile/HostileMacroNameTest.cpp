@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "DataFolder.h"
 #include "HostileSupport.h"
 #include "MacroFiles.h"
 #include "TestSupport.h"
@@ -14,16 +13,12 @@ namespace {
 
 using testsupport::WriteFileBytes;
 
-class HostileMacroNames : public ::testing::Test {
+class HostileMacroNames : public hostile::ScratchDataFolderTest {
 protected:
     void SetUp() override
     {
-        m_oldData = GetDataFolder();
-        data = root.File(L"data\\");
-        CreateDirectoryW(data.c_str(), nullptr);
-        CreateDirectoryW((data + L"Macros").c_str(), nullptr);
+        ScratchDataFolderTest::SetUp();
         CreateDirectoryW(root.File(L"elsewhere").c_str(), nullptr);
-        SetDataFolder(data);
         for (const std::wstring& victim : {data + L"victim.ini", data + L"config.ini", root.File(L"victim.ini"),
                                            root.File(L"elsewhere\\victim.ini"), data + L"Macros\\kept.ini"})
             WriteFileBytes(victim, hostile::Utf16File(L"[Keep]\r\nMe=1\r\n"));
@@ -31,14 +26,8 @@ protected:
     void TearDown() override
     {
         ClearCurrentMacro();
-        SetDataFolder(m_oldData);
+        ScratchDataFolderTest::TearDown();
     }
-
-    testsupport::TempFolder root;
-    std::wstring data;
-
-private:
-    std::wstring m_oldData;
 };
 
 TEST_F(HostileMacroNames, PathTricksTouchNoFile)

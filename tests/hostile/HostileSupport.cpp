@@ -4,9 +4,23 @@
 
 #include <random>
 
-#include "TestSupport.h"
+#include "DataFolder.h"
 
 namespace hostile {
+
+void ScratchDataFolderTest::SetUp()
+{
+    m_oldData = GetDataFolder();
+    data = root.File(L"data\\");
+    CreateDirectoryW(data.c_str(), nullptr);
+    CreateDirectoryW((data + L"Macros").c_str(), nullptr);
+    SetDataFolder(data);
+}
+
+void ScratchDataFolderTest::TearDown()
+{
+    SetDataFolder(m_oldData);
+}
 
 std::string Utf16File(const std::wstring& text)
 {

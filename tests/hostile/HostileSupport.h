@@ -1,15 +1,35 @@
 #pragma once
-// Shared pieces of the hostile-input tests: damaged variants of a good file,
+// Shared pieces of the hostile-input tests: a scratch data folder, damaged
+// variants of a good file,
 // a snapshot of a folder tree to prove nothing outside the data folder was
 // touched, and a check that a file the program wrote is whole.
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace hostile {
+
+// A test whose data folder is "data\" (with its "Macros\") below a scratch
+// root, so that what lands beside the data folder can be watched as well.
+// The program's data folder is put back afterwards.
+class ScratchDataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    testsupport::TempFolder root;
+    std::wstring data; // ends in a backslash
+
+private:
+    std::wstring m_oldData;
+};
 
 struct Blob {
     const char* name;

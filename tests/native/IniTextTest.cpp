@@ -40,6 +40,15 @@ TEST(DecodeIniStruct, AcceptsExactBlocksInEitherCase)
     EXPECT_TRUE(DecodeIniStruct(L"00", nullptr, 0)) << "an empty block is its checksum";
 }
 
+// The writer's text, digit by digit; the Wine test holds it against the
+// platform's writer as well.
+TEST(EncodeIniStruct, UpperCaseDigitsThenTheLowByteOfTheSum)
+{
+    const uint8_t block[] = {0x01, 0xAB, 0xFF, 0x10};
+    EXPECT_EQ(EncodeIniStruct(block, sizeof block), L"01ABFF10BB"); // 0x1BB
+    EXPECT_EQ(EncodeIniStruct(nullptr, 0), L"00");
+}
+
 TEST(DecodeIniStruct, AnythingElseLeavesTheBufferAlone)
 {
     const std::wstring good = HexBlock(Block160());

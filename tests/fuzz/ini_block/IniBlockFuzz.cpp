@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "IniBlockText.h"
 #include "IniText.h"
 #include "MacroChecks.h"
 
@@ -43,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(std::all_of(raw, raw + sizeof events, [](uint8_t b) { return b == 0xEE; }));
         return 0;
     }
-    FUZZ_CHECK(HexBlock(reinterpret_cast<const uint8_t*>(events), sizeof events) == Upper(block));
+    FUZZ_CHECK(EncodeIniStruct(events, sizeof events) == Upper(block));
 
     uint8_t keyInfo[kKeyInfoSize];
     std::memset(keyInfo, 0xEE, sizeof keyInfo);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <functional>
+
 #include "TestSupport.h"
 
 using testsupport::TempFolder;
@@ -126,4 +130,66 @@ TEST(IniAccess, ByteBlockFormatAndChecks)
     unsigned char keep[4] = {7, 7, 7, 7};
     EXPECT_FALSE(ReadIniStruct(f, L"S", L"Missing", keep, sizeof keep));
     EXPECT_EQ(keep[0], 7);
+}
+
+namespace {
+
+FILETIME LastWriteTime(const std::wstring& f)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExW(f.c_str(), GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+}
+
+void SetLastWriteTime(const std::wstring& f, const FILETIME& t)
+{
+    HANDLE h = CreateFileW(f.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(SetFileTime(h, nullptr, nullptr, &t));
+    CloseHandle(h);
+}
+
+} // namespace
+
+// Reads are answered from memory; a file that changed since is read anew,
+// whoever wrote it. A replace by this program counts even when the file kept
+// its size and its time stamp (a coarse file-system clock gives two quick
+// writes the same one).
+TEST(IniAccess, ChangedFileIsReadAnew)
+{
+    TempFolder tmp;
+    const std::wstring f = tmp.File(L"c.ini");
+    struct Case {
+        const char* how;
+        std::function<void(const std::string&)> write;
+        bool keepStamp;
+    } cases[] = {
+        {"another writer, other size", [&](const std::string& b) { testsupport::WriteFileBytes(f, b + "\r\n"); },
+         false},
+        {"replaced here, same size and stamp", [&](const std::string& b) { ASSERT_EQ(ReplaceFileContent(f, b), L""); },
+         true},
+        {"saved here, same size and stamp",
+         [&](const std::string&) {
+             CIniDocument doc;
+             ASSERT_TRUE(doc.Load(f));
+             doc.SetInt(L"S", L"K", ReadIniInt(f, L"S", L"K", 0) + 1);
+             ASSERT_EQ(SaveIniDocument(doc, f), L"");
+         },
+         true},
+    };
+    int value = 1;
+    for (const Case& c : cases) {
+        testsupport::WriteFileBytes(f, "[S]\r\nK=" + std::to_string(value) + "\r\n");
+        ASSERT_EQ(ReadIniInt(f, L"S", L"K", 0), value) << c.how;
+        const FILETIME stamp = LastWriteTime(f);
+        const std::string next = "[S]\r\nK=" + std::to_string(value + 1) + "\r\n";
+        c.write(next);
+        if (c.keepStamp) {
+            SetLastWriteTime(f, stamp);
+            ASSERT_EQ(testsupport::ReadFileBytes(f).size(), next.size()) << c.how;
+        }
+        EXPECT_EQ(ReadIniInt(f, L"S", L"K", 0), value + 1) << c.how;
+        value += 2;
+    }
 }

@@ -15,6 +15,7 @@
 #include "ModelTestUtil.h"
 #include "TestSupport.h"
 
+using modeltest::SplitNulList;
 using testsupport::ReadFileBytes;
 using testsupport::TempFolder;
 using testsupport::WriteFileBytes;
@@ -107,17 +108,6 @@ std::vector<Fixture> Fixtures()
     return f;
 }
 
-std::vector<std::wstring> Split(const std::vector<wchar_t>& buf, DWORD n)
-{
-    std::vector<std::wstring> out;
-    for (DWORD i = 0; i < n;) {
-        std::wstring s(&buf[i]);
-        i += static_cast<DWORD>(s.size()) + 1;
-        out.push_back(s);
-    }
-    return out;
-}
-
 std::wstring Lower(std::wstring s)
 {
     CharLowerBuffW(&s[0], static_cast<DWORD>(s.size()));
@@ -170,14 +160,14 @@ TEST(IniDocument, EveryLookupAnswersAsThePlatform)
         std::vector<wchar_t> buf(1 << 20, L'\0');
         DWORD got = GetPrivateProfileSectionNamesW(buf.data(), static_cast<DWORD>(buf.size()), file.c_str());
         std::set<std::wstring> sections = {L"Missing", L"GROUP2", L"broken", L"broken]", L"GROUP1"};
-        for (const std::wstring& s : Split(buf, got)) {
+        for (const std::wstring& s : SplitNulList(buf, got)) {
             sections.insert(s);
             sections.insert(Lower(s));
         }
         for (const std::wstring& section : sections) {
             got = GetPrivateProfileSectionW(section.c_str(), buf.data(), static_cast<DWORD>(buf.size()), file.c_str());
             std::set<std::wstring> keys = {L"Missing", L"OSDEnabled", L";OSDEnabled", L"a]", L"a"};
-            for (const std::wstring& line : Split(buf, got)) {
+            for (const std::wstring& line : SplitNulList(buf, got)) {
                 const std::wstring key = line.substr(0, line.find(L'='));
                 keys.insert(key);
                 keys.insert(Lower(key));

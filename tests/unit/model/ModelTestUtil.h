@@ -10,18 +10,25 @@
 
 namespace modeltest {
 
+// The strings of a list the profile functions fill in: each ended by a NUL,
+// n characters in all.
+inline std::vector<std::wstring> SplitNulList(const std::vector<wchar_t>& buf, DWORD n)
+{
+    std::vector<std::wstring> out;
+    for (DWORD i = 0; i < n;) {
+        std::wstring s(&buf[i]);
+        i += static_cast<DWORD>(s.size()) + 1;
+        out.push_back(s);
+    }
+    return out;
+}
+
 // "key=value" lines of a section, in file order.
 inline std::vector<std::wstring> SectionLines(const std::wstring& file, const wchar_t* section)
 {
     std::vector<wchar_t> buf(1 << 17, L'\0');
     DWORD n = GetPrivateProfileSectionW(section, buf.data(), static_cast<DWORD>(buf.size()), file.c_str());
-    std::vector<std::wstring> out;
-    for (DWORD i = 0; i < n;) {
-        std::wstring line(&buf[i]);
-        i += static_cast<DWORD>(line.size()) + 1;
-        out.push_back(line);
-    }
-    return out;
+    return SplitNulList(buf, n);
 }
 
 inline std::vector<std::wstring> SectionKeys(const std::wstring& file, const wchar_t* section)
