@@ -94,6 +94,24 @@ protected:
         return {left, right};
     }
 
+    // The start of one case of a table of clicks: the mode, unchecked, and
+    // nothing heard yet.
+    void StartClickCase(BOOL toggle)
+    {
+        m_parent.Reset();
+        m_button.m_toggleMode = toggle;
+        m_button.SetCheck(FALSE);
+    }
+    // The clicks the parent heard from the button: a toggle button's own
+    // WM_COMMAND (code 0), or a push button's BN_CLICKED.
+    int ClicksHeard(BOOL toggle) const
+    {
+        int clicks = 0;
+        for (const auto& command : m_parent.m_commands)
+            clicks += command.from == m_button.Hwnd() && HIWORD(command.wParam) == (toggle ? 0 : BN_CLICKED);
+        return clicks;
+    }
+
     skintest::SkinFolder m_folder;
     skintest::CTestParent& m_parent = skintest::SharedParent();
     UniqueGpBitmap m_normal, m_over, m_down, m_disabled;
@@ -306,9 +324,7 @@ TEST_F(BitmapBtn, ActsOnlyOnAPressAndAReleaseBothOnIt)
     for (BOOL toggle : {TRUE, FALSE}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << (toggle ? ", toggle" : ", push"));
-            m_parent.Reset();
-            m_button.m_toggleMode = toggle;
-            m_button.SetCheck(FALSE);
+            StartClickCase(toggle);
             for (Step step : c.steps) {
                 switch (step) {
                 case PRESS:
@@ -330,9 +346,7 @@ TEST_F(BitmapBtn, ActsOnlyOnAPressAndAReleaseBothOnIt)
                 }
             }
             testsupport::PumpPending();
-            int clicks = 0;
-            for (const auto& command : m_parent.m_commands)
-                clicks += command.from == m_button.Hwnd() && HIWORD(command.wParam) == (toggle ? 0 : BN_CLICKED);
+            const int clicks = ClicksHeard(toggle);
             // A push button's double-click is the platform's BN_DOUBLECLICKED
             // for its second press, not a click.
             EXPECT_EQ(clicks, toggle ? c.clicks : std::min(c.clicks, 1));
@@ -360,9 +374,7 @@ TEST_F(BitmapBtn, SpaceClicksTheFocusedButton)
     for (BOOL toggle : {TRUE, FALSE}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << (toggle ? ", toggle" : ", push"));
-            m_parent.Reset();
-            m_button.m_toggleMode = toggle;
-            m_button.SetCheck(FALSE);
+            StartClickCase(toggle);
             SetFocus(m_button.Hwnd());
             ASSERT_EQ(GetFocus(), m_button.Hwnd());
             bool repeat = false;
@@ -381,9 +393,7 @@ TEST_F(BitmapBtn, SpaceClicksTheFocusedButton)
                 }
             }
             testsupport::PumpPending();
-            int clicks = 0;
-            for (const auto& command : m_parent.m_commands)
-                clicks += command.from == m_button.Hwnd() && HIWORD(command.wParam) == (toggle ? 0 : BN_CLICKED);
+            const int clicks = ClicksHeard(toggle);
             EXPECT_EQ(clicks, c.clicks);
             if (toggle) {
                 EXPECT_EQ(m_button.GetCheck(), c.clicks ? TRUE : FALSE);
