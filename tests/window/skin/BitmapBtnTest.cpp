@@ -228,18 +228,25 @@ TEST_F(BitmapBtn, MovingOntoAnotherWindowPutsTheLightOut)
 
 TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltip)
 {
-    CBitmapBtn second, silent;
+    CBitmapBtn second, silent, withdrawn;
     ASSERT_TRUE(second.Create(m_parent.Hwnd(), RECT{120, 10, 160, 40}));
     ASSERT_TRUE(silent.Create(m_parent.Hwnd(), RECT{170, 10, 210, 40}));
+    // A hint given before the button's window exists and taken back once it
+    // does never had a tool.
+    withdrawn.SetTooltipText(L"early");
+    ASSERT_TRUE(withdrawn.Create(m_parent.Hwnd(), RECT{220, 10, 260, 40}));
     const int before = skintest::TooltipWindowCount();
 
     // Empty texts make no window and no tool.
     m_button.SetTooltipText(nullptr);
     m_button.SetTooltipText(L"");
     silent.SetTooltipText(L"");
+    withdrawn.SetTooltipText(L"");
     EXPECT_EQ(skintest::TooltipWindowCount(), before);
-    for (HWND tooltip : skintest::TooltipsOwnedBy(m_parent.Hwnd()))
+    for (HWND tooltip : skintest::TooltipsOwnedBy(m_parent.Hwnd())) {
         EXPECT_FALSE(skintest::ToolOf(tooltip, m_button.Hwnd()));
+        EXPECT_FALSE(skintest::ToolOf(tooltip, withdrawn.Hwnd()));
+    }
 
     // Hints of every button of the window go into its one tooltip, one tool
     // each; a button without a hint gets none, also at its mouse messages.
@@ -248,6 +255,7 @@ TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltip)
     m_button.SetTooltipText(L"second hint");
     second.SetTooltipText(L"other");
     skintest::PreTranslateMouse(silent.Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
+    skintest::PreTranslateMouse(withdrawn.Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
     std::vector<HWND> tooltips = skintest::TooltipsOwnedBy(m_parent.Hwnd());
     ASSERT_EQ(tooltips.size(), 1u);
     HWND tooltip = tooltips[0];
@@ -259,6 +267,7 @@ TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltip)
     ASSERT_TRUE(skintest::ToolOf(tooltip, second.Hwnd(), &text));
     EXPECT_EQ(text, L"other");
     EXPECT_FALSE(skintest::ToolOf(tooltip, silent.Hwnd()));
+    EXPECT_FALSE(skintest::ToolOf(tooltip, withdrawn.Hwnd()));
 
     // A later text reaches the tool; a button that goes takes its tool with
     // it.
