@@ -58,15 +58,21 @@ public:
         auto found = m_widths.find(key);
         if (found != m_widths.end())
             return found->second;
-        if (height != m_height) {
-            m_font = MakeTextFont(height, m_weight, m_face);
-            m_height = height;
-        }
-        ScopedSelect sel(m_dc, m_font.Get());
+        ScopedSelect sel(m_dc, Font(height));
         wchar_t c = ch;
         SIZE size = {};
         GetTextExtentPoint32W(m_dc, &c, 1, &size);
         return m_widths[key] = static_cast<int>(size.cx);
+    }
+    // The font of that height, kept until another height is measured: the
+    // text is drawn with the font its last measurement made.
+    HFONT Font(int height)
+    {
+        if (!m_font || height != m_height) {
+            m_font = MakeTextFont(height, m_weight, m_face);
+            m_height = height;
+        }
+        return m_font.Get();
     }
 
 private:
@@ -190,8 +196,9 @@ void CWTOSD::FillClient(HWND wnd, HDC dc) const
 {
     RECT rc;
     GetClientRect(wnd, &rc);
-    UniqueBrush brush(CreateSolidBrush(m_color));
-    FillRect(dc, &rc, brush.Get());
+    // The DC's own brush takes the colour: nothing to make for each paint.
+    SetDCBrushColor(dc, m_color);
+    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 void CWTOSD::ShowText(const std::wstring& text, COLORREF color, const std::wstring& face, int fontHeight)
@@ -237,8 +244,8 @@ void CWTOSD::LayOutText()
         const osd::OsdTextFit fit = osd::FitText(ToU16(m_text), m_fontHeight, m_screenWidth, m_screenHeight,
                                                  [&](char16_t ch, int height) { return measure.Width(ch, height); });
         m_drawnFontHeight = fit.fontHeight;
-        UniqueFont font = MakeTextFont(fit.fontHeight, weight, face);
-        ScopedSelect sel(dc.DC(), font.Get());
+        // Only this height is measured from here on, so the font stays.
+        ScopedSelect sel(dc.DC(), measure.Font(fit.fontHeight));
         layout = osd::LayOutText(fit.text, fit.fontHeight, m_screenWidth,
                                  [&](char16_t ch) { return measure.Width(ch, fit.fontHeight); });
         at = osd::TextPlacement(layout, fit.fontHeight, m_screenWidth, m_screenHeight);

@@ -71,44 +71,34 @@ private:
 
 namespace handle_traits {
 
-template <typename H> struct GdiObject {
+// A handle type for which null means "none"; kGdi says whether the live GDI
+// count covers it. Each trait adds only how its handle is freed.
+template <typename H, bool Gdi> struct NullIsNone {
     using Handle = H;
-    static constexpr bool kGdi = true;
+    static constexpr bool kGdi = Gdi;
     static constexpr H Invalid() { return nullptr; }
     static bool IsValid(H h) { return h != nullptr; }
+};
+
+template <typename H> struct GdiObject : NullIsNone<H, true> {
     static void Close(H h) { DeleteObject(h); }
 };
 
-struct MemoryDC {
-    using Handle = HDC;
-    static constexpr bool kGdi = true;
-    static constexpr HDC Invalid() { return nullptr; }
-    static bool IsValid(HDC h) { return h != nullptr; }
+struct MemoryDC : NullIsNone<HDC, true> {
     static void Close(HDC h) { DeleteDC(h); }
 };
 
-struct Icon {
-    using Handle = HICON;
-    static constexpr bool kGdi = true;
-    static constexpr HICON Invalid() { return nullptr; }
-    static bool IsValid(HICON h) { return h != nullptr; }
+struct Icon : NullIsNone<HICON, true> {
     static void Close(HICON h) { DestroyIcon(h); }
 };
 
-struct Module {
-    using Handle = HMODULE;
-    static constexpr bool kGdi = false;
-    static constexpr HMODULE Invalid() { return nullptr; }
-    static bool IsValid(HMODULE h) { return h != nullptr; }
+struct Module : NullIsNone<HMODULE, false> {
     static void Close(HMODULE h) { FreeLibrary(h); }
 };
 
 // Mutexes, files, events: CloseHandle, with both null and
 // INVALID_HANDLE_VALUE meaning "none".
-struct Kernel {
-    using Handle = HANDLE;
-    static constexpr bool kGdi = false;
-    static HANDLE Invalid() { return nullptr; }
+struct Kernel : NullIsNone<HANDLE, false> {
     static bool IsValid(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
     static void Close(HANDLE h) { CloseHandle(h); }
 };

@@ -57,13 +57,10 @@ int CRgnWnd::OnCreate()
     if (m_region) {
         // The window gets a copy: the system owns the region it is given,
         // and this object keeps its own for hit tests.
-        HRGN copy = CreateRectRgn(0, 0, 0, 0);
-        if (copy && CombineRgn(copy, m_region.Get(), nullptr, RGN_COPY) != ERROR) {
-            if (!SetWindowRgn(Hwnd(), copy, TRUE))
-                DeleteObject(copy);
-        } else if (copy) {
-            DeleteObject(copy);
-        }
+        UniqueRegion copy(CreateRectRgn(0, 0, 0, 0));
+        if (copy && CombineRgn(copy.Get(), m_region.Get(), nullptr, RGN_COPY) != ERROR &&
+            SetWindowRgn(Hwnd(), copy.Get(), TRUE))
+            copy.Release();
     }
     SetWindowPos(Hwnd(), nullptr, 0, 0, view.width, view.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Invalidate(true);
@@ -155,6 +152,8 @@ LRESULT CRgnButton::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_CREATE: {
+        // A new window cuts a new outline.
+        m_outlineMark.Reset();
         LRESULT result = CRgnWnd::WindowProc(msg, wParam, lParam);
         if (result != -1 && !m_accessibleName.empty())
             SetWindowTextW(Hwnd(), m_accessibleName.c_str());
@@ -321,5 +320,5 @@ void CRgnButton::PaintTo(HDC dc)
         BitBlt(dc, 0, 0, size.cx, size.cy, memory.Get(), 0, 0, SRCCOPY);
     }
     if (m_focusMark.Shown() && GetFocus() == Hwnd())
-        DrawFocusMark(dc, m_region.Get());
+        m_outlineMark.Draw(dc, m_region.Get());
 }

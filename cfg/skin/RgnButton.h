@@ -102,5 +102,6 @@ private:
     UniqueBitmap m_bitmaps[IMAGE_COUNT];
     CToolTipText m_tooltip;
     CFocusMark m_focusMark;
+    COutlineFocusMark m_outlineMark;
     std::wstring m_accessibleName;
 };

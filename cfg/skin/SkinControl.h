@@ -3,6 +3,8 @@
 // cost nothing when nothing changes, and the keyboard focus mark.
 #include <windows.h>
 
+#include "GdiHandles.h"
+
 // Removes and adds style bits; the style is written only when it changes
 // (every write costs a round trip to the window manager). True when it
 // changed.
@@ -19,8 +21,18 @@ bool FocusKeyDown();
 // `rect` (the control's client rectangle): a dotted frame two pixels in,
 // which inverts what lies beneath so it shows on every skin.
 void DrawFocusMark(HDC dc, const RECT& rect);
-// The same mark along the inner edge of a shaped control's outline.
-void DrawFocusMark(HDC dc, HRGN outline);
+// The same mark along the inner edge of a shaped control's outline. Its
+// frame and its dotted brush are made at the first drawing and kept with
+// the control; a control whose outline changes calls Reset.
+class COutlineFocusMark {
+public:
+    void Draw(HDC dc, HRGN outline);
+    void Reset() { m_frame.Reset(); }
+
+private:
+    UniqueRegion m_frame;
+    UniqueBrush m_brush;
+};
 
 // Where a control's focus mark comes from: the focus moved to the control
 // by the keyboard (Tab or an arrow key), unless the window's UI state hides

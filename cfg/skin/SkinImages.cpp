@@ -184,7 +184,7 @@ UniqueGpBitmap LoadStateSheet(const std::wstring& path)
     if (!DeclaresAcceptableSize(path))
         return none();
     UniqueGpBitmap sheet(new Gdiplus::Bitmap(path.c_str(), FALSE));
-    if (HasImage(sheet.get()) && (sheet->GetWidth() > MAX_SKIN_IMAGE_SIDE || sheet->GetHeight() > MAX_SKIN_IMAGE_SIDE))
+    if (HasImage(sheet.get()) && !IsAcceptableSkinImageSize(tagIMAGESIZE{sheet->GetWidth(), sheet->GetHeight()}))
         return none();
     return sheet;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -161,25 +162,6 @@ bool CoarseOutline(const tagPIXELS32& image, const OutsideColour& outside, long 
     return true;
 }
 
-std::vector<tagMASKRECT> BoundingRect(const tagPIXELS32& image, const OutsideColour& outside)
-{
-    tagMASKRECT box = {image.width, image.height, 0, 0};
-    bool any = false;
-    for (int y = 0; y < image.height; ++y) {
-        const uint8_t* row = Row(image, y);
-        for (int x = 0; x < image.width; ++x) {
-            if (outside.Is(row + 4 * x))
-                continue;
-            any = true;
-            box.x0 = std::min(box.x0, x);
-            box.x1 = std::max(box.x1, x + 1);
-            box.y0 = std::min(box.y0, y);
-            box.y1 = y + 1;
-        }
-    }
-    return any ? std::vector<tagMASKRECT>{box} : std::vector<tagMASKRECT>{};
-}
-
 } // namespace
 
 std::vector<tagMASKRUN> FindRunsExceptColor(const tagPIXELS32& image, uint32_t outside)
@@ -205,12 +187,14 @@ std::vector<tagMASKRECT> OutlineExceptColor(const tagPIXELS32& image, uint32_t o
     const OutsideColour test(outside);
     if (ExactOutline(image, test, maxRects, &rects))
         return rects;
-    // Each step joins twice as many rows and closes gaps twice as wide; a
-    // group as large as the image leaves one band of one span.
+    // Each step joins twice as many rows and closes gaps twice as wide. A
+    // group as large as the image leaves one band of one span, the bounding
+    // rectangle of the inside pixels: the last resort, taken whatever the
+    // cap.
     const long long largest = std::max(image.width, image.height);
-    for (long long group = 2; group < 2 * largest; group *= 2) {
-        if (CoarseOutline(image, test, group, maxRects, &rects))
+    for (long long group = 2;; group *= 2) {
+        const bool last = group >= largest;
+        if (CoarseOutline(image, test, group, last ? SIZE_MAX : maxRects, &rects) || last)
             return rects;
     }
-    return BoundingRect(image, test);
 }

@@ -125,10 +125,26 @@ TEST(SkinImageLoaders, RefuseImagesLargerThanASkinImageMayBe)
     skintest::WriteSolidBmp(temp.File(L"over.bmp"), MAX_SKIN_IMAGE_SIDE + 1, 1, RGB(10, 20, 30));
     // A header alone, declaring a picture of 8000 x 8000.
     testsupport::WriteFileBytes(temp.File(L"bomb.png"), Png(8000, 8000));
+    // Whole pictures that decode within the limit, but that the header
+    // refuses before any decoder sees them: a 10 x 10 GIF whose one pixel
+    // of a frame lies 5000 pixels out, and an icon, which is no skin format.
+    const std::string pixel = std::string("\x02\x02\x44\x01", 4) + std::string(1, '\0');
+    const std::string palette = std::string("\xFF\xFF\xFF", 3) + std::string(3, '\0');
+    const std::string gif = "GIF89a" + Le16(10) + Le16(10) + "\x80" + std::string(2, '\0') + palette + "," +
+                            Le16(5000) + Le16(0) + Le16(1) + Le16(1) + std::string(1, '\0') + pixel + ";";
+    testsupport::WriteFileBytes(temp.File(L"far_frame.gif"), gif);
+    // The icon: its header, one 1 x 1 entry of 32 bits, the entry's bitmap
+    // header (twice the height, for the mask), one pixel and one mask row.
+    std::string icon = std::string(2, '\0') + Le16(1) + Le16(1);
+    icon += std::string("\x01\x01", 2) + std::string(2, '\0') + Le16(1) + Le16(32) + Le32(48) + Le32(22);
+    icon += Le32(40) + Le32(1) + Le32(2) + Le16(1) + Le16(32) + std::string(24, '\0');
+    icon += std::string("\x10\x20\x30\xFF", 4) + std::string(4, '\0');
+    testsupport::WriteFileBytes(temp.File(L"one.ico"), icon);
 
     EXPECT_TRUE(HasImage(LoadStateSheet(temp.File(L"edge.bmp")).get()));
     EXPECT_TRUE(LoadPictureFile(temp.File(L"edge.bmp")));
-    for (const wchar_t* refused : {L"over.bmp", L"bomb.png"}) {
+    for (const wchar_t* refused : {L"over.bmp", L"bomb.png", L"far_frame.gif", L"one.ico"}) {
+        SCOPED_TRACE(refused);
         UniqueGpBitmap sheet = LoadStateSheet(temp.File(refused));
         ASSERT_TRUE(sheet) << "a refused sheet is still an object";
         EXPECT_FALSE(HasImage(sheet.get()));

@@ -94,6 +94,24 @@ protected:
         return {left, right};
     }
 
+    // The start of one case of a table of clicks: the mode, unchecked, and
+    // nothing heard yet.
+    void StartClickCase(BOOL toggle)
+    {
+        m_parent.Reset();
+        m_button.m_toggleMode = toggle;
+        m_button.SetCheck(FALSE);
+    }
+    // The clicks the parent heard from the button: a toggle button's own
+    // WM_COMMAND (code 0), or a push button's BN_CLICKED.
+    int ClicksHeard(BOOL toggle) const
+    {
+        int clicks = 0;
+        for (const auto& command : m_parent.m_commands)
+            clicks += command.from == m_button.Hwnd() && HIWORD(command.wParam) == (toggle ? 0 : BN_CLICKED);
+        return clicks;
+    }
+
     skintest::SkinFolder m_folder;
     skintest::CTestParent& m_parent = skintest::SharedParent();
     UniqueGpBitmap m_normal, m_over, m_down, m_disabled;
@@ -210,18 +228,25 @@ TEST_F(BitmapBtn, MovingOntoAnotherWindowPutsTheLightOut)
 
 TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltip)
 {
-    CBitmapBtn second, silent;
+    CBitmapBtn second, silent, withdrawn;
     ASSERT_TRUE(second.Create(m_parent.Hwnd(), RECT{120, 10, 160, 40}));
     ASSERT_TRUE(silent.Create(m_parent.Hwnd(), RECT{170, 10, 210, 40}));
+    // A hint given before the button's window exists and taken back once it
+    // does never had a tool.
+    withdrawn.SetTooltipText(L"early");
+    ASSERT_TRUE(withdrawn.Create(m_parent.Hwnd(), RECT{220, 10, 260, 40}));
     const int before = skintest::TooltipWindowCount();
 
     // Empty texts make no window and no tool.
     m_button.SetTooltipText(nullptr);
     m_button.SetTooltipText(L"");
     silent.SetTooltipText(L"");
+    withdrawn.SetTooltipText(L"");
     EXPECT_EQ(skintest::TooltipWindowCount(), before);
-    for (HWND tooltip : skintest::TooltipsOwnedBy(m_parent.Hwnd()))
+    for (HWND tooltip : skintest::TooltipsOwnedBy(m_parent.Hwnd())) {
         EXPECT_FALSE(skintest::ToolOf(tooltip, m_button.Hwnd()));
+        EXPECT_FALSE(skintest::ToolOf(tooltip, withdrawn.Hwnd()));
+    }
 
     // Hints of every button of the window go into its one tooltip, one tool
     // each; a button without a hint gets none, also at its mouse messages.
@@ -230,6 +255,7 @@ TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltip)
     m_button.SetTooltipText(L"second hint");
     second.SetTooltipText(L"other");
     skintest::PreTranslateMouse(silent.Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
+    skintest::PreTranslateMouse(withdrawn.Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
     std::vector<HWND> tooltips = skintest::TooltipsOwnedBy(m_parent.Hwnd());
     ASSERT_EQ(tooltips.size(), 1u);
     HWND tooltip = tooltips[0];
@@ -241,6 +267,7 @@ TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltip)
     ASSERT_TRUE(skintest::ToolOf(tooltip, second.Hwnd(), &text));
     EXPECT_EQ(text, L"other");
     EXPECT_FALSE(skintest::ToolOf(tooltip, silent.Hwnd()));
+    EXPECT_FALSE(skintest::ToolOf(tooltip, withdrawn.Hwnd()));
 
     // A later text reaches the tool; a button that goes takes its tool with
     // it.
@@ -306,9 +333,7 @@ TEST_F(BitmapBtn, ActsOnlyOnAPressAndAReleaseBothOnIt)
     for (BOOL toggle : {TRUE, FALSE}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << (toggle ? ", toggle" : ", push"));
-            m_parent.Reset();
-            m_button.m_toggleMode = toggle;
-            m_button.SetCheck(FALSE);
+            StartClickCase(toggle);
             for (Step step : c.steps) {
                 switch (step) {
                 case PRESS:
@@ -330,9 +355,7 @@ TEST_F(BitmapBtn, ActsOnlyOnAPressAndAReleaseBothOnIt)
                 }
             }
             testsupport::PumpPending();
-            int clicks = 0;
-            for (const auto& command : m_parent.m_commands)
-                clicks += command.from == m_button.Hwnd() && HIWORD(command.wParam) == (toggle ? 0 : BN_CLICKED);
+            const int clicks = ClicksHeard(toggle);
             // A push button's double-click is the platform's BN_DOUBLECLICKED
             // for its second press, not a click.
             EXPECT_EQ(clicks, toggle ? c.clicks : std::min(c.clicks, 1));
@@ -360,9 +383,7 @@ TEST_F(BitmapBtn, SpaceClicksTheFocusedButton)
     for (BOOL toggle : {TRUE, FALSE}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << (toggle ? ", toggle" : ", push"));
-            m_parent.Reset();
-            m_button.m_toggleMode = toggle;
-            m_button.SetCheck(FALSE);
+            StartClickCase(toggle);
             SetFocus(m_button.Hwnd());
             ASSERT_EQ(GetFocus(), m_button.Hwnd());
             bool repeat = false;
@@ -381,9 +402,7 @@ TEST_F(BitmapBtn, SpaceClicksTheFocusedButton)
                 }
             }
             testsupport::PumpPending();
-            int clicks = 0;
-            for (const auto& command : m_parent.m_commands)
-                clicks += command.from == m_button.Hwnd() && HIWORD(command.wParam) == (toggle ? 0 : BN_CLICKED);
+            const int clicks = ClicksHeard(toggle);
             EXPECT_EQ(clicks, c.clicks);
             if (toggle) {
                 EXPECT_EQ(m_button.GetCheck(), c.clicks ? TRUE : FALSE);

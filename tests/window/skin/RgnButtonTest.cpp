@@ -89,19 +89,28 @@ TEST_F(RgnButton, OnlyAReleaseInsideTheOutlineClicks)
 {
     struct {
         const char* name;
-        POINT press, release;
+        POINT press;
+        bool captureTaken; // another window takes the capture between the two
+        POINT release;
         int clicks;
     } cases[] = {
-        {"inside to inside", kInside, kInside, 1},
-        {"inside to outside", kInside, kOutside, 0},
-        {"inside to the hole", kInside, kHole, 0},
+        {"inside to inside", kInside, false, kInside, 1},
+        {"inside to outside", kInside, false, kOutside, 0},
+        {"inside to the hole", kInside, false, kHole, 0},
         // The press is not on the button: only the capture brought it here.
-        {"outside to inside", kOutside, kInside, 0},
-        {"the hole to inside", kHole, kInside, 0},
+        {"outside to inside", kOutside, false, kInside, 0},
+        {"the hole to inside", kHole, false, kInside, 0},
+        // The press lost its release with the capture.
+        {"inside, capture taken, inside", kInside, true, kInside, 0},
     };
     for (const auto& c : cases) {
         m_parent.m_commands.clear();
-        Click(c.press, c.release);
+        Send(WM_LBUTTONDOWN, c.press, MK_LBUTTON);
+        if (c.captureTaken) {
+            SetCapture(m_parent.Hwnd());
+            ReleaseCapture();
+        }
+        Send(WM_LBUTTONUP, c.release);
         EXPECT_EQ(m_parent.CommandsFrom(m_button.Hwnd()), c.clicks) << c.name;
         EXPECT_NE(GetCapture(), m_button.Hwnd()) << c.name;
     }
