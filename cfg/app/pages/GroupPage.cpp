@@ -5,10 +5,10 @@
 #include "AppConstants.h"
 #include "ConfigRecord.h"
 #include "EditModel.h"
+#include "FileDialog.h"
 #include "GdiHandles.h"
 #include "MainLogic.h"
 #include "PageItems.h"
-#include "ProgramFile.h"
 #include "RectConvert.h"
 
 void CGroupPage::Build(const SkinSheets& sheets, const std::wstring& ini)
