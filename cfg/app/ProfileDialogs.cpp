@@ -7,6 +7,7 @@
 
 #include "ConfigRecord.h"
 #include "FeedbackText.h"
+#include "FileDialog.h"
 #include "ProfileFile.h"
 
 namespace {
@@ -16,23 +17,18 @@ constexpr wchar_t kProfileFilter[] = L"Profile File(*.ini)\0*.ini\0";
 // The chosen full path, or empty when the user cancels.
 std::wstring RunProfileDialog(HWND owner, bool save, const std::wstring& proposed)
 {
-    const std::wstring folder = ProfileFolder();
+    tagFILEDIALOG dialog;
+    dialog.InitialFolder = ProfileFolder();
     // The dialogs start in the folder only when it exists; a fresh install
     // has none yet.
-    SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
-    wchar_t file[MAX_PATH] = {};
-    wcsncpy(file, save ? proposed.c_str() : L"*.ini", MAX_PATH - 1);
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = owner;
-    ofn.lpstrFilter = kProfileFilter;
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrInitialDir = folder.c_str();
-    ofn.lpstrDefExt = L"ini";
-    ofn.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    const BOOL ok = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
-    return ok ? std::wstring(file) : std::wstring();
+    SHCreateDirectoryExW(nullptr, dialog.InitialFolder.c_str(), nullptr);
+    dialog.Owner = owner;
+    dialog.Save = save;
+    dialog.Filter = kProfileFilter;
+    dialog.DefaultExtension = L"ini";
+    dialog.ProposedName = save ? proposed : L"*.ini";
+    dialog.Flags = save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST;
+    return RunFileDialog(dialog);
 }
 
 } // namespace

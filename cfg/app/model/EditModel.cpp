@@ -150,22 +150,23 @@ unsigned EditModel::PagesWithUnapplied() const
     return PagesOfChanges(diff.Header | diff.Group[GroupIndex()]);
 }
 
+bool EditModel::SetStageValue(int32_t* values, int value)
+{
+    const int32_t stage = Group().LedStage;
+    if (!IsValidStage(stage) || !IsStageValue(value))
+        return false;
+    values[stage] = value;
+    return true;
+}
+
 bool EditModel::SetStageIntensity(int value)
 {
-    tagGROUPCONFIG& g = Group();
-    if (!IsValidStage(g.LedStage) || !IsStageValue(value))
-        return false;
-    g.LEDState[g.LedStage] = value;
-    return true;
+    return SetStageValue(Group().LEDState, value);
 }
 
 bool EditModel::SetStagePulsation(int value)
 {
-    tagGROUPCONFIG& g = Group();
-    if (!IsValidStage(g.LedStage) || !IsStageValue(value))
-        return false;
-    g.FlashState[g.LedStage] = value;
-    return true;
+    return SetStageValue(Group().FlashState, value);
 }
 
 void EditModel::ToggleOsd()

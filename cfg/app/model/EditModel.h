@@ -105,6 +105,10 @@ public:
     bool SetKey(int position, int32_t value);
 
 private:
+    // Stores value for the current group's stage into one of its per-stage
+    // arrays.
+    bool SetStageValue(int32_t* values, int value);
+
     tagCONFIGDATA m_loaded;
     tagCONFIGDATA m_working;
     tagCONFIGDATA m_saved;

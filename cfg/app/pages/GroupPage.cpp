@@ -5,10 +5,10 @@
 #include "AppConstants.h"
 #include "ConfigRecord.h"
 #include "EditModel.h"
+#include "FileDialog.h"
 #include "GdiHandles.h"
 #include "MainLogic.h"
 #include "PageItems.h"
-#include "ProgramFile.h"
 #include "RectConvert.h"
 
 void CGroupPage::Build(const SkinSheets& sheets, const std::wstring& ini)
@@ -60,8 +60,7 @@ void CGroupPage::Paint(HDC dc)
     for (int r = 0; r < kGroupCount; ++r) {
         const tagGROUPCONFIG& g = model.Working().Group[r];
         RECT rc = ToRect(GroupRowRect(r));
-        UniqueBrush brush(CreateSolidBrush(r == model.GroupIndex() ? kCurrentRowColor : kOtherRowColor));
-        FillRect(dc, &rc, brush.Get());
+        FillSolid(dc, rc, r == model.GroupIndex() ? kCurrentRowColor : kOtherRowColor);
         RECT nameRc = ToRect(GroupNameRect(r));
         std::wstring text = GroupRowName(word, r);
         DrawTextW(dc, text.c_str(), -1, &nameRc, format);

@@ -13,7 +13,11 @@
 #include "PageItems.h"
 #include "SkinConstants.h"
 
-CLightingPage::CLightingPage(IPageHost& host) : m_host(host), m_editBrush(CreateSolidBrush(CLREDIT_BACK_COLOR)) {}
+CLightingPage::CLightingPage(IPageHost& host)
+    : m_host(host), m_editBrush(CreateSolidBrush(CLREDIT_BACK_COLOR)), m_markDark(CreatePen(PS_SOLID, 3, RGB(0, 0, 0))),
+      m_markLight(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)))
+{
+}
 
 void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
@@ -129,8 +133,7 @@ void CLightingPage::RefreshStage()
 
 void CLightingPage::Paint(HDC dc)
 {
-    UniqueBrush brush(CreateSolidBrush(Color() & 0xFFFFFF));
-    FillRect(dc, &m_preview, brush.Get());
+    FillSolid(dc, m_preview, Color() & 0xFFFFFF);
     PaintPickerMark(dc);
 }
 
@@ -280,10 +283,8 @@ void CLightingPage::PaintPickerMark(HDC dc) const
     // Shown while the picked colour is the one in effect.
     if (m_pick.x < 0 || (const_cast<CLightingPage*>(this)->Color() & 0xFFFFFF) != m_pickedColor)
         return;
-    UniquePen dark(CreatePen(PS_SOLID, 3, RGB(0, 0, 0)));
-    UniquePen light(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
     ScopedSelect brush(dc, GetStockObject(NULL_BRUSH));
-    for (HPEN pen : {dark.Get(), light.Get()}) {
+    for (HPEN pen : {m_markDark.Get(), m_markLight.Get()}) {
         ScopedSelect select(dc, pen);
         Ellipse(dc, m_pick.x - kMarkRadius, m_pick.y - kMarkRadius, m_pick.x + kMarkRadius + 1,
                 m_pick.y + kMarkRadius + 1);

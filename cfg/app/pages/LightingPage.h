@@ -53,6 +53,9 @@ private:
     // Background of the edit boxes, made once: they ask for it on every
     // repaint.
     UniqueBrush m_editBrush;
+    // The picker mark's outline and its light inner ring.
+    UniquePen m_markDark;
+    UniquePen m_markLight;
     bool m_pickerDrag = false;
     POINT m_pick = {-1, -1};
     uint32_t m_pickedColor = 0;

@@ -70,3 +70,10 @@ void ForEachRowItem(const tagMAINSKINITEM* rows, size_t count, const std::wstrin
         for (int n = 0; n < rows[r].Count; ++n)
             make(rows[r], rows[r].Index + n, ReadRowItem(rows[r], n, ini));
 }
+
+void FillSolid(HDC dc, const RECT& rc, COLORREF color)
+{
+    const COLORREF old = SetDCBrushColor(dc, color);
+    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    SetDCBrushColor(dc, old);
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Making a page's controls from the rows of its item table.
+// Making a page's controls from the rows of its item table, and what their
+// painting shares.
 #include <functional>
 #include <string>
 
@@ -19,3 +20,6 @@ void MakeRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, con
 // Calls make(row, index, item) for every control of the rows, in order.
 void ForEachRowItem(const tagMAINSKINITEM* rows, size_t count, const std::wstring& ini,
                     const std::function<void(const tagMAINSKINITEM&, int, const tagSKINITEM&)>& make);
+// Fills rc with one colour through the DC's own brush: painting makes no
+// brush of its own.
+void FillSolid(HDC dc, const RECT& rc, COLORREF color);

@@ -52,14 +52,7 @@ TEST_F(KeyFlowTest, KeyDialogCapturesAKeyClearsItAndCancelKeepsIt)
         bool hoverDuring = true;
         int shownValue = -1;
         const int before = dlg->Working().Group[0].Key[c.position];
-        auto press = [&] {
-            if (c.position != 70)
-                return Click(button);
-            // The region button answers a real press and release inside its outline.
-            SendMessageW(button.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-            SendMessageW(button.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-        };
-        ScriptDialogs(press, {[&](HWND hwnd) {
+        ScriptDialogs([&] { PressKey(c.position); }, {[&](HWND hwnd) {
                           auto* dialog = DialogObject<CDlgWithOneButton>(hwnd);
                           ASSERT_NE(dialog, nullptr);
                           hoverDuring = dlg->HoverEnabled();

@@ -95,6 +95,14 @@ void KeyFlowTest::HookKey(UINT vk, LPARAM flags)
     testsupport::PumpPending();
 }
 
+void KeyFlowTest::PressKey(int position)
+{
+    if (position != 70)
+        return Click(K().Keys[position]);
+    SendMessageW(K().EnterKey.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(K().EnterKey.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
 int KeyFlowTest::MacroCount(const std::wstring& name)
 {
     return ReadIniInt(MacroFile(name), L"Setting", L"Count", -1);

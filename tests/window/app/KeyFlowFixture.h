@@ -18,6 +18,9 @@ protected:
     void SetUp() override;
     // Posts the hook library's key message to the main window and lets it run.
     void HookKey(UINT vk, LPARAM flags);
+    // Presses the key button at a key position; the shaped Enter key (70)
+    // answers only a real press and release inside its outline.
+    void PressKey(int position);
     // The macro file's "Count" and its 80 events.
     int MacroCount(const std::wstring& name);
     std::string MacroEvents(const std::wstring& name);

@@ -26,13 +26,7 @@ TEST_F(KeyFlowTest, AKeyChosenWhileTheDriverHostSwitchesTheGroupGoesToTheNewGrou
     for (const auto& c : cases) {
         const int from = dlg->Working().Profile;
         const int oldValue = dlg->Working().Group[from].Key[c.Position];
-        auto press = [&] {
-            if (c.Position != 70)
-                return Click(K().Keys[c.Position]);
-            SendMessageW(K().EnterKey.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-            SendMessageW(K().EnterKey.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-        };
-        ScriptDialogs(press, {[&](HWND hwnd) {
+        ScriptDialogs([&] { PressKey(c.Position); }, {[&](HWND hwnd) {
                           auto* dialog = DialogObject<CDlgWithOneButton>(hwnd);
                           ASSERT_NE(dialog, nullptr);
                           WriteIniInt(ConfigPath(), L"Setting", L"Profile", c.To);
