@@ -106,10 +106,16 @@ TEST_F(HostileFiles, HeldMisplacedOrTooDeepConfigIniIsNeverTakenAsSaved)
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     ExpectRefused(folder, "a folder");
 
+    // Folders to exactly 14 characters short of the limit, whatever the
+    // scratch folder's length: config.ini still fits, its scratch copy
+    // beside it does not.
+    const size_t target = MAX_PATH - 14;
+    ASSERT_LT(data.size() + 2, target);
     std::wstring deep = data;
-    while (deep.size() < MAX_PATH - 20) {
-        deep += L"deeper\\";
-        CreateDirectoryW(deep.c_str(), nullptr);
+    while (deep.size() < target) {
+        const size_t left = target - deep.size();
+        deep += std::wstring(left > 150 ? 100 : left - 1, L'd') + L"\\";
+        ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr)) << GetLastError();
     }
     ExpectRefused(deep + L"config.ini", "path too long");
     EXPECT_FALSE(testsupport::FileExists(deep + L"config.ini"));
