@@ -32,16 +32,7 @@ COLORREF CDTCfgDlg::BackgroundPixel(POINT pt)
 {
     RECT client;
     GetClientRect(Hwnd(), &client);
-    if (!PtInRect(&client, pt))
-        return CLR_INVALID;
-    ScopedWindowDC window(Hwnd());
-    UniqueMemoryDC memory(CreateCompatibleDC(window.DC()));
-    UniqueBitmap bitmap(CreateCompatibleBitmap(window.DC(), client.right, client.bottom));
-    if (!memory || !bitmap)
-        return CLR_INVALID;
-    ScopedSelect select(memory.Get(), bitmap.Get());
-    DrawSkinBackground(memory.Get(), m_backgrounds[PageIndex(m_currentPage)].get(), client);
-    return GetPixel(memory.Get(), pt.x, pt.y);
+    return SkinBackgroundPixel(m_backgrounds[PageIndex(m_currentPage)].get(), client, pt);
 }
 
 CPage* CDTCfgDlg::PageObject(unsigned page)

@@ -59,6 +59,30 @@ void DrawSkinBackground(HDC dc, Gdiplus::Image* image, const RECT& client)
                                              static_cast<Gdiplus::REAL>(client.bottom - client.top)));
 }
 
+COLORREF SkinBackgroundPixel(Gdiplus::Image* image, const RECT& client, POINT pt)
+{
+    if (!PtInRect(&client, pt))
+        return CLR_INVALID;
+    ScopedWindowDC screen(nullptr);
+    UniqueMemoryDC memory(CreateCompatibleDC(screen.DC()));
+    UniqueBitmap pixel(CreateCompatibleBitmap(screen.DC(), 1, 1));
+    if (!memory || !pixel)
+        return CLR_INVALID;
+    ScopedSelect select(memory.Get(), pixel.Get());
+    if (!HasImage(image))
+        return GetPixel(memory.Get(), 0, 0);
+    {
+        // The whole background moved so that pt lands on the bitmap's only
+        // pixel: a whole-pixel shift samples the same source pixels.
+        Gdiplus::Graphics graphics(memory.Get());
+        graphics.TranslateTransform(static_cast<Gdiplus::REAL>(client.left - pt.x),
+                                    static_cast<Gdiplus::REAL>(client.top - pt.y));
+        graphics.DrawImage(image, Gdiplus::RectF(0.0f, 0.0f, static_cast<Gdiplus::REAL>(client.right - client.left),
+                                                 static_cast<Gdiplus::REAL>(client.bottom - client.top)));
+    }
+    return GetPixel(memory.Get(), 0, 0);
+}
+
 void PaintSkinBackground(HWND window, Gdiplus::Image* image)
 {
     ScopedPaint paint(window);

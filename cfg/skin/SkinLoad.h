@@ -53,6 +53,10 @@ void PaintSkinBackground(HWND window, Gdiplus::Image* image);
 // The same drawing into a device context the caller owns (a memory DC, a
 // buffer that more is drawn into).
 void DrawSkinBackground(HDC dc, Gdiplus::Image* image, const RECT& client);
+// The colour DrawSkinBackground paints at pt of client, drawn for that one
+// pixel only: a colour picker asks at every mouse move. CLR_INVALID outside
+// the client area or when nothing could be drawn.
+COLORREF SkinBackgroundPixel(Gdiplus::Image* image, const RECT& client, POINT pt);
 
 // Where a skinned window of the given size opens: at its owner's top-left
 // corner (owner: the owner's window rectangle), moved only as far as it

@@ -185,6 +185,25 @@ TEST_F(WarningDlg, PaintsItsMainSheetAndStaysWhereItsSkinPutsIt)
     EXPECT_EQ(window.top, 0);
 }
 
+// A dialog opens where its owner is, not at the screen's corner: the owner
+// may have been dragged anywhere.
+TEST_F(WarningDlg, OpensAtItsOwnersTopLeftCorner)
+{
+    HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 230, 170, 300, 200, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    CWarningDlg dlg(owner, L"", FALSE);
+    RECT window = {};
+    WhenModal([&] {
+        GetWindowRect(dlg.Hwnd(), &window);
+        PostMessageW(dlg.Hwnd(), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    });
+    EXPECT_EQ(dlg.DoModal(), MODAL_CANCEL);
+    DestroyWindow(owner);
+    EXPECT_EQ(window.left, 230);
+    EXPECT_EQ(window.top, 170);
+}
+
 TEST_F(WarningDlg, WithoutItsSkinItIsInvisibleButStillAnswers)
 {
     DeleteFileW(m_folder.File(L"skin_warn.ini").c_str());
