@@ -254,9 +254,9 @@ UniqueRegion RegionFromRects(const std::vector<tagMASKRECT>& rects)
         bound = RECT{0x7FFFFFFF, 0x7FFFFFFF, 0, 0};
     };
     auto flush = [&]() -> bool {
-        HRGN part = nullptr;
+        UniqueRegion part;
         if (count == 0) {
-            part = CreateRectRgn(0, 0, 0, 0);
+            part.Reset(CreateRectRgn(0, 0, 0, 0));
         } else {
             auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
             data->rdh.dwSize = sizeof(RGNDATAHEADER);
@@ -264,16 +264,15 @@ UniqueRegion RegionFromRects(const std::vector<tagMASKRECT>& rects)
             data->rdh.nCount = static_cast<DWORD>(count);
             data->rdh.nRgnSize = 0;
             data->rdh.rcBound = bound;
-            part = ExtCreateRegion(nullptr, static_cast<DWORD>(sizeof(RGNDATAHEADER) + sizeof(RECT) * capacity), data);
+            part.Reset(
+                ExtCreateRegion(nullptr, static_cast<DWORD>(sizeof(RGNDATAHEADER) + sizeof(RECT) * capacity), data));
         }
         if (!part)
             return false;
-        if (result) {
-            CombineRgn(result.Get(), result.Get(), part, RGN_OR);
-            DeleteObject(part);
-        } else {
-            result.Reset(part);
-        }
+        if (result)
+            CombineRgn(result.Get(), result.Get(), part.Get(), RGN_OR);
+        else
+            result = std::move(part);
         resetChunk();
         return true;
     };
