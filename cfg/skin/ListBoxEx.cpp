@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ListBoxAccessible.h"
 #include "SkinConstants.h"
 
 namespace {
@@ -113,6 +114,11 @@ LRESULT CListBoxEx::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_KILLFOCUS:
         return 0;
+    case WM_GETOBJECT: {
+        bool handled = false;
+        const LRESULT object = ListBoxAccessibleObject(Hwnd(), wParam, lParam, &handled);
+        return handled ? object : DefaultProc(msg, wParam, lParam);
+    }
     case WM_ENABLE: {
         LRESULT result = DefaultProc(msg, wParam, lParam);
         Invalidate();

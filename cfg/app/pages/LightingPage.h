@@ -27,6 +27,7 @@ public:
 
 private:
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets);
+    void NameItem(MainItem item, int i);
     void RefreshStage();
     void OnStageButton(bool intensity, int value);
     void OnSwatch(int j);
