@@ -63,6 +63,7 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
         m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem, frame,
                           SKIN_BUTTON_ID);
         SendMessageW(m_edits[i].Hwnd(), EM_LIMITTEXT, kColorEditMaxChars, 0);
+        SendMessageW(m_edits[i].Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_editFont.Get()), FALSE);
         break;
     case MainItem::Preview:
         m_preview = item.rcItem;

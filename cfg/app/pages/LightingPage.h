@@ -6,6 +6,7 @@
 
 #include "AppConstants.h"
 #include "BitmapBtn.h"
+#include "DialogSupport.h"
 #include "GdiHandles.h"
 #include "MainSkinItems.h"
 #include "Page.h"
@@ -54,6 +55,10 @@ private:
     // Background of the edit boxes, made once: they ask for it on every
     // repaint.
     UniqueBrush m_editBrush;
+    // The font of the skinned fields, in pixels: the platform's font of an
+    // edit grows with the display's density and would no longer fit the
+    // boxes the skin draws.
+    UniqueFont m_editFont = CreateFieldFont();
     bool m_pickerDrag = false;
     POINT m_pick = {-1, -1};
     uint32_t m_pickedColor = 0;
