@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ListBoxEx.h"
+
 namespace {
 
 // A child id of the object: CHILDID_SELF for the list, item index + 1 for an
@@ -295,6 +297,10 @@ private:
 
     std::wstring ItemText(int index) const
     {
+        // The list may add to the text what the item's icon shows.
+        std::wstring named;
+        if (SendMessageW(m_hwnd, WM_LISTBOX_ITEMNAME, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&named)))
+            return named;
         const LRESULT length = SendMessageW(m_hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
         if (length <= 0)
             return std::wstring();

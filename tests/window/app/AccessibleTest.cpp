@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DialogFixtures.h"
+#include "InputConstants.h"
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
 #include "MacroFiles.h"
@@ -286,6 +287,24 @@ TEST_F(AccessibleTest, ListItemsAreChildrenNamedByTheirTextWithRoleSelectionAndP
     SendMessageW(M().EventList.Hwnd(), LB_RESETCONTENT, 0, 0);
     EXPECT_EQ(kept.ChildCount(), 0);
     EXPECT_EQ(kept.NameResult(1), E_INVALIDARG);
+}
+
+TEST_F(AccessibleTest, AListCanSayWhatItsItemIconsShow)
+{
+    Open();
+    CListBoxEx list;
+    ASSERT_TRUE(list.Create(RECT{10, 10, 200, 100}, Hwnd(), 0));
+    list.SetItemDataName(kListItemPressed, L"pressed");
+    list.SetItemDataName(kListItemReleased, L"down");
+    list.SetItemDataName(kListItemReleased, L"released"); // a second word replaces the first
+    list.AddItem(L"A", kListItemPressed);
+    list.AddItem(L"150 ms", LISTITEM_NO_ICON);
+    list.AddItem(L"A", kListItemReleased);
+    const AccessibleOf acc(list.Hwnd());
+    ASSERT_EQ(acc.ChildCount(), 3);
+    EXPECT_EQ(acc.Name(1), L"A, pressed");
+    EXPECT_EQ(acc.Name(2), L"150 ms");
+    EXPECT_EQ(acc.Name(3), L"A, released");
 }
 
 TEST_F(AccessibleTest, KeyFunctionMenuItemsAreChildWindowsNamedByTheirText)
