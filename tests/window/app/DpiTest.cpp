@@ -30,6 +30,7 @@
 #include "RgnButton.h"
 #include "SingleKeyDlg.h"
 #include "SkinConstants.h"
+#include "SkinFiles.h"
 #include "TestSupport.h"
 #include "WarningDlg.h"
 
@@ -290,6 +291,23 @@ TEST_F(DpiLayout, MainWindowAndEveryDialogKeepTheirLayoutAndFitTheirTexts)
     }
 
     HWND main = dlg->Hwnd();
+    {
+        // The key-function menu under the first function label.
+        SendMessageW(dlg->Controls().Tabs[0].Hwnd(), BM_CLICK, 0, 0);
+        const tagSKINITEM label = ReadSkinItem(GetSkinIniPath(SKIN_MAIN), L"BUTTONPOS", 20);
+        const POINT centre = {(label.rcItem.left + label.rcItem.right) / 2,
+                              (label.rcItem.top + label.rcItem.bottom) / 2};
+        HWND button = ChildWindowFromPointEx(main, centre, CWP_SKIPINVISIBLE);
+        ASSERT_NE(button, main) << "no function label";
+        SendMessageW(button, BM_CLICK, 0, 0);
+        testsupport::PumpPending();
+        const CBmpMenu* menu = dlg->KeyFunctionMenu();
+        ASSERT_NE(menu, nullptr);
+        Take("menu", menu->Hwnd());
+        SendMessageW(dlg->Controls().Tabs[1].Hwnd(), BM_CLICK, 0, 0);
+        testsupport::PumpPending();
+        EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
+    }
     {
         CDlgWithOneButton key(main, SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
         TakeDialog("singlekey", key);
