@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ListBoxAccessible.h"
 #include "SkinConstants.h"
 
 namespace {
@@ -60,6 +61,33 @@ void CListBoxEx::SetAccessibleName(const std::wstring& name)
         SetWindowTextW(Hwnd(), name.c_str());
 }
 
+void CListBoxEx::SetItemDataName(ULONG_PTR data, const std::wstring& word)
+{
+    for (auto& entry : m_dataNames)
+        if (entry.first == data) {
+            entry.second = word;
+            return;
+        }
+    m_dataNames.emplace_back(data, word);
+}
+
+bool CListBoxEx::ItemAccessibleName(int index, std::wstring* name) const
+{
+    const LRESULT length = SendMessageW(Hwnd(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == LB_ERR)
+        return false;
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT got =
+        SendMessageW(Hwnd(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(got > 0 && got <= length ? static_cast<size_t>(got) : 0);
+    const ULONG_PTR data = static_cast<ULONG_PTR>(SendMessageW(Hwnd(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    for (const auto& entry : m_dataNames)
+        if (entry.first == data && !entry.second.empty())
+            text += (text.empty() ? L"" : L", ") + entry.second;
+    *name = text;
+    return true;
+}
+
 bool CListBoxEx::Create(const RECT& rect, HWND parent, UINT id, DWORD style)
 {
     return CWindow::Create(0, L"LISTBOX", L"", style, rect, parent, id);
@@ -113,6 +141,13 @@ LRESULT CListBoxEx::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_KILLFOCUS:
         return 0;
+    case WM_LISTBOX_ITEMNAME:
+        return lParam && ItemAccessibleName(static_cast<int>(wParam), reinterpret_cast<std::wstring*>(lParam));
+    case WM_GETOBJECT: {
+        bool handled = false;
+        const LRESULT object = ListBoxAccessibleObject(Hwnd(), wParam, lParam, &handled);
+        return handled ? object : DefaultProc(msg, wParam, lParam);
+    }
     case WM_ENABLE: {
         LRESULT result = DefaultProc(msg, wParam, lParam);
         Invalidate();

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GdiHandles.h"
 #include "Window.h"
@@ -11,6 +13,10 @@
 // Posted by a list to its owner on a right-click over an item:
 // wParam = item index, lParam = item data (0 when sent to the parent).
 constexpr UINT WM_LISTBOX_RCLICK = 0x3400;
+// Sent to a list by its accessibility object: wParam = item index, lParam =
+// a std::wstring* that receives the item's name. TRUE when the index names
+// an item.
+constexpr UINT WM_LISTBOX_ITEMNAME = 0x3401;
 
 constexpr DWORD LISTBOX_EX_STYLE =
     WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOTIFY;
@@ -68,6 +74,9 @@ public:
     // The name assistive tools read for the list (its items name
     // themselves); becomes the window text, which a list never draws.
     void SetAccessibleName(const std::wstring& name);
+    // What an item's icon says, for the same tools: an item with this data
+    // is named "text, word" (a line's press or release arrow, say).
+    void SetItemDataName(ULONG_PTR data, const std::wstring& word);
 
     int HoverIndex() const { return m_hoverIndex; }
 
@@ -96,8 +105,10 @@ private:
     LRESULT OnRButtonUp(WPARAM keys, LPARAM lParam);
     LRESULT OnCtlColor(HDC dc);
     void InvalidateItem(int index);
+    bool ItemAccessibleName(int index, std::wstring* name) const;
 
     UniqueFont m_font;
     int m_hoverIndex = -1;
     BOOL m_tracking = FALSE;
+    std::vector<std::pair<ULONG_PTR, std::wstring>> m_dataNames;
 };

@@ -33,6 +33,35 @@ bool IsKeyPageItem(MainItem item)
            item == MainItem::KeyPicture;
 }
 
+// The keyboard numbers its keys like their key codes (position + 16), except
+// at the profile keys: the keypad keys whose codes would land on them sit at
+// free positions instead.
+struct tagMOVEDKEY {
+    int Position;
+    int Code;
+};
+constexpr tagMOVEDKEY kMovedKeys[] = {{13, 90}, {15, 107}, {110, 109}};
+constexpr int kFirstKeyCode = 16;
+constexpr wchar_t kUnnamedKeyName[] = L"NA";
+constexpr int kDefaultFunctionText = 0;
+
+// "P1".."P3" for the profile keys, the key code's name for the others, and
+// "Key n" (n as in the Key%d entry) where the code has no name.
+std::wstring KeyPositionName(int position)
+{
+    const int mode = ProfileKeyMode(position);
+    if (mode != 0)
+        return L"P" + std::to_wstring(mode);
+    int code = position + kFirstKeyCode;
+    for (const tagMOVEDKEY& moved : kMovedKeys)
+        if (moved.Position == position)
+            code = moved.Code;
+    std::wstring name = KeyCodeName(code);
+    if (name.empty() || name == kUnnamedKeyName)
+        name = L"Key " + std::to_wstring(position + 1);
+    return name;
+}
+
 } // namespace
 
 void CKeyPage::Build(const SkinSheets& sheets, const std::wstring& ini)
@@ -134,12 +163,52 @@ void CKeyPage::Refresh()
     for (int k = 0; k < kMacroKeyCount; ++k)
         m_labels[k].SetText(FunctionLabelText(g.MacroKey[k], skinText), kFunctionLabelOffset, ALIGN_LEFT);
     const std::wstring word = m_host.MainSkinText(kProfileWordText);
+    const std::wstring unmapped = UnmappedText();
     for (int i = 0; i < kKeyCount; ++i) {
         m_keys[i].SetCheck(g.Key[i] != 0);
         m_keys[i].SetTooltipText(KeyTooltip(i, g.Key[i], word).c_str());
+        NameKey(i, word, unmapped);
     }
     m_enterKey.SetCheck(g.Key[kEnterKeyPosition] != 0);
     m_enterKey.SetTooltipText(KeyTooltip(kEnterKeyPosition, g.Key[kEnterKeyPosition], word).c_str());
+    NameKey(kEnterKeyPosition, word, unmapped);
+    for (int k = 0; k < kMacroKeyCount; ++k)
+        NameLabel(k);
+}
+
+// The skin's word for a key's own function, as its function labels show it.
+std::wstring CKeyPage::UnmappedText() const
+{
+    const std::wstring text = m_host.MainSkinText(kDefaultFunctionText);
+    return text.empty() ? std::wstring(L"Default") : text;
+}
+
+void CKeyPage::NameKey(int position, const std::wstring& profileWord, const std::wstring& unmapped)
+{
+    if (position < 0 || position >= kKeyCount)
+        return;
+    const int32_t value = m_host.Model().Group().Key[position];
+    std::wstring mapping = KeyTooltip(position, value, profileWord);
+    if (value == 0) {
+        mapping = unmapped;
+    } else if (mapping.empty()) {
+        mapping = L"key code " + std::to_wstring(value);
+    }
+    const std::wstring name = KeyPositionName(position) + L": " + mapping;
+    if (position == kEnterKeyPosition)
+        m_enterKey.SetAccessibleName(name);
+    else
+        m_keys[position].SetAccessibleName(name);
+}
+
+void CKeyPage::NameLabel(int k)
+{
+    if (k < 0 || k >= kMacroKeyCount)
+        return;
+    // The caption alone does not say whether it names a macro or a program.
+    const uint8_t function = m_host.Model().Group().MacroKey[k].ButtonFunc;
+    const wchar_t* kind = function == kButtonFuncMacro ? L"Macro " : function == kButtonFuncProgram ? L"Program " : L"";
+    m_labels[k].SetAccessibleName(L"G" + std::to_wstring(k + 1) + L": " + kind + m_labels[k].GetText());
 }
 
 bool CKeyPage::OnTimer(UINT_PTR id)
@@ -187,6 +256,7 @@ void CKeyPage::OnKeyButton(int position)
         entry = dialog.Value();
         m_keys[position].SetCheck(entry != 0);
         m_keys[position].SetTooltipText(KeyTooltip(position, entry, m_profileWord).c_str());
+        NameKey(position, m_profileWord, UnmappedText());
         m_host.OnEdited();
     }
     // The dialog removes the hook itself as well; removing it here keeps
@@ -205,6 +275,7 @@ void CKeyPage::OnEnterKey()
     entry = dialog.Value();
     m_enterKey.SetCheck(entry != 0);
     m_enterKey.SetTooltipText(KeyTooltip(kEnterKeyPosition, entry, m_profileWord).c_str());
+    NameKey(kEnterKeyPosition, m_profileWord, UnmappedText());
     m_host.OnEdited();
 }
 
@@ -218,7 +289,9 @@ void CKeyPage::OnProfileKey(int position)
         int32_t& entry = m_host.Model().Group().Key[position];
         entry = dialog.Profile();
         m_keys[position].SetCheck(entry != 0);
-        m_keys[position].SetTooltipText(KeyTooltip(position, entry, m_host.MainSkinText(kProfileWordText)).c_str());
+        const std::wstring word = m_host.MainSkinText(kProfileWordText);
+        m_keys[position].SetTooltipText(KeyTooltip(position, entry, word).c_str());
+        NameKey(position, word, UnmappedText());
         m_host.OnEdited();
     }
     m_host.SetHoverEnabled(true);
@@ -302,6 +375,7 @@ void CKeyPage::OnMenuChoice(LPARAM lParam)
         break;
     }
     }
+    NameLabel(k);
     m_host.OnEdited();
     m_menuKey = -1;
     m_host.SetHoverEnabled(true);

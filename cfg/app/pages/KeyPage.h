@@ -43,6 +43,13 @@ private:
     void OpenMenu(int k);
     void OnMenuChoice(LPARAM lParam);
     void OnHoverTimer();
+    // The names assistive tools read: a key's own name and what it does now,
+    // a programmable key's name and its function. Never drawn.
+    // The profile word and the text of an unmapped key are read once by
+    // the caller: a refresh names every key.
+    void NameKey(int position, const std::wstring& profileWord, const std::wstring& unmapped);
+    std::wstring UnmappedText() const;
+    void NameLabel(int k);
 
     IPageHost& m_host;
     CRgnButton m_enterKey;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "ClrEdit.h"
 #include "ConfigRecord.h"
@@ -12,6 +13,20 @@
 #include "MainLogic.h"
 #include "PageItems.h"
 #include "SkinConstants.h"
+
+namespace {
+
+// A swatch is named by its exact components, in the words of the three
+// colour boxes: the 48 presets include many close shades that colour words
+// would name alike, and the numbers are what the boxes take.
+std::wstring SwatchName(int j)
+{
+    const uint32_t color = SwatchColor(j);
+    return L"Red " + std::to_wstring(RedOf(color)) + L", Green " + std::to_wstring(GreenOf(color)) + L", Blue " +
+           std::to_wstring(BlueOf(color));
+}
+
+} // namespace
 
 CLightingPage::CLightingPage(IPageHost& host)
     : m_host(host), m_editBrush(CreateSolidBrush(CLREDIT_BACK_COLOR)), m_markDark(CreatePen(PS_SOLID, 3, RGB(0, 0, 0))),
@@ -52,6 +67,7 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
         m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem, frame,
                           SKIN_BUTTON_ID);
         SendMessageW(m_edits[i].Hwnd(), EM_LIMITTEXT, kColorEditMaxChars, 0);
+        SendMessageW(m_edits[i].Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_editFont.Get()), FALSE);
         break;
     case MainItem::Preview:
         m_preview = item.rcItem;
@@ -64,6 +80,26 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
     }
     if (button)
         MakeRowButton(*button, frame, item, sheets, row.Look);
+    NameItem(row.Item, i);
+}
+
+// The stage buttons and swatches show pictures only; these are the names
+// assistive tools read for them.
+void CLightingPage::NameItem(MainItem item, int i)
+{
+    switch (item) {
+    case MainItem::Intensity:
+        m_intensity[i].SetAccessibleName(L"Intensity " + std::to_wstring(i + 1));
+        break;
+    case MainItem::Pulsation:
+        m_pulsation[i].SetAccessibleName(L"Pulsation " + std::to_wstring(i + 1));
+        break;
+    case MainItem::Swatch:
+        m_swatches[i].SetAccessibleName(SwatchName(i));
+        break;
+    default:
+        break;
+    }
 }
 
 void CLightingPage::Show(bool visible)

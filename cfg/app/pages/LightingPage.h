@@ -6,6 +6,7 @@
 
 #include "AppConstants.h"
 #include "BitmapBtn.h"
+#include "DialogSupport.h"
 #include "GdiHandles.h"
 #include "MainSkinItems.h"
 #include "Page.h"
@@ -27,6 +28,7 @@ public:
 
 private:
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets);
+    void NameItem(MainItem item, int i);
     void RefreshStage();
     void OnStageButton(bool intensity, int value);
     void OnSwatch(int j);
@@ -56,6 +58,10 @@ private:
     // The picker mark's outline and its light inner ring.
     UniquePen m_markDark;
     UniquePen m_markLight;
+    // The font of the skinned fields, in pixels: the platform's font of an
+    // edit grows with the display's density and would no longer fit the
+    // boxes the skin draws.
+    UniqueFont m_editFont = CreateFieldFont();
     bool m_pickerDrag = false;
     POINT m_pick = {-1, -1};
     uint32_t m_pickedColor = 0;
