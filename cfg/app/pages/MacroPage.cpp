@@ -388,9 +388,9 @@ void CMacroPage::OnMacroNameSelect(WPARAM index)
     // closes the popup.
     if (OpenMacroForEditing(static_cast<int>(index), m_macro, Editor().Lines)) {
         SetMacroNameText(CurrentMacroName());
-        AfterReload();
+        m_model.Reload();
         // Marks the lines of a hand-edited file whose pairing is broken.
-        m_model.FillList(Editor().Lines);
+        AfterEdit(MacroEditResult::Ok, m_model.Count() - 1);
     }
 }
 
