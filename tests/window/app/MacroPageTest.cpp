@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 
 #include "DialogFixtures.h"
 #include "InputDlgConstants.h"
@@ -309,14 +308,7 @@ protected:
         Open();
         Click(C().Tabs[1]);
     }
-    const CBitmapBtn& Found(const RECT& rc) const
-    {
-        const std::vector<HWND> found = ChildrenAt(Hwnd(), rc);
-        const CBitmapBtn* button = found.size() == 1 ? dynamic_cast<CBitmapBtn*>(CWindow::FromHandle(found[0])) : nullptr;
-        if (!button)
-            throw std::runtime_error("no macro editor control at its skin place");
-        return *button;
-    }
+    const CBitmapBtn& Found(const RECT& rc) const { return ButtonAt(rc); }
     const CBitmapBtn& InsertKey() const { return Found(EditButtonRect(10)); }
     const CBitmapBtn& SetAllDelays() const { return Found(EditButtonRect(11)); }
     const CBitmapBtn& RemoveAllDelays() const { return Found(EditButtonRect(12)); }
