@@ -80,13 +80,16 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
 TEST_F(MacroPageTest, AStopWithAKeyHeldOffersToAddTheReleasesOrDiscard)
 {
     const int b = KeyCodeFromVirtualKey('B');
+    // Each case holds its own key: the recorder takes a press equal to the
+    // last one it accepted, even in the previous recording, for auto-repeat.
     const struct {
         bool add;
+        UINT vk;
         std::vector<tagLISTLINE> lines;
         int saved;
     } cases[] = {
-        {true, {{KeyCodeName(b), 137}, {KeyCodeName(b), 136}}, 2},
-        {false, {}, 0},
+        {true, 'B', {{KeyCodeName(b), 137}, {KeyCodeName(b), 136}}, 2},
+        {false, 'D', {}, 0},
     };
     Open();
     Click(C().Tabs[1]);
@@ -94,7 +97,8 @@ TEST_F(MacroPageTest, AStopWithAKeyHeldOffersToAddTheReleasesOrDiscard)
         const std::wstring name = c.add ? L"Added" : L"Dropped";
         NewMacro(name);
         Click(M().Record);
-        HookKey('B', 0);
+        HookKey(c.vk, 0);
+        ASSERT_EQ(Lines().size(), 1u) << c.add;
         std::wstring message;
         ScriptDialogs([&] { Click(M().Record); }, {[&](HWND hwnd) {
                           auto* warning = DialogObject<CWarningDlg>(hwnd);
@@ -330,12 +334,25 @@ protected:
         testsupport::PumpPending();
         ASSERT_EQ(M().MacroName.GetText(), name);
     }
-    void Command(WPARAM command, int line)
+    // The line's pop-up opened with a right-click, then one of its commands
+    // chosen. A command that opens a dialog is scripted on Choose alone: the
+    // dialog script takes the first visible dialog window it sees, and while
+    // the pop-up opens that is the main window itself.
+    void OpenLineMenu(int line)
     {
         PostMessageW(Hwnd(), kListRClick, line, 0);
         testsupport::PumpPending();
+        ASSERT_TRUE(PopupListOpen()) << line;
+    }
+    void Choose(WPARAM command, int line)
+    {
         PostMessageW(Hwnd(), WM_MACROEDIT_SELECT, command, line);
         testsupport::PumpPending();
+    }
+    void Command(WPARAM command, int line)
+    {
+        OpenLineMenu(line);
+        Choose(command, line);
     }
     void CtrlZ()
     {
@@ -403,7 +420,8 @@ TEST_F(MacroEditorTest, LineCommandsDeleteKeyAndUndoEditTheMacroByPairs)
     EXPECT_EQ(KeyEvents(), L"2 / 40");
 
     // Change key: the press and its release take the captured key.
-    ScriptDialogs([&] { Command(MACROEDIT_CHANGE_KEY, 1); }, {Answer(nullptr, 'C')});
+    OpenLineMenu(1);
+    ScriptDialogs([&] { Choose(MACROEDIT_CHANGE_KEY, 1); }, {Answer(nullptr, 'C')});
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(c), Up(c)}));
 
     // The Delete key deletes the selected line with its partner.
