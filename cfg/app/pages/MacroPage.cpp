@@ -130,8 +130,8 @@ void CMacroPage::BindCommands()
 void CMacroPage::Show(bool visible)
 {
     for (const CWindow* b : {&m_record, &m_delayCheck, &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2],
-                             &m_insertClick, &m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertKey,
-                             &m_setAllDelays, &m_removeAllDelays, &m_undo, &m_lengthLabel, &m_countLabel})
+                             &m_insertClick, &m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertKey, &m_setAllDelays,
+                             &m_removeAllDelays, &m_undo, &m_lengthLabel, &m_countLabel})
         ShowOne(*b, visible);
     for (const CBitmapBtn& label : m_labels)
         ShowOne(label, visible);
@@ -586,4 +586,7 @@ void CMacroPage::OnDeleteMacro()
     SetMacroNameText(std::wstring());
     AfterReload();
     m_model.FillList(Editor().Lines);
+    // A key that played the macro shows at once on the key page that its
+    // macro is gone; the group stays the one the working copy names.
+    m_host.SelectGroup(m_host.Model().Working().Profile);
 }

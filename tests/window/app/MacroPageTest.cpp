@@ -9,6 +9,8 @@
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
 #include "MacroFiles.h"
+#include "MacroKeyLabel.h"
+#include "ModelConstants.h"
 #include "SingleKeyDlg.h"
 #include "WarningDlg.h"
 
@@ -156,11 +158,8 @@ TEST_F(MacroPageTest, NameListLoadsTheChosenMacroAndIgnoresAnIndexPastTheList)
     testsupport::PumpPending();
     EXPECT_EQ(M().MacroName.GetText(), L"Two");
     const std::wstring mouse = KeyCodeName(240);
-    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{{KeyCodeName(a), 137},
-                                                 {L"150 MS", 0},
-                                                 {KeyCodeName(a), 136},
-                                                 {mouse, 137},
-                                                 {mouse, 136}}));
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{
+                           {KeyCodeName(a), 137}, {L"150 MS", 0}, {KeyCodeName(a), 136}, {mouse, 137}, {mouse, 136}}));
     EXPECT_EQ(SendMessageW(M().EventList.Hwnd(), LB_GETCURSEL, 0, 0), 4);
 }
 
@@ -284,12 +283,14 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
     };
     std::wstring question;
     answerDelete(false, &question);
-    EXPECT_NE(question.find(L"Cur"), std::wstring::npos) << "the question names the macro: " << testing::PrintToString(question);
+    EXPECT_NE(question.find(L"Cur"), std::wstring::npos)
+        << "the question names the macro: " << testing::PrintToString(question);
     EXPECT_NE(GetFileAttributesW(MacroFile(L"Cur").c_str()), INVALID_FILE_ATTRIBUTES) << "cancel keeps the file";
     EXPECT_EQ(M().MacroName.GetText(), L"Cur");
     answerDelete(true, &question);
     EXPECT_EQ(GetFileAttributesW(MacroFile(L"Cur").c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_NE(GetFileAttributesW(MacroFile(L"Old").c_str()), INVALID_FILE_ATTRIBUTES) << "another macro is never deleted";
+    EXPECT_NE(GetFileAttributesW(MacroFile(L"Old").c_str()), INVALID_FILE_ATTRIBUTES)
+        << "another macro is never deleted";
     EXPECT_EQ(M().MacroName.GetText(), L"");
 }
 
@@ -303,8 +304,9 @@ protected:
         const std::wstring ini = program.File(L"skins\\skin_macro.ini");
         for (int k = 10; k <= 13; ++k) {
             const RECT r = EditButtonRect(k);
-            WriteIniString(ini, L"BUTTONPOS", std::to_wstring(k).c_str(),
-                           (L"E," + std::to_wstring(r.left) + L",330,50,20,E" + std::to_wstring(k) + L",FALSE").c_str());
+            WriteIniString(
+                ini, L"BUTTONPOS", std::to_wstring(k).c_str(),
+                (L"E," + std::to_wstring(r.left) + L",330,50,20,E" + std::to_wstring(k) + L",FALSE").c_str());
         }
         for (int k = 6; k <= 7; ++k)
             WriteIniString(ini, L"TEXTPOS", std::to_wstring(k).c_str(),
@@ -380,9 +382,18 @@ protected:
 };
 
 namespace {
-tagLISTLINE Down(int code) { return {KeyCodeName(code), 137}; }
-tagLISTLINE Up(int code) { return {KeyCodeName(code), 136}; }
-tagLISTLINE Delay(const wchar_t* text) { return {text, 0}; }
+tagLISTLINE Down(int code)
+{
+    return {KeyCodeName(code), 137};
+}
+tagLISTLINE Up(int code)
+{
+    return {KeyCodeName(code), 136};
+}
+tagLISTLINE Delay(const wchar_t* text)
+{
+    return {text, 0};
+}
 } // namespace
 
 TEST_F(MacroEditorTest, LineCommandsDeleteKeyAndUndoEditTheMacroByPairs)
@@ -403,8 +414,11 @@ TEST_F(MacroEditorTest, LineCommandsDeleteKeyAndUndoEditTheMacroByPairs)
         std::vector<tagLISTLINE> lines;
         int selected;
     } cases[] = {
-        {"a press never moves past its release", MACROEDIT_MOVE_DOWN, 3,
-         {Down(a), Delay(L"150 MS"), Up(a), Down(b), Up(b)}, 3},
+        {"a press never moves past its release",
+         MACROEDIT_MOVE_DOWN,
+         3,
+         {Down(a), Delay(L"150 MS"), Up(a), Down(b), Up(b)},
+         3},
         {"move up", MACROEDIT_MOVE_UP, 3, {Down(a), Delay(L"150 MS"), Down(b), Up(a), Up(b)}, 2},
         {"move down", MACROEDIT_MOVE_DOWN, 1, {Down(a), Down(b), Delay(L"150 MS"), Up(a), Up(b)}, 2},
         {"delete takes the release along", MACROEDIT_DELETE, 0, {Down(b), Delay(L"150 MS"), Up(b)}, 0},
@@ -474,9 +488,8 @@ TEST_F(MacroEditorTest, SetAndRemoveAllDelaysAndInsertAKey)
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Down(c), Up(c), Up(a)}));
     EXPECT_EQ(KeyEvents(), L"4 / 40");
     Click(C().Apply);
-    EXPECT_EQ(MacroEvents(L"Delays").substr(0, 8),
-              std::string({1, static_cast<char>(a), 1, static_cast<char>(c), 0, static_cast<char>(c), 0,
-                           static_cast<char>(a)}));
+    EXPECT_EQ(MacroEvents(L"Delays").substr(0, 8), std::string({1, static_cast<char>(a), 1, static_cast<char>(c), 0,
+                                                                static_cast<char>(c), 0, static_cast<char>(a)}));
 }
 
 TEST_F(MacroEditorTest, ApplyAddsTheMissingReleasesAndSaysSo)
@@ -501,6 +514,13 @@ TEST_F(MacroEditorTest, DeleteAsksAndRemovesOnlyTheShownMacro)
 {
     const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
     OpenEditor();
+    WriteMacro(data.File(L"Macros\\Kept.ini"), {1, a, 0, a});
+    // Two keys of the group play macros: the one deleted and another.
+    for (const auto& [k, name] : {std::pair{2, L"Gone"}, std::pair{3, L"Kept"}}) {
+        tagMACROKEY& key = dlg->MutableWorking().Group[0].MacroKey[k];
+        key.ButtonFunc = kButtonFuncMacro;
+        wcscpy(key.MacroName, name);
+    }
     Load(L"Gone", {1, a, 0, a});
     for (const bool confirm : {false, true}) {
         std::wstring message;
@@ -517,6 +537,12 @@ TEST_F(MacroEditorTest, DeleteAsksAndRemovesOnlyTheShownMacro)
     }
     EXPECT_EQ(M().Record.GetText(), L"M1");
     EXPECT_EQ(KeyEvents(), L"0 / 40");
+    // The key page, with no other refresh on the way, flags only the key
+    // whose macro went.
+    Click(C().Tabs[0]);
+    EXPECT_EQ(K().FunctionLabels[2].GetText(), std::wstring(L"Gone") + kMissingMacroMark);
+    EXPECT_EQ(K().FunctionLabels[3].GetText(), L"Kept");
+    EXPECT_EQ(dlg->Working().Profile, 0);
 }
 
 } // namespace apptest
