@@ -11,6 +11,7 @@ source "$SOURCE_DIR/tests/e2e/lib/user.sh"
 E2E_NAME="macro edit"
 rm -f "$data/Macros/"*.ini
 start_simulator
+# shellcheck disable=SC2119 # the program starts without arguments
 start_program
 
 macro="$data/Macros/E2EEdit.ini"
@@ -43,7 +44,7 @@ apply() {
 # Delete, Change key, Move up, Move down). The list's 20-pixel lines start
 # at the top of its item, 358,138 on the macro page.
 line_command() {
-    local before popup W
+    local before popup WIDTH
     before=$(windows)
     xdotool mousemove --window "$wid" 451 $((148 + 20 * $1)) mousemove --sync --window "$wid" 450 $((148 + 20 * $1)) click 3
     popup=$(new_window "$before") || fail "no pop-up for line $1"
@@ -77,7 +78,8 @@ answer_warning "$before" 1
 xdotool keyup a
 recorded() { [ "$(ini_value "$macro" Setting Count)" -ge 6 ] 2>/dev/null; }
 wait_until recorded || fail "the recording was not saved after the question"
-set -- $(keys)
+read -r -a words <<<"$(keys)"
+set -- "${words[@]}"
 [ $# = 6 ] || fail "six key events expected after adding the release: $(keys)"
 b=${1#*/} c=${3#*/} a=${5#*/}
 [ "$(keys)" = "01/$b 00/$b 01/$c 00/$c 01/$a 00/$a" ] || fail "recorded: $(keys)"
@@ -97,7 +99,8 @@ sleep 0.3
 click_item "$dlg" skin_singlekey BUTTONPOS 1
 gone "$dlg" || fail "the key dialog stayed open"
 apply "change key"
-set -- $(keys)
+read -r -a words <<<"$(keys)"
+set -- "${words[@]}"
 d=${1#*/}
 [ "$d" != "$b" ] && [ "$(keys)" = "01/$d 00/$d 01/$a 00/$a" ] || fail "after the change of key: $(keys)"
 
