@@ -83,6 +83,12 @@ enum class MainItem {
     MacroName,
     MacroLabel,
     EventList, // the list box of the macro events
+    InsertKey,
+    SetAllDelays,
+    RemoveAllDelays,
+    UndoEdit,
+    MacroLength,   // caption set by the page: the total of the delays
+    MacroKeyCount, // caption set by the page: "n / 40"
     Osd,
     WinKey,
     AdvanceLabel,
@@ -147,6 +153,12 @@ constexpr tagMAINSKINITEM kMacroSkinItems[] = {
     {MainItem::MacroName, 0, SkinSection::ButtonPos, 9, 1, &kMacroNameLook},
     {MainItem::MacroLabel, 0, SkinSection::TextPos, 1, 5, &kLabelLook},
     {MainItem::EventList, 0, SkinSection::MacroDisplay, 2, 1, nullptr},
+    {MainItem::InsertKey, 0, SkinSection::ButtonPos, 10, 1, &kInsertLook},
+    {MainItem::SetAllDelays, 0, SkinSection::ButtonPos, 11, 1, &kInsertLook},
+    {MainItem::RemoveAllDelays, 0, SkinSection::ButtonPos, 12, 1, &kInsertLook},
+    {MainItem::UndoEdit, 0, SkinSection::ButtonPos, 13, 1, &kInsertLook},
+    {MainItem::MacroLength, 0, SkinSection::TextPos, 6, 1, &kLabelLook},
+    {MainItem::MacroKeyCount, 0, SkinSection::TextPos, 7, 1, &kLabelLook},
 };
 
 constexpr tagMAINSKINITEM kAdvanceSkinItems[] = {

@@ -225,25 +225,31 @@ def build_macro(main):
         skin.add(Item(B, 3 + i, "Mouse" + name, (40 + i * 90, 356, 86, 26), name, "radio", checked=(i == 0),
                       text=Text(13, rgb(0xC8C8C8), align=4, offset=18)))
     skin.add(Item(B, 6, "InsertClick", (40, 390, 268, 30), "Insert click after selection", text=Text(rect=True)))
+    skin.add(Item(B, 10, "InsertKey", (40, 426, 268, 30), "Insert key after selection", text=Text(rect=True)))
+    skin.add(Item(B, 11, "SetAllDelays", (358, 434, 128, 28), "Set all delays...", text=Text(rect=True)))
+    skin.add(Item(B, 12, "RemoveAllDelays", (492, 434, 150, 28), "Remove all delays", text=Text(rect=True)))
+    skin.add(Item(B, 13, "Undo", (648, 434, 80, 28), "Undo", text=Text(rect=True)))
     skin.add(Item(B, 7, "NewMacro", (40, 174, 130, 30), "New macro", text=Text(rect=True)))
     skin.add(Item(B, 8, "DeleteMacro", (178, 174, 130, 30), "Delete", text=Text(rect=True)))
     # Its caption is the name of the macro being edited, so it starts empty.
     skin.add(Item(B, 9, "MacroName", MACRO_NAME_RECT, "", "dropdown", text=Text(14)))
     for i, (caption, rect) in enumerate((("Macro", (40, 110, 268, 22)), ("Recording", (40, 220, 268, 22)),
                                          ("Mouse click", (40, 330, 268, 22)),
-                                         ("Recorded events", (356, 110, 300, 22)),
-                                         ("Right-click a delay to change or delete it.", (356, 474, 500, 22)))):
+                                         ("Recorded events", (356, 110, 160, 22)),
+                                         ("Right-click a line to edit it; Delete removes it.", (356, 470, 500, 22)))):
         skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label", text=LABEL, heading=(i < 4)))
-    skin.add(Item("MACRODISPLAY", 2, "Events", (358, 138, 500, 328), "", "listbox", text=None))
+    # The page puts the figures after these captions.
+    skin.add(Item(T, 6, "Length", (520, 110, 190, 22), "Length", "label", text=LABEL))
+    skin.add(Item(T, 7, "KeyEvents", (716, 110, 142, 22), "Key events", "label", text=LABEL))
+    skin.add(Item("MACRODISPLAY", 2, "Events", (358, 138, 500, 290), "", "listbox", text=None))
     skin.text("BUTTONSTRING", 1, "Stop recording")
 
     def paint(cv):
         paint_chrome(cv)
         card(cv, (24, CONTENT_TOP + 6, 300, 406))
         card(cv, (340, CONTENT_TOP + 6, 536, 406))
-        note(cv, (44, 440), ["Name a macro with New macro, then record it.",
-                             "Keys are recorded until you stop; up to 40 key",
-                             "events with the delays between them."], colour=S.TEXT_FAINT, leading=16)
+        note(cv, (44, 466), ["Name a macro with New macro, then record it:",
+                             "up to 40 key events and the delays between."], colour=S.TEXT_FAINT, leading=16)
 
     skin.painters.append(paint)
     skin.decor.append(main)

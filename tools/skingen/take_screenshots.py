@@ -386,6 +386,10 @@ def take_macro_page(s, origin, images, docs):
     s.click(*delay_row)
     rect = s.geometry(s.new_window(before + [popup]))
     s.wait(lambda: popup not in s.windows(), what="the delay pop-up to close")
+    # The dialog opens on the delay's length: the cross empties the field
+    # before the new one is typed into it.
+    s.click_item(rect, s.item("skin_singlekey", "BUTTONPOS", 5))
+    s.click_item(rect, s.item("skin_singlekey", "BUTTONPOS", 3))
     s.run("xdotool", "type", "--delay", "50", "250")
     s.park_mouse()
     s.capture(rect, os.path.join(images, "delay.png"))

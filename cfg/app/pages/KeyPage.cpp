@@ -11,6 +11,7 @@
 #include "KeyCodes.h"
 #include "LoadMacroDlg.h"
 #include "MacroEditing.h"
+#include "MacroKeyLabel.h"
 #include "MainLogic.h"
 #include "PageItems.h"
 #include "SingleKeyDlg.h"
@@ -161,7 +162,8 @@ void CKeyPage::Refresh()
     IPageHost& host = m_host;
     const SkinTextFn skinText = [&host](int n) { return host.MainSkinText(n); };
     for (int k = 0; k < kMacroKeyCount; ++k)
-        m_labels[k].SetText(FunctionLabelText(g.MacroKey[k], skinText), kFunctionLabelOffset, ALIGN_LEFT);
+        m_labels[k].SetText(MarkMissingMacro(g.MacroKey[k], FunctionLabelText(g.MacroKey[k], skinText)),
+                            kFunctionLabelOffset, ALIGN_LEFT);
     const std::wstring word = m_host.MainSkinText(kProfileWordText);
     const std::wstring unmapped = UnmappedText();
     for (int i = 0; i < kKeyCount; ++i) {

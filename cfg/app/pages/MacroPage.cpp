@@ -1,5 +1,6 @@
 #include "MacroPage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -14,11 +15,16 @@
 #include "PageItems.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
+#include "SingleKeyDlg.h"
 
 namespace {
 
 // Offset and alignment of the record button's caption, as it was built.
 constexpr int kRecordCaptionOffset = 28;
+// Where the figures' captions start, as the labels were built.
+constexpr int kLabelCaptionOffset = 5;
+// A delay entry stores its length in steps of this many milliseconds.
+constexpr int kDelayStepMs = 50;
 
 void ShowOne(const CWindow& c, bool visible)
 {
@@ -60,6 +66,26 @@ void CMacroPage::Build(const SkinSheets& sheets, const std::wstring& ini)
                        case MainItem::MacroLabel:
                            button = &m_labels[i];
                            break;
+                       case MainItem::InsertKey:
+                           button = &m_insertKey;
+                           break;
+                       case MainItem::SetAllDelays:
+                           button = &m_setAllDelays;
+                           break;
+                       case MainItem::RemoveAllDelays:
+                           button = &m_removeAllDelays;
+                           break;
+                       case MainItem::UndoEdit:
+                           button = &m_undo;
+                           break;
+                       case MainItem::MacroLength:
+                           button = &m_lengthLabel;
+                           m_lengthCaption = item.szCaption;
+                           break;
+                       case MainItem::MacroKeyCount:
+                           button = &m_countLabel;
+                           m_countCaption = item.szCaption;
+                           break;
                        case MainItem::EventList:
                            // The recorder and editor fill this list; it is
                            // hidden until the page is shown.
@@ -80,7 +106,9 @@ void CMacroPage::Build(const SkinSheets& sheets, const std::wstring& ini)
     m_eventList.m_selectedTextColor = kEventListSelectedText;
     m_eventList.Invalidate();
     m_eventList.m_selectMode = TRUE;
+    m_eventList.OnEditKey = [this](MacroListKey key) { OnEditKey(key); };
     BindCommands();
+    ShowFigures();
 }
 
 void CMacroPage::BindCommands()
@@ -93,12 +121,17 @@ void CMacroPage::BindCommands()
     m_host.Bind(m_saveMacro, [this] { OnNewMacro(); });
     m_host.Bind(m_deleteMacro, [this] { OnDeleteMacro(); });
     m_host.Bind(m_macroName, [this] { OnChooseMacro(); });
+    m_host.Bind(m_insertKey, [this] { OnInsertKey(); });
+    m_host.Bind(m_setAllDelays, [this] { OnSetAllDelays(); });
+    m_host.Bind(m_removeAllDelays, [this] { OnRemoveAllDelays(); });
+    m_host.Bind(m_undo, [this] { OnUndo(); });
 }
 
 void CMacroPage::Show(bool visible)
 {
     for (const CWindow* b : {&m_record, &m_delayCheck, &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2],
-                             &m_insertClick, &m_saveMacro, &m_deleteMacro, &m_macroName})
+                             &m_insertClick, &m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertKey, &m_setAllDelays,
+                             &m_removeAllDelays, &m_undo, &m_lengthLabel, &m_countLabel})
         ShowOne(*b, visible);
     for (const CBitmapBtn& label : m_labels)
         ShowOne(label, visible);
@@ -108,13 +141,15 @@ void CMacroPage::Show(bool visible)
 void CMacroPage::Refresh()
 {
     OnMouseChoice(0);
+    ShowFigures();
 }
 
 std::vector<HWND> CMacroPage::FocusOrder() const
 {
     return {m_record.Hwnd(),         m_delayCheck.Hwnd(),  m_mouseChoice[0].Hwnd(), m_mouseChoice[1].Hwnd(),
             m_mouseChoice[2].Hwnd(), m_insertClick.Hwnd(), m_saveMacro.Hwnd(),      m_deleteMacro.Hwnd(),
-            m_macroName.Hwnd(),      m_eventList.Hwnd()};
+            m_macroName.Hwnd(),      m_insertKey.Hwnd(),   m_setAllDelays.Hwnd(),   m_removeAllDelays.Hwnd(),
+            m_undo.Hwnd(),           m_eventList.Hwnd()};
 }
 
 bool CMacroPage::OnTimer(UINT_PTR id)
@@ -175,6 +210,13 @@ std::wstring CMacroPage::BeforeApply()
     const std::wstring name = m_macroName.GetText();
     if (!PlanApply(PAGE_MACRO, name).WriteMacro)
         return std::wstring();
+    // A macro that ends with a key down would leave that key held on the
+    // keyboard: the releases are added before it is written, and shown.
+    if (m_model.HasUnmatchedPress()) {
+        m_model.AddMissingReleases();
+        AfterEdit(MacroEditResult::Ok, m_model.Count() - 1);
+        ShowSkinWarning(Frame(), WARN_TEXT_RELEASES_ADDED, WARN_DEFAULT_RELEASES_ADDED);
+    }
     if (WriteMacroFile(name, m_macro) != MacroFileResult::Ok)
         return L"the macro file \"" + name + L"\" could not be written";
     m_fileMacro = m_macro;
@@ -218,7 +260,8 @@ void CMacroPage::OnMouseChoice(int choice)
 
 void CMacroPage::EnableRecordingLockedControls(bool enable)
 {
-    for (CBitmapBtn* b : {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick})
+    for (CBitmapBtn* b : {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick, &m_insertKey, &m_setAllDelays,
+                          &m_removeAllDelays, &m_undo})
         EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
     m_host.EnableFrameCommands(enable);
 }
@@ -226,12 +269,15 @@ void CMacroPage::EnableRecordingLockedControls(bool enable)
 void CMacroPage::StartRecording()
 {
     const std::wstring name = m_macroName.GetText();
-    if (name.empty())
+    if (name.empty()) {
+        ShowSkinWarning(Frame(), WARN_TEXT_CHOOSE_MACRO, WARN_DEFAULT_CHOOSE_MACRO);
         return;
+    }
     // A name no macro file can carry could never be saved: nothing starts.
     if (!Editor().Recorder.Start(name, m_delayCheck.GetCheck() != FALSE))
         return;
     m_recording = true;
+    AfterReload();
     InstallHook(Frame());
     RedrawWindow(m_eventList.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     SetFocus(m_eventList.Hwnd());
@@ -255,14 +301,14 @@ void CMacroPage::StopRecording()
     ShowIdleRecordButton();
     m_record.Invalidate(false);
     RemoveHook();
-    switch (Editor().Recorder.Stop()) {
+    MacroRecorder& recorder = Editor().Recorder;
+    switch (recorder.Stop()) {
     case RecordStopResult::Saved:
         break;
     case RecordStopResult::KeysHeld:
-        // The list and the buffer are emptied together, so what is shown is
-        // what a later save or apply would write.
-        if (ShowSkinWarning(Frame(), WARN_TEXT_KEYS_HELD) == MODAL_OK)
-            Editor().Recorder.DiscardRecording();
+        // Either way the list and the buffer change together, so what is
+        // shown is what a later save or apply would write.
+        AskAfterStopWithKeysHeld(Frame(), recorder);
         break;
     case RecordStopResult::SaveFailed:
         // The recording is still in the editor; the user must know it is
@@ -270,13 +316,22 @@ void CMacroPage::StopRecording()
         ShowSkinWarning(Frame(), WARN_TEXT_MACRO_WRITE_FAILED, WARN_DEFAULT_MACRO_WRITE_FAILED);
         break;
     }
+    WarnKeysDropped(Frame(), recorder);
+    AfterReload();
+    // The list is refilled from the buffer and repainted whole, background
+    // included: an emptied list must not keep the picture of its lines.
+    m_model.FillList(Editor().Lines);
+    RedrawWindow(m_eventList.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
 }
 
 LRESULT CMacroPage::OnHookKey(WPARAM wParam, LPARAM lParam)
 {
     if (!m_recording)
         return 0;
-    return Editor().Recorder.OnHookKey(wParam, lParam);
+    const LRESULT recorded = Editor().Recorder.OnHookKey(wParam, lParam);
+    if (recorded)
+        ShowFigures();
+    return recorded;
 }
 
 void CMacroPage::SetMacroNameText(const std::wstring& name)
@@ -304,6 +359,7 @@ void CMacroPage::OnNewMacro()
     std::wstring name;
     if (AskForNewMacro(Frame(), m_macro, Editor().Lines, &name) == NewMacroResult::Created)
         SetMacroNameText(name);
+    AfterReload();
 }
 
 void CMacroPage::OnChooseMacro()
@@ -330,37 +386,186 @@ void CMacroPage::OnMacroNameSelect(WPARAM index)
     m_nameMenu.reset();
     // An index the list no longer holds (negative or past its end) only
     // closes the popup.
-    if (OpenMacroForEditing(static_cast<int>(index), m_macro, Editor().Lines))
+    if (OpenMacroForEditing(static_cast<int>(index), m_macro, Editor().Lines)) {
         SetMacroNameText(CurrentMacroName());
+        m_model.Reload();
+        // Marks the lines of a hand-edited file whose pairing is broken.
+        AfterEdit(MacroEditResult::Ok, m_model.Count() - 1);
+    }
 }
 
 void CMacroPage::OnListBoxRClick(WPARAM index)
 {
-    // A second right-click closes the open popup instead of opening another.
-    if (m_editMenu) {
-        m_editMenu.reset();
+    // An open pop-up belongs to the line clicked before; the new line gets
+    // its own.
+    m_editMenu.reset();
+    const int line = static_cast<int>(index);
+    if (line < 0 || line >= m_model.Count())
         return;
-    }
-    // Only a delay can be edited from the list.
-    if (!IsDelayEntry(m_macro, static_cast<int>(index)))
-        return;
+    Editor().Lines.Select(line);
     POINT cursor;
     GetCursorPos(&cursor);
     auto menu = std::make_unique<CMacroEditMenu>();
-    if (menu->Open(Frame(), cursor, static_cast<int>(index)))
+    if (menu->OpenForLine(Frame(), cursor, line, m_model.Mark(line) == MacroLineMark::Delay))
         m_editMenu = std::move(menu);
 }
 
 void CMacroPage::OnMacroEditSelect(WPARAM command, LPARAM index)
 {
     m_editMenu.reset();
-    RunMacroEditCommand(Frame(), command, index, m_macro, Editor().Lines);
+    const int line = static_cast<int>(index);
+    // The list may have changed since the pop-up opened.
+    if (line < 0 || line >= m_model.Count())
+        return;
+    const tagMACROEVENT& event = m_macro.MacroEvents[line];
+    const bool delayLine = m_model.Mark(line) == MacroLineMark::Delay;
+    switch (command) {
+    case MACROEDIT_DELAY: {
+        int storedMs = 0;
+        if (delayLine && AskForDelay(Frame(), event.State * kDelayStepMs, false, &storedMs))
+            AfterEdit(m_model.SetDelay(line, storedMs), line);
+        break;
+    }
+    case MACROEDIT_DELETE: {
+        const MacroEditResult result = m_model.DeleteLine(line);
+        AfterEdit(result, std::min(line, m_model.Count() - 1));
+        break;
+    }
+    case MACROEDIT_CHANGE_KEY:
+        if (!delayLine) {
+            const int code = AskForKey(event.Code);
+            if (code != 0)
+                AfterEdit(m_model.ChangeKey(line, code), line);
+        }
+        break;
+    case MACROEDIT_MOVE_UP: {
+        const MacroEditResult result = m_model.MoveUp(line);
+        AfterEdit(result, result == MacroEditResult::Ok ? line - 1 : line);
+        break;
+    }
+    case MACROEDIT_MOVE_DOWN: {
+        const MacroEditResult result = m_model.MoveDown(line);
+        AfterEdit(result, result == MacroEditResult::Ok ? line + 1 : line);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void CMacroPage::OnInsertClick()
 {
-    InsertMouseClick(m_macro, Editor().Lines, m_macroName.GetText(),
-                     MouseButtonCode(static_cast<MouseButtonChoice>(m_choice)));
+    if (m_macroName.GetText().empty())
+        return;
+    const int after = SelectedLine();
+    AfterEdit(m_model.InsertMouseClick(after, MouseButtonCode(static_cast<MouseButtonChoice>(m_choice))), after + 1);
+}
+
+void CMacroPage::OnInsertKey()
+{
+    if (m_macroName.GetText().empty()) {
+        ShowSkinWarning(Frame(), WARN_TEXT_CHOOSE_MACRO, WARN_DEFAULT_CHOOSE_MACRO);
+        return;
+    }
+    const int after = SelectedLine();
+    const int code = AskForKey(0);
+    if (code != 0)
+        AfterEdit(m_model.InsertKeyPair(after, code), after + 2);
+}
+
+void CMacroPage::OnSetAllDelays()
+{
+    int currentMs = 0;
+    for (int i = 0; i < m_model.Count(); ++i) {
+        if (m_model.Mark(i) == MacroLineMark::Delay) {
+            currentMs = m_macro.MacroEvents[i].State * kDelayStepMs;
+            break;
+        }
+    }
+    int storedMs = 0;
+    if (AskForDelay(Frame(), currentMs, true, &storedMs))
+        AfterEdit(m_model.SetAllDelays(storedMs), SelectedLine());
+}
+
+void CMacroPage::OnRemoveAllDelays()
+{
+    const int selected = SelectedLine();
+    const MacroEditResult result = m_model.RemoveAllDelays();
+    AfterEdit(result, std::min(selected, m_model.Count() - 1));
+}
+
+void CMacroPage::OnUndo()
+{
+    const int selected = SelectedLine();
+    const MacroEditResult result = m_model.Undo();
+    AfterEdit(result, std::min(selected, m_model.Count() - 1));
+}
+
+void CMacroPage::OnEditKey(MacroListKey key)
+{
+    // The editor keys wait while a recording runs: the recording owns the
+    // keyboard.
+    if (m_recording)
+        return;
+    if (key == MacroListKey::Undo) {
+        OnUndo();
+        return;
+    }
+    const int selected = SelectedLine();
+    if (selected < 0)
+        return;
+    const MacroEditResult result = m_model.DeleteLine(selected);
+    AfterEdit(result, std::min(selected, m_model.Count() - 1));
+}
+
+int CMacroPage::SelectedLine() const
+{
+    const int selected = static_cast<int>(SendMessageW(m_eventList.Hwnd(), LB_GETCURSEL, 0, 0));
+    return selected >= 0 && selected < m_model.Count() ? selected : -1;
+}
+
+int CMacroPage::AskForKey(int current)
+{
+    CDlgWithOneButton dialog(Frame(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
+    dialog.SetValue(current);
+    dialog.SetNote(SingleKeyHint());
+    const bool ok = dialog.DoModal() == MODAL_OK;
+    // The dialog removes the hook itself as well; removing it here keeps
+    // the keyboard free whatever way the dialog ended.
+    RemoveHook();
+    return ok ? dialog.Value() : 0;
+}
+
+void CMacroPage::AfterEdit(MacroEditResult result, int select)
+{
+    if (result != MacroEditResult::Ok) {
+        WarnEditRefused(Frame(), result);
+        return;
+    }
+    m_model.FillList(Editor().Lines);
+    if (select >= 0 && select < m_model.Count())
+        Editor().Lines.Select(select);
+    ShowFigures();
+}
+
+void CMacroPage::AfterReload()
+{
+    m_model.Reload();
+    ShowFigures();
+}
+
+void CMacroPage::ShowFigures()
+{
+    auto withCaption = [](const std::wstring& caption, const std::wstring& figure) {
+        return caption.empty() ? figure : caption + L" " + figure;
+    };
+    m_lengthLabel.SetText(withCaption(m_lengthCaption, std::to_wstring(m_model.TotalLengthMs()) + L" ms"),
+                          kLabelCaptionOffset, ALIGN_LEFT);
+    m_countLabel.SetText(withCaption(m_countCaption, m_model.KeyEventCountText()), kLabelCaptionOffset, ALIGN_LEFT);
+    m_lengthLabel.Invalidate(false);
+    m_countLabel.Invalidate(false);
+    if (m_undo.Hwnd())
+        EnableWindow(m_undo.Hwnd(), m_model.CanUndo() && !m_recording ? TRUE : FALSE);
 }
 
 void CMacroPage::OnDeleteMacro()
@@ -373,5 +578,15 @@ void CMacroPage::OnDeleteMacro()
         return;
     if (DeleteMacroFromEditor(name, Editor().Recorder) != DeleteMacroResult::Deleted)
         return;
+    RemoveHook();
+    if (m_recording)
+        EnableRecordingLockedControls(true);
+    ShowIdleRecordButton();
+    m_record.Invalidate(false);
     SetMacroNameText(std::wstring());
+    AfterReload();
+    m_model.FillList(Editor().Lines);
+    // A key that played the macro shows at once on the key page that its
+    // macro is gone; the group stays the one the working copy names.
+    m_host.SelectGroup(m_host.Model().Working().Profile);
 }

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "BitmapBtn.h"
-#include "ListBoxEx.h"
+#include "MacroEditModel.h"
+#include "MacroEventListBox.h"
 #include "MacroEvent.h"
 #include "MacroEventList.h"
 #include "MacroMenus.h"
@@ -56,16 +57,32 @@ private:
     void OnMacroEditSelect(WPARAM command, LPARAM index);
     void OnInsertClick();
     void OnDeleteMacro();
+    void OnInsertKey();
+    void OnSetAllDelays();
+    void OnRemoveAllDelays();
+    void OnUndo();
+    void OnEditKey(MacroListKey key);
+    // Shows an edit's outcome: the warning of a refused one, or the refilled
+    // list with select selected and the new figures.
+    void AfterEdit(MacroEditResult result, int select);
+    // Another macro is in the buffer: no undo into the previous one.
+    void AfterReload();
+    void ShowFigures();
+    // The key of the key dialog, or 0 when it was cancelled or cleared.
+    int AskForKey(int current);
+    int SelectedLine() const;
     void SetMacroNameText(const std::wstring& name);
     tagMACROEDITOR& Editor();
     HWND Frame() const { return m_host.FrameWindow(); }
 
     IPageHost& m_host;
-    CListBoxEx m_eventList;
+    CMacroEventListBox m_eventList;
     CBitmapBtn m_record, m_delayCheck;
     CBitmapBtn m_mouseChoice[3]; // left, middle, right
     CBitmapBtn m_insertClick, m_saveMacro, m_deleteMacro, m_macroName;
     CBitmapBtn m_labels[5];
+    CBitmapBtn m_insertKey, m_setAllDelays, m_removeAllDelays, m_undo;
+    CBitmapBtn m_lengthLabel, m_countLabel;
 
     tagMACROBUFFER m_macro = {}; // MacroEvents and MacroEventCount
     // The buffer as the file of the macro shown holds it, to tell an
@@ -74,6 +91,7 @@ private:
     tagMACROBUFFER m_fileMacro = {};
     std::wstring m_fileMacroName;
     bool m_wasRecording = false;
+    MacroEditModel m_model{m_macro};
     std::unique_ptr<tagMACROEDITOR> m_editor;
     // Pop-ups, at most one of each.
     std::unique_ptr<CMacroNameMenu> m_nameMenu;
@@ -83,4 +101,6 @@ private:
     bool m_blinkLit = false;
     std::wstring m_idleCaption;
     std::wstring m_recordingCaption;
+    // The skin's captions of the figures, put before them.
+    std::wstring m_lengthCaption, m_countCaption;
 };

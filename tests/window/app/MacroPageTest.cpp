@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "DialogFixtures.h"
 #include "InputDlgConstants.h"
 #include "IniAccess.h"
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
 #include "MacroFiles.h"
+#include "MacroKeyLabel.h"
+#include "ModelConstants.h"
 #include "SingleKeyDlg.h"
 #include "WarningDlg.h"
 
@@ -74,13 +79,51 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
     EXPECT_EQ(Lines().size(), 2u);
 }
 
-TEST_F(MacroPageTest, AStopWithAKeyHeldWarnsAndSavesNothing)
+TEST_F(MacroPageTest, AStopWithAKeyHeldOffersToAddTheReleasesOrDiscard)
+{
+    const int b = KeyCodeFromVirtualKey('B');
+    // Each case holds its own key: the recorder takes a press equal to the
+    // last one it accepted, even in the previous recording, for auto-repeat.
+    const struct {
+        bool add;
+        UINT vk;
+        std::vector<tagLISTLINE> lines;
+        int saved;
+    } cases[] = {
+        {true, 'B', {{KeyCodeName(b), 137}, {KeyCodeName(b), 136}}, 2},
+        {false, 'D', {}, 0},
+    };
+    Open();
+    Click(C().Tabs[1]);
+    for (const auto& c : cases) {
+        const std::wstring name = c.add ? L"Added" : L"Dropped";
+        NewMacro(name);
+        Click(M().Record);
+        HookKey(c.vk, 0);
+        ASSERT_EQ(Lines().size(), 1u) << c.add;
+        std::wstring message;
+        ScriptDialogs([&] { Click(M().Record); }, {[&](HWND hwnd) {
+                          auto* warning = DialogObject<CWarningDlg>(hwnd);
+                          ASSERT_NE(warning, nullptr);
+                          message = warning->MessageLabel().GetText();
+                          PostClick(hwnd, (c.add ? warning->OkButton() : warning->CancelButton()).Hwnd());
+                      }});
+        EXPECT_EQ(message, WARN_DEFAULT_KEYS_HELD_CHOICE);
+        EXPECT_EQ(M().Record.GetText(), L"M1");
+        EXPECT_EQ(Lines(), c.lines) << c.add;
+        EXPECT_EQ(MacroCount(name), c.saved) << c.add;
+        HookKey('C', 0);
+        EXPECT_EQ(Lines(), c.lines) << "no longer recording";
+        // The buffer went with the list: applying writes what is shown.
+        Click(C().Apply);
+        EXPECT_EQ(MacroCount(name), c.saved) << c.add;
+    }
+}
+
+TEST_F(MacroPageTest, RecordWithoutAMacroSaysOneMustBeChosen)
 {
     Open();
     Click(C().Tabs[1]);
-    NewMacro(L"Held");
-    Click(M().Record);
-    HookKey('B', 0);
     std::wstring message;
     ScriptDialogs([&] { Click(M().Record); }, {[&](HWND hwnd) {
                       auto* warning = DialogObject<CWarningDlg>(hwnd);
@@ -88,16 +131,10 @@ TEST_F(MacroPageTest, AStopWithAKeyHeldWarnsAndSavesNothing)
                       message = warning->MessageLabel().GetText();
                       PostClick(hwnd, warning->OkButton().Hwnd());
                   }});
-    EXPECT_EQ(message, L"Keys held");
+    EXPECT_EQ(message, WARN_DEFAULT_CHOOSE_MACRO);
     EXPECT_EQ(M().Record.GetText(), L"M1");
-    EXPECT_EQ(MacroCount(L"Held"), 0);
+    HookKey('A', 0);
     EXPECT_TRUE(Lines().empty());
-    HookKey('C', 0);
-    EXPECT_TRUE(Lines().empty()) << "no longer recording";
-    // The buffer went with the list: saving the macro now writes no held key.
-    Click(C().Apply);
-    EXPECT_EQ(MacroCount(L"Held"), 0);
-    EXPECT_EQ(MacroEvents(L"Held"), std::string(160, '\0'));
 }
 
 TEST_F(MacroPageTest, NameListLoadsTheChosenMacroAndIgnoresAnIndexPastTheList)
@@ -121,11 +158,8 @@ TEST_F(MacroPageTest, NameListLoadsTheChosenMacroAndIgnoresAnIndexPastTheList)
     testsupport::PumpPending();
     EXPECT_EQ(M().MacroName.GetText(), L"Two");
     const std::wstring mouse = KeyCodeName(240);
-    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{{KeyCodeName(a), 137},
-                                                 {L"150 MS", 0},
-                                                 {KeyCodeName(a), 136},
-                                                 {mouse, 136}, // a mouse press has bit 0 clear
-                                                 {mouse, 136}}));
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{
+                           {KeyCodeName(a), 137}, {L"150 MS", 0}, {KeyCodeName(a), 136}, {mouse, 137}, {mouse, 136}}));
     EXPECT_EQ(SendMessageW(M().EventList.Hwnd(), LB_GETCURSEL, 0, 0), 4);
 }
 
@@ -140,10 +174,11 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
     testsupport::PumpPending();
     ASSERT_EQ(Lines().size(), 3u);
 
-    // A key line opens nothing.
+    // A key line opens its own pop-up; a right-click on the delay then
+    // opens the delay's instead of only closing it.
     PostMessageW(Hwnd(), kListRClick, 0, 137);
     testsupport::PumpPending();
-    EXPECT_FALSE(PopupListOpen());
+    EXPECT_TRUE(PopupListOpen());
 
     const struct {
         const wchar_t* typed;
@@ -248,13 +283,266 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
     };
     std::wstring question;
     answerDelete(false, &question);
-    EXPECT_NE(question.find(L"Cur"), std::wstring::npos) << "the question names the macro: " << testing::PrintToString(question);
+    EXPECT_NE(question.find(L"Cur"), std::wstring::npos)
+        << "the question names the macro: " << testing::PrintToString(question);
     EXPECT_NE(GetFileAttributesW(MacroFile(L"Cur").c_str()), INVALID_FILE_ATTRIBUTES) << "cancel keeps the file";
     EXPECT_EQ(M().MacroName.GetText(), L"Cur");
     answerDelete(true, &question);
     EXPECT_EQ(GetFileAttributesW(MacroFile(L"Cur").c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_NE(GetFileAttributesW(MacroFile(L"Old").c_str()), INVALID_FILE_ATTRIBUTES) << "another macro is never deleted";
+    EXPECT_NE(GetFileAttributesW(MacroFile(L"Old").c_str()), INVALID_FILE_ATTRIBUTES)
+        << "another macro is never deleted";
     EXPECT_EQ(M().MacroName.GetText(), L"");
+}
+
+// The macro page with the editor's buttons and figures in the skin too.
+class MacroEditorTest : public MacroPageTest {
+protected:
+    static RECT EditButtonRect(int k) { return {10 + 60 * (k - 10), 330, 60 + 60 * (k - 10), 350}; }
+    static RECT FigureRect(int k) { return {10 + 110 * (k - 6), 360, 110 + 110 * (k - 6), 380}; }
+    void OpenEditor()
+    {
+        const std::wstring ini = program.File(L"skins\\skin_macro.ini");
+        for (int k = 10; k <= 13; ++k) {
+            const RECT r = EditButtonRect(k);
+            WriteIniString(
+                ini, L"BUTTONPOS", std::to_wstring(k).c_str(),
+                (L"E," + std::to_wstring(r.left) + L",330,50,20,E" + std::to_wstring(k) + L",FALSE").c_str());
+        }
+        for (int k = 6; k <= 7; ++k)
+            WriteIniString(ini, L"TEXTPOS", std::to_wstring(k).c_str(),
+                           (L"F," + std::to_wstring(FigureRect(k).left) + L",360,100,20,,FALSE").c_str());
+        Open();
+        Click(C().Tabs[1]);
+    }
+    const CBitmapBtn& Found(const RECT& rc) const { return ButtonAt(rc); }
+    const CBitmapBtn& InsertKey() const { return Found(EditButtonRect(10)); }
+    const CBitmapBtn& SetAllDelays() const { return Found(EditButtonRect(11)); }
+    const CBitmapBtn& RemoveAllDelays() const { return Found(EditButtonRect(12)); }
+    const CBitmapBtn& Undo() const { return Found(EditButtonRect(13)); }
+    std::wstring Length() const { return Found(FigureRect(6)).GetText(); }
+    std::wstring KeyEvents() const { return Found(FigureRect(7)).GetText(); }
+
+    void Load(const std::wstring& name, const std::vector<uint8_t>& events)
+    {
+        WriteMacro(data.File(L"Macros\\" + name + L".ini"), events);
+        Click(M().MacroName);
+        // The name list is sorted; the tests use one macro at a time or
+        // names in order.
+        ScanMacroList();
+        const std::vector<std::wstring>& names = MacroList();
+        const auto at = std::find(names.begin(), names.end(), name);
+        ASSERT_NE(at, names.end());
+        PostMessageW(Hwnd(), WM_MACRONAME_SELECT, static_cast<WPARAM>(at - names.begin()), 0);
+        testsupport::PumpPending();
+        ASSERT_EQ(M().MacroName.GetText(), name);
+    }
+    // The line's pop-up opened with a right-click, then one of its commands
+    // chosen. A command that opens a dialog is scripted on Choose alone: the
+    // dialog script takes the first visible dialog window it sees, and while
+    // the pop-up opens that is the main window itself.
+    void OpenLineMenu(int line)
+    {
+        PostMessageW(Hwnd(), kListRClick, line, 0);
+        testsupport::PumpPending();
+        ASSERT_TRUE(PopupListOpen()) << line;
+    }
+    void Choose(WPARAM command, int line)
+    {
+        PostMessageW(Hwnd(), WM_MACROEDIT_SELECT, command, line);
+        testsupport::PumpPending();
+    }
+    void Command(WPARAM command, int line)
+    {
+        OpenLineMenu(line);
+        Choose(command, line);
+    }
+    void CtrlZ()
+    {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageW(M().EventList.Hwnd(), WM_KEYDOWN, 'Z', 0);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    }
+    // The dialog's OK with a typed number (delay) or a captured key.
+    static std::function<void(HWND)> Answer(const wchar_t* typed, UINT vk = 0)
+    {
+        return [=](HWND hwnd) {
+            auto* dialog = DialogObject<CDlgWithOneButton>(hwnd);
+            ASSERT_NE(dialog, nullptr);
+            if (typed)
+                SetWindowTextW(dialog->ValueField(), typed);
+            else
+                PostMessageW(hwnd, WM_USER + 10, vk, 0);
+            PostClick(hwnd, dialog->OkButton().Hwnd());
+        };
+    }
+};
+
+namespace {
+tagLISTLINE Down(int code)
+{
+    return {KeyCodeName(code), 137};
+}
+tagLISTLINE Up(int code)
+{
+    return {KeyCodeName(code), 136};
+}
+tagLISTLINE Delay(const wchar_t* text)
+{
+    return {text, 0};
+}
+} // namespace
+
+TEST_F(MacroEditorTest, LineCommandsDeleteKeyAndUndoEditTheMacroByPairs)
+{
+    const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
+    const uint8_t b = static_cast<uint8_t>(KeyCodeFromVirtualKey('B'));
+    const uint8_t c = static_cast<uint8_t>(KeyCodeFromVirtualKey('C'));
+    OpenEditor();
+    Load(L"Lines", {1, a, 3, 0xFF, 0, a, 1, b, 0, b});
+    EXPECT_EQ(Length(), L"150 ms");
+    EXPECT_EQ(KeyEvents(), L"4 / 40");
+    EXPECT_FALSE(IsWindowEnabled(Undo().Hwnd())) << "nothing to undo after a load";
+
+    const struct {
+        const char* what;
+        WPARAM command;
+        int line;
+        std::vector<tagLISTLINE> lines;
+        int selected;
+    } cases[] = {
+        {"a press never moves past its release",
+         MACROEDIT_MOVE_DOWN,
+         3,
+         {Down(a), Delay(L"150 MS"), Up(a), Down(b), Up(b)},
+         3},
+        {"move up", MACROEDIT_MOVE_UP, 3, {Down(a), Delay(L"150 MS"), Down(b), Up(a), Up(b)}, 2},
+        {"move down", MACROEDIT_MOVE_DOWN, 1, {Down(a), Down(b), Delay(L"150 MS"), Up(a), Up(b)}, 2},
+        {"delete takes the release along", MACROEDIT_DELETE, 0, {Down(b), Delay(L"150 MS"), Up(b)}, 0},
+        {"a delay alone", MACROEDIT_DELETE, 1, {Down(b), Up(b)}, 1},
+    };
+    for (const auto& t : cases) {
+        Command(t.command, t.line);
+        EXPECT_FALSE(PopupListOpen()) << t.what;
+        EXPECT_EQ(Lines(), t.lines) << t.what;
+        EXPECT_EQ(SendMessageW(M().EventList.Hwnd(), LB_GETCURSEL, 0, 0), t.selected) << t.what;
+    }
+    EXPECT_EQ(Length(), L"0 ms");
+    EXPECT_EQ(KeyEvents(), L"2 / 40");
+
+    // Change key: the press and its release take the captured key.
+    OpenLineMenu(1);
+    ScriptDialogs([&] { Choose(MACROEDIT_CHANGE_KEY, 1); }, {Answer(nullptr, 'C')});
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(c), Up(c)}));
+
+    // The Delete key deletes the selected line with its partner.
+    SendMessageW(M().EventList.Hwnd(), LB_SETCURSEL, 0, 0);
+    SendMessageW(M().EventList.Hwnd(), WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(KeyEvents(), L"0 / 40");
+
+    // Ctrl+Z and the button each undo one edit.
+    CtrlZ();
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(c), Up(c)}));
+    ASSERT_TRUE(IsWindowEnabled(Undo().Hwnd()));
+    Click(Undo());
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(b), Up(b)}));
+    Click(Undo());
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(b), Delay(L"150 MS"), Up(b)}));
+
+    Click(C().Apply);
+    EXPECT_EQ(MacroCount(L"Lines"), 3);
+    EXPECT_EQ(MacroEvents(L"Lines").substr(0, 6),
+              std::string({1, static_cast<char>(b), 3, static_cast<char>(0xFF), 0, static_cast<char>(b)}));
+
+    // Another macro loaded: its edits start afresh.
+    Load(L"Other", {1, a, 0, a});
+    EXPECT_FALSE(IsWindowEnabled(Undo().Hwnd()));
+    CtrlZ();
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
+}
+
+TEST_F(MacroEditorTest, SetAndRemoveAllDelaysAndInsertAKey)
+{
+    const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
+    const uint8_t c = static_cast<uint8_t>(KeyCodeFromVirtualKey('C'));
+    OpenEditor();
+    Load(L"Delays", {1, a, 3, 0xFF, 0, a, 1, 0xFF});
+    EXPECT_EQ(Length(), L"200 ms");
+
+    // 120 ms is kept as 100 ms, on every delay line.
+    ScriptDialogs([&] { Click(SetAllDelays()); }, {Answer(L"120")});
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Delay(L"100 MS"), Up(a), Delay(L"100 MS")}));
+    EXPECT_EQ(Length(), L"200 ms");
+
+    Click(RemoveAllDelays());
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
+    EXPECT_EQ(Length(), L"0 ms");
+
+    // A key pair after the selected line.
+    SendMessageW(M().EventList.Hwnd(), LB_SETCURSEL, 0, 0);
+    ScriptDialogs([&] { Click(InsertKey()); }, {Answer(nullptr, 'C')});
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Down(c), Up(c), Up(a)}));
+    EXPECT_EQ(KeyEvents(), L"4 / 40");
+    Click(C().Apply);
+    EXPECT_EQ(MacroEvents(L"Delays").substr(0, 8), std::string({1, static_cast<char>(a), 1, static_cast<char>(c), 0,
+                                                                static_cast<char>(c), 0, static_cast<char>(a)}));
+}
+
+TEST_F(MacroEditorTest, ApplyAddsTheMissingReleasesAndSaysSo)
+{
+    const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
+    OpenEditor();
+    Load(L"Stuck", {1, a});
+    EXPECT_NE(Lines()[0].Text, KeyCodeName(a)) << "the unmatched press is marked";
+    std::wstring message;
+    ScriptDialogs([&] { Click(C().Apply); }, {[&](HWND hwnd) {
+                      auto* warning = DialogObject<CWarningDlg>(hwnd);
+                      ASSERT_NE(warning, nullptr);
+                      message = warning->MessageLabel().GetText();
+                      PostClick(hwnd, warning->OkButton().Hwnd());
+                  }});
+    EXPECT_EQ(message, WARN_DEFAULT_RELEASES_ADDED);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
+    EXPECT_EQ(MacroCount(L"Stuck"), 2);
+}
+
+TEST_F(MacroEditorTest, DeleteAsksAndRemovesOnlyTheShownMacro)
+{
+    const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
+    OpenEditor();
+    WriteMacro(data.File(L"Macros\\Kept.ini"), {1, a, 0, a});
+    // Two keys of the group play macros: the one deleted and another.
+    for (const auto& [k, name] : {std::pair{2, L"Gone"}, std::pair{3, L"Kept"}}) {
+        tagMACROKEY& key = dlg->MutableWorking().Group[0].MacroKey[k];
+        key.ButtonFunc = kButtonFuncMacro;
+        wcscpy(key.MacroName, name);
+    }
+    Load(L"Gone", {1, a, 0, a});
+    for (const bool confirm : {false, true}) {
+        std::wstring message;
+        ScriptDialogs([&] { Click(M().DeleteMacro); }, {[&](HWND hwnd) {
+                          auto* warning = DialogObject<CWarningDlg>(hwnd);
+                          ASSERT_NE(warning, nullptr);
+                          message = warning->MessageLabel().GetText();
+                          PostClick(hwnd, (confirm ? warning->OkButton() : warning->CancelButton()).Hwnd());
+                      }});
+        EXPECT_NE(message.find(L"Gone"), std::wstring::npos) << message;
+        EXPECT_EQ(GetFileAttributesW(MacroFile(L"Gone").c_str()) != INVALID_FILE_ATTRIBUTES, !confirm);
+        EXPECT_EQ(M().MacroName.GetText(), confirm ? L"" : L"Gone");
+        EXPECT_EQ(Lines().size(), confirm ? 0u : 2u);
+    }
+    EXPECT_EQ(M().Record.GetText(), L"M1");
+    EXPECT_EQ(KeyEvents(), L"0 / 40");
+    // The key page, with no other refresh on the way, flags only the key
+    // whose macro went.
+    Click(C().Tabs[0]);
+    EXPECT_EQ(K().FunctionLabels[2].GetText(), std::wstring(L"Gone") + kMissingMacroMark);
+    EXPECT_EQ(K().FunctionLabels[3].GetText(), L"Kept");
+    EXPECT_EQ(dlg->Working().Profile, 0);
 }
 
 } // namespace apptest

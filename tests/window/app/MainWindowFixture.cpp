@@ -429,6 +429,11 @@ tagLIGHTINGPAGEFOUND MainWindowTest::L() const
     return found;
 }
 
+const CBitmapBtn& MainWindowTest::ButtonAt(const RECT& rc) const
+{
+    return ChildSnapshot(Hwnd()).At<CBitmapBtn>(rc);
+}
+
 bool MainWindowTest::PopupListOpen() const
 {
     std::pair<HWND, bool> search = {Hwnd(), false};

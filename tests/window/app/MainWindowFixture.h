@@ -117,6 +117,9 @@ protected:
     tagMACROPAGEFOUND M() const;
     tagGROUPPAGEFOUND G() const;
     tagLIGHTINGPAGEFOUND L() const;
+    // The skinned button made at rc (client coordinates); the test fails
+    // when there is none.
+    const CBitmapBtn& ButtonAt(const RECT& rc) const;
     // True while a pop-up list of the main window (macro names, delay edit)
     // is shown.
     bool PopupListOpen() const;

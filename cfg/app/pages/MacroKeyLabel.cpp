@@ -1,0 +1,16 @@
+#include "MacroKeyLabel.h"
+
+#include "MacroFiles.h"
+#include "ModelConstants.h"
+#include "ConfigRecord.h"
+
+std::wstring MarkMissingMacro(const tagMACROKEY& key, const std::wstring& label)
+{
+    if (key.ButtonFunc != kButtonFuncMacro)
+        return label;
+    const std::wstring name = GetStringField(key.MacroName);
+    // A key without a name has nothing to look for.
+    if (name.empty() || MacroFileExists(name))
+        return label;
+    return label + kMissingMacroMark;
+}
