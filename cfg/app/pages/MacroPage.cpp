@@ -106,6 +106,9 @@ void CMacroPage::Build(const SkinSheets& sheets, const std::wstring& ini)
     m_eventList.m_selectedTextColor = kEventListSelectedText;
     m_eventList.Invalidate();
     m_eventList.m_selectMode = TRUE;
+    // A line's arrow is drawn, not written: a screen reader hears it.
+    m_eventList.SetItemDataName(kListItemPressed, L"pressed");
+    m_eventList.SetItemDataName(kListItemReleased, L"released");
     m_eventList.OnEditKey = [this](MacroListKey key) { OnEditKey(key); };
     BindCommands();
     ShowFigures();

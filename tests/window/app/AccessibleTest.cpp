@@ -200,6 +200,7 @@ TEST_F(AccessibleTest, KeysAreNamedByTheirOwnKeyAndWhatTheyDoAfterARemapAndAGrou
     other.Key[91] = 3;
     other.MacroKey[0].ButtonFunc = kButtonFuncMacro;
     wcscpy(other.MacroKey[0].MacroName, L"Boss");
+    WriteMacro(data.File(L"Macros\\Boss.ini"), {}); // a macro whose file is gone is marked so
     Click(C().GroupButtons[1]);
     EXPECT_EQ(NameOf(K().Keys[5]), L"ESC: F1");
     EXPECT_EQ(NameOf(K().Keys[91]), L"P2: Profile 3");
@@ -275,8 +276,10 @@ TEST_F(AccessibleTest, ListItemsAreChildrenNamedByTheirTextWithRoleSelectionAndP
     SendMessageW(M().EventList.Hwnd(), LB_SETCURSEL, 0, 0);
     const AccessibleOf events(M().EventList.Hwnd());
     ASSERT_EQ(events.ChildCount(), static_cast<long>(lines.size()));
-    for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(events.Name(static_cast<long>(i + 1)), lines[i].Text) << i;
+    // A key line says what its arrow shows.
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(events.Name(1), lines[0].Text + L", pressed");
+    EXPECT_EQ(events.Name(2), lines[1].Text + L", released");
     EXPECT_TRUE(events.State(1) & STATE_SYSTEM_SELECTED);
     if (lines.size() > 1) {
         EXPECT_FALSE(events.State(2) & STATE_SYSTEM_SELECTED);
