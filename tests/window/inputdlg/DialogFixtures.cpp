@@ -54,6 +54,17 @@ BOOL CALLBACK FindNewDialog(HWND hwnd, LPARAM found)
     return FALSE;
 }
 
+// Dialog-class windows already shown are never taken for a new dialog: the
+// skinned main window is one too.
+BOOL CALLBACK NoteShownDialog(HWND hwnd, LPARAM steps)
+{
+    wchar_t cls[16] = {};
+    GetClassNameW(hwnd, cls, 16);
+    if (std::wstring(cls) == L"#32770" && IsWindowVisible(hwnd))
+        reinterpret_cast<tagSTEPS*>(steps)->Seen.push_back(hwnd);
+    return TRUE;
+}
+
 void CALLBACK StepTimer(HWND, UINT, UINT_PTR, DWORD)
 {
     if (!g_steps || g_steps->Next >= g_steps->Steps.size())
@@ -72,6 +83,7 @@ void ScriptDialogs(const std::function<void()>& body, std::vector<std::function<
 {
     tagSTEPS script;
     script.Steps = std::move(steps);
+    EnumThreadWindows(GetCurrentThreadId(), NoteShownDialog, reinterpret_cast<LPARAM>(&script));
     g_steps = &script;
     script.Timer = SetTimer(nullptr, 0, 10, StepTimer);
     body();
