@@ -149,6 +149,40 @@ TEST_F(MainWindowTest, EnterEscapeAndTheDialogManagersOkAndCancelNeverClose)
     EXPECT_FALSE(testsupport::FileExists(ConfigPath()));
 }
 
+TEST_F(MainWindowTest, ClosingHandsItsResultToTheEndHandlerOnceThePagesHaveLetGo)
+{
+    // The program's entry ends the process in the handler; one that returns
+    // lets the window end as it always did.
+    struct {
+        const char* Name;
+        const CBitmapBtn& (*Button)(const tagMAINCONTROLS&);
+        INT_PTR Result;
+    } const ways[] = {
+        {"OK", [](const tagMAINCONTROLS& c) -> const CBitmapBtn& { return c.Ok; }, MODAL_OK},
+        {"cancel", [](const tagMAINCONTROLS& c) -> const CBitmapBtn& { return c.Cancel; }, MODAL_CANCEL},
+        {"close", [](const tagMAINCONTROLS& c) -> const CBitmapBtn& { return c.Close; }, MODAL_CANCEL},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Open();
+        Click(C().Tabs[3]);
+        ASSERT_TRUE(ColourTimerRunning(Hwnd()));
+        std::vector<INT_PTR> ends;
+        bool timerLeft = true;
+        HWND window = Hwnd();
+        dlg->SetEndHandler([&](INT_PTR result) {
+            ends.push_back(result);
+            timerLeft = ColourTimerRunning(window);
+        });
+        Click(way.Button(C()));
+        EXPECT_EQ(ends, std::vector<INT_PTR>{way.Result});
+        EXPECT_FALSE(timerLeft) << "the page's timer ends before the handler runs";
+        EXPECT_EQ(dlg->Hwnd(), nullptr) << "a handler that returns lets the window end";
+        EXPECT_FALSE(testsupport::FileExists(ConfigPath())) << "nothing differed, so nothing is written";
+        dlg.reset();
+    }
+}
+
 TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage)
 {
     Open();
