@@ -74,6 +74,12 @@ public:
     // dialog end as usual.
     void SetEndHandler(std::function<void(INT_PTR)> end) { m_end = std::move(end); }
 
+    // A page's controls are made when it is first shown. This makes them
+    // now, hidden unless the page is the current one, for an owner that
+    // looks at them before; a page built already is left as it is.
+    void EnsurePageBuilt(unsigned page) { BuildPage(page); }
+    bool PageBuilt(unsigned page) { return PageObject(page) && PageObject(page)->Built(); }
+
     // State for the owner's checks.
     const tagCONFIGDATA& Working() const { return m_model.Working(); }
     const tagCONFIGDATA& Saved() const { return m_model.Saved(); }
@@ -105,6 +111,9 @@ private:
     void BuildMainWindow();
     void BuildItems(const tagMAINSKINITEM* rows, size_t count, const SkinSheets& sheets, const std::wstring& ini);
     CBitmapBtn* ButtonOf(MainItem item, int i);
+    // Makes a page's controls from its skin file the first time it is shown,
+    // and shows the working copy in them.
+    void BuildPage(unsigned page);
 
     // Pages, painting, mouse and timers (MainPages.cpp).
     void OnPaint();

@@ -20,8 +20,11 @@ void CDTCfgDlg::ShowPage(unsigned page)
     const bool drawing = IsWindowVisible(Hwnd()) != FALSE;
     if (drawing)
         SendMessageW(Hwnd(), WM_SETREDRAW, FALSE, 0);
+    if (IsPageId(page))
+        BuildPage(page);
     for (unsigned id : {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR})
-        PageObject(id)->Show(id == page);
+        if (PageObject(id)->Built())
+            PageObject(id)->Show(id == page);
     if (drawing) {
         SendMessageW(Hwnd(), WM_SETREDRAW, TRUE, 0);
         RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
