@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -421,9 +422,21 @@ Row Overlay(const std::wstring& bin)
     return row;
 }
 
+// With arguments, only the named groups run (start, pages, mask, apply,
+// osd): a quicker loop while one cost is worked on.
+bool Wanted(int argc, char** argv, const char* group)
+{
+    if (argc < 2)
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], group) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     GdiplusSession gdiplus;
     const std::wstring bench = Folder();
@@ -432,12 +445,18 @@ int main()
     GetTempPathW(MAX_PATH, temp);
 
     std::vector<Row> rows;
-    StartUpAndClose(bin, bench, rows);
-    PageShows(bin, rows);
-    rows.push_back(MaskRegion(bin));
-    rows.push_back(Apply(temp));
-    rows.push_back(ApplyExisting(temp));
-    rows.push_back(Overlay(bin));
+    if (Wanted(argc, argv, "start"))
+        StartUpAndClose(bin, bench, rows);
+    if (Wanted(argc, argv, "pages"))
+        PageShows(bin, rows);
+    if (Wanted(argc, argv, "mask"))
+        rows.push_back(MaskRegion(bin));
+    if (Wanted(argc, argv, "apply")) {
+        rows.push_back(Apply(temp));
+        rows.push_back(ApplyExisting(temp));
+    }
+    if (Wanted(argc, argv, "osd"))
+        rows.push_back(Overlay(bin));
 
     std::printf("%-36s %10s   %-36s %10s %8s\n", "measured", "ms", "reference", "ms", "ratio");
     for (const Row& r : rows) {

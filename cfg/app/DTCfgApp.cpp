@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "AppConstants.h"
 #include "DTCfgDlg.h"
 #include "GdiHandles.h"
@@ -18,12 +20,30 @@ int CDTCfgApp::Run()
     }
     INITCOMMONCONTROLSEX icc = {sizeof icc, 0xFF};
     InitCommonControlsEx(&icc);
-    GdiplusSession gdiplus;
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR gdiplus = 0;
+    if (Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok)
+        gdiplus = 0;
+    // What must happen at the end, whichever way it comes; nothing is
+    // written.
+    auto finish = [&] {
+        if (mutex)
+            ReleaseMutex(mutex.Get());
+        if (gdiplus)
+            Gdiplus::GdiplusShutdown(std::exchange(gdiplus, 0));
+    };
     {
         CDTCfgDlg dialog;
+        // Closing ends the process from the window: the exit frees the
+        // window's few hundred controls and their images at once, which
+        // destroying them one by one first would take half a second. The
+        // images are never touched after GDI+ is shut down.
+        dialog.SetEndHandler([&](INT_PTR) {
+            finish();
+            ExitProcess(0);
+        });
         dialog.DoModal(nullptr);
     }
-    if (mutex)
-        ReleaseMutex(mutex.Get());
+    finish();
     return 0;
 }

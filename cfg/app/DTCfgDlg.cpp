@@ -146,6 +146,26 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     return CDialogBase::WindowProc(msg, wParam, lParam);
 }
 
+void CDTCfgDlg::ReleasePages()
+{
+    KillTimer(Hwnd(), TIMER_HOVER);
+    m_keyPage.OnDestroy();
+    m_macroPage.OnDestroy();
+    m_groupPage.OnDestroy();
+    m_lightingPage.OnDestroy();
+    for (UniqueGpBitmap& background : m_backgrounds)
+        background.reset();
+}
+
+void CDTCfgDlg::EndWith(INT_PTR result)
+{
+    if (m_end) {
+        ReleasePages();
+        m_end(result);
+    }
+    EndDialog(result);
+}
+
 int CDTCfgDlg::ApplyConfig()
 {
     const tagAPPLYRESULT result = ApplyConfigChecked(m_model.Working(), m_model.Saved(), *m_host, ConfigIniPath());

@@ -66,6 +66,20 @@ public:
 
     bool PreTranslateMessage(MSG* msg) override;
 
+    // When set, closing hands the dialog's result to end instead of ending
+    // the modal run, once the pages have let go of their timers, hooks and
+    // pop-ups: the program's entry ends the process there, and the process
+    // exit frees every window and image at once, where tearing them down
+    // one by one would keep the user waiting. An end that returns lets the
+    // dialog end as usual.
+    void SetEndHandler(std::function<void(INT_PTR)> end) { m_end = std::move(end); }
+
+    // A page's controls are made when it is first shown. This makes them
+    // now, hidden unless the page is the current one, for an owner that
+    // looks at them before; a page built already is left as it is.
+    void EnsurePageBuilt(unsigned page) { BuildPage(page); }
+    bool PageBuilt(unsigned page) { return PageObject(page) && PageObject(page)->Built(); }
+
     // State for the owner's checks.
     const tagCONFIGDATA& Working() const { return m_model.Working(); }
     const tagCONFIGDATA& Saved() const { return m_model.Saved(); }
@@ -97,6 +111,9 @@ private:
     void BuildMainWindow();
     void BuildItems(const tagMAINSKINITEM* rows, size_t count, const SkinSheets& sheets, const std::wstring& ini);
     CBitmapBtn* ButtonOf(MainItem item, int i);
+    // Makes a page's controls from its skin file the first time it is shown,
+    // and shows the working copy in them.
+    void BuildPage(unsigned page);
 
     // Pages, painting, mouse and timers (MainPages.cpp).
     void OnPaint();
@@ -117,6 +134,11 @@ private:
     void OnHelp();
     void OnTab(int index);
     void CloseWith(INT_PTR result);
+    // Ends the dialog, or hands the result to the end handler.
+    void EndWith(INT_PTR result);
+    // What the window's end stops: the frame's timer and each page's
+    // timers, hooks and pop-ups, then the page backgrounds.
+    void ReleasePages();
 
     // What the pages are given (PageHost.cpp).
     EditModel& Model() override { return m_model; }
@@ -170,6 +192,7 @@ private:
     tagSTARTUPFOLDERS m_folders;
     std::unique_ptr<IDriverHostLink> m_ownHost;
     IDriverHostLink* m_host;
+    std::function<void(INT_PTR)> m_end;
 
     EditModel m_model;
     // True while the window itself writes into a control, so that what the

@@ -18,6 +18,7 @@ LRESULT CDTCfgDlg::OnLightingChanged()
     ReloadLightingFromIni(m_model.Working(), m_model.Saved(), ConfigIniPath());
     // The edit boxes are read back into the colour every 300 ms; the page
     // shows the reloaded colour in them, or the next tick would undo it.
-    m_lightingPage.Refresh();
+    if (m_lightingPage.Built())
+        m_lightingPage.Refresh();
     return 0;
 }

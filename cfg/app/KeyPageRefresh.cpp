@@ -5,9 +5,11 @@
 
 void CDTCfgDlg::RefreshControls()
 {
-    m_groupPage.Refresh();
-    m_lightingPage.Refresh();
-    m_macroPage.Refresh();
+    // A page not built yet shows the working copy when it is built.
+    for (CPage* page : {static_cast<CPage*>(&m_groupPage), static_cast<CPage*>(&m_lightingPage),
+                        static_cast<CPage*>(&m_macroPage)})
+        if (page->Built())
+            page->Refresh();
     SelectGroupButton(m_model.Working().Profile);
     m_keyPage.Refresh();
 }

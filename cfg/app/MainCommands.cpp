@@ -40,7 +40,7 @@ void CDTCfgDlg::CloseWith(INT_PTR result)
     // OK has just applied; anything else drops what is not applied.
     if (result != MODAL_OK && !ConfirmDiscard())
         return;
-    EndDialog(result);
+    EndWith(result);
 }
 
 void CDTCfgDlg::OnTab(int index)

@@ -65,29 +65,33 @@ void CDTCfgDlg::BuildMainWindow()
     const SIZE size = sheets.MainSize();
     MoveWindow(Hwnd(), 0, 0, size.cx, size.cy, TRUE);
     // The frame's controls come first in the main skin's table, then the
-    // key page's.
+    // key page's, the page shown at start. The other pages are built when
+    // they are first shown: their hundred-odd controls cost a user who never
+    // opens them nothing.
     BuildItems(kMainSkinItems, std::size(kMainSkinItems), sheets, mainIni);
     m_keyPage.Build(sheets, mainIni);
     m_backgrounds[PageIndex(PAGE_MAIN)] = std::move(sheets.Main);
-
-    struct Page {
-        const wchar_t* Skin;
-        unsigned Id;
-        const tagMAINSKINITEM* Items;
-        size_t Count;
-    } const pages[] = {
-        {SKIN_MACRO, PAGE_MACRO, kMacroSkinItems, std::size(kMacroSkinItems)},
-        {SKIN_ADVANCE, PAGE_ADVANCE, kAdvanceSkinItems, std::size(kAdvanceSkinItems)},
-        {SKIN_COLOR, PAGE_COLOR, kColorSkinItems, std::size(kColorSkinItems)},
-    };
-    for (const Page& page : pages) {
-        sheets.ReleaseStateSheets();
-        const std::wstring ini = GetSkinIniPath(page.Skin);
-        // Only the main skin's mask shapes the window; the others are read
-        // with the rest of their screen section and left.
-        sheets.Load(ReadSkinScreen(ini, SKIN_KEY_DISABLED));
-        PageObject(page.Id)->Build(sheets, ini);
-        m_backgrounds[PageIndex(page.Id)] = std::move(sheets.Main);
-    }
     sheets.ReleaseStateSheets();
+}
+
+void CDTCfgDlg::BuildPage(unsigned page)
+{
+    const wchar_t* skin = page == PAGE_MACRO     ? SKIN_MACRO
+                          : page == PAGE_ADVANCE ? SKIN_ADVANCE
+                          : page == PAGE_COLOR   ? SKIN_COLOR
+                                                 : nullptr;
+    CPage* object = PageObject(page);
+    if (!skin || !object || object->Built())
+        return;
+    const std::wstring ini = GetSkinIniPath(skin);
+    // Only the main skin's mask shapes the window; the others are read with
+    // the rest of their screen section and left.
+    SkinSheets sheets;
+    sheets.Load(ReadSkinScreen(ini, SKIN_KEY_DISABLED));
+    object->Build(sheets, ini);
+    m_backgrounds[PageIndex(page)] = std::move(sheets.Main);
+    sheets.ReleaseStateSheets();
+    // What changed while the page was not built shows now.
+    object->Refresh();
+    object->Show(page == m_currentPage);
 }

@@ -13,9 +13,24 @@ void CDTCfgDlg::ShowPage(unsigned page)
     for (int i = 0; i < kPageCount; ++i)
         m_controls.Tabs[i].SetCheck(i == index && IsPageId(page));
     m_hoverEnabled = page == PAGE_MAIN;
+    // Each control shown or hidden would otherwise erase and repaint the
+    // window at once, a few hundred times per switch; with drawing off the
+    // whole window paints once afterwards. A window not shown yet is left
+    // alone: turning drawing back on would show it.
+    const bool drawing = IsWindowVisible(Hwnd()) != FALSE;
+    if (drawing)
+        SendMessageW(Hwnd(), WM_SETREDRAW, FALSE, 0);
+    if (IsPageId(page))
+        BuildPage(page);
     for (unsigned id : {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR})
-        PageObject(id)->Show(id == page);
-    ::InvalidateRect(Hwnd(), nullptr, TRUE);
+        if (PageObject(id)->Built())
+            PageObject(id)->Show(id == page);
+    if (drawing) {
+        SendMessageW(Hwnd(), WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    } else {
+        ::InvalidateRect(Hwnd(), nullptr, TRUE);
+    }
 }
 
 void CDTCfgDlg::InvalidateRect(const tagPIXELRECT& rc)

@@ -54,9 +54,10 @@ CPage* CDTCfgDlg::PageObject(unsigned page)
 bool CDTCfgDlg::RoutePageMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     // A page's private messages reach it whichever page is shown: the
-    // recorder's hook keeps sending while another page is up.
+    // recorder's hook keeps sending while another page is up. A page not
+    // built yet has nothing that could have sent one.
     for (unsigned id : {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR})
-        if (PageObject(id)->OnMessage(msg, wParam, lParam, result))
+        if (PageObject(id)->Built() && PageObject(id)->OnMessage(msg, wParam, lParam, result))
             return true;
     return false;
 }

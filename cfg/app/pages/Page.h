@@ -51,7 +51,9 @@ class CPage {
 public:
     virtual ~CPage() = default;
     // Makes the controls from the page's skin file (ini) and the sheets
-    // loaded from it, hidden.
+    // loaded from it. The frame builds a page when it is first shown (the
+    // key page at start), then refreshes it and shows or hides it; until
+    // then it neither refreshes, shows nor routes messages to it.
     virtual void Build(const SkinSheets& sheets, const std::wstring& ini) = 0;
     virtual bool Built() const = 0;
     virtual void Show(bool visible) = 0;

@@ -370,6 +370,7 @@ RECT MacroButtonRect(int k)
 
 tagMACROPAGEFOUND MainWindowTest::M() const
 {
+    dlg->EnsurePageBuilt(PAGE_MACRO);
     const ChildSnapshot w(Hwnd());
     auto button = [&w](int k) -> CBitmapBtn& { return w.At<CBitmapBtn>(MacroButtonRect(k)); };
     return {button(1),
@@ -404,6 +405,7 @@ tagKEYPAGEFOUND MainWindowTest::K() const
 
 tagGROUPPAGEFOUND MainWindowTest::G() const
 {
+    dlg->EnsurePageBuilt(PAGE_ADVANCE);
     const ChildSnapshot w(Hwnd());
     auto winKey = [&w](int r) { return &w.At<CBitmapBtn>(RectFromOrigin(600, 209 + 25 * r, 100, 18)); };
     return {w.At<CBitmapBtn>(RectFromOrigin(60, 320, 100, 20)), {{winKey(0), winKey(1), winKey(2)}}};
@@ -411,6 +413,7 @@ tagGROUPPAGEFOUND MainWindowTest::G() const
 
 tagLIGHTINGPAGEFOUND MainWindowTest::L() const
 {
+    dlg->EnsurePageBuilt(PAGE_COLOR);
     const ChildSnapshot w(Hwnd());
     // Stage button k (1-based): the skin lists intensity 4, 3, 2, 1, then
     // pulsation 1 to 4.

@@ -149,6 +149,88 @@ TEST_F(MainWindowTest, EnterEscapeAndTheDialogManagersOkAndCancelNeverClose)
     EXPECT_FALSE(testsupport::FileExists(ConfigPath()));
 }
 
+TEST_F(MainWindowTest, ClosingHandsItsResultToTheEndHandlerOnceThePagesHaveLetGo)
+{
+    // The program's entry ends the process in the handler; one that returns
+    // lets the window end as it always did.
+    struct {
+        const char* Name;
+        const CBitmapBtn& (*Button)(const tagMAINCONTROLS&);
+        INT_PTR Result;
+    } const ways[] = {
+        {"OK", [](const tagMAINCONTROLS& c) -> const CBitmapBtn& { return c.Ok; }, MODAL_OK},
+        {"cancel", [](const tagMAINCONTROLS& c) -> const CBitmapBtn& { return c.Cancel; }, MODAL_CANCEL},
+        {"close", [](const tagMAINCONTROLS& c) -> const CBitmapBtn& { return c.Close; }, MODAL_CANCEL},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Open();
+        Click(C().Tabs[3]);
+        ASSERT_TRUE(ColourTimerRunning(Hwnd()));
+        std::vector<INT_PTR> ends;
+        bool timerLeft = true;
+        HWND window = Hwnd();
+        dlg->SetEndHandler([&](INT_PTR result) {
+            ends.push_back(result);
+            timerLeft = ColourTimerRunning(window);
+        });
+        Click(way.Button(C()));
+        EXPECT_EQ(ends, std::vector<INT_PTR>{way.Result});
+        EXPECT_FALSE(timerLeft) << "the page's timer ends before the handler runs";
+        EXPECT_EQ(dlg->Hwnd(), nullptr) << "a handler that returns lets the window end";
+        EXPECT_FALSE(testsupport::FileExists(ConfigPath())) << "nothing differed, so nothing is written";
+        dlg.reset();
+    }
+}
+
+TEST_F(MainWindowTest, PagesAreBuiltAtTheirFirstShowAndShowWhatChangedBefore)
+{
+    tagCONFIGDATA cfg;
+    InitConfigData(cfg);
+    SanitizeConfigData(cfg, cfg);
+    tagGROUPCONFIG& g1 = cfg.Group[1];
+    g1.WinKey = 1;
+    g1.LedStage = 1;
+    g1.LEDState[1] = 2;
+    g1.FlashState[1] = 3;
+    g1.LedColor = 0x00FF00;
+    cfg.Profile = 0;
+    WriteConfigIni(cfg, ConfigPath());
+    Open();
+    EXPECT_TRUE(dlg->PageBuilt(PAGE_MAIN)) << "the page shown at start";
+    for (unsigned page : {PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR})
+        EXPECT_FALSE(dlg->PageBuilt(page)) << page;
+
+    // The driver host switches to group 1 while no other page is built.
+    cfg.Profile = 1;
+    WriteConfigIni(cfg, ConfigPath());
+    SendMessageW(Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
+    SendMessageW(Hwnd(), WM_CFG_LIGHTING_CHANGED, 0, 0);
+    ASSERT_EQ(dlg->Working().Profile, 1);
+    EXPECT_FALSE(dlg->PageBuilt(PAGE_COLOR)) << "a refresh builds nothing";
+
+    Click(C().Tabs[3]);
+    EXPECT_TRUE(dlg->PageBuilt(PAGE_COLOR));
+    EXPECT_TRUE(Visible(L().Swatches[0]));
+    EXPECT_TRUE(L().Intensity[1].GetCheck()) << "group 1's stage shows";
+    EXPECT_TRUE(L().Pulsation[2].GetCheck());
+    wchar_t green[8] = {};
+    GetWindowTextW(L().ColorEdits[1].Hwnd(), green, 8);
+    EXPECT_STREQ(green, L"255");
+    EXPECT_FALSE(dlg->PageBuilt(PAGE_ADVANCE)) << "only the page shown is built";
+
+    Click(C().Tabs[2]);
+    EXPECT_TRUE(G().WinKeys[1].GetCheck());
+    EXPECT_FALSE(G().WinKeys[0].GetCheck());
+    EXPECT_FALSE(Visible(L().Swatches[0]));
+    Click(C().Tabs[1]);
+    EXPECT_TRUE(Visible(M().EventList));
+    EXPECT_FALSE(Visible(G().Osd));
+    Click(C().Tabs[0]);
+    EXPECT_FALSE(Visible(M().EventList));
+    EXPECT_TRUE(Visible(K().Keys[5]));
+}
+
 TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage)
 {
     Open();
