@@ -271,12 +271,19 @@ LRESULT CListBoxEx::OnRButtonUp(WPARAM keys, LPARAM lParam)
     return DefaultProc(WM_RBUTTONUP, keys, lParam);
 }
 
-LRESULT CListBoxEx::OnCtlColor(HDC)
+LRESULT CListBoxEx::OnCtlColor(HDC dc)
 {
     if (!IsWindowEnabled(Hwnd()))
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_INACTIVEBORDER));
-    if (m_backgroundBrush)
+    if (m_backgroundBrush) {
+        // The platform fills the first row of an empty list that has had
+        // the focus with the DC's background colour, not with the brush: a
+        // bar of the default white over the list's own colour otherwise.
+        LOGBRUSH look = {};
+        if (GetObjectW(m_backgroundBrush.Get(), sizeof look, &look) == sizeof look && look.lbStyle == BS_SOLID)
+            SetBkColor(dc, look.lbColor);
         return reinterpret_cast<LRESULT>(m_backgroundBrush.Get());
+    }
     // Without a brush of its own the list takes the parent's default colours.
     return CWindow::WindowProc(WM_REFLECT_CTLCOLORLISTBOX, 0, 0);
 }

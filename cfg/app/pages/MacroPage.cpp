@@ -321,10 +321,7 @@ void CMacroPage::StopRecording()
     }
     WarnKeysDropped(Frame(), recorder);
     AfterReload();
-    // The list is refilled from the buffer and repainted whole, background
-    // included: an emptied list must not keep the picture of its lines.
     m_model.FillList(Editor().Lines);
-    RedrawWindow(m_eventList.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
 }
 
 LRESULT CMacroPage::OnHookKey(WPARAM wParam, LPARAM lParam)
