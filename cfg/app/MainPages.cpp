@@ -57,7 +57,8 @@ void CDTCfgDlg::OnLButtonDown(WPARAM, LPARAM lParam)
     ClientToScreen(Hwnd(), &screen);
     // Holding the button on the background drags the whole window.
     PostMessageW(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));
-    ClosePopups();
+    m_keyPage.ClosePopups();
+    m_macroPage.CloseNameList();
     if (CPage* page = PageObject(m_currentPage))
         page->OnBackgroundDown(pt);
 }

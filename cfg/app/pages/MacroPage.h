@@ -34,6 +34,9 @@ public:
     bool OnTimer(UINT_PTR id) override;
     bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void ClosePopups() override;
+    // What a press on the window's background closes: the macro-name list,
+    // never a line's pop-up.
+    void CloseNameList() { m_nameMenu.reset(); }
     std::wstring BeforeApply() override;
     bool HasUnsaved() override;
     bool Busy() const override { return m_recording; }

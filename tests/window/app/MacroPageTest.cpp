@@ -112,6 +112,11 @@ TEST_F(MacroPageTest, AStopWithAKeyHeldOffersToAddTheReleasesOrDiscard)
         EXPECT_EQ(M().Record.GetText(), L"M1");
         EXPECT_EQ(Lines(), c.lines) << c.add;
         EXPECT_EQ(MacroCount(name), c.saved) << c.add;
+        if (!c.add) {
+            // The emptied list keeps no picture of the line it had.
+            Settle();
+            EXPECT_EQ(WaitForPixel(20, 124, RGB(0, 0, 0)), RGB(0, 0, 0));
+        }
         HookKey('C', 0);
         EXPECT_EQ(Lines(), c.lines) << "no longer recording";
         // The buffer went with the list: applying writes what is shown.
@@ -179,6 +184,9 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
     PostMessageW(Hwnd(), kListRClick, 0, 137);
     testsupport::PumpPending();
     EXPECT_TRUE(PopupListOpen());
+    // A press on the page's background leaves a line's pop-up open.
+    PressBackground(500, 250);
+    EXPECT_TRUE(PopupListOpen());
 
     const struct {
         const wchar_t* typed;
@@ -211,6 +219,12 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
     PostMessageW(Hwnd(), WM_MACROEDIT_SELECT, MACROEDIT_DELETE, 1);
     testsupport::PumpPending();
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{{KeyCodeName(a), 137}, {KeyCodeName(a), 136}}));
+
+    // It closes the macro-name list.
+    Click(M().MacroName);
+    ASSERT_TRUE(PopupListOpen());
+    PressBackground(500, 250);
+    EXPECT_FALSE(PopupListOpen());
 }
 
 TEST_F(MacroPageTest, InsertClickUsesTheChosenButtonAfterTheSelectedLine)
