@@ -118,17 +118,24 @@ class Session:
     def park_mouse(self):
         self.run("xdotool", "mousemove", "1000", "760")
 
-    def capture(self, rect, path):
-        """Grabs a screen area once two grabs in a row agree (painting done)."""
+    def capture(self, rect, path, unlike=None):
+        """Grabs a screen area once two grabs in a row agree (painting done).
+        A grab equal to the picture at unlike still shows what was there
+        before the click: a page switch repaints the window once, at its
+        end, so the screen can stay unchanged for a few grabs first."""
         x, y, w, h = rect
         previous = None
+        before = None
+        if unlike and os.path.exists(unlike):
+            with open(unlike, "rb") as f:
+                before = f.read()
         with tempfile.NamedTemporaryFile(suffix=".png", delete=False) as f:
             tmp = f.name
         for _ in range(50):
             self.run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", tmp)
             with open(tmp, "rb") as f:
                 data = f.read()
-            if data == previous:
+            if data == previous and data != before:
                 break
             previous = data
             time.sleep(0.1)
@@ -214,10 +221,15 @@ def remove_demo_macro(session):
 def take_pages(s, origin, images, docs):
     """The four pages, each by its tab."""
     pages = (("main", 9, "keys"), ("macro", 10, "macros"), ("advance", 11, "profiles"), ("color", 12, "lighting"))
+    shown = None
     for name, tab, doc in pages:
         s.click_item(origin, s.item("skin_main", "BUTTONPOS", tab))
         s.park_mouse()
-        s.capture(origin, os.path.join(images, name + ".png"))
+        # A page is built at its first show, and the first text in a font
+        # paints late under Wine: the screen may rest a while in between.
+        time.sleep(1.5)
+        s.capture(origin, os.path.join(images, name + ".png"), unlike=shown)
+        shown = os.path.join(images, name + ".png")
         shutil.copy(os.path.join(images, name + ".png"), os.path.join(docs, doc + ".png"))
     s.click_item(origin, s.item("skin_main", "BUTTONPOS", 9))
 
@@ -337,6 +349,9 @@ def new_macro(s, origin, images=None):
     before = s.windows()
     s.click_item(origin, s.item("skin_macro", "BUTTONPOS", 7))
     rect = s.geometry(s.new_window(before))
+    # The dialog gives its field the focus a moment after it opens: keys
+    # typed before that are lost.
+    time.sleep(0.5)
     s.run("xdotool", "type", "--delay", "50", DEMO_MACRO)
     if images:
         s.park_mouse()
