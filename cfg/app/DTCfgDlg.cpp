@@ -132,13 +132,7 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         DropQueued(msg);
         return OnLightingChanged();
     case WM_DESTROY:
-        KillTimer(Hwnd(), TIMER_HOVER);
-        m_keyPage.OnDestroy();
-        m_macroPage.OnDestroy();
-        m_groupPage.OnDestroy();
-        m_lightingPage.OnDestroy();
-        for (UniqueGpBitmap& background : m_backgrounds)
-            background.reset();
+        ReleasePages();
         break;
     default:
         break;
