@@ -152,6 +152,21 @@ new_window() {
     done
     return 1
 }
+# On the macro page of the main window $1, makes a macro named $2 through
+# the new-macro dialog; its file appears in the data folder.
+new_macro() {
+    local before dlg
+    click "$1" 195 72
+    before=$(windows)
+    click "$1" 105 189
+    dlg=$(new_window "$before") || fail "no new-macro dialog"
+    click "$dlg" 190 103 # the name field
+    xdotool type --delay 30 "$2"
+    xdotool key Return
+    wait_until test -f "$data/Macros/$2.ini" || fail "the new macro's file was not created"
+    gone "$dlg" || fail "the new-macro dialog stayed open"
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+}
 # Waits until the window is gone.
 gone() { wait_until sh -c "! xdotool getwindowname $1 >/dev/null 2>&1 || ! xdotool search --onlyvisible --classname strixoncfg.exe | grep -qx $1"; }
 

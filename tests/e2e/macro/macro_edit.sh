@@ -54,16 +54,7 @@ line_command() {
 }
 
 # 1. Macro page, new macro named E2EEdit.
-click "$wid" 195 72
-before=$(windows)
-click "$wid" 105 189
-dlg=$(new_window "$before") || fail "no new-macro dialog"
-click "$dlg" 190 103
-xdotool type --delay 30 E2EEdit
-xdotool key Return
-wait_until test -f "$macro" || fail "the new macro's file was not created"
-gone "$dlg" || fail "the new-macro dialog stayed open"
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
+new_macro "$wid" E2EEdit
 
 # 2. Record B, C, then A held down at the stop; the question's OK adds the
 # release and saves.

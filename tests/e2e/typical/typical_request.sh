@@ -12,16 +12,7 @@ start_simulator
 start_program
 
 # 1. Macro page, new macro named E2EMacro.
-click "$wid" 195 72
-before=$(windows)
-click "$wid" 105 189
-dlg=$(new_window "$before") || fail "no new-macro dialog"
-click "$dlg" 190 103 # the name field
-xdotool type --delay 30 E2EMacro
-xdotool key Return
-wait_until test -f "$data/Macros/E2EMacro.ini" || fail "the new macro's file was not created"
-gone "$dlg" || fail "the new-macro dialog stayed open"
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
+new_macro "$wid" E2EMacro
 
 # 2. Record: A and B typed, then record again stops and saves.
 click "$wid" 174 264
