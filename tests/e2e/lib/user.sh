@@ -167,6 +167,28 @@ new_macro() {
     gone "$dlg" || fail "the new-macro dialog stayed open"
     xdotool windowfocus --sync "$1" 2>/dev/null || true
 }
+# On the key page of the main window $1, gives programmable key 3 the only
+# macro there is: its function label, the menu's macro item, the macro
+# selection's drop-down and OK.
+give_key3_the_macro() {
+    local before sel list
+    click "$1" 77 72
+    before=$(windows)
+    click "$1" 759 413
+    # The menu opens under the label (client 644, 428); the macro item is
+    # the fourth of six rows on its 230 x 156 picture.
+    new_window "$before" >/dev/null || fail "no key-function menu"
+    before=$(windows)
+    click "$1" 759 519
+    sel=$(new_window "$before") || fail "no macro selection dialog"
+    before=$(windows)
+    click "$sel" 200 97 # the macro drop-down
+    list=$(new_window "$before") || fail "no macro drop-down"
+    click "$sel" 72 124 # its first row: the only macro
+    gone "$list" || fail "the drop-down stayed open"
+    click "$sel" 230 224 # OK
+    gone "$sel" || fail "the macro selection dialog stayed open"
+}
 # Waits until the window is gone.
 gone() { wait_until sh -c "! xdotool getwindowname $1 >/dev/null 2>&1 || ! xdotool search --onlyvisible --classname strixoncfg.exe | grep -qx $1"; }
 

@@ -119,20 +119,7 @@ delays=$(events | grep '/FF$' | sort -u | tr '\n' ' ')
 
 # 7. Programmable key 3 plays the macro (key page, its function menu, the
 # macro selection dialog), and apply gives it to the driver host.
-click "$wid" 77 72
-before=$(windows)
-click "$wid" 759 413
-new_window "$before" >/dev/null || fail "no key-function menu"
-before=$(windows)
-click "$wid" 759 519
-sel=$(new_window "$before") || fail "no macro selection dialog"
-before=$(windows)
-click "$sel" 200 97
-list=$(new_window "$before") || fail "no macro drop-down"
-click "$sel" 72 124
-gone "$list" || fail "the drop-down stayed open"
-click "$sel" 230 224
-gone "$sel" || fail "the macro selection dialog stayed open"
+give_key3_the_macro "$wid"
 posts=$(grep -c '^CFG_CHANGED' "$work/sim.log")
 click "$wid" 836 548
 changed() { [ "$(grep -c '^CFG_CHANGED' "$work/sim.log")" -gt "$posts" ]; }

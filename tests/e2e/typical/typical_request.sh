@@ -37,22 +37,7 @@ b=$(echo "$keys" | awk '{print $3}' | cut -d/ -f2)
 [ "$a" != "$b" ] || fail "A and B recorded as one key"
 
 # 3. Key page, function label of programmable key 3, the macro item.
-click "$wid" 77 72
-before=$(windows)
-click "$wid" 759 413
-# The menu opens under the label (client 644, 428); the macro item is the
-# fourth of six rows on its 230 x 156 picture.
-new_window "$before" >/dev/null || fail "no key-function menu"
-before=$(windows)
-click "$wid" 759 519
-sel=$(new_window "$before") || fail "no macro selection dialog"
-before=$(windows)
-click "$sel" 200 97 # the macro drop-down
-list=$(new_window "$before") || fail "no macro drop-down"
-click "$sel" 72 124 # its first row: the only macro
-gone "$list" || fail "the drop-down stayed open"
-click "$sel" 230 224 # OK
-gone "$sel" || fail "the macro selection dialog stayed open"
+give_key3_the_macro "$wid"
 
 # 4. Apply.
 click "$wid" 836 548
