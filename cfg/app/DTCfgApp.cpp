@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <utility>
-
 #include "AppConstants.h"
 #include "DTCfgDlg.h"
 #include "GdiHandles.h"
@@ -20,17 +18,13 @@ int CDTCfgApp::Run()
     }
     INITCOMMONCONTROLSEX icc = {sizeof icc, 0xFF};
     InitCommonControlsEx(&icc);
-    Gdiplus::GdiplusStartupInput input;
-    ULONG_PTR gdiplus = 0;
-    if (Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok)
-        gdiplus = 0;
+    GdiplusSession gdiplus;
     // What must happen at the end, whichever way it comes; nothing is
     // written.
     auto finish = [&] {
         if (mutex)
             ReleaseMutex(mutex.Get());
-        if (gdiplus)
-            Gdiplus::GdiplusShutdown(std::exchange(gdiplus, 0));
+        gdiplus.Shutdown();
     };
     {
         CDTCfgDlg dialog;

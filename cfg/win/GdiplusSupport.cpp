@@ -1,5 +1,7 @@
 #include "GdiplusSupport.h"
 
+#include <utility>
+
 GdiplusSession::GdiplusSession()
 {
     Gdiplus::GdiplusStartupInput input;
@@ -9,6 +11,11 @@ GdiplusSession::GdiplusSession()
 
 GdiplusSession::~GdiplusSession()
 {
+    Shutdown();
+}
+
+void GdiplusSession::Shutdown()
+{
     if (m_token)
-        Gdiplus::GdiplusShutdown(m_token);
+        Gdiplus::GdiplusShutdown(std::exchange(m_token, 0));
 }

@@ -90,6 +90,9 @@ public:
     GdiplusSession(const GdiplusSession&) = delete;
     GdiplusSession& operator=(const GdiplusSession&) = delete;
     bool Started() const { return m_token != 0; }
+    // Ends the session before the object goes, for a program that ends its
+    // process without unwinding; a second call does nothing.
+    void Shutdown();
 
 private:
     ULONG_PTR m_token = 0;
