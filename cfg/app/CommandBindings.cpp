@@ -2,40 +2,47 @@
 // controls exist. A click reaches its command through its sender's handle.
 #include "DTCfgDlg.h"
 
-void CDTCfgDlg::Bind(const CWindow& control, std::function<void()> command)
+void CFrameCommands::Bind(const CWindow& control, std::function<void()> command)
 {
     if (control.Hwnd())
         m_commands[control.Hwnd()] = std::move(command);
 }
 
-void CDTCfgDlg::BindCommands()
+bool CFrameCommands::Run(HWND sender)
 {
-    tagMAINCONTROLS& c = m_controls;
+    const auto command = sender ? m_commands.find(sender) : m_commands.end();
+    if (command == m_commands.end())
+        return false;
+    // The command may end the window; the binding is copied first.
+    const std::function<void()> run = command->second;
+    run();
+    return true;
+}
+
+void CFrameCommands::BindFrame(const tagMAINCONTROLS& c)
+{
     Bind(c.Ok, [this] {
         ApplyConfig();
         // A failed save keeps the window, and every edit, open.
-        if (!m_feedback.ApplyFailed)
-            CloseWith(MODAL_OK);
+        if (!m_feedback.ApplyFailed())
+            m_actions.CloseWith(MODAL_OK);
     });
-    Bind(c.Cancel, [this] { CloseWith(MODAL_CANCEL); });
-    Bind(c.Close, [this] { CloseWith(MODAL_CANCEL); });
-    Bind(c.Apply, [this] { OnApply(); });
-    for (int i = 0; i < kGroupCount; ++i) {
-        Bind(c.GroupButtons[i], [this, i] { OnGroupButton(i); });
-    }
+    Bind(c.Cancel, [this] { m_actions.CloseWith(MODAL_CANCEL); });
+    Bind(c.Close, [this] { m_actions.CloseWith(MODAL_CANCEL); });
+    Bind(c.Apply, [this] { Apply(); });
+    for (int i = 0; i < kGroupCount; ++i)
+        Bind(c.GroupButtons[i], [this, i] { Group(i); });
     for (int i = 0; i < kPageCount; ++i)
-        Bind(c.Tabs[i], [this, i] { OnTab(i); });
+        Bind(c.Tabs[i], [this, i] { m_actions.ShowTab(i); });
     Bind(c.Import, [this] { ImportProfile(); });
     Bind(c.Export, [this] { ExportProfile(); });
-    Bind(c.RestoreDefaults, [this] { OnRestoreDefaults(); });
-    Bind(c.Help, [this] { OnHelp(); });
-    Bind(c.Minimise, [this] { ShowWindow(Hwnd(), SW_MINIMIZE); });
+    Bind(c.RestoreDefaults, [this] { RestoreDefaults(); });
+    Bind(c.Help, [this] { Help(); });
+    Bind(c.Minimise, [this] { ShowWindow(m_frame.Hwnd(), SW_MINIMIZE); });
 }
 
-void CDTCfgDlg::OnGroupButton(int group)
+void CFrameCommands::Group(int group)
 {
-    SelectGroupButton(group);
-    RefreshControls();
-    if (m_currentPage == PAGE_ADVANCE)
-        InvalidateRect(GroupRowsArea());
+    m_actions.SelectGroup(group);
+    m_pages.RepaintGroupRows();
 }

@@ -27,7 +27,8 @@ int CDTCfgApp::Run()
         gdiplus.Shutdown();
     };
     {
-        CDTCfgDlg dialog;
+        EditModel model;
+        CDTCfgDlg dialog(model);
         // Closing ends the process from the window: the exit frees the
         // window's few hundred controls and their images at once, which
         // destroying them one by one first would take half a second. The

@@ -14,13 +14,22 @@
 #include "SkinFiles.h"
 #include "SkinImages.h"
 
-CDTCfgDlg::CDTCfgDlg(tagSTARTUPFOLDERS folders, IDriverHostLink* host)
-    : CDialogBase(IDD_MAIN), m_folders(std::move(folders)), m_host(host)
+namespace {
+
+// The driver host link given, or the real one, made into own.
+IDriverHostLink& LinkOrOwn(IDriverHostLink* given, std::unique_ptr<IDriverHostLink>& own)
 {
-    if (!m_host) {
-        m_ownHost = std::make_unique<CWindowDriverHostLink>();
-        m_host = m_ownHost.get();
-    }
+    if (given)
+        return *given;
+    own = std::make_unique<CWindowDriverHostLink>();
+    return *own;
+}
+
+} // namespace
+
+CDTCfgDlg::CDTCfgDlg(EditModel& model, tagSTARTUPFOLDERS folders, IDriverHostLink* host)
+    : CDialogBase(IDD_MAIN), m_folders(std::move(folders)), m_host(LinkOrOwn(host, m_ownHost)), m_model(model)
+{
     m_icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
 
@@ -29,11 +38,6 @@ CDTCfgDlg::~CDTCfgDlg()
     // Controls go before the window (member order), then the dialog itself.
     if (Hwnd())
         DestroyWindow();
-}
-
-std::wstring CDTCfgDlg::GetMainSkinText(int n)
-{
-    return ReadIniString(GetSkinIniPath(SKIN_MAIN), SKIN_SECTION_MAIN_STRING, std::to_wstring(n).c_str(), L"");
 }
 
 int CDTCfgDlg::OnCreate()
@@ -47,8 +51,8 @@ int CDTCfgDlg::OnCreate()
         SetProgramFolder(m_folders.ProgramFolder);
     }
     BuildMainWindow();
-    BindCommands();
-    NameFrameControls();
+    m_commands.BindFrame(m_controls);
+    CFrameKeyboard::NameControls(m_controls);
     UniqueRegion region = CreateRegionFromMask(m_mask.Get());
     // The window owns the region only once it has taken it; a refused region
     // is deleted with its owner here.
@@ -85,7 +89,7 @@ bool CDTCfgDlg::PreTranslateMessage(MSG* msg)
 {
     // Swallowed for every child too, so no control can turn them into the
     // dialog manager's OK or cancel.
-    if ((msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) && OnFrameKey(*msg))
+    if ((msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) && m_keyboard.OnKey(*msg))
         return true;
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN))
         return true;
@@ -98,11 +102,13 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     struct AfterMessage {
         CDTCfgDlg& Dlg;
         UINT Msg;
-        ~AfterMessage() { Dlg.UpdateFeedback(Msg); }
+        ~AfterMessage() { Dlg.m_feedback.Update(Msg); }
     } after{*this, msg};
     LRESULT pageResult = 0;
-    if (RoutePageMessage(msg, wParam, lParam, &pageResult))
+    if (m_pages.Route(msg, wParam, lParam, &pageResult))
         return pageResult;
+    if (m_driverHost.OnMessage(msg))
+        return 0;
     switch (msg) {
     case WM_PAINT:
         OnPaint();
@@ -110,10 +116,8 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return TRUE;
     case WM_LBUTTONDOWN:
-        OnLButtonDown(wParam, lParam);
-        break;
     case WM_LBUTTONDBLCLK:
-        OnLButtonDblClk(lParam);
+        OnBackgroundButton(msg, wParam, lParam);
         break;
     case WM_TIMER:
         OnTimer(wParam);
@@ -125,12 +129,6 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<LRESULT>(m_icon);
-    case WM_CFG_PROFILE_CHANGED:
-        DropQueued(msg);
-        return OnProfileChanged();
-    case WM_CFG_LIGHTING_CHANGED:
-        DropQueued(msg);
-        return OnLightingChanged();
     case WM_DESTROY:
         ReleasePages();
         break;
@@ -143,12 +141,7 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 void CDTCfgDlg::ReleasePages()
 {
     KillTimer(Hwnd(), TIMER_HOVER);
-    m_keyPage.OnDestroy();
-    m_macroPage.OnDestroy();
-    m_groupPage.OnDestroy();
-    m_lightingPage.OnDestroy();
-    for (UniqueGpBitmap& background : m_backgrounds)
-        background.reset();
+    m_pages.Release();
 }
 
 void CDTCfgDlg::EndWith(INT_PTR result)
@@ -160,20 +153,23 @@ void CDTCfgDlg::EndWith(INT_PTR result)
     EndDialog(result);
 }
 
-int CDTCfgDlg::ApplyConfig()
+bool CDTCfgDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    const tagAPPLYRESULT result = ApplyConfigChecked(m_model.Working(), m_model.Saved(), *m_host, ConfigIniPath());
-    ShowApplyStatus(result);
-    m_feedback.ApplyFailed = result.Failed;
-    return result.Flags;
+    // What a control reports of the window's own writes into it is no
+    // command: it neither closes the pop-ups nor runs anything.
+    if (m_pageHost.WritingControls())
+        return true;
+    // Every command first closes the pop-ups of every page.
+    m_pages.ClosePopups();
+    if (m_commands.Run(reinterpret_cast<HWND>(lParam)))
+        return true;
+    return CDialogBase::OnCommand(wParam, lParam);
 }
 
-void CDTCfgDlg::DropQueued(UINT msg)
+void CDTCfgDlg::CloseWith(INT_PTR result)
 {
-    // The handlers reload the record from the file, so one run after the
-    // last message of a burst shows all of them; running once per message
-    // would keep the user waiting behind every one.
-    MSG queued;
-    while (PeekMessageW(&queued, Hwnd(), msg, msg, PM_NOREMOVE))
-        PeekMessageW(&queued, Hwnd(), msg, msg, PM_REMOVE);
+    // OK has just applied; anything else drops what is not applied.
+    if (result != MODAL_OK && !m_feedback.ConfirmDiscard())
+        return;
+    EndWith(result);
 }

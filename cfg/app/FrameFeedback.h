@@ -1,25 +1,62 @@
 #pragma once
-// What the main window remembers to show what is not yet saved and what the
-// last action did.
-#include <cstdint>
+// What the main window shows of edits that are not saved yet and of what the
+// last action did: Apply's state, the marks on the tabs and group buttons, the
+// status line, and the question before unapplied edits are dropped.
+#include <windows.h>
+
 #include <string>
 
+#include "ConfigApply.h"
 #include "ConfigData.h"
 
-struct tagFRAMEFEEDBACK {
+class CPage;
+class CWindow;
+class EditModel;
+struct tagMAINCONTROLS;
+
+class CFrameFeedback {
+public:
+    // frame is the main window; macroPage holds the one edit kept outside
+    // the record (the macro being written).
+    CFrameFeedback(const CWindow& frame, EditModel& model, tagMAINCONTROLS& controls, CPage& macroPage)
+        : m_frame(frame), m_model(model), m_controls(controls), m_macroPage(macroPage)
+    {
+    }
+
+    // After each message: Apply's state, the unapplied marks, and the status
+    // line cleared by an edit.
+    void Update(UINT msg);
+    bool HasUnapplied();
+    // Asks before unapplied edits are dropped; true when the window may close.
+    bool ConfirmDiscard();
+    void ShowStatus(const std::wstring& text);
+    // Shows what an apply did and remembers whether it failed.
+    void ShowApplyStatus(const tagAPPLYRESULT& result);
+    // The last apply could not write config.ini: OK keeps the window open.
+    bool ApplyFailed() const { return m_applyFailed; }
+
+private:
+    // The marks on the tabs and group buttons of the pages and groups that
+    // hold an unapplied edit.
+    void ShowMarks();
+
+    const CWindow& m_frame;
+    EditModel& m_model;
+    tagMAINCONTROLS& m_controls;
+    CPage& m_macroPage;
+
     // The working copy as last seen: a difference is an edit, which clears
     // the status line.
-    tagCONFIGDATA SeenWorking = {};
-    tagCONFIGDATA SeenSaved = {};
-    bool Started = false;
+    tagCONFIGDATA m_seenWorking = {};
+    tagCONFIGDATA m_seenSaved = {};
+    bool m_started = false;
     // The macro page held an unsaved edit at the last look.
-    bool MacroDirty = false;
+    bool m_macroDirty = false;
     // What Apply, the tabs and the group buttons show now, to change them
     // only when that changes.
-    int ApplyShown = -1;
-    unsigned MarkedPages = ~0u;
-    unsigned MarkedGroups = ~0u;
-    bool Closing = false;
-    // The last apply could not write config.ini: OK keeps the window open.
-    bool ApplyFailed = false;
+    int m_applyShown = -1;
+    unsigned m_markedPages = ~0u;
+    unsigned m_markedGroups = ~0u;
+    bool m_closing = false;
+    bool m_applyFailed = false;
 };

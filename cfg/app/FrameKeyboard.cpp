@@ -1,6 +1,6 @@
-// The main window from the keyboard: shortcuts for pages, profiles, help and
-// apply, Tab through the controls in reading order, Escape for pop-ups.
-// Enter and Escape never close the window.
+// The main window from the keyboard.
+#include "FrameKeyboard.h"
+
 #include "DTCfgDlg.h"
 
 #include <vector>
@@ -18,11 +18,11 @@ bool IsClass(HWND hwnd, const wchar_t* name)
 
 } // namespace
 
-bool CDTCfgDlg::OnFrameKey(const MSG& msg)
+bool CFrameKeyboard::OnKey(const MSG& msg)
 {
     // Keys meant for a dialog of another window, or for a window that is not
     // this one's at all, are left alone.
-    if (!msg.hwnd || GetAncestor(msg.hwnd, GA_ROOTOWNER) != Hwnd())
+    if (!msg.hwnd || GetAncestor(msg.hwnd, GA_ROOTOWNER) != m_frame.Hwnd())
         return false;
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
@@ -33,7 +33,7 @@ bool CDTCfgDlg::OnFrameKey(const MSG& msg)
     case FrameKey::Activate: // the focused control's own
         return false;
     case FrameKey::Escape:
-        ClosePopups();
+        m_pages.ClosePopups();
         return true;
     case FrameKey::Swallow:
         return true;
@@ -41,27 +41,27 @@ bool CDTCfgDlg::OnFrameKey(const MSG& msg)
         break;
     }
     // While a macro is recorded every key belongs to the macro.
-    if (m_macroPage.Busy())
+    if (m_pages.Busy())
         return true;
     switch (key) {
     case FrameKey::NextPage:
     case FrameKey::PrevPage:
-        ClosePopups();
-        OnTab(StepPage(PageIndex(m_currentPage), key == FrameKey::PrevPage));
+        m_pages.ClosePopups();
+        m_actions.ShowTab(StepPage(PageIndex(m_pages.Current()), key == FrameKey::PrevPage));
         break;
     case FrameKey::Profile1:
     case FrameKey::Profile2:
     case FrameKey::Profile3:
-        ClosePopups();
-        OnGroupButton(static_cast<int>(key) - static_cast<int>(FrameKey::Profile1));
+        m_pages.ClosePopups();
+        m_commands.Group(static_cast<int>(key) - static_cast<int>(FrameKey::Profile1));
         break;
     case FrameKey::Help:
-        ClosePopups();
-        OnHelp();
+        m_pages.ClosePopups();
+        m_commands.Help();
         break;
     case FrameKey::Apply:
-        ClosePopups();
-        OnApply();
+        m_pages.ClosePopups();
+        m_commands.Apply();
         break;
     case FrameKey::FocusNext:
     case FrameKey::FocusPrev:
@@ -71,26 +71,27 @@ bool CDTCfgDlg::OnFrameKey(const MSG& msg)
         break;
     }
     // The key came through the message filter, not the window procedure.
-    UpdateFeedback(WM_KEYDOWN);
+    m_feedback.Update(WM_KEYDOWN);
     return true;
 }
 
-void CDTCfgDlg::MoveFocus(bool backwards)
+void CFrameKeyboard::MoveFocus(bool backwards)
 {
+    const HWND frame = m_frame.Hwnd();
     // The controls Tab stops at: every visible, enabled control of the page
     // shown and of the frame that does something (a bound command, an edit
     // box, a list); labels and pictures are passed by. Found from the child
     // windows themselves, so it holds however the pages are built.
     std::vector<HWND> controls;
     std::vector<tagPIXELRECT> rects;
-    for (HWND child = GetWindow(Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child) || !IsWindowEnabled(child))
             continue;
-        if (!m_commands.count(child) && !IsClass(child, L"Edit") && !IsClass(child, L"ListBox"))
+        if (!m_commands.IsBound(child) && !IsClass(child, L"Edit") && !IsClass(child, L"ListBox"))
             continue;
         RECT rc;
         GetWindowRect(child, &rc);
-        MapWindowPoints(nullptr, Hwnd(), reinterpret_cast<POINT*>(&rc), 2);
+        MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&rc), 2);
         if (rc.right <= rc.left || rc.bottom <= rc.top)
             continue;
         controls.push_back(child);
@@ -98,7 +99,7 @@ void CDTCfgDlg::MoveFocus(bool backwards)
     }
     const std::vector<size_t> order = ReadingOrder(rects);
     HWND focus = GetFocus();
-    while (focus && GetParent(focus) != Hwnd() && focus != Hwnd())
+    while (focus && GetParent(focus) != frame && focus != frame)
         focus = GetParent(focus);
     int current = -1;
     for (size_t i = 0; i < order.size(); ++i)
@@ -109,18 +110,18 @@ void CDTCfgDlg::MoveFocus(bool backwards)
         return;
     HWND target = controls[order[next]];
     // Focus given by the keyboard is shown.
-    SendMessageW(Hwnd(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SendMessageW(frame, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     SetFocus(target);
     if (IsClass(target, L"Edit"))
         SendMessageW(target, EM_SETSEL, 0, -1);
 }
 
-void CDTCfgDlg::NameFrameControls()
+void CFrameKeyboard::NameControls(tagMAINCONTROLS& controls)
 {
     // The frame's picture buttons carry no caption; assistive tools read
     // these names instead. The captioned ones are named by their captions.
-    m_controls.Help.SetAccessibleName(L"Help");
-    m_controls.Minimise.SetAccessibleName(L"Minimise");
-    m_controls.Close.SetAccessibleName(L"Close");
-    m_controls.StatusLine.SetAccessibleName(L"");
+    controls.Help.SetAccessibleName(L"Help");
+    controls.Minimise.SetAccessibleName(L"Minimise");
+    controls.Close.SetAccessibleName(L"Close");
+    controls.StatusLine.SetAccessibleName(L"");
 }

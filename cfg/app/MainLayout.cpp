@@ -10,11 +10,12 @@
 #include "SkinImages.h"
 #include "SkinLoad.h"
 
+namespace {
+
 // The skinned button a row stands for, or null for the controls made
 // otherwise.
-CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
+CBitmapBtn* ButtonOf(tagMAINCONTROLS& c, MainItem item, int i)
 {
-    tagMAINCONTROLS& c = m_controls;
     // clang-format off
     switch (item) {
     case MainItem::Ok: return &c.Ok;
@@ -47,13 +48,7 @@ CBitmapBtn* CDTCfgDlg::ButtonOf(MainItem item, int i)
     return nullptr;
 }
 
-void CDTCfgDlg::BuildItems(const tagMAINSKINITEM* rows, size_t count, const SkinSheets& sheets, const std::wstring& ini)
-{
-    ForEachRowItem(rows, count, ini, [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
-        if (CBitmapBtn* button = ButtonOf(row.Item, i))
-            MakeRowButton(*button, Hwnd(), item, sheets, row.Look);
-    });
-}
+} // namespace
 
 void CDTCfgDlg::BuildMainWindow()
 {
@@ -68,30 +63,11 @@ void CDTCfgDlg::BuildMainWindow()
     // key page's, the page shown at start. The other pages are built when
     // they are first shown: their hundred-odd controls cost a user who never
     // opens them nothing.
-    BuildItems(kMainSkinItems, std::size(kMainSkinItems), sheets, mainIni);
-    m_keyPage.Build(sheets, mainIni);
-    m_backgrounds[PageIndex(PAGE_MAIN)] = std::move(sheets.Main);
+    ForEachRowItem(kMainSkinItems, std::size(kMainSkinItems), mainIni,
+                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
+                       if (CBitmapBtn* button = ButtonOf(m_controls, row.Item, i))
+                           MakeRowButton(*button, Hwnd(), item, sheets, row.Look);
+                   });
+    m_pages.BuildKeyPage(sheets, mainIni);
     sheets.ReleaseStateSheets();
-}
-
-void CDTCfgDlg::BuildPage(unsigned page)
-{
-    const wchar_t* skin = page == PAGE_MACRO     ? SKIN_MACRO
-                          : page == PAGE_ADVANCE ? SKIN_ADVANCE
-                          : page == PAGE_COLOR   ? SKIN_COLOR
-                                                 : nullptr;
-    CPage* object = PageObject(page);
-    if (!skin || !object || object->Built())
-        return;
-    const std::wstring ini = GetSkinIniPath(skin);
-    // Only the main skin's mask shapes the window; the others are read with
-    // the rest of their screen section and left.
-    SkinSheets sheets;
-    sheets.Load(ReadSkinScreen(ini, SKIN_KEY_DISABLED));
-    object->Build(sheets, ini);
-    m_backgrounds[PageIndex(page)] = std::move(sheets.Main);
-    sheets.ReleaseStateSheets();
-    // What changed while the page was not built shows now.
-    object->Refresh();
-    object->Show(page == m_currentPage);
 }

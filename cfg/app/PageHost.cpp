@@ -1,26 +1,53 @@
-// What the frame gives its pages, and the routing to them.
+// What the frame gives its pages.
+#include "PageHost.h"
+
 #include "DTCfgDlg.h"
+#include "IniAccess.h"
+#include "SkinConstants.h"
+#include "SkinFiles.h"
 
-#include "SkinLoad.h"
-
-void CDTCfgDlg::Invalidate(const RECT* rc)
+std::wstring ReadMainSkinText(int n)
 {
-    ::InvalidateRect(Hwnd(), rc, TRUE);
+    return ReadIniString(GetSkinIniPath(SKIN_MAIN), SKIN_SECTION_MAIN_STRING, std::to_wstring(n).c_str(), L"");
 }
 
-void CDTCfgDlg::EnableFrameCommands(bool enable)
+HWND CPageHost::FrameWindow() const
+{
+    return m_frame.Hwnd();
+}
+
+void CPageHost::Bind(const CWindow& control, std::function<void()> command)
+{
+    m_commands.Bind(control, std::move(command));
+}
+
+void CPageHost::Invalidate(const RECT* rc)
+{
+    ::InvalidateRect(m_frame.Hwnd(), rc, TRUE);
+}
+
+void CPageHost::SetHoverEnabled(bool enabled)
+{
+    m_pages.SetHoverEnabled(enabled);
+}
+
+void CPageHost::OnEdited()
+{
+    m_feedback.Update(WM_NULL);
+}
+
+void CPageHost::SelectGroup(int group)
+{
+    m_actions.SelectGroup(group);
+}
+
+void CPageHost::EnableFrameCommands(bool enable)
 {
     for (CBitmapBtn* b : {&m_controls.Ok, &m_controls.Apply})
         EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
 }
 
-void CDTCfgDlg::SelectGroup(int group)
-{
-    SelectGroupButton(group);
-    RefreshControls();
-}
-
-void CDTCfgDlg::WriteControlText(HWND control, const std::wstring& text)
+void CPageHost::WriteControlText(HWND control, const std::wstring& text)
 {
     const bool was = m_writingControls;
     m_writingControls = true;
@@ -28,36 +55,12 @@ void CDTCfgDlg::WriteControlText(HWND control, const std::wstring& text)
     m_writingControls = was;
 }
 
-COLORREF CDTCfgDlg::BackgroundPixel(POINT pt)
+void CPageHost::CloseAllPopups()
 {
-    RECT client;
-    GetClientRect(Hwnd(), &client);
-    return SkinBackgroundPixel(m_backgrounds[PageIndex(m_currentPage)].get(), client, pt);
+    m_pages.ClosePopups();
 }
 
-CPage* CDTCfgDlg::PageObject(unsigned page)
+COLORREF CPageHost::BackgroundPixel(POINT pt)
 {
-    switch (page) {
-    case PAGE_MAIN:
-        return &m_keyPage;
-    case PAGE_MACRO:
-        return &m_macroPage;
-    case PAGE_ADVANCE:
-        return &m_groupPage;
-    case PAGE_COLOR:
-        return &m_lightingPage;
-    default:
-        return nullptr;
-    }
-}
-
-bool CDTCfgDlg::RoutePageMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    // A page's private messages reach it whichever page is shown: the
-    // recorder's hook keeps sending while another page is up. A page not
-    // built yet has nothing that could have sent one.
-    for (unsigned id : {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR})
-        if (PageObject(id)->Built() && PageObject(id)->OnMessage(msg, wParam, lParam, result))
-            return true;
-    return false;
+    return m_pages.BackgroundPixel(pt);
 }

@@ -33,26 +33,26 @@ std::wstring RunProfileDialog(HWND owner, bool save, const std::wstring& propose
 
 } // namespace
 
-void CDTCfgDlg::ExportProfile()
+void CFrameCommands::ExportProfile()
 {
     const std::wstring profile = CurrentProfileName();
-    const std::wstring path = RunProfileDialog(Hwnd(), true, ProposedProfileFileName(profile));
+    const std::wstring path = RunProfileDialog(m_frame.Hwnd(), true, ProposedProfileFileName(profile));
     if (path.empty())
         return;
     std::wstring error;
-    const bool written = WriteProfileFile(path, Group(), &error);
-    ShowStatus(ExportStatusText(written, path, error, profile));
+    const bool written = WriteProfileFile(path, m_model.Group(), &error);
+    m_feedback.ShowStatus(ExportStatusText(written, path, error, profile));
 }
 
-void CDTCfgDlg::ImportProfile()
+void CFrameCommands::ImportProfile()
 {
     // Owned by the main window as export is, so the window cannot be edited
     // while the dialog is open.
-    const std::wstring path = RunProfileDialog(Hwnd(), false, std::wstring());
+    const std::wstring path = RunProfileDialog(m_frame.Hwnd(), false, std::wstring());
     if (path.empty())
         return;
-    ReadProfileFile(path, m_model.GroupIndex(), Group());
-    RefreshControls();
-    ::InvalidateRect(Hwnd(), nullptr, TRUE);
-    ShowStatus(ImportStatusText(path, CurrentProfileName()));
+    ReadProfileFile(path, m_model.GroupIndex(), m_model.Group());
+    m_actions.RefreshControls();
+    ::InvalidateRect(m_frame.Hwnd(), nullptr, TRUE);
+    m_feedback.ShowStatus(ImportStatusText(path, CurrentProfileName()));
 }

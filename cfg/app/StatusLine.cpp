@@ -1,13 +1,10 @@
 // The status line of the main window: what the last apply, export or import
 // did, in words, until the next edit.
 #include "DTCfgDlg.h"
-
 #include "FeedbackText.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "WarningDlg.h"
+#include "FrameFeedback.h"
 
-void CDTCfgDlg::ShowStatus(const std::wstring& text)
+void CFrameFeedback::ShowStatus(const std::wstring& text)
 {
     CBitmapBtn& line = m_controls.StatusLine;
     if (line.GetText() != text) {
@@ -16,21 +13,11 @@ void CDTCfgDlg::ShowStatus(const std::wstring& text)
     }
     // What the status answers is already in the record; only a later edit
     // clears it.
-    m_feedback.SeenWorking = m_model.Working();
+    m_seenWorking = m_model.Working();
 }
 
-void CDTCfgDlg::ShowApplyStatus(const tagAPPLYRESULT& result)
+void CFrameFeedback::ShowApplyStatus(const tagAPPLYRESULT& result)
 {
     ShowStatus(ApplyStatusText(result.Flags, result.Failed, result.HostFound, result.Error));
-}
-
-std::wstring CDTCfgDlg::CurrentProfileName() const
-{
-    return ProfileName(GetMainSkinText(kProfileWordText), m_model.GroupIndex());
-}
-
-void CDTCfgDlg::WarnHelpMissing(const std::wstring& path)
-{
-    CWarningDlg warning(Hwnd(), HelpMissingText(path), FALSE);
-    warning.DoModal();
+    m_applyFailed = result.Failed;
 }

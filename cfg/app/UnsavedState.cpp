@@ -2,10 +2,11 @@
 // only while something differs from config.ini (or the macro shown differs
 // from its file), a mark on each page tab and group button that holds such an
 // edit, and the question before edits are dropped at closing.
-#include "DTCfgDlg.h"
+#include "FrameFeedback.h"
 
 #include <cstring>
 
+#include "DTCfgDlg.h"
 #include "FeedbackText.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
@@ -60,46 +61,50 @@ void MarkButton(CBitmapBtn& button, const std::wstring& caption, const tagBUTTON
 
 } // namespace
 
-bool CDTCfgDlg::HasUnappliedEdits()
+bool CFrameFeedback::HasUnapplied()
 {
     return m_model.HasUnapplied() || m_macroPage.HasUnsaved();
 }
 
-void CDTCfgDlg::UpdateFeedback(UINT msg)
+void CFrameFeedback::Update(UINT msg)
 {
-    tagFRAMEFEEDBACK& f = m_feedback;
-    if (!Hwnd() || f.Closing || IsQuietMessage(msg) || !m_controls.Apply.Hwnd())
+    if (!m_frame.Hwnd() || m_closing || IsQuietMessage(msg) || !m_controls.Apply.Hwnd())
         return;
     const tagCONFIGDATA& working = m_model.Working();
-    const bool edited = !f.Started || std::memcmp(&working, &f.SeenWorking, sizeof working) != 0;
-    const bool saved = !f.Started || std::memcmp(&m_model.Saved(), &f.SeenSaved, sizeof working) != 0;
-    if (edited && f.Started && !IsDriverHostMessage(msg))
+    const bool edited = !m_started || std::memcmp(&working, &m_seenWorking, sizeof working) != 0;
+    const bool saved = !m_started || std::memcmp(&m_model.Saved(), &m_seenSaved, sizeof working) != 0;
+    if (edited && m_started && !IsDriverHostMessage(msg))
         ShowStatus(L"");
     const bool macroChanged = m_macroPage.HasUnsaved();
-    const bool macroFlipped = macroChanged != f.MacroDirty;
+    const bool macroFlipped = macroChanged != m_macroDirty;
     if (macroFlipped) {
-        f.MacroDirty = macroChanged;
-        if (macroChanged && f.Started)
+        m_macroDirty = macroChanged;
+        if (macroChanged && m_started)
             ShowStatus(L"");
     }
-    if (!edited && !saved && !macroFlipped && f.ApplyShown >= 0 && f.MarkedPages != ~0u)
+    if (!edited && !saved && !macroFlipped && m_applyShown >= 0 && m_markedPages != ~0u)
         return;
-    f.SeenWorking = working;
-    f.SeenSaved = m_model.Saved();
-    f.Started = true;
+    m_seenWorking = working;
+    m_seenSaved = m_model.Saved();
+    m_started = true;
 
-    const bool unapplied = HasUnappliedEdits();
-    if (f.ApplyShown != (unapplied ? 1 : 0)) {
-        f.ApplyShown = unapplied ? 1 : 0;
+    const bool unapplied = HasUnapplied();
+    if (m_applyShown != (unapplied ? 1 : 0)) {
+        m_applyShown = unapplied ? 1 : 0;
         EnableWindow(m_controls.Apply.Hwnd(), unapplied);
         m_controls.Apply.Invalidate(false);
     }
+    ShowMarks();
+}
+
+void CFrameFeedback::ShowMarks()
+{
     static constexpr unsigned pages[kPageCount] = {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR};
     unsigned marked = m_model.PagesWithUnapplied();
-    if (f.MacroDirty)
+    if (m_macroDirty)
         marked |= PageBit(PAGE_MACRO);
-    if (marked != f.MarkedPages) {
-        f.MarkedPages = marked;
+    if (marked != m_markedPages) {
+        m_markedPages = marked;
         for (int i = 0; i < kPageCount; ++i)
             MarkButton(m_controls.Tabs[i], m_controls.Tabs[i].GetText(), kTabLook, (marked & PageBit(pages[i])) != 0);
     }
@@ -107,25 +112,25 @@ void CDTCfgDlg::UpdateFeedback(UINT msg)
     for (int g = 0; g < kGroupCount; ++g)
         if (m_model.GroupDiffers(g))
             groups |= 1u << g;
-    if (groups != f.MarkedGroups) {
-        f.MarkedGroups = groups;
+    if (groups != m_markedGroups) {
+        m_markedGroups = groups;
         for (int g = 0; g < kGroupCount; ++g)
             MarkButton(m_controls.GroupButtons[g], m_controls.GroupButtons[g].GetText(), kGroupLook,
                        (groups & (1u << g)) != 0);
     }
 }
 
-bool CDTCfgDlg::ConfirmDiscard()
+bool CFrameFeedback::ConfirmDiscard()
 {
-    UpdateFeedback(WM_NULL);
-    if (!HasUnappliedEdits())
+    Update(WM_NULL);
+    if (!HasUnapplied())
         return true;
     std::wstring question = ReadSkinText(GetSkinIniPath(SKIN_WARN), SKIN_SECTION_WARNSTRING, kWarnDiscardQuestion);
     if (question.empty())
         question = kDiscardQuestionDefault;
-    CWarningDlg warning(Hwnd(), question, TRUE);
+    CWarningDlg warning(m_frame.Hwnd(), question, TRUE);
     const bool discard = warning.DoModal() == MODAL_OK;
     if (discard)
-        m_feedback.Closing = true;
+        m_closing = true;
     return discard;
 }

@@ -105,7 +105,7 @@ protected:
     // Creates and shows the main window; true when it exists afterwards.
     bool Open()
     {
-        dlg = std::make_unique<CDTCfgDlg>(tagSTARTUPFOLDERS{program, data}, &host);
+        dlg = std::make_unique<CDTCfgDlg>(model, tagSTARTUPFOLDERS{program, data}, &host);
         if (!dlg->CreateModeless(nullptr))
             return false;
         ShowWindow(dlg->Hwnd(), SW_SHOW);
@@ -125,7 +125,11 @@ protected:
     // lighting).
     void ShowTab(int tab)
     {
-        SendMessageW(dlg->Controls().Tabs[tab].Hwnd(), BM_CLICK, 0, 0);
+        // Every damage here leaves the tabs where the fixture puts them.
+        const CBitmapBtn* button = apptest::FindTab(dlg->Hwnd(), tab);
+        EXPECT_NE(button, nullptr) << "tab " << tab;
+        if (button)
+            SendMessageW(button->Hwnd(), BM_CLICK, 0, 0);
         testsupport::PumpPending();
     }
     static int TabOf(unsigned page) { return static_cast<int>(page - PAGE_MAIN); }
@@ -135,6 +139,7 @@ protected:
     std::wstring program, data;
     std::string goodConfig;
     apptest::RecordingHostLink host;
+    EditModel model;
     std::unique_ptr<CDTCfgDlg> dlg;
 
 private:
@@ -175,15 +180,15 @@ TEST_F(HostileApp, DamagedConfigIsReadAppliedAndOpened)
         for (int tab : {3, 1, 2, 0})
             ShowTab(tab);
         Settle();
-        const int group = dlg->Working().Profile;
+        const int group = model.Working().Profile;
         EXPECT_TRUE(group >= 0 && group < kGroupCount) << group;
         // A change, so that the apply writes the whole record.
-        dlg->MutableWorking().OSDEnabled = !dlg->Working().OSDEnabled;
-        SendMessageW(dlg->Controls().Apply.Hwnd(), BM_CLICK, 0, 0);
+        model.Working().OSDEnabled = !model.Working().OSDEnabled;
+        SendMessageW(apptest::FindFrameControls(dlg->Hwnd()).Apply.Hwnd(), BM_CLICK, 0, 0);
         testsupport::PumpPending();
         EXPECT_TRUE(IsWindow(dlg->Hwnd()));
         ReadConfigIni(back, file);
-        const tagCONFIGDATA& kept = dlg->Saved();
+        const tagCONFIGDATA& kept = model.Saved();
         EXPECT_EQ(back.Profile, kept.Profile);
         EXPECT_EQ(back.OSDEnabled, kept.OSDEnabled);
         EXPECT_EQ(back.TrayEnabled, kept.TrayEnabled);
@@ -391,7 +396,7 @@ TEST_F(HostileApp, DriverHostFloodsAreHandledOnceAndDoNotStarveAClick)
         for (int i = 0; i < 1000; ++i)
             ASSERT_TRUE(PostMessageW(dlg->Hwnd(), msg, 0, 0));
     }
-    PostMessageW(dlg->Controls().Tabs[1].Hwnd(), BM_CLICK, 0, 0);
+    PostMessageW(apptest::FindFrameControls(dlg->Hwnd()).Tabs[1].Hwnd(), BM_CLICK, 0, 0);
 
     // The first of each kind takes the rest of its kind off the queue; the
     // click stays queued behind them.
@@ -401,18 +406,19 @@ TEST_F(HostileApp, DriverHostFloodsAreHandledOnceAndDoNotStarveAClick)
         DispatchMessageW(&m);
         EXPECT_FALSE(PeekMessageW(&m, dlg->Hwnd(), msg, msg, PM_NOREMOVE)) << msg;
     }
-    EXPECT_EQ(dlg->Working().Profile, 2);
-    EXPECT_EQ(dlg->Working().Group[2].LedColor, 0x00FF00u);
-    EXPECT_TRUE(PeekMessageW(&m, dlg->Controls().Tabs[1].Hwnd(), BM_CLICK, BM_CLICK, PM_NOREMOVE));
+    EXPECT_EQ(model.Working().Profile, 2);
+    EXPECT_EQ(model.Working().Group[2].LedColor, 0x00FF00u);
+    EXPECT_TRUE(
+        PeekMessageW(&m, apptest::FindFrameControls(dlg->Hwnd()).Tabs[1].Hwnd(), BM_CLICK, BM_CLICK, PM_NOREMOVE));
     testsupport::PumpPending();
-    EXPECT_EQ(dlg->CurrentPage(), PAGE_MACRO) << "the click took effect";
-    EXPECT_TRUE(dlg->Controls().GroupButtons[2].GetCheck());
+    EXPECT_EQ(apptest::ShownPage(dlg->Hwnd()), PAGE_MACRO) << "the click took effect";
+    EXPECT_TRUE(apptest::FindFrameControls(dlg->Hwnd()).GroupButtons[2].GetCheck());
 
     // A message that comes alone is handled as before.
     cfg.Profile = 1;
     WriteConfigIni(cfg, data + L"config.ini");
     PostMessageW(dlg->Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
     testsupport::PumpPending();
-    EXPECT_EQ(dlg->Working().Profile, 1);
-    EXPECT_TRUE(dlg->Controls().GroupButtons[1].GetCheck());
+    EXPECT_EQ(model.Working().Profile, 1);
+    EXPECT_TRUE(apptest::FindFrameControls(dlg->Hwnd()).GroupButtons[1].GetCheck());
 }

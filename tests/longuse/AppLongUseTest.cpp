@@ -35,7 +35,7 @@ TEST_F(AppLongUse, ThousandApplies)
     int applies = 0;
     longuse::ExpectCyclesSettle("apply", 20, 1000, [&] {
         // A change each time, so that every apply writes and tells the host.
-        dlg->MutableWorking().OSDEnabled = !dlg->Working().OSDEnabled;
+        model.Working().OSDEnabled = !model.Working().OSDEnabled;
         SendMessageW(C().Apply.Hwnd(), BM_CLICK, 0, 0);
         ++applies;
     });
@@ -44,7 +44,7 @@ TEST_F(AppLongUse, ThousandApplies)
     EXPECT_EQ(hostile::IniProblem(ConfigPath()), "");
     tagCONFIGDATA back{};
     ReadConfigIni(back, ConfigPath());
-    EXPECT_EQ(back.OSDEnabled, dlg->Saved().OSDEnabled);
+    EXPECT_EQ(back.OSDEnabled, model.Saved().OSDEnabled);
     EXPECT_TRUE(IsWindow(Hwnd()));
 }
 

@@ -29,10 +29,6 @@ public:
     void OnDestroy() override { m_menu.reset(); }
     std::vector<HWND> FocusOrder() const override;
 
-    // The open key-function menu and the label it is for (-1: none).
-    const CBmpMenu* Menu() const { return m_menu.get(); }
-    int MenuKey() const { return m_menuKey; }
-
 private:
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
                   const std::wstring& ini);

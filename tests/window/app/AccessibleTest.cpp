@@ -189,13 +189,13 @@ TEST_F(AccessibleTest, KeysAreNamedByTheirOwnKeyAndWhatTheyDoAfterARemapAndAGrou
     EXPECT_EQ(NameOf(K().Keys[69]), L"F5: A");
     EXPECT_EQ(NameOf(K().Keys[5]), L"ESC: Func0");
     Click(K().FunctionLabels[1]);
-    ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
+    ASSERT_NE(KeyMenu(), nullptr);
     PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, (14 << 16) | 5);
     testsupport::PumpPending();
     EXPECT_EQ(NameOf(K().FunctionLabels[1]), L"G2: Func5");
 
     // Another group refreshes every name from its own table.
-    tagGROUPCONFIG& other = dlg->MutableWorking().Group[1];
+    tagGROUPCONFIG& other = model.Working().Group[1];
     other.Key[5] = KeyCodeFromVirtualKey(VK_F1);
     other.Key[91] = 3;
     other.MacroKey[0].ButtonFunc = kButtonFuncMacro;
@@ -314,7 +314,7 @@ TEST_F(AccessibleTest, KeyFunctionMenuItemsAreChildWindowsNamedByTheirText)
 {
     Open();
     Click(K().FunctionLabels[0]);
-    const CBmpMenu* menu = dlg->KeyFunctionMenu();
+    const CBmpMenu* menu = KeyMenu();
     ASSERT_NE(menu, nullptr);
     const AccessibleOf whole(menu->Hwnd());
     ASSERT_TRUE(whole.Found());

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BitmapBtn.h"
+#include "BmpMenu.h"
 #include "CreateFileDlg.h"
 #include "DTCfgDlg.h"
 #include "DataFolder.h"
@@ -35,6 +36,31 @@
 #include "WarningDlg.h"
 
 namespace {
+
+// The control the main skin places at BUTTONPOS key, found at its centre.
+HWND MainSkinButton(HWND main, int key)
+{
+    const tagSKINITEM item = ReadSkinItem(GetSkinIniPath(SKIN_MAIN), L"BUTTONPOS", key);
+    const POINT centre = {(item.rcItem.left + item.rcItem.right) / 2, (item.rcItem.top + item.rcItem.bottom) / 2};
+    return ChildWindowFromPointEx(main, centre, CWP_SKIPINVISIBLE);
+}
+
+// Tab i (0..3) of the main window.
+HWND MainTab(HWND main, int i)
+{
+    return MainSkinButton(main, 9 + i);
+}
+
+// The main window's shown pop-up that is a bitmap menu, or null.
+const CBmpMenu* OwnedMenu(HWND owner)
+{
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"#32770", nullptr))
+        if (GetWindow(w, GW_OWNER) == owner && IsWindowVisible(w))
+            if (const auto* menu = dynamic_cast<const CBmpMenu*>(CWindow::FromHandle(w)))
+                return menu;
+    return nullptr;
+}
 
 std::wstring Env(const wchar_t* name)
 {
@@ -236,6 +262,7 @@ protected:
     std::wstring m_shots;
     std::string m_layout;
     testsupport::TempFolder data;
+    EditModel model;
     std::unique_ptr<CDTCfgDlg> dlg;
     GdiplusSession gdiplus;
 
@@ -279,21 +306,21 @@ TEST_F(DpiLayout, MainWindowAndEveryDialogKeepTheirLayoutAndFitTheirTexts)
     ASSERT_EQ(std::to_wstring(seen), m_dpi) << "the prefix's LogPixels did not reach the program";
 
     const std::wstring bin = testsupport::BinDir();
-    dlg = std::make_unique<CDTCfgDlg>(tagSTARTUPFOLDERS{bin, data.Path()}, nullptr);
+    dlg = std::make_unique<CDTCfgDlg>(model, tagSTARTUPFOLDERS{bin, data.Path()}, nullptr);
     ASSERT_TRUE(dlg->CreateModeless(nullptr));
     ShowWindow(dlg->Hwnd(), SW_SHOW);
     SetForegroundWindow(dlg->Hwnd());
     testsupport::PumpPending();
     const char* pages[] = {"keys", "macros", "profiles", "lighting"};
     for (int i = 0; i < 4; ++i) {
-        SendMessageW(dlg->Controls().Tabs[i].Hwnd(), BM_CLICK, 0, 0);
+        SendMessageW(MainTab(dlg->Hwnd(), i), BM_CLICK, 0, 0);
         Take(std::string("main-") + pages[i], dlg->Hwnd());
     }
 
     HWND main = dlg->Hwnd();
     {
         // The key-function menu under the first function label.
-        SendMessageW(dlg->Controls().Tabs[0].Hwnd(), BM_CLICK, 0, 0);
+        SendMessageW(MainTab(main, 0), BM_CLICK, 0, 0);
         const tagSKINITEM label = ReadSkinItem(GetSkinIniPath(SKIN_MAIN), L"BUTTONPOS", 20);
         const POINT centre = {(label.rcItem.left + label.rcItem.right) / 2,
                               (label.rcItem.top + label.rcItem.bottom) / 2};
@@ -301,12 +328,12 @@ TEST_F(DpiLayout, MainWindowAndEveryDialogKeepTheirLayoutAndFitTheirTexts)
         ASSERT_NE(button, main) << "no function label";
         SendMessageW(button, BM_CLICK, 0, 0);
         testsupport::PumpPending();
-        const CBmpMenu* menu = dlg->KeyFunctionMenu();
+        const CBmpMenu* menu = OwnedMenu(main);
         ASSERT_NE(menu, nullptr);
         Take("menu", menu->Hwnd());
-        SendMessageW(dlg->Controls().Tabs[1].Hwnd(), BM_CLICK, 0, 0);
+        SendMessageW(MainTab(main, 1), BM_CLICK, 0, 0);
         testsupport::PumpPending();
-        EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
+        EXPECT_EQ(OwnedMenu(main), nullptr);
     }
     {
         CDlgWithOneButton key(main, SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);

@@ -65,15 +65,15 @@ TEST_F(MainWindowTest, DriverHostProfileAndLightingChangesReachThePages)
     ASSERT_NE(sim.Hwnd(), nullptr);
 
     ASSERT_TRUE(sim.Command(Hwnd(), L"profile 2"));
-    ASSERT_TRUE(PumpUntil([&] { return dlg->Working().Profile == 2; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return model.Working().Profile == 2; }, 20000));
     EXPECT_TRUE(C().GroupButtons[2].GetCheck());
     EXPECT_FALSE(C().GroupButtons[0].GetCheck());
     EXPECT_TRUE(K().Keys[0].GetCheck()) << "the key page shows group 2";
-    EXPECT_EQ(dlg->Saved().Profile, 0) << "the saved copy keeps the old group";
+    EXPECT_EQ(model.Saved().Profile, 0) << "the saved copy keeps the old group";
 
     ASSERT_TRUE(sim.Command(Hwnd(), L"lighting LedStage=1,LEDState2=2,FlashState2=3,LedColor=65280"));
-    ASSERT_TRUE(PumpUntil([&] { return dlg->Working().Group[2].LedColor == 65280u; }, 20000));
-    EXPECT_EQ(dlg->Working().Group[2].LedStage, 1);
+    ASSERT_TRUE(PumpUntil([&] { return model.Working().Group[2].LedColor == 65280u; }, 20000));
+    EXPECT_EQ(model.Working().Group[2].LedStage, 1);
     EXPECT_TRUE(L().Intensity[1].GetCheck());
     EXPECT_TRUE(L().Pulsation[2].GetCheck());
     EXPECT_FALSE(L().Intensity[3].GetCheck());
@@ -82,9 +82,9 @@ TEST_F(MainWindowTest, DriverHostProfileAndLightingChangesReachThePages)
     GetWindowTextW(L().ColorEdits[1].Hwnd(), green, 8);
     EXPECT_STREQ(green, L"255");
     SendMessageW(Hwnd(), WM_TIMER, TIMER_RGB_EDIT, 0); // the next colour tick
-    EXPECT_EQ(dlg->Working().Group[2].LedColor, 65280u);
+    EXPECT_EQ(model.Working().Group[2].LedColor, 65280u);
     // The saved copy is still on group 0 and reloads that group, so group 2's
     // new lighting counts as an edit at the next apply.
-    EXPECT_EQ(dlg->Saved().Group[0].LedColor, 0x0A0B0Cu);
-    EXPECT_EQ(dlg->Saved().Group[2].LedColor, 0x0D0E0Fu);
+    EXPECT_EQ(model.Saved().Group[0].LedColor, 0x0A0B0Cu);
+    EXPECT_EQ(model.Saved().Group[2].LedColor, 0x0D0E0Fu);
 }

@@ -62,7 +62,7 @@ protected:
         // The fixture skin with the optional status line.
         WriteIniString(program.Path() + L"skins\\skin_main.ini", L"TEXTPOS", L"2", L"Status,10,466,780,12,,FALSE");
     }
-    std::wstring Status() const { return C().StatusLine.GetText(); }
+    std::wstring Status() const { return C().StatusLine->GetText(); }
     bool ApplyEnabled() const { return IsWindowEnabled(C().Apply.Hwnd()) != FALSE; }
     bool Marked(const CBitmapBtn& button) const { return button.GetText().find(L"\u2022") != std::wstring::npos; }
 };
@@ -102,7 +102,7 @@ TEST_F(FeedbackTest, ApplyIsEnabledExactlyWhileSomethingDiffersAndTheMarksShowWh
     WriteIniInt(ConfigPath(), L"Setting", L"Profile", 2);
     SendMessageW(Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
     PumpPending();
-    EXPECT_EQ(ApplyEnabled(), dlg->Working().Profile != dlg->Saved().Profile);
+    EXPECT_EQ(ApplyEnabled(), model.Working().Profile != model.Saved().Profile);
 }
 
 TEST_F(FeedbackTest, StatusLineSaysWhetherTheKeyboardGotTheSettingsAndClearsAtTheNextEdit)
@@ -149,12 +149,12 @@ TEST_F(FeedbackTest, AFailedSaveSaysWhyClaimsNothingAndOkKeepsTheWindowOpen)
     Click(C().Apply);
     EXPECT_EQ(Status().rfind(L"Could not save: ", 0), 0u) << testing::PrintToString(Status());
     EXPECT_GT(Status().size(), wcslen(L"Could not save: "));
-    EXPECT_EQ(dlg->Saved().Profile, 0) << "nothing is recorded as saved";
+    EXPECT_EQ(model.Saved().Profile, 0) << "nothing is recorded as saved";
     EXPECT_TRUE(ApplyEnabled());
     EXPECT_EQ(host.posts, 0);
     Click(C().Ok);
     ASSERT_NE(dlg->Hwnd(), nullptr) << "OK keeps every edit when it could not save";
-    EXPECT_EQ(dlg->Working().Profile, 2);
+    EXPECT_EQ(model.Working().Profile, 2);
     RemoveDirectoryW(ConfigPath().c_str());
 }
 
@@ -188,7 +188,7 @@ TEST_F(FeedbackTest, ClosingWithUnappliedEditsAsksAndEachAnswerDoesWhatItSays)
         EXPECT_NE(keep.Folder().find(L"Discard the changes you have not applied?"), std::wstring::npos)
             << way.Name << ": " << testing::PrintToString(keep.Folder());
         ASSERT_NE(dlg->Hwnd(), nullptr) << way.Name << ": cancel keeps the window";
-        EXPECT_NE(dlg->Working().Group[1].WinKey, dlg->Saved().Group[1].WinKey) << way.Name << ": and the edit";
+        EXPECT_NE(model.Working().Group[1].WinKey, model.Saved().Group[1].WinKey) << way.Name << ": and the edit";
     }
     {
         OwnedDialogAnswerer discard(Hwnd(), ReadThenClick(&kWarnOk));
@@ -296,19 +296,19 @@ TEST_F(FeedbackTest, PickerDragPicksContinuouslyMarksThePointAndLeavesTheWindowW
     const int rightX = kPicker.right - 10;
     SendMessageW(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(leftX, y));
     EXPECT_EQ(GetCapture(), Hwnd()) << "the picker keeps the mouse";
-    EXPECT_EQ(dlg->Working().Group[0].LedColor, 0u) << "the black half";
+    EXPECT_EQ(model.Working().Group[0].LedColor, 0u) << "the black half";
     SendMessageW(Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(rightX, y));
-    EXPECT_EQ(dlg->Working().Group[0].LedColor, static_cast<uint32_t>(kPickerRight)) << "picked while dragging";
+    EXPECT_EQ(model.Working().Group[0].LedColor, static_cast<uint32_t>(kPickerRight)) << "picked while dragging";
     // Past the picker's edge its nearest point is taken.
     SendMessageW(Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(leftX - 200, y));
-    EXPECT_EQ(dlg->Working().Group[0].LedColor, 0u);
+    EXPECT_EQ(model.Working().Group[0].LedColor, 0u);
     SendMessageW(Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(rightX, y));
     SendMessageW(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(rightX, y));
     EXPECT_NE(GetCapture(), Hwnd());
     PumpPending();
     // Moves after the release pick nothing.
     SendMessageW(Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(leftX, y));
-    EXPECT_EQ(dlg->Working().Group[0].LedColor, static_cast<uint32_t>(kPickerRight));
+    EXPECT_EQ(model.Working().Group[0].LedColor, static_cast<uint32_t>(kPickerRight));
     RECT after;
     GetWindowRect(Hwnd(), &after);
     EXPECT_EQ(after.left, before.left);

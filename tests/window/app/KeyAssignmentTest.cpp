@@ -51,11 +51,11 @@ TEST_F(KeyFlowTest, KeyDialogCapturesAKeyClearsItAndCancelKeepsIt)
         const CWindow& button = c.position == 70 ? static_cast<const CWindow&>(K().EnterKey) : K().Keys[c.position];
         bool hoverDuring = true;
         int shownValue = -1;
-        const int before = dlg->Working().Group[0].Key[c.position];
+        const int before = model.Working().Group[0].Key[c.position];
         ScriptDialogs([&] { PressKey(c.position); }, {[&](HWND hwnd) {
                           auto* dialog = DialogObject<CDlgWithOneButton>(hwnd);
                           ASSERT_NE(dialog, nullptr);
-                          hoverDuring = dlg->HoverEnabled();
+                          hoverDuring = HoverLights();
                           shownValue = dialog->Value();
                           if (c.clear)
                               PostClick(hwnd, dialog->ClearButton().Hwnd());
@@ -63,12 +63,12 @@ TEST_F(KeyFlowTest, KeyDialogCapturesAKeyClearsItAndCancelKeepsIt)
                               PostMessageW(hwnd, WM_USER + 10, 'A', 0);
                           PostClick(hwnd, (c.confirm ? dialog->OkButton() : dialog->CancelButton()).Hwnd());
                       }});
-        const int stored = dlg->Working().Group[0].Key[c.position];
+        const int stored = model.Working().Group[0].Key[c.position];
         EXPECT_EQ(stored, c.expected) << c.what;
         const BOOL checked = c.position == 70 ? K().EnterKey.GetCheck() : K().Keys[c.position].GetCheck();
         EXPECT_EQ(checked != FALSE, c.expected != 0) << c.what;
         EXPECT_EQ(TooltipTextOf(button.Hwnd()), c.expected ? KeyCodeName(c.expected) : L"") << c.what;
-        EXPECT_TRUE(dlg->HoverEnabled()) << c.what;
+        EXPECT_TRUE(HoverLights()) << c.what;
         // The Enter key leaves the highlight alone; the key picture turns it off.
         EXPECT_EQ(hoverDuring, c.position == 70) << c.what;
         EXPECT_EQ(shownValue, before) << c.what << ": the dialog starts from the stored key";
@@ -95,7 +95,7 @@ TEST_F(KeyFlowTest, ProfileKeysStoreTheProfileInTheirFixedMode)
                           auto* dialog = DialogObject<CInstantDlg>(hwnd);
                           ASSERT_NE(dialog, nullptr);
                           mode = dialog->Mode();
-                          hoverDuring = dlg->HoverEnabled();
+                          hoverDuring = HoverLights();
                           dlgtest::Click(hwnd, dialog->ProfileButton().Hwnd());
                           const CBmpMenu* menu = dialog->ProfileMenu();
                           ASSERT_NE(menu, nullptr);
@@ -105,8 +105,8 @@ TEST_F(KeyFlowTest, ProfileKeysStoreTheProfileInTheirFixedMode)
                       }});
         EXPECT_EQ(mode, c.mode) << c.position;
         EXPECT_FALSE(hoverDuring) << c.position;
-        EXPECT_TRUE(dlg->HoverEnabled()) << c.position;
-        EXPECT_EQ(dlg->Working().Group[0].Key[c.position], 2) << c.position;
+        EXPECT_TRUE(HoverLights()) << c.position;
+        EXPECT_EQ(model.Working().Group[0].Key[c.position], 2) << c.position;
         EXPECT_TRUE(K().Keys[c.position].GetCheck()) << c.position;
         EXPECT_EQ(TooltipTextOf(K().Keys[c.position].Hwnd()), L"Profile 2") << c.position;
     }
@@ -117,7 +117,7 @@ TEST_F(KeyFlowTest, ProfileKeysStoreTheProfileInTheirFixedMode)
                       dlgtest::Click(hwnd, dialog->ClearButton().Hwnd());
                       PostClick(hwnd, dialog->OkButton().Hwnd());
                   }});
-    EXPECT_EQ(dlg->Working().Group[0].Key[91], 0);
+    EXPECT_EQ(model.Working().Group[0].Key[91], 0);
     EXPECT_FALSE(K().Keys[91].GetCheck());
     EXPECT_EQ(TooltipTextOf(K().Keys[91].Hwnd()), L"");
 }
@@ -126,10 +126,10 @@ TEST_F(KeyFlowTest, KeyFunctionMenuOffersItsItemsInOrderUnderTheLabel)
 {
     Open();
     Click(K().FunctionLabels[2]);
-    const CBmpMenu* menu = dlg->KeyFunctionMenu();
+    const CBmpMenu* menu = KeyMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(dlg->KeyFunctionMenuKey(), 2);
-    EXPECT_FALSE(dlg->HoverEnabled());
+    EXPECT_EQ(KeyMenuLabel(), 2);
+    EXPECT_FALSE(HoverLights());
     RECT label, window;
     GetWindowRect(K().FunctionLabels[2].Hwnd(), &label);
     GetWindowRect(menu->Hwnd(), &window);
@@ -150,18 +150,18 @@ TEST_F(KeyFlowTest, KeyFunctionMenuOffersItsItemsInOrderUnderTheLabel)
 
     // A second label replaces the menu; any other command closes it.
     Click(K().FunctionLabels[4]);
-    EXPECT_NE(dlg->KeyFunctionMenu(), nullptr);
-    EXPECT_EQ(dlg->KeyFunctionMenuKey(), 4);
+    EXPECT_NE(KeyMenu(), nullptr);
+    EXPECT_EQ(KeyMenuLabel(), 4);
     Click(C().Tabs[0]);
-    EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
-    EXPECT_EQ(dlg->KeyFunctionMenuKey(), -1);
-    EXPECT_TRUE(dlg->HoverEnabled());
+    EXPECT_EQ(KeyMenu(), nullptr);
+    EXPECT_EQ(KeyMenuLabel(), -1);
+    EXPECT_TRUE(HoverLights());
 }
 
 TEST_F(KeyFlowTest, BuiltInChoicesSetOnlyTheFunctionCode)
 {
     Open();
-    tagMACROKEY& key = dlg->MutableWorking().Group[0].MacroKey[1];
+    tagMACROKEY& key = model.Working().Group[0].MacroKey[1];
     key.AdvFunc = 3;
     key.KeyNumber = 7;
     key.KeyInfo[0] = 0x42;
@@ -174,15 +174,15 @@ TEST_F(KeyFlowTest, BuiltInChoicesSetOnlyTheFunctionCode)
     for (const auto& c : cases) {
         const tagMACROKEY before = key;
         Click(K().FunctionLabels[1]);
-        ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
+        ASSERT_NE(KeyMenu(), nullptr);
         PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, c.choice);
         testsupport::PumpPending();
         EXPECT_EQ(key.ButtonFunc, c.func);
         EXPECT_TRUE(SameApartFromFunction(key, before)) << c.func;
         EXPECT_EQ(K().FunctionLabels[1].GetText(), L"Func" + std::to_wstring(c.func));
-        EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
-        EXPECT_EQ(dlg->KeyFunctionMenuKey(), -1);
-        EXPECT_TRUE(dlg->HoverEnabled());
+        EXPECT_EQ(KeyMenu(), nullptr);
+        EXPECT_EQ(KeyMenuLabel(), -1);
+        EXPECT_TRUE(HoverLights());
     }
     // Without an open menu, or on another page, a choice changes nothing.
     PostMessageW(Hwnd(), WM_BMPMENU_SELECT, 0, Choice(14, 6));
@@ -198,7 +198,7 @@ TEST_F(KeyFlowTest, BuiltInChoicesSetOnlyTheFunctionCode)
 TEST_F(KeyFlowTest, ProgramItemStoresTheChosenFileAndCancelKeepsTheKey)
 {
     Open();
-    tagMACROKEY& key = dlg->MutableWorking().Group[0].MacroKey[0];
+    tagMACROKEY& key = model.Working().Group[0].MacroKey[0];
     const tagMACROKEY before = key;
     const std::wstring label = K().FunctionLabels[0].GetText();
     const std::wstring run = program.File(L"Run.exe");
@@ -223,7 +223,7 @@ TEST_F(KeyFlowTest, ProgramItemStoresTheChosenFileAndCancelKeepsTheKey)
             EXPECT_EQ(lstrcmpiW(key.Path, run.c_str()), 0) << key.Path;
             EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Run");
         }
-        EXPECT_TRUE(dlg->HoverEnabled());
+        EXPECT_TRUE(HoverLights());
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(KeyFlowTest, MacroItemStoresTheMacroItsCountAndTheDriverHostForm)
         int advFunc;
     } cases[] = {{false, 5}, {true, 0}};
     for (const auto& c : cases) {
-        tagMACROKEY& key = dlg->MutableWorking().Group[0].MacroKey[3];
+        tagMACROKEY& key = model.Working().Group[0].MacroKey[3];
         wcscpy(key.Path, L"C:\\keep.exe");
         Click(K().FunctionLabels[3]);
         ScriptDialogs(

@@ -24,8 +24,8 @@ TEST_F(KeyFlowTest, AKeyChosenWhileTheDriverHostSwitchesTheGroupGoesToTheNewGrou
         int To; // the group the driver host switches to
     } cases[] = {{"key 1", 0, 1}, {"Enter key", 70, 2}};
     for (const auto& c : cases) {
-        const int from = dlg->Working().Profile;
-        const int oldValue = dlg->Working().Group[from].Key[c.Position];
+        const int from = model.Working().Profile;
+        const int oldValue = model.Working().Group[from].Key[c.Position];
         ScriptDialogs([&] { PressKey(c.Position); }, {[&](HWND hwnd) {
                           auto* dialog = DialogObject<CDlgWithOneButton>(hwnd);
                           ASSERT_NE(dialog, nullptr);
@@ -34,9 +34,9 @@ TEST_F(KeyFlowTest, AKeyChosenWhileTheDriverHostSwitchesTheGroupGoesToTheNewGrou
                           PostMessageW(hwnd, WM_USER + 10, 'A', 0);
                           PostClick(hwnd, dialog->OkButton().Hwnd());
                       }});
-        ASSERT_EQ(dlg->Working().Profile, c.To) << c.What;
-        EXPECT_EQ(dlg->Working().Group[c.To].Key[c.Position], a) << c.What << ": stored in the group shown";
-        EXPECT_EQ(dlg->Working().Group[from].Key[c.Position], oldValue) << c.What << ": the old group keeps its key";
+        ASSERT_EQ(model.Working().Profile, c.To) << c.What;
+        EXPECT_EQ(model.Working().Group[c.To].Key[c.Position], a) << c.What << ": stored in the group shown";
+        EXPECT_EQ(model.Working().Group[from].Key[c.Position], oldValue) << c.What << ": the old group keeps its key";
     }
 }
 

@@ -69,18 +69,18 @@ TEST_F(KeyboardTest, CtrlTabWalksThePagesBothWaysAndCtrlDigitsPickTheProfile)
     const unsigned forward[] = {PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR, PAGE_MAIN};
     for (unsigned page : forward) {
         EXPECT_TRUE(Press(VK_TAB, true));
-        EXPECT_EQ(dlg->CurrentPage(), page);
+        EXPECT_EQ(ShownPage(), page);
     }
     EXPECT_TRUE(Press(VK_TAB, true, true));
-    EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
+    EXPECT_EQ(ShownPage(), PAGE_COLOR);
     EXPECT_TRUE(C().Tabs[3].GetCheck()) << "the tab shows the page";
     for (int g : {2, 0, 1}) {
         EXPECT_TRUE(Press('1' + g, true));
-        EXPECT_EQ(dlg->Working().Profile, g);
+        EXPECT_EQ(model.Working().Profile, g);
         EXPECT_TRUE(C().GroupButtons[g].GetCheck());
     }
     Press('4', true);
-    EXPECT_EQ(dlg->Working().Profile, 1);
+    EXPECT_EQ(model.Working().Profile, 1);
 }
 
 TEST_F(KeyboardTest, CtrlSAppliesAndEnterAndEscapeStayWithoutEffect)
@@ -90,7 +90,7 @@ TEST_F(KeyboardTest, CtrlSAppliesAndEnterAndEscapeStayWithoutEffect)
     Press('3', true);
     EXPECT_TRUE(Press('S', true));
     EXPECT_EQ(host.posts, 1);
-    EXPECT_EQ(dlg->Saved().Profile, 2);
+    EXPECT_EQ(model.Saved().Profile, 2);
     EXPECT_FALSE(IsWindowEnabled(C().Apply.Hwnd()));
     for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
         EXPECT_TRUE(Press(key));
@@ -107,14 +107,14 @@ TEST_F(KeyboardTest, EscapeClosesAnOpenPopUpAndNothingElse)
 {
     Open();
     Click(K().FunctionLabels[2]);
-    ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
+    ASSERT_NE(KeyMenu(), nullptr);
     EXPECT_TRUE(Press(VK_ESCAPE));
-    EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
-    EXPECT_EQ(dlg->KeyFunctionMenuKey(), -1);
-    EXPECT_TRUE(dlg->HoverEnabled());
+    EXPECT_EQ(KeyMenu(), nullptr);
+    EXPECT_EQ(KeyMenuLabel(), -1);
+    EXPECT_TRUE(HoverLights());
     EXPECT_TRUE(Press(VK_ESCAPE));
     EXPECT_NE(dlg->Hwnd(), nullptr);
-    EXPECT_EQ(dlg->CurrentPage(), PAGE_MAIN);
+    EXPECT_EQ(ShownPage(), PAGE_MAIN);
 }
 
 TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
@@ -183,7 +183,7 @@ TEST_F(KeyboardTest, TabShowsTheFocusMarkAndSpaceActivatesTheFocusedControl)
         DispatchMessageW(&up);
     }
     PumpPending();
-    EXPECT_EQ(dlg->CurrentPage(), PAGE_ADVANCE);
+    EXPECT_EQ(ShownPage(), PAGE_ADVANCE);
 }
 
 TEST_F(KeyboardTest, ShortcutsWaitWhileAMacroIsRecorded)
@@ -191,11 +191,11 @@ TEST_F(KeyboardTest, ShortcutsWaitWhileAMacroIsRecorded)
     Open();
     Click(C().Tabs[1]);
     Click(M().Record);
-    const unsigned page = dlg->CurrentPage();
+    const unsigned page = ShownPage();
     Press(VK_TAB, true);
     Press('2', true);
-    EXPECT_EQ(dlg->CurrentPage(), page);
-    EXPECT_EQ(dlg->Working().Profile, 0);
+    EXPECT_EQ(ShownPage(), page);
+    EXPECT_EQ(model.Working().Profile, 0);
     Click(M().Record);
 }
 

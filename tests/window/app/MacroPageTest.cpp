@@ -531,7 +531,7 @@ TEST_F(MacroEditorTest, DeleteAsksAndRemovesOnlyTheShownMacro)
     WriteMacro(data.File(L"Macros\\Kept.ini"), {1, a, 0, a});
     // Two keys of the group play macros: the one deleted and another.
     for (const auto& [k, name] : {std::pair{2, L"Gone"}, std::pair{3, L"Kept"}}) {
-        tagMACROKEY& key = dlg->MutableWorking().Group[0].MacroKey[k];
+        tagMACROKEY& key = model.Working().Group[0].MacroKey[k];
         key.ButtonFunc = kButtonFuncMacro;
         wcscpy(key.MacroName, name);
     }
@@ -556,7 +556,7 @@ TEST_F(MacroEditorTest, DeleteAsksAndRemovesOnlyTheShownMacro)
     Click(C().Tabs[0]);
     EXPECT_EQ(K().FunctionLabels[2].GetText(), std::wstring(L"Gone") + kMissingMacroMark);
     EXPECT_EQ(K().FunctionLabels[3].GetText(), L"Kept");
-    EXPECT_EQ(dlg->Working().Profile, 0);
+    EXPECT_EQ(model.Working().Profile, 0);
 }
 
 } // namespace apptest

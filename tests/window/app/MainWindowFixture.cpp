@@ -190,7 +190,7 @@ void MainWindowTest::TearDown()
 
 void MainWindowTest::Open(IDriverHostLink* host)
 {
-    dlg = std::make_unique<CDTCfgDlg>(tagSTARTUPFOLDERS{program.Path(), data.Path()}, host);
+    dlg = std::make_unique<CDTCfgDlg>(model, tagSTARTUPFOLDERS{program.Path(), data.Path()}, host);
     ASSERT_TRUE(dlg->CreateModeless(nullptr));
     ShowWindow(dlg->Hwnd(), SW_SHOW);
     SetForegroundWindow(dlg->Hwnd());
@@ -360,6 +360,25 @@ BOOL CALLBACK FindOwnedPopup(HWND w, LPARAM p)
     return TRUE;
 }
 
+// A bitmap button of the fixture's main skin, BUTTONPOS k.
+RECT MainButtonRect(int k)
+{
+    if (k <= 6)
+        return RectFromOrigin(10 + 70 * (k - 1), 440, 60, 24);
+    if (k <= 12)
+        return RectFromOrigin(10 + 80 * (k - 9), 10, 70, 24);
+    if (k <= 16)
+        return RectFromOrigin(450 + 70 * (k - 14), 440, 60, 24);
+    return RectFromOrigin(700 + 30 * (k - 17), 10, 24, 24);
+}
+
+RECT FunctionLabelRect(int k)
+{
+    return RectFromOrigin(10 + 120 * k, 300, 110, 20);
+}
+
+constexpr unsigned kTabPages[] = {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR};
+
 // Macro button k (1-based) of the fixture skin.
 RECT MacroButtonRect(int k)
 {
@@ -368,9 +387,126 @@ RECT MacroButtonRect(int k)
 
 } // namespace
 
+tagFRAMEFOUND FindFrameControls(HWND frame)
+{
+    const ChildSnapshot w(frame);
+    auto button = [&w](int k) { return &w.At<CBitmapBtn>(MainButtonRect(k)); };
+    return {*button(1),
+            *button(2),
+            *button(3),
+            {{button(4), button(5), button(6)}},
+            *button(14),
+            *button(15),
+            *button(16),
+            {{button(9), button(10), button(11), button(12)}},
+            *button(17),
+            *button(18),
+            *button(19),
+            w.At<CBitmapBtn>(RectFromOrigin(400, 10, 100, 20)),
+            w.Find<CBitmapBtn>(kStatusRect)};
+}
+
+const CBitmapBtn* FindTab(HWND frame, int i)
+{
+    return ChildSnapshot(frame).Find<CBitmapBtn>(MainButtonRect(9 + i));
+}
+
+unsigned ShownPage(HWND frame)
+{
+    const tagFRAMEFOUND c = FindFrameControls(frame);
+    unsigned shown = 0;
+    int down = 0;
+    for (int i = 0; i < 4; ++i)
+        if (SendMessageW(c.Tabs[i].Hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED) {
+            shown = kTabPages[i];
+            ++down;
+        }
+    EXPECT_EQ(down, 1) << "one tab is down";
+    return down == 1 ? shown : 0;
+}
+
+const CBmpMenu* FindKeyMenu(HWND frame)
+{
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"#32770", nullptr))
+        if (GetWindow(w, GW_OWNER) == frame && IsWindowVisible(w))
+            if (const auto* menu = dynamic_cast<const CBmpMenu*>(CWindow::FromHandle(w)))
+                return menu;
+    return nullptr;
+}
+
+bool MainWindowTest::HoverLights() const
+{
+    const ChildSnapshot w(Hwnd());
+    const HWND label = w.At<CBitmapBtn>(FunctionLabelRect(0)).Hwnd();
+    const HWND picture = w.At<CBitmapBtn>(RectFromOrigin(10, 330, 30, 30)).Hwnd();
+    RECT rc;
+    GetWindowRect(label, &rc);
+    POINT was;
+    GetCursorPos(&was);
+    auto litAt = [&](POINT pt) {
+        SetCursorPos(pt.x, pt.y);
+        SendMessageW(Hwnd(), WM_TIMER, TIMER_HOVER, 0);
+        return SendMessageW(picture, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    };
+    const bool lit = litAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    const bool putOut = !litAt({rc.left, rc.top - 100});
+    SetCursorPos(was.x, was.y);
+    return lit && putOut;
+}
+
+int MainWindowTest::KeyMenuLabel() const
+{
+    const CBmpMenu* menu = KeyMenu();
+    if (!menu)
+        return -1;
+    RECT at;
+    GetWindowRect(menu->Hwnd(), &at);
+    const ChildSnapshot w(Hwnd());
+    for (int k = 0; k < 6; ++k) {
+        RECT label;
+        GetWindowRect(w.At<CBitmapBtn>(FunctionLabelRect(k)).Hwnd(), &label);
+        if (at.left == label.left && at.top == label.bottom)
+            return k;
+    }
+    return -1;
+}
+
+bool MainWindowTest::PageControlsMade(unsigned page) const
+{
+    const ChildSnapshot w(Hwnd());
+    switch (page) {
+    case PAGE_MAIN:
+        return w.Find<CRgnButton>(RectFromOrigin(kEnterCorner.x, kEnterCorner.y, kEnterSize.cx, kEnterSize.cy));
+    case PAGE_MACRO:
+        return w.Find<CBitmapBtn>(MacroButtonRect(1));
+    case PAGE_ADVANCE:
+        return w.Find<CBitmapBtn>(RectFromOrigin(60, 320, 100, 20));
+    case PAGE_COLOR:
+        return w.Find<CBitmapBtn>(RectFromOrigin(400, 120, 30, 20));
+    default:
+        return false;
+    }
+}
+
+void MainWindowTest::MakePageControls(unsigned page) const
+{
+    // A page is built when it is first shown: a user's visit to it and
+    // back, which leaves the shown page as it was.
+    if (PageControlsMade(page))
+        return;
+    const unsigned shown = ShownPage();
+    const tagFRAMEFOUND c = C();
+    for (unsigned visit : {page, shown})
+        for (int i = 0; i < 4; ++i)
+            if (kTabPages[i] == visit)
+                SendMessageW(c.Tabs[i].Hwnd(), BM_CLICK, 0, 0);
+    testsupport::PumpPending();
+}
+
 tagMACROPAGEFOUND MainWindowTest::M() const
 {
-    dlg->EnsurePageBuilt(PAGE_MACRO);
+    MakePageControls(PAGE_MACRO);
     const ChildSnapshot w(Hwnd());
     auto button = [&w](int k) -> CBitmapBtn& { return w.At<CBitmapBtn>(MacroButtonRect(k)); };
     return {button(1),
@@ -405,7 +541,7 @@ tagKEYPAGEFOUND MainWindowTest::K() const
 
 tagGROUPPAGEFOUND MainWindowTest::G() const
 {
-    dlg->EnsurePageBuilt(PAGE_ADVANCE);
+    MakePageControls(PAGE_ADVANCE);
     const ChildSnapshot w(Hwnd());
     auto winKey = [&w](int r) { return &w.At<CBitmapBtn>(RectFromOrigin(600, 209 + 25 * r, 100, 18)); };
     return {w.At<CBitmapBtn>(RectFromOrigin(60, 320, 100, 20)), {{winKey(0), winKey(1), winKey(2)}}};
@@ -413,7 +549,7 @@ tagGROUPPAGEFOUND MainWindowTest::G() const
 
 tagLIGHTINGPAGEFOUND MainWindowTest::L() const
 {
-    dlg->EnsurePageBuilt(PAGE_COLOR);
+    MakePageControls(PAGE_COLOR);
     const ChildSnapshot w(Hwnd());
     // Stage button k (1-based): the skin lists intensity 4, 3, 2, 1, then
     // pulsation 1 to 4.

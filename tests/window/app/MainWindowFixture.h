@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "BmpMenu.h"
 #include "DTCfgDlg.h"
+#include "EditModel.h"
 #include "ListBoxEx.h"
 #include "RgnButton.h"
 #include "TestSupport.h"
@@ -54,6 +56,39 @@ template <typename T, size_t N> struct tagFOUNDROW {
     Iterator begin() const { return {Items}; }
     Iterator end() const { return {Items + N}; }
 };
+
+// The frame's own controls, found where the fixture skin places them.
+struct tagFRAMEFOUND {
+    const CBitmapBtn& Ok;
+    const CBitmapBtn& Cancel;
+    const CBitmapBtn& Apply;
+    tagFOUNDROW<CBitmapBtn, 3> GroupButtons;
+    const CBitmapBtn& Import;
+    const CBitmapBtn& Export;
+    const CBitmapBtn& RestoreDefaults;
+    tagFOUNDROW<CBitmapBtn, 4> Tabs;
+    const CBitmapBtn& Help;
+    const CBitmapBtn& Minimise;
+    const CBitmapBtn& Close;
+    const CBitmapBtn& TextLabel;
+    // Where FeedbackTest's skin puts it; null for a skin without one.
+    const CBitmapBtn* StatusLine;
+};
+// The status line's place in a skin that has one.
+constexpr RECT kStatusRect = {10, 466, 790, 478};
+
+// The frame's controls of a main window on the fixture skins; the test fails
+// when one is missing.
+tagFRAMEFOUND FindFrameControls(HWND frame);
+// Tab i (0..3) alone, null when the skin left it out: for a damaged skin,
+// whose other controls may be anywhere.
+const CBitmapBtn* FindTab(HWND frame, int i);
+// The page whose tab is down (BM_GETCHECK); the test fails unless exactly
+// one is, and 0 is returned.
+unsigned ShownPage(HWND frame);
+// The key-function menu: the frame's shown pop-up dialog that is a bitmap
+// menu, or null.
+const CBmpMenu* FindKeyMenu(HWND frame);
 
 // The macro page's controls, found where the fixture skin places them.
 struct tagMACROPAGEFOUND {
@@ -111,7 +146,20 @@ protected:
     std::wstring ConfigPath() const { return data.File(L"config.ini"); }
     std::string ConfigBytes() const { return testsupport::ReadFileBytes(ConfigPath()); }
     HWND Hwnd() const { return dlg->Hwnd(); }
-    const tagMAINCONTROLS& C() const { return dlg->Controls(); }
+    tagFRAMEFOUND C() const { return FindFrameControls(Hwnd()); }
+    unsigned ShownPage() const { return apptest::ShownPage(Hwnd()); }
+    // The key pictures follow the pointer: with the pointer on the first
+    // function label a hover tick lights its picture, away from the labels
+    // one puts it out. The pointer goes back where it was.
+    bool HoverLights() const;
+    const CBmpMenu* KeyMenu() const { return FindKeyMenu(Hwnd()); }
+    // The function label the open key-function menu sits under, or -1.
+    int KeyMenuLabel() const;
+    // Whether a page's controls are made (a page is built when first shown).
+    bool PageControlsMade(unsigned page) const;
+    // Builds a page the way a user does, for a test that looks at its
+    // controls before showing it.
+    void MakePageControls(unsigned page) const;
     // The macro page's controls; the test fails when one is missing.
     tagKEYPAGEFOUND K() const;
     tagMACROPAGEFOUND M() const;
@@ -126,6 +174,8 @@ protected:
 
     testsupport::TempFolder program;
     testsupport::TempFolder data;
+    // The window's editing model, given to it by the test as its owner.
+    EditModel model;
     std::unique_ptr<CDTCfgDlg> dlg;
 
 private:

@@ -72,9 +72,9 @@ TEST_F(MainWindowTest, StartUpLeavesWorkingEqualToSavedAndAnImmediateOkWritesNot
     const std::string before = ConfigBytes();
     RecordingHostLink host;
     Open(&host);
-    EXPECT_EQ(std::memcmp(&dlg->Working(), &dlg->Saved(), sizeof(tagCONFIGDATA)), 0);
-    EXPECT_EQ(dlg->Working().Profile, 1);
-    EXPECT_EQ(dlg->CurrentPage(), PAGE_MAIN);
+    EXPECT_EQ(std::memcmp(&model.Working(), &model.Saved(), sizeof(tagCONFIGDATA)), 0);
+    EXPECT_EQ(model.Working().Profile, 1);
+    EXPECT_EQ(ShownPage(), PAGE_MAIN);
     wchar_t title[64] = {};
     GetWindowTextW(Hwnd(), title, 64);
     EXPECT_STREQ(title, L"Strixon_Driver_Config");
@@ -155,12 +155,12 @@ TEST_F(MainWindowTest, ClosingHandsItsResultToTheEndHandlerOnceThePagesHaveLetGo
     // lets the window end as it always did.
     struct {
         const char* Name;
-        const CBitmapBtn& (*Button)(const tagMAINCONTROLS&);
+        const CBitmapBtn& (*Button)(const tagFRAMEFOUND&);
         INT_PTR Result;
     } const ways[] = {
-        {"OK", [](const tagMAINCONTROLS& c) -> const CBitmapBtn& { return c.Ok; }, MODAL_OK},
-        {"cancel", [](const tagMAINCONTROLS& c) -> const CBitmapBtn& { return c.Cancel; }, MODAL_CANCEL},
-        {"close", [](const tagMAINCONTROLS& c) -> const CBitmapBtn& { return c.Close; }, MODAL_CANCEL},
+        {"OK", [](const tagFRAMEFOUND& c) -> const CBitmapBtn& { return c.Ok; }, MODAL_OK},
+        {"cancel", [](const tagFRAMEFOUND& c) -> const CBitmapBtn& { return c.Cancel; }, MODAL_CANCEL},
+        {"close", [](const tagFRAMEFOUND& c) -> const CBitmapBtn& { return c.Close; }, MODAL_CANCEL},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);
@@ -197,27 +197,27 @@ TEST_F(MainWindowTest, PagesAreBuiltAtTheirFirstShowAndShowWhatChangedBefore)
     cfg.Profile = 0;
     WriteConfigIni(cfg, ConfigPath());
     Open();
-    EXPECT_TRUE(dlg->PageBuilt(PAGE_MAIN)) << "the page shown at start";
+    EXPECT_TRUE(PageControlsMade(PAGE_MAIN)) << "the page shown at start";
     for (unsigned page : {PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR})
-        EXPECT_FALSE(dlg->PageBuilt(page)) << page;
+        EXPECT_FALSE(PageControlsMade(page)) << page;
 
     // The driver host switches to group 1 while no other page is built.
     cfg.Profile = 1;
     WriteConfigIni(cfg, ConfigPath());
     SendMessageW(Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
     SendMessageW(Hwnd(), WM_CFG_LIGHTING_CHANGED, 0, 0);
-    ASSERT_EQ(dlg->Working().Profile, 1);
-    EXPECT_FALSE(dlg->PageBuilt(PAGE_COLOR)) << "a refresh builds nothing";
+    ASSERT_EQ(model.Working().Profile, 1);
+    EXPECT_FALSE(PageControlsMade(PAGE_COLOR)) << "a refresh builds nothing";
 
     Click(C().Tabs[3]);
-    EXPECT_TRUE(dlg->PageBuilt(PAGE_COLOR));
+    EXPECT_TRUE(PageControlsMade(PAGE_COLOR));
     EXPECT_TRUE(Visible(L().Swatches[0]));
     EXPECT_TRUE(L().Intensity[1].GetCheck()) << "group 1's stage shows";
     EXPECT_TRUE(L().Pulsation[2].GetCheck());
     wchar_t green[8] = {};
     GetWindowTextW(L().ColorEdits[1].Hwnd(), green, 8);
     EXPECT_STREQ(green, L"255");
-    EXPECT_FALSE(dlg->PageBuilt(PAGE_ADVANCE)) << "only the page shown is built";
+    EXPECT_FALSE(PageControlsMade(PAGE_ADVANCE)) << "only the page shown is built";
 
     Click(C().Tabs[2]);
     EXPECT_TRUE(G().WinKeys[1].GetCheck());
@@ -239,20 +239,20 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
 
     Click(C().Tabs[3]);
-    EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
+    EXPECT_EQ(ShownPage(), PAGE_COLOR);
     EXPECT_TRUE(ColourTimerRunning(Hwnd()));
     EXPECT_TRUE(Visible(L().Swatches[0]));
     EXPECT_TRUE(Visible(L().ColorEdits[2]));
     EXPECT_FALSE(Visible(K().Keys[5]));
     EXPECT_FALSE(Visible(K().EnterKey));
     EXPECT_TRUE(Visible(C().Ok)) << "common controls stay";
-    EXPECT_FALSE(dlg->HoverEnabled());
+    EXPECT_FALSE(HoverLights());
 
     // The tab of the page shown changes nothing and stays down.
     Click(C().Tabs[3]);
     EXPECT_TRUE(C().Tabs[3].GetCheck());
     EXPECT_TRUE(ColourTimerRunning(Hwnd()));
-    EXPECT_EQ(dlg->CurrentPage(), PAGE_COLOR);
+    EXPECT_EQ(ShownPage(), PAGE_COLOR);
 
     Click(C().Tabs[2]);
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
@@ -267,7 +267,7 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     Click(C().Tabs[1]);
     EXPECT_TRUE(Visible(M().EventList));
     Click(C().Tabs[0]);
-    EXPECT_TRUE(dlg->HoverEnabled());
+    EXPECT_TRUE(HoverLights());
     EXPECT_TRUE(Visible(K().EnterKey));
 }
 
@@ -278,7 +278,7 @@ TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfil
     RecordingHostLink host;
     Open(&host);
     Click(C().GroupButtons[1]);
-    EXPECT_EQ(dlg->Working().Profile, 1);
+    EXPECT_EQ(model.Working().Profile, 1);
     EXPECT_TRUE(C().GroupButtons[1].GetCheck());
     EXPECT_FALSE(C().GroupButtons[0].GetCheck());
     // Every page shows group 1 now.
@@ -320,7 +320,7 @@ TEST_F(MainWindowTest, RestoreDefaultsResetsOnlyTheCurrentGroupAndAppliesAtOnce)
         ASSERT_TRUE(cancel.Answered());
     }
     EXPECT_EQ(ConfigBytes(), before) << "declining the question changes nothing";
-    EXPECT_EQ(dlg->Working().Group[2].Key[0], 22);
+    EXPECT_EQ(model.Working().Group[2].Key[0], 22);
     {
         OwnedDialogAnswerer ok(Hwnd(), ClickAt(kWarnOk));
         Click(C().RestoreDefaults);
@@ -331,9 +331,9 @@ TEST_F(MainWindowTest, RestoreDefaultsResetsOnlyTheCurrentGroupAndAppliesAtOnce)
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP2", L"Key1", -1), 0);
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"LedColor", -1), 0x010203);
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"Key1", -1), 20);
-    EXPECT_EQ(dlg->Working().Group[1].Key[0], 21);
+    EXPECT_EQ(model.Working().Group[1].Key[0], 21);
     EXPECT_FALSE(K().Keys[0].GetCheck()) << "controls show the factory values";
-    EXPECT_EQ(std::memcmp(&dlg->Working().Group[2], &dlg->Saved().Group[2], sizeof(tagGROUPCONFIG)), 0);
+    EXPECT_EQ(std::memcmp(&model.Working().Group[2], &model.Saved().Group[2], sizeof(tagGROUPCONFIG)), 0);
 }
 
 TEST_F(MainWindowTest, WindowsKeyAndOsdButtonsToggleTheirOwnFieldsOnly)
@@ -341,20 +341,20 @@ TEST_F(MainWindowTest, WindowsKeyAndOsdButtonsToggleTheirOwnFieldsOnly)
     Open();
     Click(C().Tabs[2]);
     Click(C().GroupButtons[2]);
-    const tagCONFIGDATA before = dlg->Working();
+    const tagCONFIGDATA before = model.Working();
     Click(G().WinKeys[0]);
-    EXPECT_EQ(dlg->Working().Group[0].WinKey, before.Group[0].WinKey == 0 ? 1 : 0);
-    EXPECT_EQ(G().WinKeys[0].GetCheck(), dlg->Working().Group[0].WinKey != 0);
-    EXPECT_EQ(dlg->Working().Group[2].WinKey, before.Group[2].WinKey);
-    EXPECT_EQ(dlg->Working().Group[1].WinKey, before.Group[1].WinKey);
+    EXPECT_EQ(model.Working().Group[0].WinKey, before.Group[0].WinKey == 0 ? 1 : 0);
+    EXPECT_EQ(G().WinKeys[0].GetCheck(), model.Working().Group[0].WinKey != 0);
+    EXPECT_EQ(model.Working().Group[2].WinKey, before.Group[2].WinKey);
+    EXPECT_EQ(model.Working().Group[1].WinKey, before.Group[1].WinKey);
     EXPECT_EQ(G().WinKeys[2].GetCheck(), before.Group[2].WinKey != 0);
-    EXPECT_EQ(dlg->Working().Profile, 2);
+    EXPECT_EQ(model.Working().Profile, 2);
 
     Click(G().Osd);
-    EXPECT_EQ(dlg->Working().OSDEnabled, before.OSDEnabled == 0 ? 1 : 0);
-    EXPECT_EQ(G().Osd.GetCheck(), dlg->Working().OSDEnabled != 0);
+    EXPECT_EQ(model.Working().OSDEnabled, before.OSDEnabled == 0 ? 1 : 0);
+    EXPECT_EQ(G().Osd.GetCheck(), model.Working().OSDEnabled != 0);
     Click(G().Osd);
-    EXPECT_EQ(dlg->Working().OSDEnabled, before.OSDEnabled);
+    EXPECT_EQ(model.Working().OSDEnabled, before.OSDEnabled);
 }
 
 TEST_F(MainWindowTest, GroupRowsPickTheCurrentGroupAndPaintIt)
@@ -365,13 +365,13 @@ TEST_F(MainWindowTest, GroupRowsPickTheCurrentGroupAndPaintIt)
     EXPECT_EQ(WaitForPixel(300, 208, RGB(0x5C, 0x5C, 0x5C)), RGB(0x5C, 0x5C, 0x5C));
     PressBackground(62, 262); // row 2 (257..280)
     Settle();
-    EXPECT_EQ(dlg->Working().Profile, 2);
+    EXPECT_EQ(model.Working().Profile, 2);
     EXPECT_TRUE(C().GroupButtons[2].GetCheck());
     EXPECT_EQ(WaitForPixel(59, 278, RGB(0x5C, 0x5C, 0x5C)), RGB(0x5C, 0x5C, 0x5C));
     EXPECT_EQ(WaitForPixel(59, 210, RGB(0, 0, 0)), RGB(0, 0, 0));
     EXPECT_EQ(WaitForPixel(59, 240, RGB(0, 0, 0)), RGB(0, 0, 0));
     PressBackground(62, 231); // between rows: nothing changes
-    EXPECT_EQ(dlg->Working().Profile, 2);
+    EXPECT_EQ(model.Working().Profile, 2);
 }
 
 TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
@@ -383,7 +383,7 @@ TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
     SendMessageW(L().Swatches[8].Hwnd(), BM_CLICK, 0, 0);
     EXPECT_TRUE(L().Swatches[8].GetCheck());
     testsupport::PumpPending();
-    EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
+    EXPECT_EQ(model.Working().Group[0].LedColor, 0x0000FFu);
     EXPECT_EQ(Text(L().ColorEdits[0]), L"255");
     EXPECT_EQ(Text(L().ColorEdits[1]), L"0");
     EXPECT_EQ(Text(L().ColorEdits[2]), L"0");
@@ -393,9 +393,9 @@ TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
     // Typed 300 is cut to 255 by the next tick, and the box corrected.
     SetWindowTextW(L().ColorEdits[1].Hwnd(), L"300");
     ASSERT_TRUE(PumpUntil([&] { return Text(L().ColorEdits[1]) == L"255"; }, 3000));
-    EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x00FFFFu);
+    EXPECT_EQ(model.Working().Group[0].LedColor, 0x00FFFFu);
     EXPECT_FALSE(L().Swatches[8].GetCheck()) << "a tick unchecks the swatch";
-    EXPECT_EQ(dlg->Saved().Group[0].LedColor, 0xFFFFFFu) << "nothing applied";
+    EXPECT_EQ(model.Saved().Group[0].LedColor, 0xFFFFFFu) << "nothing applied";
 }
 
 TEST_F(MainWindowTest, EditBoxesAreLightTextOnTheDarkFieldColourWithOneBrush)
@@ -438,7 +438,7 @@ TEST_F(MainWindowTest, PickerTakesTheScreenPixel)
     } cases[] = {{kPicker.left + 5, RGB(0, 0, 0), L"0"}, {kPicker.right - 5, kPickerRight, L"10"}};
     for (const Case& c : cases) {
         PressBackground(c.x, kPicker.top + 5);
-        EXPECT_EQ(dlg->Working().Group[0].LedColor, c.colour);
+        EXPECT_EQ(model.Working().Group[0].LedColor, c.colour);
         EXPECT_EQ(Text(L().ColorEdits[0]), c.red);
     }
     EXPECT_EQ(Text(L().ColorEdits[1]), L"200");
@@ -448,7 +448,7 @@ TEST_F(MainWindowTest, StageButtonsChangeOnlyTheStageInEffect)
 {
     Open();
     Click(C().Tabs[3]);
-    tagGROUPCONFIG& g = dlg->MutableWorking().Group[0];
+    tagGROUPCONFIG& g = model.Working().Group[0];
     g.LedStage = 2;
     const tagGROUPCONFIG before = g;
     Click(L().Intensity[2]); // value 3
@@ -489,7 +489,7 @@ TEST_F(MainWindowTest, ApplyOnTheMacroPageSavesTheNamedMacroFirstAndAlwaysApplie
         Click(C().Apply);
         EXPECT_NE(dlg->Hwnd(), nullptr) << "apply keeps the window open";
         EXPECT_EQ(host.posts, 1);
-        EXPECT_EQ(ReadIniInt(ConfigPath(), L"Setting", L"OSDEnabled", -1), dlg->Working().OSDEnabled);
+        EXPECT_EQ(ReadIniInt(ConfigPath(), L"Setting", L"OSDEnabled", -1), model.Working().OSDEnabled);
         WIN32_FIND_DATAW found;
         HANDLE search = FindFirstFileW(data.File(L"Macros\\*.ini").c_str(), &found);
         EXPECT_EQ(search != INVALID_HANDLE_VALUE, c.saved);
@@ -509,14 +509,14 @@ TEST_F(MainWindowTest, AProfileOutsideTheGroupsFromTheDriverHostShowsGroupZero)
     Open();
     WriteIniInt(ConfigPath(), L"Setting", L"Profile", 7);
     SendMessageW(Hwnd(), WM_CFG_PROFILE_CHANGED, 0, 0);
-    EXPECT_EQ(dlg->Working().Profile, 7) << "kept as the driver host wrote it";
+    EXPECT_EQ(model.Working().Profile, 7) << "kept as the driver host wrote it";
     EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Func3") << "group 0's values";
     EXPECT_FALSE(K().EnterKey.GetCheck());
     for (int g = 0; g < kGroupCount; ++g)
         EXPECT_EQ(C().GroupButtons[g].GetCheck(), g == 0) << "the button of the group shown, " << g;
     Click(C().Tabs[3]);
     Click(L().Swatches[8]);
-    EXPECT_EQ(dlg->Working().Group[0].LedColor, 0x0000FFu);
+    EXPECT_EQ(model.Working().Group[0].LedColor, 0x0000FFu);
     Click(C().Tabs[2]);
     Settle();
     EXPECT_EQ(WaitForPixel(59, 210, RGB(0x5C, 0x5C, 0x5C)), RGB(0x5C, 0x5C, 0x5C)) << "row 0 is lit";
@@ -528,22 +528,25 @@ TEST_F(MainWindowTest, TheWindowsOwnWritesIntoTheColourBoxesAreNoCommands)
 {
     WriteStartConfig(ConfigPath(), 0);
     Open();
+    // The colour page is built by a visit before the menu opens: looking
+    // at its boxes later must not close the menu.
+    MakePageControls(PAGE_COLOR);
     Click(K().FunctionLabels[0]);
-    ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
+    ASSERT_NE(KeyMenu(), nullptr);
     WriteIniInt(ConfigPath(), L"GROUP0", L"LedColor", 0x00FF00);
     SendMessageW(Hwnd(), WM_CFG_LIGHTING_CHANGED, 0, 0);
     EXPECT_EQ(Text(L().ColorEdits[1]), L"255") << "the boxes show the reload";
-    EXPECT_NE(dlg->KeyFunctionMenu(), nullptr) << "the reload leaves the menu open";
-    EXPECT_EQ(dlg->KeyFunctionMenuKey(), 0);
+    EXPECT_NE(KeyMenu(), nullptr) << "the reload leaves the menu open";
+    EXPECT_EQ(KeyMenuLabel(), 0);
     // A real command still closes it first.
     Click(C().Tabs[3]);
-    EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
+    EXPECT_EQ(KeyMenu(), nullptr);
     // A box the user types into still reads as a command.
     Click(C().Tabs[0]);
     Click(K().FunctionLabels[1]);
-    ASSERT_NE(dlg->KeyFunctionMenu(), nullptr);
+    ASSERT_NE(KeyMenu(), nullptr);
     SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE), reinterpret_cast<LPARAM>(L().ColorEdits[0].Hwnd()));
-    EXPECT_EQ(dlg->KeyFunctionMenu(), nullptr);
+    EXPECT_EQ(KeyMenu(), nullptr);
 }
 
 TEST_F(MainWindowTest, HoveringAFunctionLabelLightsItsKeyPicture)

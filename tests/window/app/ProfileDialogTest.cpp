@@ -13,7 +13,7 @@ TEST_F(MainWindowTest, ExportFromOneGroupImportIntoAnotherThroughTheFileDialogs)
     CreateDirectoryW(data.File(L"Profiles").c_str(), nullptr);
     Open();
     Click(C().GroupButtons[1]);
-    tagGROUPCONFIG& g1 = dlg->MutableWorking().Group[1];
+    tagGROUPCONFIG& g1 = model.Working().Group[1];
     g1.LedColor = 0x123456;
     g1.Key[5] = 44;
     SetStringField(g1.App, L"game.exe");
@@ -35,22 +35,22 @@ TEST_F(MainWindowTest, ExportFromOneGroupImportIntoAnotherThroughTheFileDialogs)
     Click(C().GroupButtons[2]);
     {
         OwnedDialogAnswerer cancel(Hwnd(), FileDialogAnswer(L""));
-        const tagGROUPCONFIG before = dlg->Working().Group[2];
+        const tagGROUPCONFIG before = model.Working().Group[2];
         Click(C().Import);
         ASSERT_TRUE(cancel.Answered());
-        EXPECT_EQ(memcmp(&before, &dlg->Working().Group[2], sizeof before), 0) << "cancel changes nothing";
+        EXPECT_EQ(memcmp(&before, &model.Working().Group[2], sizeof before), 0) << "cancel changes nothing";
     }
     {
         OwnedDialogAnswerer answer(Hwnd(), FileDialogAnswer(file));
         Click(C().Import);
         ASSERT_TRUE(answer.Answered());
     }
-    const tagGROUPCONFIG& g2 = dlg->Working().Group[2];
+    const tagGROUPCONFIG& g2 = model.Working().Group[2];
     EXPECT_EQ(g2.LedColor, 0x123456u);
     EXPECT_EQ(g2.Key[5], 44);
     EXPECT_EQ(GetStringField(g2.App), L"game.exe");
     EXPECT_TRUE(K().Keys[5].GetCheck()) << "the pages show the imported group";
-    EXPECT_EQ(dlg->Working().Group[0].LedColor, DefaultLedColor(0));
+    EXPECT_EQ(model.Working().Group[0].LedColor, DefaultLedColor(0));
 }
 
 TEST_F(MainWindowTest, DoubleClickOnAProgramColumnStoresTheChosenFileNameCutToTheField)
@@ -72,11 +72,11 @@ TEST_F(MainWindowTest, DoubleClickOnAProgramColumnStoresTheChosenFileNameCutToTh
         OwnedDialogAnswerer answer(Hwnd(), FileDialogAnswer(c.chosen));
         SendMessageW(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(300, 240)); // row 1's program column
         ASSERT_TRUE(answer.Answered());
-        EXPECT_EQ(GetStringField(dlg->Working().Group[1].App), c.app);
-        EXPECT_EQ(GetStringField(dlg->Working().Group[0].App), L"");
+        EXPECT_EQ(GetStringField(model.Working().Group[1].App), c.app);
+        EXPECT_EQ(GetStringField(model.Working().Group[0].App), L"");
     }
     // Outside the program columns a double-click opens nothing (a dialog
     // would hold this call in its modal loop) and changes nothing.
     SendMessageW(Hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 240));
-    EXPECT_EQ(GetStringField(dlg->Working().Group[1].App), longName.substr(0, kAppLength - 1));
+    EXPECT_EQ(GetStringField(model.Working().Group[1].App), longName.substr(0, kAppLength - 1));
 }

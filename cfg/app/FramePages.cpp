@@ -1,0 +1,175 @@
+// The pages behind the tabs: building, showing, painting, the mouse on the
+// background, the timers and the pages' private messages.
+#include "FramePages.h"
+
+#include "MainLogic.h"
+#include "RectConvert.h"
+#include "SkinConstants.h"
+#include "SkinFiles.h"
+#include "SkinLoad.h"
+#include "Window.h"
+
+namespace {
+
+constexpr unsigned kPageIds[kPageCount] = {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR};
+
+} // namespace
+
+CPage* CFramePages::Page(unsigned page)
+{
+    switch (page) {
+    case PAGE_MAIN:
+        return &m_keyPage;
+    case PAGE_MACRO:
+        return &m_macroPage;
+    case PAGE_ADVANCE:
+        return &m_groupPage;
+    case PAGE_COLOR:
+        return &m_lightingPage;
+    default:
+        return nullptr;
+    }
+}
+
+void CFramePages::BuildKeyPage(SkinSheets& sheets, const std::wstring& ini)
+{
+    m_keyPage.Build(sheets, ini);
+    m_backgrounds[PageIndex(PAGE_MAIN)] = std::move(sheets.Main);
+}
+
+void CFramePages::Build(unsigned page)
+{
+    const wchar_t* skin = page == PAGE_MACRO     ? SKIN_MACRO
+                          : page == PAGE_ADVANCE ? SKIN_ADVANCE
+                          : page == PAGE_COLOR   ? SKIN_COLOR
+                                                 : nullptr;
+    CPage* object = Page(page);
+    if (!skin || !object || object->Built())
+        return;
+    const std::wstring ini = GetSkinIniPath(skin);
+    // Only the main skin's mask shapes the window; the others are read with
+    // the rest of their screen section and left.
+    SkinSheets sheets;
+    sheets.Load(ReadSkinScreen(ini, SKIN_KEY_DISABLED));
+    object->Build(sheets, ini);
+    m_backgrounds[PageIndex(page)] = std::move(sheets.Main);
+    sheets.ReleaseStateSheets();
+    // What changed while the page was not built shows now.
+    object->Refresh();
+    object->Show(page == m_currentPage);
+}
+
+void CFramePages::Show(unsigned page)
+{
+    const HWND frame = m_frame.Hwnd();
+    m_currentPage = page;
+    m_hoverEnabled = page == PAGE_MAIN;
+    // Each control shown or hidden would otherwise erase and repaint the
+    // window at once, a few hundred times per switch; with drawing off the
+    // whole window paints once afterwards. A window not shown yet is left
+    // alone: turning drawing back on would show it.
+    const bool drawing = IsWindowVisible(frame) != FALSE;
+    if (drawing)
+        SendMessageW(frame, WM_SETREDRAW, FALSE, 0);
+    if (IsPageId(page))
+        Build(page);
+    for (unsigned id : kPageIds)
+        if (Page(id)->Built())
+            Page(id)->Show(id == page);
+    if (drawing) {
+        SendMessageW(frame, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    } else {
+        InvalidateRect(frame, nullptr, TRUE);
+    }
+}
+
+void CFramePages::Refresh()
+{
+    // A page not built yet shows the working copy when it is built.
+    for (CPage* page : {static_cast<CPage*>(&m_groupPage), static_cast<CPage*>(&m_lightingPage),
+                        static_cast<CPage*>(&m_macroPage), static_cast<CPage*>(&m_keyPage)})
+        if (page->Built())
+            page->Refresh();
+}
+
+void CFramePages::RepaintGroupRows()
+{
+    if (m_currentPage != PAGE_ADVANCE)
+        return;
+    const RECT rows = ToRect(GroupRowsArea());
+    InvalidateRect(m_frame.Hwnd(), &rows, TRUE);
+}
+
+void CFramePages::RefreshLighting()
+{
+    if (m_lightingPage.Built())
+        m_lightingPage.Refresh();
+}
+
+void CFramePages::Paint(HDC dc, const RECT& client)
+{
+    DrawSkinBackground(dc, m_backgrounds[PageIndex(m_currentPage)].get(), client);
+    if (CPage* page = Page(m_currentPage))
+        page->Paint(dc);
+}
+
+COLORREF CFramePages::BackgroundPixel(POINT pt)
+{
+    RECT client;
+    GetClientRect(m_frame.Hwnd(), &client);
+    return SkinBackgroundPixel(m_backgrounds[PageIndex(m_currentPage)].get(), client, pt);
+}
+
+void CFramePages::OnBackgroundDown(POINT pt)
+{
+    m_keyPage.ClosePopups();
+    m_macroPage.CloseNameList();
+    if (CPage* page = Page(m_currentPage))
+        page->OnBackgroundDown(pt);
+}
+
+void CFramePages::OnBackgroundDblClk(POINT pt)
+{
+    if (CPage* page = Page(m_currentPage))
+        page->OnBackgroundDblClk(pt);
+}
+
+void CFramePages::OnTimer(UINT_PTR id)
+{
+    if (id == TIMER_HOVER) {
+        if (m_currentPage == PAGE_MAIN && m_hoverEnabled)
+            m_keyPage.OnTimer(id);
+        return;
+    }
+    // A page's timers run only while it is the current page.
+    if (CPage* page = Page(m_currentPage))
+        page->OnTimer(id);
+}
+
+bool CFramePages::Route(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    // A page's private messages reach it whichever page is shown: the
+    // recorder's hook keeps sending while another page is up. A page not
+    // built yet has nothing that could have sent one.
+    for (unsigned id : kPageIds)
+        if (Page(id)->Built() && Page(id)->OnMessage(msg, wParam, lParam, result))
+            return true;
+    return false;
+}
+
+void CFramePages::ClosePopups()
+{
+    m_keyPage.ClosePopups();
+    m_macroPage.ClosePopups();
+}
+
+void CFramePages::Release()
+{
+    m_keyPage.OnDestroy();
+    m_macroPage.OnDestroy();
+    m_groupPage.OnDestroy();
+    m_lightingPage.OnDestroy();
+    for (UniqueGpBitmap& background : m_backgrounds)
+        background.reset();
+}

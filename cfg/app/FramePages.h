@@ -1,0 +1,79 @@
+#pragma once
+// The main window's four pages and their backgrounds: which page is current,
+// building a page when it is first shown, and handing it the frame's paint,
+// mouse, timer and private messages. The frame keeps the tabs; this keeps
+// what sits behind them.
+#include <windows.h>
+
+#include <string>
+
+#include "AppConstants.h"
+#include "GdiplusSupport.h"
+#include "GroupPage.h"
+#include "KeyPage.h"
+#include "LightingPage.h"
+#include "MacroPage.h"
+#include "Page.h"
+
+class CWindow;
+struct SkinSheets;
+
+class CFramePages {
+public:
+    CFramePages(IPageHost& host, const CWindow& frame)
+        : m_frame(frame), m_keyPage(host), m_macroPage(host), m_groupPage(host), m_lightingPage(host)
+    {
+    }
+
+    // The page object of a page id, null for any other number.
+    CPage* Page(unsigned page);
+    CPage& MacroPage() { return m_macroPage; }
+    unsigned Current() const { return m_currentPage; }
+
+    // The key page is built with the frame, from the main skin's sheets,
+    // whose picture is its background.
+    void BuildKeyPage(SkinSheets& sheets, const std::wstring& ini);
+    // Makes page current and shows it, building it first if need be.
+    void Show(unsigned page);
+    // Every built page shows the working copy and current group again.
+    void Refresh();
+    // The group page's rows show which group is current: they are painted
+    // again after a switch while that page is shown.
+    void RepaintGroupRows();
+    // The lighting page shows colours reloaded from config.ini.
+    void RefreshLighting();
+
+    // The current page's background and its own drawing over it.
+    void Paint(HDC dc, const RECT& client);
+    // The colour of the current page's own background picture at pt.
+    COLORREF BackgroundPixel(POINT pt);
+    // The left button on the background closes the pop-ups the button
+    // leaves, then reaches the current page.
+    void OnBackgroundDown(POINT pt);
+    void OnBackgroundDblClk(POINT pt);
+    void OnTimer(UINT_PTR id);
+    // A page's private message; false when no page takes it.
+    bool Route(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+    void SetHoverEnabled(bool enabled) { m_hoverEnabled = enabled; }
+    void ClosePopups();
+    // Every key belongs to a page while it records.
+    bool Busy() const { return m_macroPage.Busy(); }
+    // The pages let go of their timers, hooks and pop-ups, then the
+    // backgrounds go.
+    void Release();
+
+private:
+    // Makes a page's controls from its skin file the first time it is shown,
+    // and shows the working copy in them.
+    void Build(unsigned page);
+
+    const CWindow& m_frame;
+    unsigned m_currentPage = PAGE_MAIN;
+    bool m_hoverEnabled = false;
+    UniqueGpBitmap m_backgrounds[kPageCount];
+    CKeyPage m_keyPage;
+    CMacroPage m_macroPage;
+    CGroupPage m_groupPage;
+    CLightingPage m_lightingPage;
+};

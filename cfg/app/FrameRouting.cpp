@@ -1,0 +1,73 @@
+// The frame's side of the pages: the tabs and group buttons that show which
+// page and group are current, and the paint, mouse and timer messages it
+// hands on.
+#include "DTCfgDlg.h"
+
+#include <windowsx.h>
+
+#include "DoubleBuffer.h"
+
+void CDTCfgDlg::ShowPage(unsigned page)
+{
+    const int index = PageIndex(page);
+    for (int i = 0; i < kPageCount; ++i)
+        m_controls.Tabs[i].SetCheck(i == index && IsPageId(page));
+    m_pages.Show(page);
+}
+
+void CDTCfgDlg::ShowTab(int index)
+{
+    static constexpr unsigned pages[kPageCount] = {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR};
+    const unsigned page = pages[index];
+    if (page == m_pages.Current()) {
+        // A latching tab flipped itself on the click; the current page's tab
+        // stays down.
+        m_controls.Tabs[index].SetCheck(TRUE);
+        return;
+    }
+    ShowPage(page);
+}
+
+void CDTCfgDlg::SelectGroup(int group)
+{
+    m_model.SelectGroup(group);
+    RefreshControls();
+}
+
+void CDTCfgDlg::RefreshControls()
+{
+    // Profile keeps what it was given, but the buttons show the group every
+    // page shows for it.
+    const int shown = m_model.GroupIndex();
+    for (int i = 0; i < kGroupCount; ++i)
+        m_controls.GroupButtons[i].SetCheck(i == shown);
+    m_pages.Refresh();
+}
+
+void CDTCfgDlg::OnPaint()
+{
+    ScopedPaint paint(Hwnd());
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    DoubleBuffer buffer(paint.DC(), client);
+    m_pages.Paint(buffer.DC(), client);
+}
+
+void CDTCfgDlg::OnTimer(UINT_PTR id)
+{
+    m_pages.OnTimer(id);
+}
+
+void CDTCfgDlg::OnBackgroundButton(UINT msg, WPARAM, LPARAM lParam)
+{
+    const POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (msg == WM_LBUTTONDBLCLK) {
+        m_pages.OnBackgroundDblClk(pt);
+        return;
+    }
+    POINT screen = pt;
+    ClientToScreen(Hwnd(), &screen);
+    // Holding the button on the background drags the whole window.
+    PostMessageW(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));
+    m_pages.OnBackgroundDown(pt);
+}
