@@ -43,6 +43,14 @@ bool CFrameKeyboard::OnKey(const MSG& msg)
     // While a macro is recorded every key belongs to the macro.
     if (m_pages.Busy())
         return true;
+    Run(key);
+    // The key came through the message filter, not the window procedure.
+    m_feedback.Update(WM_KEYDOWN);
+    return true;
+}
+
+void CFrameKeyboard::Run(FrameKey key)
+{
     switch (key) {
     case FrameKey::NextPage:
     case FrameKey::PrevPage:
@@ -70,9 +78,6 @@ bool CFrameKeyboard::OnKey(const MSG& msg)
     default:
         break;
     }
-    // The key came through the message filter, not the window procedure.
-    m_feedback.Update(WM_KEYDOWN);
-    return true;
 }
 
 void CFrameKeyboard::MoveFocus(bool backwards)

@@ -4,6 +4,8 @@
 // Enter and Escape never close the window.
 #include <windows.h>
 
+#include "FeedbackText.h"
+
 class CFrameCommands;
 class CFrameFeedback;
 class CFramePages;
@@ -25,6 +27,8 @@ public:
     static void NameControls(tagMAINCONTROLS& controls);
 
 private:
+    // A shortcut's command, as its button would run it.
+    void Run(FrameKey key);
     void MoveFocus(bool backwards);
 
     const CWindow& m_frame;

@@ -477,7 +477,7 @@ bool MainWindowTest::PageControlsMade(unsigned page) const
     const ChildSnapshot w(Hwnd());
     switch (page) {
     case PAGE_MAIN:
-        return w.Find<CRgnButton>(RectFromOrigin(kEnterCorner.x, kEnterCorner.y, kEnterSize.cx, kEnterSize.cy));
+        return w.Find<CBitmapBtn>(FunctionLabelRect(0));
     case PAGE_MACRO:
         return w.Find<CBitmapBtn>(MacroButtonRect(1));
     case PAGE_ADVANCE:
