@@ -4,6 +4,11 @@
 #include "ConfigIni.h"
 #include "DTCfgDlg.h"
 
+CDriverHostInbox::CDriverHostInbox(const CWindow& frame, IFrame& actions, EditModel& model, CFramePages& pages)
+    : m_frame(frame), m_actions(actions), m_model(model), m_pages(pages)
+{
+}
+
 bool CDriverHostInbox::OnMessage(UINT msg)
 {
     if (msg != WM_CFG_PROFILE_CHANGED && msg != WM_CFG_LIGHTING_CHANGED)

@@ -10,10 +10,7 @@ class IFrame;
 
 class CDriverHostInbox {
 public:
-    CDriverHostInbox(const CWindow& frame, IFrame& actions, EditModel& model, CFramePages& pages)
-        : m_frame(frame), m_actions(actions), m_model(model), m_pages(pages)
-    {
-    }
+    CDriverHostInbox(const CWindow& frame, IFrame& actions, EditModel& model, CFramePages& pages);
 
     // Handles one of the driver host's messages; false for any other.
     bool OnMessage(UINT msg);

@@ -69,11 +69,11 @@ private:
     void Build(unsigned page);
 
     const CWindow& m_frame;
-    unsigned m_currentPage = PAGE_MAIN;
-    bool m_hoverEnabled = false;
-    UniqueGpBitmap m_backgrounds[kPageCount];
     CKeyPage m_keyPage;
     CMacroPage m_macroPage;
     CGroupPage m_groupPage;
     CLightingPage m_lightingPage;
+    UniqueGpBitmap m_backgrounds[kPageCount];
+    unsigned m_currentPage = PAGE_MAIN;
+    bool m_hoverEnabled = false;
 };

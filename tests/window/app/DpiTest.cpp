@@ -28,6 +28,7 @@
 #include "GdiplusSupport.h"
 #include "InstantDlg.h"
 #include "LoadMacroDlg.h"
+#include "MainWindowFixture.h"
 #include "RgnButton.h"
 #include "SingleKeyDlg.h"
 #include "SkinConstants.h"
@@ -49,17 +50,6 @@ HWND MainSkinButton(HWND main, int key)
 HWND MainTab(HWND main, int i)
 {
     return MainSkinButton(main, 9 + i);
-}
-
-// The main window's shown pop-up that is a bitmap menu, or null.
-const CBmpMenu* OwnedMenu(HWND owner)
-{
-    for (HWND w = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); w;
-         w = FindWindowExW(nullptr, w, L"#32770", nullptr))
-        if (GetWindow(w, GW_OWNER) == owner && IsWindowVisible(w))
-            if (const auto* menu = dynamic_cast<const CBmpMenu*>(CWindow::FromHandle(w)))
-                return menu;
-    return nullptr;
 }
 
 std::wstring Env(const wchar_t* name)
@@ -328,12 +318,12 @@ TEST_F(DpiLayout, MainWindowAndEveryDialogKeepTheirLayoutAndFitTheirTexts)
         ASSERT_NE(button, main) << "no function label";
         SendMessageW(button, BM_CLICK, 0, 0);
         testsupport::PumpPending();
-        const CBmpMenu* menu = OwnedMenu(main);
+        const CBmpMenu* menu = apptest::FindKeyMenu(main);
         ASSERT_NE(menu, nullptr);
         Take("menu", menu->Hwnd());
         SendMessageW(MainTab(main, 1), BM_CLICK, 0, 0);
         testsupport::PumpPending();
-        EXPECT_EQ(OwnedMenu(main), nullptr);
+        EXPECT_EQ(apptest::FindKeyMenu(main), nullptr);
     }
     {
         CDlgWithOneButton key(main, SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
