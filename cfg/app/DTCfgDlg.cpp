@@ -1,17 +1,12 @@
 #include "DTCfgDlg.h"
 
-#include <cstring>
-
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
 #include "DataFolder.h"
 #include "HookBinding.h"
-#include "IniAccess.h"
 #include "InputDlgConstants.h"
 #include "MacroFiles.h"
 #include "ResourceIds.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
 #include "SkinImages.h"
 
 namespace {
