@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cwchar>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -40,11 +42,14 @@ std::wstring FolderOf(const std::wstring& path)
 }
 
 // The entry itself, not what it leads to: a dangling link is a link too.
+// The attributes of an entry that exists are its own; only an entry they
+// cannot be read for (missing, or a link whose target is) needs the slower
+// directory search.
 bool IsReparsePoint(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
-        return true;
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     WIN32_FIND_DATAW found;
     HANDLE h = FindFirstFileW(path.c_str(), &found);
     if (h == INVALID_HANDLE_VALUE)
@@ -110,6 +115,22 @@ void RemoveStaleScratchFiles(const std::wstring& path)
     FindClose(h);
 }
 
+// Scratch files are left only by writers that died; a process clears those
+// of a target before its first write there, not before every write.
+void RemoveStaleScratchFilesOnce(const std::wstring& path)
+{
+    static std::mutex lock;
+    static std::set<std::wstring> cleared;
+    std::wstring key = path;
+    CharUpperBuffW(&key[0], static_cast<DWORD>(key.size()));
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        if (!cleared.insert(key).second)
+            return;
+    }
+    RemoveStaleScratchFiles(path);
+}
+
 } // namespace
 
 void SetFileWriteLimitForTest(long long bytes)
@@ -165,7 +186,7 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes)
         if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
             return Failure(L"Could not open", path, code);
     }
-    RemoveStaleScratchFiles(path);
+    RemoveStaleScratchFilesOnce(path);
     // Unique per process and call, so two writers never share a scratch file.
     static std::atomic<unsigned> serial{0};
     const std::wstring temp =

@@ -83,8 +83,24 @@ std::wstring TrimmedName(const wchar_t* name)
 
 bool SameName(const std::wstring& a, const std::wstring& b)
 {
-    return a.size() == b.size() && CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
-                                                        static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+    if (a.size() != b.size())
+        return false;
+    // Names are nearly always plain ASCII, and a lookup compares with every
+    // name before it; the platform's comparison is left for the rest.
+    bool ascii = true;
+    for (size_t i = 0; i < a.size() && ascii; ++i) {
+        const wchar_t x = a[i], y = b[i];
+        if (x >= 0x80 || y >= 0x80) {
+            ascii = false;
+        } else if (x != y) {
+            const wchar_t ux = (x >= L'a' && x <= L'z') ? x - 32 : x;
+            const wchar_t uy = (y >= L'a' && y <= L'z') ? y - 32 : y;
+            if (ux != uy)
+                return false;
+        }
+    }
+    return ascii || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
+                                         TRUE) == CSTR_EQUAL;
 }
 
 } // namespace

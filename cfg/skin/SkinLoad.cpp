@@ -1,5 +1,10 @@
 #include "SkinLoad.h"
 
+#include <iterator>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 #include "DoubleBuffer.h"
 #include "IniAccess.h"
 #include "SkinFiles.h"
@@ -18,10 +23,22 @@ tagSKINSCREEN ReadSkinScreen(const std::wstring& iniPath, const wchar_t* disable
 
 void SkinSheets::Load(const tagSKINSCREEN& screen)
 {
-    Main = LoadStateSheet(GetSkinImagePath(screen.Main));
-    Down = LoadStateSheet(GetSkinImagePath(screen.Down));
-    Over = LoadStateSheet(GetSkinImagePath(screen.Over));
-    Disabled = LoadStateSheet(GetSkinImagePath(screen.Disabled));
+    // Decoding a window-sized picture is most of a page's start; the four
+    // are separate objects and separate files, so they decode side by side.
+    const std::wstring paths[] = {GetSkinImagePath(screen.Main), GetSkinImagePath(screen.Down),
+                                  GetSkinImagePath(screen.Over), GetSkinImagePath(screen.Disabled)};
+    UniqueGpBitmap* sheets[] = {&Main, &Down, &Over, &Disabled};
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < std::size(paths); ++i) {
+        try {
+            helpers.emplace_back([&paths, &sheets, i] { *sheets[i] = LoadStateSheet(paths[i]); });
+        } catch (const std::system_error&) {
+            *sheets[i] = LoadStateSheet(paths[i]);
+        }
+    }
+    Main = LoadStateSheet(paths[0]);
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 void SkinSheets::ReleaseStateSheets()

@@ -4,8 +4,35 @@
 
 #include <cwchar>
 
+namespace {
+
+using FileDialogFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
+
+// The dialogs are the only use of their system library, and loading it costs
+// every start several milliseconds: it is loaded at the first dialog, from
+// the system folder only.
+FileDialogFunction DialogFunction(bool save)
+{
+    static const HMODULE library = [] {
+        wchar_t system[MAX_PATH] = {};
+        const UINT n = GetSystemDirectoryW(system, MAX_PATH);
+        if (n == 0 || n >= MAX_PATH)
+            return HMODULE(nullptr);
+        return LoadLibraryW((std::wstring(system) + L"\\comdlg32.dll").c_str());
+    }();
+    if (!library)
+        return nullptr;
+    return reinterpret_cast<FileDialogFunction>(
+        reinterpret_cast<void*>(GetProcAddress(library, save ? "GetSaveFileNameW" : "GetOpenFileNameW")));
+}
+
+} // namespace
+
 std::wstring RunFileDialog(const tagFILEDIALOG& dialog)
 {
+    const FileDialogFunction run = DialogFunction(dialog.Save);
+    if (!run)
+        return std::wstring();
     wchar_t file[MAX_PATH] = {};
     wcsncpy(file, dialog.ProposedName.c_str(), MAX_PATH - 1);
     OPENFILENAMEW ofn = {};
@@ -17,7 +44,7 @@ std::wstring RunFileDialog(const tagFILEDIALOG& dialog)
     ofn.lpstrInitialDir = dialog.InitialFolder.c_str();
     ofn.lpstrDefExt = dialog.DefaultExtension;
     ofn.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | dialog.Flags;
-    const BOOL chosen = dialog.Save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+    const BOOL chosen = run(&ofn);
     return chosen ? std::wstring(file) : std::wstring();
 }
 
