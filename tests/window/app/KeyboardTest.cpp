@@ -144,7 +144,7 @@ TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
     for (HWND h : {L().ColorEdits[0].Hwnd(), L().ColorEdits[1].Hwnd(), L().ColorEdits[2].Hwnd(), L().Swatches[0].Hwnd(),
                    L().Swatches[47].Hwnd(), C().Ok.Hwnd(), C().Tabs[0].Hwnd(), C().GroupButtons[2].Hwnd()})
         EXPECT_EQ(seen.count(h), 1u) << "the colour boxes, the swatches and the common controls take Tab";
-    for (HWND h : {K().Keys[0].Hwnd(), M().EventList.Hwnd(), C().TextLabel.Hwnd()})
+    for (HWND h : {K().Keys[0].Grid(), M().EventList.Hwnd(), C().TextLabel.Hwnd()})
         EXPECT_EQ(seen.count(h), 0u) << "hidden pages and labels are passed by";
     // Reading order: each stop lies below, or on the same row to the right
     // of, the one before it.
