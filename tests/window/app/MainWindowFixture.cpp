@@ -549,6 +549,15 @@ long AccessibleOf::Navigate(long direction, long child) const
     return end.lVal;
 }
 
+long AccessibleOf::Focus() const
+{
+    VARIANT focus;
+    VariantInit(&focus);
+    if (!m_acc || m_acc->get_accFocus(&focus) != S_OK || focus.vt != VT_I4)
+        return -1;
+    return focus.lVal;
+}
+
 RECT KeyHandle::Rect() const
 {
     RECT rc = AccessibleOf(m_grid).Location(Child());

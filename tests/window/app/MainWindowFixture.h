@@ -93,6 +93,8 @@ public:
     HRESULT DoDefaultAction(long child) const;
     // The child a navigation leads to from child, or 0 for none.
     long Navigate(long direction, long child) const;
+    // The child with the keyboard focus, CHILDID_SELF, or -1 for none.
+    long Focus() const;
 
 private:
     IAccessible* m_acc = nullptr;
