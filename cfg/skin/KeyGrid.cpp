@@ -6,7 +6,6 @@
 #include "ItemsAccessible.h"
 #include "SkinImages.h"
 #include "SkinLoad.h"
-#include "SkinMask.h"
 
 namespace {
 
@@ -24,19 +23,6 @@ POINT PointOf(LPARAM lParam)
 bool HasArea(const RECT& rc)
 {
     return rc.right > rc.left && rc.bottom > rc.top;
-}
-
-// A top-down 32-bit DIB section of width x height; bits receives its pixels.
-HBITMAP MakeDib(int width, int height, void** bits)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
 } // namespace
@@ -153,7 +139,7 @@ bool CKeyGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sh
             continue;
         void* bits = nullptr;
         tagPICTURE& picture = m_sheets[s];
-        picture.Bitmap.Reset(MakeDib(bounds.right - bounds.left, bounds.bottom - bounds.top, &bits));
+        picture.Bitmap = CreateTopDownDib32(bounds.right - bounds.left, bounds.bottom - bounds.top, &bits);
         if (!picture.Bitmap)
             continue;
         picture.Size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
@@ -197,18 +183,10 @@ void CKeyGrid::LoadShapedKey(const tagLAYOUT& layout)
         m_shaped[s].Bitmap = LoadPictureFile(*paths[s]);
         m_shaped[s].Size = GetBitmapSize(m_shaped[s].Bitmap.Get());
     }
-    std::vector<uint8_t> pixels;
-    tagPIXELS32 view = {nullptr, 0, 0, 0};
-    std::vector<tagMASKRECT> outline;
-    if (ReadBitmapPixels32(m_shaped[SHEET_NORMAL].Bitmap.Get(), &pixels, &view)) {
-        const uint8_t* key = view.bits;
-        const uint32_t keyColor =
-            (static_cast<uint32_t>(key[2]) << 16) | (static_cast<uint32_t>(key[1]) << 8) | key[0];
-        outline = OutlineExceptColor(view, keyColor);
-    }
-    m_shapedOutline = RegionFromRects(outline);
+    SIZE size = {};
+    m_shapedOutline = OutlineExceptCornerColour(m_shaped[SHEET_NORMAL].Bitmap.Get(), &size);
     const POINT at = layout.ShapedCorner;
-    m_shapedRect = {at.x, at.y, at.x + view.width, at.y + view.height};
+    m_shapedRect = {at.x, at.y, at.x + size.cx, at.y + size.cy};
     if (m_shapedOutline)
         OffsetRgn(m_shapedOutline.Get(), at.x, at.y);
     m_keys[static_cast<size_t>(m_shapedPosition)].Rect = m_shapedRect;
@@ -355,22 +333,23 @@ void CKeyGrid::InvalidateKey(int position) const
         InvalidateRect(Hwnd(), &rc, FALSE);
 }
 
+void CKeyGrid::MoveLook(int* holder, int position)
+{
+    if (position == *holder)
+        return;
+    InvalidateKey(*holder);
+    *holder = position;
+    InvalidateKey(*holder);
+}
+
 void CKeyGrid::SetHot(int position)
 {
-    if (position == m_hot)
-        return;
-    InvalidateKey(m_hot);
-    m_hot = position;
-    InvalidateKey(m_hot);
+    MoveLook(&m_hot, position);
 }
 
 void CKeyGrid::SetPressed(int position)
 {
-    if (position == m_pressedOver)
-        return;
-    InvalidateKey(m_pressedOver);
-    m_pressedOver = position;
-    InvalidateKey(m_pressedOver);
+    MoveLook(&m_pressedOver, position);
 }
 
 void CKeyGrid::SetFocusKey(int position)

@@ -114,6 +114,8 @@ private:
     void DrawFocus(HDC dc);
     Sheet LookOf(int position) const;
     void InvalidateKey(int position) const;
+    // Moves a look (hot, pressed) from the key that has it to position.
+    void MoveLook(int* holder, int position);
     void SetHot(int position);
     void SetPressed(int position);
     void SetFocusKey(int position);
