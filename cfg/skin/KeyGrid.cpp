@@ -403,6 +403,17 @@ LRESULT CKeyGrid::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
             SetHot(-1);
         }
         return 0;
+    case WM_SHOWWINDOW:
+        // A hidden grid must not keep the mouse, nor a look for a pointer
+        // it no longer sees.
+        if (!wParam) {
+            if (GetCapture() == Hwnd())
+                ReleaseCapture();
+            m_pressed = -1;
+            SetPressed(-1);
+            SetHot(-1);
+        }
+        return DefaultProc(msg, wParam, lParam);
     case WM_KEYDOWN:
         if (wParam == VK_SPACE && !(lParam & KEY_REPEAT_FLAG) && IsKey(m_focus)) {
             m_spaceDown = true;
