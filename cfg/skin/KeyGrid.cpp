@@ -146,7 +146,11 @@ bool CKeyGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sh
         picture.Alpha = Gdiplus::IsAlphaPixelFormat(from[s]->GetPixelFormat()) != FALSE;
         Gdiplus::Rect lock(part.left, part.top, part.right - part.left, part.bottom - part.top);
         Gdiplus::BitmapData data = {};
-        if (from[s]->LockBits(&lock, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok) {
+        // A sheet without alpha is read in its own format and widened here:
+        // the library's own conversion goes pixel by pixel.
+        const bool rgb24 = from[s]->GetPixelFormat() == PixelFormat24bppRGB;
+        if (from[s]->LockBits(&lock, Gdiplus::ImageLockModeRead, rgb24 ? PixelFormat24bppRGB : PixelFormat32bppPARGB,
+                              &data) != Gdiplus::Ok) {
             picture.Bitmap.Reset();
             continue;
         }
@@ -155,7 +159,16 @@ bool CKeyGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sh
             const auto* row = static_cast<const uint8_t*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride;
             auto* to = static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(part.top - bounds.top + y) * stride +
                        (part.left - bounds.left) * 4;
-            memcpy(to, row, static_cast<size_t>(lock.Width) * 4);
+            if (!rgb24) {
+                memcpy(to, row, static_cast<size_t>(lock.Width) * 4);
+                continue;
+            }
+            for (int x = 0; x < lock.Width; ++x) {
+                to[x * 4] = row[x * 3];
+                to[x * 4 + 1] = row[x * 3 + 1];
+                to[x * 4 + 2] = row[x * 3 + 2];
+                to[x * 4 + 3] = 255;
+            }
         }
         from[s]->UnlockBits(&data);
         // A picture that does not cover the grid is drawn blended.
@@ -177,9 +190,11 @@ bool CKeyGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sh
 // The shaped key's pictures and outline, as a region button cuts them.
 void CKeyGrid::LoadShapedKey(const tagLAYOUT& layout)
 {
-    const std::wstring* paths[SHEET_COUNT] = {&layout.ShapedNormal, &layout.ShapedOver, &layout.ShapedDown,
-                                              &layout.ShapedNormal};
+    // A disabled shaped key shows its normal picture.
+    const std::wstring* paths[SHEET_COUNT] = {&layout.ShapedNormal, &layout.ShapedOver, &layout.ShapedDown, nullptr};
     for (int s = 0; s < SHEET_COUNT; ++s) {
+        if (!paths[s])
+            continue;
         m_shaped[s].Bitmap = LoadPictureFile(*paths[s]);
         m_shaped[s].Size = GetBitmapSize(m_shaped[s].Bitmap.Get());
     }
@@ -608,7 +623,8 @@ void CKeyGrid::Paint(HDC target)
         DrawPicture(dc, m_sheets[look], rc, POINT{rc.left, rc.top});
     }
     if (IsKey(m_shapedPosition) && m_shapedOutline) {
-        const tagPICTURE& picture = m_shaped[LookOf(m_shapedPosition)];
+        const Sheet look = LookOf(m_shapedPosition);
+        const tagPICTURE& picture = m_shaped[look == SHEET_DISABLED ? SHEET_NORMAL : look];
         const int saved = SaveDC(dc);
         ExtSelectClipRgn(dc, m_shapedOutline.Get(), RGN_AND);
         RECT to = {m_shapedRect.left, m_shapedRect.top, m_shapedRect.left + picture.Size.cx,
