@@ -158,9 +158,12 @@ TEST_F(AccessibleTest, SwatchesAreNamedByTheirColourAndStageButtonsByTheirValue)
     }
     EXPECT_EQ(NameOf(l.Intensity[3]), L"Intensity 4");
     EXPECT_EQ(NameOf(l.Pulsation[0]), L"Pulsation 1");
-    // The chosen swatch says so through its checked state.
-    Click(l.Swatches[8]);
+    // The chosen swatch says so through its checked state. The colour timer
+    // unchecks it at its next tick, so the check is read as soon as the click
+    // has been handled, before any message is pumped.
+    SendMessageW(l.Swatches[8].Hwnd(), BM_CLICK, 0, 0);
     EXPECT_EQ(SendMessageW(l.Swatches[8].Hwnd(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    testsupport::PumpPending();
     EXPECT_EQ(NameOf(l.Swatches[8]), L"Red 255, Green 0, Blue 0");
 }
 
