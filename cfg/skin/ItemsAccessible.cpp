@@ -300,7 +300,7 @@ CItemsAccessible::Target CItemsAccessible::TargetOf(const VARIANT& child) const
 }
 
 HRESULT CItemsAccessible::ForSelf(VARIANT child, BSTR* out,
-                                  HRESULT(STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*))
+                                  HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*))
 {
     if (!out)
         return E_POINTER;

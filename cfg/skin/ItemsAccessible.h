@@ -93,7 +93,7 @@ private:
     Target TargetOf(const VARIANT& child) const;
     // The text properties of the control come from the platform's object;
     // its items have none.
-    HRESULT ForSelf(VARIANT child, BSTR* out, HRESULT(STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*));
+    HRESULT ForSelf(VARIANT child, BSTR* out, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*));
 
     LONG m_refs = 1;
     HWND m_hwnd;

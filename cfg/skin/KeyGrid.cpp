@@ -69,10 +69,7 @@ protected:
         return true;
     }
     int ItemAt(POINT client) const override { return Grid() ? Grid()->KeyAt(client) : -1; }
-    int FocusedItem() const override
-    {
-        return Grid() && GetFocus() == Window() ? Grid()->FocusedKey() : -1;
-    }
+    int FocusedItem() const override { return Grid() && GetFocus() == Window() ? Grid()->FocusedKey() : -1; }
     std::wstring ItemDefaultAction(int index) const override
     {
         RECT rc = {};
@@ -322,7 +319,8 @@ void CKeyGrid::AddTools()
     // hints where its box overlaps them.
     for (int p = 0; p < KeyCount(); ++p)
         if (p != m_shapedPosition && IsKey(p) && !m_keys[static_cast<size_t>(p)].Tip.empty())
-            tooltip->SetTool(Hwnd(), ToolId(p), m_keys[static_cast<size_t>(p)].Rect, m_keys[static_cast<size_t>(p)].Tip);
+            tooltip->SetTool(Hwnd(), ToolId(p), m_keys[static_cast<size_t>(p)].Rect,
+                             m_keys[static_cast<size_t>(p)].Tip);
     if (IsKey(m_shapedPosition) && !m_keys[static_cast<size_t>(m_shapedPosition)].Tip.empty())
         tooltip->SetTool(Hwnd(), ToolId(m_shapedPosition), m_shapedRect,
                          m_keys[static_cast<size_t>(m_shapedPosition)].Tip);

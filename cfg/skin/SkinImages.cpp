@@ -320,8 +320,7 @@ UniqueRegion OutlineExceptCornerColour(HBITMAP picture, SIZE* size)
     std::vector<tagMASKRECT> outline;
     if (ReadBitmapPixels32(picture, &pixels, &view)) {
         const uint8_t* key = view.bits;
-        const uint32_t keyColor =
-            (static_cast<uint32_t>(key[2]) << 16) | (static_cast<uint32_t>(key[1]) << 8) | key[0];
+        const uint32_t keyColor = (static_cast<uint32_t>(key[2]) << 16) | (static_cast<uint32_t>(key[1]) << 8) | key[0];
         outline = OutlineExceptColor(view, keyColor);
     }
     *size = SIZE{view.width, view.height};

@@ -87,12 +87,17 @@ TEST_F(KeyGridTest, KeysLightUnderThePointerAndShowThePressOnlyWhileHeldOverThem
         {"at rest", [] {}, kMainSheet, kMainSheet},
         {"pointer over key 0", [&] { Mouse(WM_MOUSEMOVE, k0); }, kOverSheet, kMainSheet},
         {"pointer on to key 1", [&] { Mouse(WM_MOUSEMOVE, k1); }, kMainSheet, kOverSheet},
-        {"pointer between the keys", [&] { Mouse(WM_MOUSEMOVE, POINT{31, 1}); }, kMainSheet, kMainSheet},
-        {"pressed on key 0", [&] {
+        {"pointer between the keys",
+         [&] {
+             Mouse(WM_MOUSEMOVE, POINT{31, 1});
+         },
+         kMainSheet, kMainSheet},
+        {"pressed on key 0",
+         [&] {
              Mouse(WM_MOUSEMOVE, k0);
              Mouse(WM_LBUTTONDOWN, k0, MK_LBUTTON);
-         }, kDownSheet,
-         kMainSheet},
+         },
+         kDownSheet, kMainSheet},
         {"held over key 1", [&] { Mouse(WM_MOUSEMOVE, k1, MK_LBUTTON); }, kMainSheet, kMainSheet},
         {"held back over key 0", [&] { Mouse(WM_MOUSEMOVE, k0, MK_LBUTTON); }, kDownSheet, kMainSheet},
     };

@@ -435,7 +435,6 @@ bool MainWindowTest::PopupListOpen() const
     return search.second;
 }
 
-
 namespace {
 
 VARIANT ChildId(long child)
