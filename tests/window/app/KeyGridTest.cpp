@@ -38,6 +38,38 @@ POINT ToScreen(HWND window, POINT pt)
     return pt;
 }
 
+// Dialogs that showed while NoDialogFrom ran; each is cancelled at once.
+int g_unexpectedDialogs = 0;
+
+BOOL CALLBACK CancelShownDialog(HWND hwnd, LPARAM)
+{
+    wchar_t cls[16] = {};
+    GetClassNameW(hwnd, cls, 16);
+    if (wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(hwnd))
+        return TRUE;
+    if (auto* dialog = DialogObject<CDlgWithOneButton>(hwnd)) {
+        ++g_unexpectedDialogs;
+        PostClick(hwnd, dialog->CancelButton().Hwnd());
+    }
+    return TRUE;
+}
+
+void CALLBACK CancelDialogsTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), CancelShownDialog, 0);
+}
+
+// Runs body and says whether it opened no single-key dialog: one that does
+// open is cancelled from inside its modal loop, so the test goes on.
+bool NoDialogFrom(const std::function<void()>& body)
+{
+    g_unexpectedDialogs = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, CancelDialogsTimer);
+    body();
+    KillTimer(nullptr, timer);
+    return g_unexpectedDialogs == 0;
+}
+
 class KeyGridTest : public KeyFlowTest {
 protected:
     HWND Grid() const { return K().Keys[0].Grid(); }
@@ -108,16 +140,18 @@ TEST_F(KeyGridTest, KeysLightUnderThePointerAndShowThePressOnlyWhileHeldOverThem
     }
     EXPECT_NE(K().Keys[0].State() & STATE_SYSTEM_PRESSED, 0) << "tools see the press too";
     // Released over key 1: no click. Pressed and released on key 1: one.
+    EXPECT_TRUE(NoDialogFrom([&] {
+        Mouse(WM_MOUSEMOVE, k1, MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, k1);
+    })) << "a release elsewhere is no click";
     CaptureIn(
         [&] {
-            Mouse(WM_MOUSEMOVE, k1, MK_LBUTTON);
-            Mouse(WM_LBUTTONUP, k1);
             Mouse(WM_LBUTTONDOWN, k1, MK_LBUTTON);
             Mouse(WM_LBUTTONUP, k1);
         },
         'A');
     EXPECT_EQ(dlg->Working().Group[0].Key[1], KeyCodeFromVirtualKey('A'));
-    EXPECT_EQ(dlg->Working().Group[0].Key[0], 0) << "a release elsewhere is no click";
+    EXPECT_EQ(dlg->Working().Group[0].Key[0], 0);
     EXPECT_TRUE(K().Keys[1].GetCheck());
     EXPECT_FALSE(K().Keys[0].GetCheck());
     Mouse(WM_MOUSEMOVE, POINT{31, 1});
