@@ -17,9 +17,9 @@ struct SkinSheets;
 // command runs.
 constexpr UINT WM_KEYGRID_CLICK = 0x3430;
 
-// One child window that draws a row of keys and answers for each of them as
-// a button would: every creating a window of its own would cost more than
-// the drawing itself.
+// One child window that draws a set of keys and answers for each of them as
+// a button would: a window for every key would cost far more to create and
+// paint than the drawing itself.
 //
 // Key `position` is either a rectangle cut from the page's sheets (normal,
 // over, down and disabled, at the key's own place), or the shaped key: its
