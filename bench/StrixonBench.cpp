@@ -154,8 +154,10 @@ double MedianOf(std::vector<double> v)
     return v.front() < 0 ? -1 : v[v.size() / 2];
 }
 
-// Clicks the skin item's point in the window: a press and a release posted
-// to the child under it, as the mouse would.
+// Clicks the skin item's point in the window: a press and a release for the
+// child under it, as the mouse would. They are sent, not posted: the wait for
+// the paint that follows must begin once the click has been handled, and a
+// sent message would overtake posted ones.
 void ClickItem(HWND wnd, const std::wstring& skin, int item)
 {
     const tagSKINITEM it = ReadSkinItem(skin, L"BUTTONPOS", item);
@@ -164,9 +166,10 @@ void ClickItem(HWND wnd, const std::wstring& skin, int item)
     if (!target)
         target = wnd;
     MapWindowPoints(wnd, target, &pt, 1);
-    PostMessageW(target, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
-    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-    PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(target, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y), SMTO_ABORTIFHUNG, 5000, &answer);
+    SendMessageTimeoutW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y), SMTO_ABORTIFHUNG, 5000, &answer);
+    SendMessageTimeoutW(target, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y), SMTO_ABORTIFHUNG, 5000, &answer);
 }
 
 // From a tab click until the window and all it shows have painted.

@@ -3,9 +3,11 @@
 
 #include "DTCfgDlg.h"
 
+#include <utility>
 #include <vector>
 
 #include "FeedbackText.h"
+#include "SkinControl.h"
 
 namespace {
 
@@ -87,35 +89,47 @@ void CFrameKeyboard::MoveFocus(bool backwards)
     // shown and of the frame that does something (a bound command, an edit
     // box, a list); labels and pictures are passed by. Found from the child
     // windows themselves, so it holds however the pages are built.
-    std::vector<HWND> controls;
+    // A control that draws many items may hold a stop for each (stop -1:
+    // the control itself).
+    std::vector<std::pair<HWND, int>> controls;
     std::vector<tagPIXELRECT> rects;
+    auto add = [&](HWND child, int stop, const RECT& rc) {
+        if (rc.right <= rc.left || rc.bottom <= rc.top)
+            return;
+        controls.push_back({child, stop});
+        rects.push_back({rc.left, rc.top, rc.right, rc.bottom});
+    };
     for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child) || !IsWindowEnabled(child))
             continue;
         if (!m_commands.IsBound(child) && !IsClass(child, L"Edit") && !IsClass(child, L"ListBox"))
             continue;
+        const std::vector<tagFOCUSSTOP> stops = FocusStops(child);
+        for (const tagFOCUSSTOP& s : stops)
+            add(child, s.Stop, s.Rect);
+        if (!stops.empty())
+            continue;
         RECT rc;
         GetWindowRect(child, &rc);
         MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&rc), 2);
-        if (rc.right <= rc.left || rc.bottom <= rc.top)
-            continue;
-        controls.push_back(child);
-        rects.push_back({rc.left, rc.top, rc.right, rc.bottom});
+        add(child, -1, rc);
     }
     const std::vector<size_t> order = ReadingOrder(rects);
     HWND focus = GetFocus();
     while (focus && GetParent(focus) != frame && focus != frame)
         focus = GetParent(focus);
+    const std::pair<HWND, int> focused = {focus, CurrentFocusStop(focus)};
     int current = -1;
     for (size_t i = 0; i < order.size(); ++i)
-        if (controls[order[i]] == focus)
+        if (controls[order[i]] == focused)
             current = static_cast<int>(i);
     const int next = StepInCycle(static_cast<int>(order.size()), current, backwards);
     if (next < 0)
         return;
-    HWND target = controls[order[next]];
+    HWND target = controls[order[next]].first;
     // Focus given by the keyboard is shown.
     SendMessageW(frame, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SelectFocusStop(target, controls[order[next]].second);
     SetFocus(target);
     if (IsClass(target, L"Edit"))
         SendMessageW(target, EM_SETSEL, 0, -1);

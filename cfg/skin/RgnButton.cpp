@@ -2,10 +2,7 @@
 
 #include <windowsx.h>
 
-#include <vector>
-
 #include "SkinImages.h"
-#include "SkinMask.h"
 
 namespace {
 
@@ -39,21 +36,12 @@ LRESULT CRgnWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 }
 
 // The outline: the image's rectangle less every pixel of the key colour, the
-// colour of pixel (0, 0). Built from runs of the other pixels, which gives
-// the same outline as cutting the key pixels away one by one, with the
-// rectangle cap of every outline (a coarser cover past it).
+// colour of pixel (0, 0).
 int CRgnWnd::OnCreate()
 {
     UniqueBitmap image = LoadPictureFile(m_pressedInside ? m_downPath : m_normalPath);
-    std::vector<uint8_t> pixels;
-    tagPIXELS32 view = {nullptr, 0, 0, 0};
-    std::vector<tagMASKRECT> outline;
-    if (ReadBitmapPixels32(image.Get(), &pixels, &view)) {
-        const uint8_t* key = view.bits;
-        uint32_t keyColor = (static_cast<uint32_t>(key[2]) << 16) | (static_cast<uint32_t>(key[1]) << 8) | key[0];
-        outline = OutlineExceptColor(view, keyColor);
-    }
-    m_region = RegionFromRects(outline);
+    SIZE size = {};
+    m_region = OutlineExceptCornerColour(image.Get(), &size);
     if (m_region) {
         // The window gets a copy: the system owns the region it is given,
         // and this object keeps its own for hit tests.
@@ -62,7 +50,7 @@ int CRgnWnd::OnCreate()
             SetWindowRgn(Hwnd(), copy.Get(), TRUE))
             copy.Release();
     }
-    SetWindowPos(Hwnd(), nullptr, 0, 0, view.width, view.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Invalidate(true);
     return 0;
 }

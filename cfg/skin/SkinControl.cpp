@@ -27,6 +27,34 @@ bool FocusKeyDown()
     return false;
 }
 
+std::vector<tagFOCUSSTOP> FocusStops(HWND control)
+{
+    std::vector<tagFOCUSSTOP> stops;
+    const LRESULT count = control ? SendMessageW(control, WM_FOCUSSTOP_COUNT, 0, 0) : 0;
+    HWND parent = GetParent(control);
+    for (int stop = 0; stop < count; ++stop) {
+        RECT rc = {};
+        if (!SendMessageW(control, WM_FOCUSSTOP_RECT, static_cast<WPARAM>(stop), reinterpret_cast<LPARAM>(&rc)))
+            continue;
+        MapWindowPoints(control, parent, reinterpret_cast<POINT*>(&rc), 2);
+        stops.push_back({stop, rc});
+    }
+    return stops;
+}
+
+int CurrentFocusStop(HWND control)
+{
+    if (!control || !SendMessageW(control, WM_FOCUSSTOP_COUNT, 0, 0))
+        return -1;
+    return static_cast<int>(SendMessageW(control, WM_FOCUSSTOP_CURRENT, 0, 0));
+}
+
+void SelectFocusStop(HWND control, int stop)
+{
+    if (control && stop >= 0)
+        SendMessageW(control, WM_FOCUSSTOP_SELECT, static_cast<WPARAM>(stop), 0);
+}
+
 void DrawFocusMark(HDC dc, const RECT& rect)
 {
     RECT mark = rect;

@@ -3,6 +3,8 @@
 // cost nothing when nothing changes, and the keyboard focus mark.
 #include <windows.h>
 
+#include <vector>
+
 #include "GdiHandles.h"
 
 // Removes and adds style bits; the style is written only when it changes
@@ -16,6 +18,31 @@ bool FocusCuesShown(HWND hwnd);
 // Whether a key that moves the focus between controls (Tab, an arrow key)
 // is down in the input being handled now.
 bool FocusKeyDown();
+
+// A control that draws many items and gives each its own Tab stop (the key
+// grid) answers these messages; any other window answers 0, so the frame's
+// Tab order treats it as one stop.
+//   WM_FOCUSSTOP_COUNT: the number of stop indices (some may be unused).
+//   WM_FOCUSSTOP_RECT: wParam a stop, lParam a RECT* that receives its
+//     rectangle in the control's client coordinates; FALSE for an unused
+//     stop.
+//   WM_FOCUSSTOP_CURRENT: the stop the control's focus is on, or -1.
+//   WM_FOCUSSTOP_SELECT: wParam a stop; the control's focus goes there (the
+//     caller then gives the control the keyboard focus).
+constexpr UINT WM_FOCUSSTOP_COUNT = WM_APP + 0x100;
+constexpr UINT WM_FOCUSSTOP_RECT = WM_APP + 0x101;
+constexpr UINT WM_FOCUSSTOP_CURRENT = WM_APP + 0x102;
+constexpr UINT WM_FOCUSSTOP_SELECT = WM_APP + 0x103;
+
+// The stops of a control in its parent's client coordinates, index and
+// rectangle; empty for a control that is one stop.
+struct tagFOCUSSTOP {
+    int Stop;
+    RECT Rect;
+};
+std::vector<tagFOCUSSTOP> FocusStops(HWND control);
+int CurrentFocusStop(HWND control);
+void SelectFocusStop(HWND control, int stop);
 
 // The focus mark of an owner-drawn control, drawn over its picture inside
 // `rect` (the control's client rectangle): a dotted frame two pixels in,

@@ -211,15 +211,8 @@ bool ReadBitmapPixels32(HBITMAP bitmap, std::vector<uint8_t>* pixels, tagPIXELS3
     if (!target)
         return false;
     // Copy the bitmap into a top-down 32-bit bitmap, whatever its own format.
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = size.cx;
-    bi.bmiHeader.biHeight = -size.cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    UniqueBitmap dib(CreateDIBSection(target.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueBitmap dib = CreateTopDownDib32(size.cx, size.cy, &bits, target.Get());
     if (!dib || !bits)
         return false;
     {
@@ -304,4 +297,32 @@ UniqueRegion CreateRegionFromMask(HBITMAP mask)
     if (!mask || !ReadBitmapPixels32(mask, &pixels, &image))
         return UniqueRegion();
     return RegionFromRects(MaskOutline(image));
+}
+
+UniqueBitmap CreateTopDownDib32(int width, int height, void** bits, HDC dc)
+{
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    return UniqueBitmap(CreateDIBSection(dc, &bi, DIB_RGB_COLORS, bits, nullptr, 0));
+}
+
+// Built from runs of the other pixels, which gives the same outline as
+// cutting the key pixels away one by one.
+UniqueRegion OutlineExceptCornerColour(HBITMAP picture, SIZE* size)
+{
+    std::vector<uint8_t> pixels;
+    tagPIXELS32 view = {nullptr, 0, 0, 0};
+    std::vector<tagMASKRECT> outline;
+    if (ReadBitmapPixels32(picture, &pixels, &view)) {
+        const uint8_t* key = view.bits;
+        const uint32_t keyColor = (static_cast<uint32_t>(key[2]) << 16) | (static_cast<uint32_t>(key[1]) << 8) | key[0];
+        outline = OutlineExceptColor(view, keyColor);
+    }
+    *size = SIZE{view.width, view.height};
+    return RegionFromRects(outline);
 }

@@ -40,6 +40,14 @@ UniqueGpBitmap CutImage(Gdiplus::Bitmap* sheet, int x, int y, int width, int hei
 // null bitmap or a failure gives none.
 UniqueRegion CreateRegionFromMask(HBITMAP mask);
 
+// A top-down 32-bit DIB section of width x height for dc (the screen's for
+// null); bits receives its pixels.
+UniqueBitmap CreateTopDownDib32(int width, int height, void** bits, HDC dc = nullptr);
+// The outline of a shaped control's picture: the picture's rectangle less
+// every pixel of the colour of its top-left pixel, with the rectangle cap of
+// every outline; size receives the picture's size. None for no picture.
+UniqueRegion OutlineExceptCornerColour(HBITMAP picture, SIZE* size);
+
 // The pixels of a bitmap as a top-down 32-bit image kept in *pixels; false
 // for a null or empty bitmap.
 bool ReadBitmapPixels32(HBITMAP bitmap, std::vector<uint8_t>* pixels, tagPIXELS32* image);

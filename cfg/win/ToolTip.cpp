@@ -8,12 +8,12 @@ constexpr UINT_PTR kToolId = 1;
 // Where a top-level window keeps its tooltip object.
 const wchar_t kToolTipProp[] = L"StrixonToolTip";
 
-TTTOOLINFOW ToolOf(HWND control)
+TTTOOLINFOW ToolOf(HWND control, UINT_PTR id = kToolId)
 {
     TTTOOLINFOW ti = {};
     ti.cbSize = sizeof ti;
     ti.hwnd = control;
-    ti.uId = kToolId;
+    ti.uId = id;
     return ti;
 }
 
@@ -44,25 +44,38 @@ CToolTip* CToolTip::ForWindow(HWND control, bool create)
 
 void CToolTip::SetTool(HWND control, const std::wstring& text)
 {
+    RECT client = {};
+    if (control)
+        GetClientRect(control, &client);
+    SetTool(control, kToolId, client, text);
+}
+
+void CToolTip::SetTool(HWND control, UINT_PTR id, const RECT& rect, const std::wstring& text)
+{
     if (!Hwnd() || !control)
         return;
-    TTTOOLINFOW ti = ToolOf(control);
+    TTTOOLINFOW ti = ToolOf(control, id);
     // The tooltip copies the text; it only reads it here.
     ti.lpszText = const_cast<wchar_t*>(text.c_str());
-    TTTOOLINFOW existing = ToolOf(control);
+    TTTOOLINFOW existing = ToolOf(control, id);
     if (SendMessageW(Hwnd(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&existing))) {
         SendMessageW(Hwnd(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
         return;
     }
-    GetClientRect(control, &ti.rect);
+    ti.rect = rect;
     SendMessageW(Hwnd(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
 void CToolTip::RemoveTool(HWND control)
 {
+    RemoveTool(control, kToolId);
+}
+
+void CToolTip::RemoveTool(HWND control, UINT_PTR id)
+{
     if (!Hwnd() || !control)
         return;
-    TTTOOLINFOW ti = ToolOf(control);
+    TTTOOLINFOW ti = ToolOf(control, id);
     SendMessageW(Hwnd(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
 }
 

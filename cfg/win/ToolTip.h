@@ -21,6 +21,11 @@ public:
     // text.
     void SetTool(HWND control, const std::wstring& text);
     void RemoveTool(HWND control);
+    // The same for a control that draws several items with a hint each:
+    // tool id (never 1, the control's own) covers rect, in the control's
+    // client coordinates.
+    void SetTool(HWND control, UINT_PTR id, const RECT& rect, const std::wstring& text);
+    void RemoveTool(HWND control, UINT_PTR id);
     // Hands a mouse message of a control to the tooltip, which needs to see
     // them to know when to show itself.
     void Relay(MSG* msg) const;

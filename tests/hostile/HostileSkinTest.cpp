@@ -162,11 +162,11 @@ DWORD RegionRects(HWND window)
     return count;
 }
 
-BOOL CALLBACK FindRegionButton(HWND child, LPARAM found)
+BOOL CALLBACK FindKeyGrid(HWND child, LPARAM found)
 {
     wchar_t cls[64] = {};
     GetClassNameW(child, cls, 64);
-    if (lstrcmpW(cls, L"Rgn Button") != 0)
+    if (lstrcmpW(cls, L"Skin Key Grid") != 0)
         return TRUE;
     *reinterpret_cast<HWND*>(found) = child;
     return FALSE;
@@ -251,13 +251,20 @@ TEST_F(HostileSkin, CheckerboardEnterKeyStillOpensTheWindow)
 {
     testsupport::WriteFileBytes(m_skins + L"enter_n.bmp",
                                 MonoBmp(900, 600, [](int x, int y) { return (x + y) % 2 == 1; }));
+    // The outline's cap itself is held by the key grid's window test; here
+    // the program must come up and answer the mouse over the key at once.
     RunProgram([](HWND wnd) {
-        HWND enter = nullptr;
-        EnumChildWindows(wnd, FindRegionButton, reinterpret_cast<LPARAM>(&enter));
-        ASSERT_NE(enter, nullptr);
-        const DWORD rects = RegionRects(enter);
-        EXPECT_GT(rects, 0u);
-        EXPECT_LE(rects, MASK_OUTLINE_MAX_RECTS);
+        HWND grid = nullptr;
+        EnumChildWindows(wnd, FindKeyGrid, reinterpret_cast<LPARAM>(&grid));
+        ASSERT_NE(grid, nullptr);
+        RECT box = {};
+        GetWindowRect(grid, &box);
+        DWORD_PTR hit = 0;
+        for (POINT pt : {POINT{box.right - 2, box.bottom - 2}, POINT{box.right - 3, box.bottom - 2}}) {
+            EXPECT_NE(SendMessageTimeoutW(grid, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y), SMTO_ABORTIFHUNG, 5000, &hit),
+                      0);
+            EXPECT_TRUE(hit == HTCLIENT || hit == static_cast<DWORD_PTR>(HTTRANSPARENT));
+        }
     });
 }
 

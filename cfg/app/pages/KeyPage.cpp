@@ -68,39 +68,40 @@ std::wstring KeyPositionName(int position)
 void CKeyPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
     m_profileWord = m_host.MainSkinText(kProfileWordText);
+    const std::wstring unmapped = m_host.MainSkinText(kDefaultFunctionText);
+    m_unmappedText = unmapped.empty() ? std::wstring(L"Default") : unmapped;
+    CKeyGrid::tagLAYOUT keys;
+    keys.Keys.assign(kKeyCount, RECT{});
     // The main skin's table also lists the frame's controls, made before.
     for (const tagMAINSKINITEM& row : kMainSkinItems)
         if (IsKeyPageItem(row.Item))
             for (int n = 0; n < row.Count; ++n)
-                MakeItem(row, row.Index + n, ReadRowItem(row, n, ini), sheets, ini);
+                MakeItem(row, row.Index + n, ReadRowItem(row, n, ini), sheets, ini, &keys);
+    m_grid.Create(m_host.FrameWindow(), keys, sheets);
     BindCommands();
 }
 
-void CKeyPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& read, const SkinSheets& sheets,
-                        const std::wstring& ini)
+void CKeyPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
+                        const std::wstring& ini, CKeyGrid::tagLAYOUT* keys)
 {
     HWND frame = m_host.FrameWindow();
-    tagSKINITEM item = read;
     switch (row.Item) {
     case MainItem::EnterKey: {
         // The Enter key is shaped by its own pictures and placed at the
-        // corner of its item; its size is the picture's.
-        const std::wstring enterNormal = GetSkinImagePath(L"enter_n.bmp");
-        m_enterKey.SetBitmaps(enterNormal.c_str(), GetSkinImagePath(L"enter_o.bmp").c_str(),
-                              GetSkinImagePath(L"enter_d.bmp").c_str(), enterNormal.c_str());
-        m_enterKey.Create(frame);
+        // corner of its item; its size is the picture's. It stands for the
+        // key at its position, which has no place of its own.
         const tagSKINITEM enter = ReadSkinItem(ini, RowSectionName(row.Section), row.Key);
-        SetWindowPos(m_enterKey.Hwnd(), nullptr, enter.rcItem.left, enter.rcItem.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        keys->ShapedPosition = kEnterKeyPosition;
+        keys->ShapedCorner = {enter.rcItem.left, enter.rcItem.top};
+        keys->ShapedNormal = GetSkinImagePath(L"enter_n.bmp");
+        keys->ShapedOver = GetSkinImagePath(L"enter_o.bmp");
+        keys->ShapedDown = GetSkinImagePath(L"enter_d.bmp");
         break;
     }
     case MainItem::KeyButton:
-        if (i == kEnterKeyPosition) {
-            // Only the Enter key can be clicked there.
-            item.rcItem.right = item.rcItem.left;
-            item.rcItem.bottom = item.rcItem.top;
-        }
-        MakeRowButton(m_keys[i], frame, item, sheets, row.Look);
+        if (i >= 0 && i < kKeyCount && i != kEnterKeyPosition)
+            keys->Keys[static_cast<size_t>(i)] = {item.rcItem.left, item.rcItem.top, item.rcItem.right,
+                                                  item.rcItem.bottom};
         break;
     case MainItem::FunctionLabel:
         MakeRowButton(m_labels[i], frame, item, sheets, row.Look);
@@ -116,28 +117,28 @@ void CKeyPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& re
 
 void CKeyPage::BindCommands()
 {
-    m_host.Bind(m_enterKey, [this] { OnEnterKey(); });
-    for (int i = 0; i < kKeyCount; ++i) {
-        // The key button under the Enter key has no size and does nothing.
-        if (IsProfileKeyPosition(i))
-            m_host.Bind(m_keys[i], [this, i] { OnProfileKey(i); });
-        else
-            m_host.Bind(m_keys[i], [this, i] {
-                if (i != kEnterKeyPosition)
-                    OnKeyButton(i);
-            });
-    }
+    m_host.Bind(m_grid, [this] { OnKey(m_grid.ClickedKey()); });
     for (int k = 0; k < kMacroKeyCount; ++k)
         m_host.Bind(m_labels[k], [this, k] { OpenMenu(k); });
+}
+
+void CKeyPage::OnKey(int position)
+{
+    if (position < 0 || position >= kKeyCount)
+        return;
+    if (position == kEnterKeyPosition)
+        OnEnterKey();
+    else if (IsProfileKeyPosition(position))
+        OnProfileKey(position);
+    else
+        OnKeyButton(position);
 }
 
 void CKeyPage::Show(bool visible)
 {
     m_shown = visible;
     const int show = visible ? SW_SHOWNA : SW_HIDE;
-    ShowWindow(m_enterKey.Hwnd(), show);
-    for (const CBitmapBtn& b : m_keys)
-        ShowWindow(b.Hwnd(), show);
+    ShowWindow(m_grid.Hwnd(), show);
     for (const CBitmapBtn& b : m_labels)
         ShowWindow(b.Hwnd(), show);
     for (const CBitmapBtn& b : m_pictures)
@@ -146,10 +147,8 @@ void CKeyPage::Show(bool visible)
 
 std::vector<HWND> CKeyPage::FocusOrder() const
 {
-    std::vector<HWND> order;
-    for (int i = 0; i < kKeyCount; ++i) {
-        order.push_back(i == kEnterKeyPosition ? m_enterKey.Hwnd() : m_keys[i].Hwnd());
-    }
+    // The grid holds a stop for every key.
+    std::vector<HWND> order = {m_grid.Hwnd()};
     for (const CBitmapBtn& b : m_labels)
         order.push_back(b.Hwnd());
     return order;
@@ -164,43 +163,33 @@ void CKeyPage::Refresh()
     for (int k = 0; k < kMacroKeyCount; ++k)
         m_labels[k].SetText(MarkMissingMacro(g.MacroKey[k], FunctionLabelText(g.MacroKey[k], skinText)),
                             kFunctionLabelOffset, ALIGN_LEFT);
-    const std::wstring word = m_host.MainSkinText(kProfileWordText);
-    const std::wstring unmapped = UnmappedText();
-    for (int i = 0; i < kKeyCount; ++i) {
-        m_keys[i].SetCheck(g.Key[i] != 0);
-        m_keys[i].SetTooltipText(KeyTooltip(i, g.Key[i], word).c_str());
-        NameKey(i, word, unmapped);
-    }
-    m_enterKey.SetCheck(g.Key[kEnterKeyPosition] != 0);
-    m_enterKey.SetTooltipText(KeyTooltip(kEnterKeyPosition, g.Key[kEnterKeyPosition], word).c_str());
-    NameKey(kEnterKeyPosition, word, unmapped);
+    for (int i = 0; i < kKeyCount; ++i)
+        ShowKey(i);
     for (int k = 0; k < kMacroKeyCount; ++k)
         NameLabel(k);
 }
 
-// The skin's word for a key's own function, as its function labels show it.
-std::wstring CKeyPage::UnmappedText() const
-{
-    const std::wstring text = m_host.MainSkinText(kDefaultFunctionText);
-    return text.empty() ? std::wstring(L"Default") : text;
-}
-
-void CKeyPage::NameKey(int position, const std::wstring& profileWord, const std::wstring& unmapped)
+void CKeyPage::ShowKey(int position)
 {
     if (position < 0 || position >= kKeyCount)
         return;
     const int32_t value = m_host.Model().Group().Key[position];
-    std::wstring mapping = KeyTooltip(position, value, profileWord);
+    const std::wstring hint = KeyTooltip(position, value, m_profileWord);
+    m_grid.SetCheck(position, value != 0);
+    m_grid.SetTooltipText(position, hint);
+    m_grid.SetAccessibleName(position, KeyName(position, hint));
+}
+
+std::wstring CKeyPage::KeyName(int position, const std::wstring& hint) const
+{
+    const int32_t value = m_host.Model().Group().Key[position];
+    std::wstring mapping = hint;
     if (value == 0) {
-        mapping = unmapped;
+        mapping = m_unmappedText;
     } else if (mapping.empty()) {
         mapping = L"key code " + std::to_wstring(value);
     }
-    const std::wstring name = KeyPositionName(position) + L": " + mapping;
-    if (position == kEnterKeyPosition)
-        m_enterKey.SetAccessibleName(name);
-    else
-        m_keys[position].SetAccessibleName(name);
+    return KeyPositionName(position) + L": " + mapping;
 }
 
 void CKeyPage::NameLabel(int k)
@@ -254,11 +243,8 @@ void CKeyPage::OnKeyButton(int position)
     if (dialog.DoModal() == MODAL_OK) {
         // The driver host may have switched the group while the dialog ran:
         // the value goes to the group the page shows now.
-        int32_t& entry = m_host.Model().Group().Key[position];
-        entry = dialog.Value();
-        m_keys[position].SetCheck(entry != 0);
-        m_keys[position].SetTooltipText(KeyTooltip(position, entry, m_profileWord).c_str());
-        NameKey(position, m_profileWord, UnmappedText());
+        m_host.Model().Group().Key[position] = dialog.Value();
+        ShowKey(position);
         m_host.OnEdited();
     }
     // The dialog removes the hook itself as well; removing it here keeps
@@ -273,11 +259,8 @@ void CKeyPage::OnEnterKey()
     dialog.SetValue(m_host.Model().Group().Key[kEnterKeyPosition]);
     if (dialog.DoModal() != MODAL_OK)
         return;
-    int32_t& entry = m_host.Model().Group().Key[kEnterKeyPosition];
-    entry = dialog.Value();
-    m_enterKey.SetCheck(entry != 0);
-    m_enterKey.SetTooltipText(KeyTooltip(kEnterKeyPosition, entry, m_profileWord).c_str());
-    NameKey(kEnterKeyPosition, m_profileWord, UnmappedText());
+    m_host.Model().Group().Key[kEnterKeyPosition] = dialog.Value();
+    ShowKey(kEnterKeyPosition);
     m_host.OnEdited();
 }
 
@@ -288,12 +271,8 @@ void CKeyPage::OnProfileKey(int position)
     dialog.SetMode(ProfileKeyMode(position));
     dialog.SetProfile(m_host.Model().Group().Key[position]);
     if (dialog.DoModal() == MODAL_OK) {
-        int32_t& entry = m_host.Model().Group().Key[position];
-        entry = dialog.Profile();
-        m_keys[position].SetCheck(entry != 0);
-        const std::wstring word = m_host.MainSkinText(kProfileWordText);
-        m_keys[position].SetTooltipText(KeyTooltip(position, entry, word).c_str());
-        NameKey(position, word, UnmappedText());
+        m_host.Model().Group().Key[position] = dialog.Profile();
+        ShowKey(position);
         m_host.OnEdited();
     }
     m_host.SetHoverEnabled(true);

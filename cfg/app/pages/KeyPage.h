@@ -10,9 +10,9 @@
 #include "BitmapBtn.h"
 #include "BmpMenu.h"
 #include "ConfigData.h"
+#include "KeyGrid.h"
 #include "MainSkinItems.h"
 #include "Page.h"
-#include "RgnButton.h"
 #include "SkinLoad.h"
 
 class CKeyPage : public CPage {
@@ -20,7 +20,7 @@ public:
     explicit CKeyPage(IPageHost& host) : m_host(host) {}
 
     void Build(const SkinSheets& sheets, const std::wstring& ini) override;
-    bool Built() const override { return m_enterKey.Hwnd() != nullptr; }
+    bool Built() const override { return m_grid.Hwnd() != nullptr; }
     void Show(bool visible) override;
     void Refresh() override;
     bool OnTimer(UINT_PTR id) override;
@@ -31,28 +31,32 @@ public:
 
 private:
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
-                  const std::wstring& ini);
+                  const std::wstring& ini, CKeyGrid::tagLAYOUT* keys);
     void BindCommands();
+    void OnKey(int position);
     void OnKeyButton(int position);
     void OnEnterKey();
     void OnProfileKey(int position);
+    // Shows key position as the current group has it: its check, its hint
+    // and its name.
+    void ShowKey(int position);
     void OpenMenu(int k);
     void OnMenuChoice(LPARAM lParam);
     void OnHoverTimer();
-    // The names assistive tools read: a key's own name and what it does now,
-    // a programmable key's name and its function. Never drawn.
-    // The profile word and the text of an unmapped key are read once by
-    // the caller: a refresh names every key.
-    void NameKey(int position, const std::wstring& profileWord, const std::wstring& unmapped);
-    std::wstring UnmappedText() const;
+    // The name assistive tools read for a key: its own name and what it
+    // does now (hint is its tooltip text). Never drawn.
+    std::wstring KeyName(int position, const std::wstring& hint) const;
     void NameLabel(int k);
 
     IPageHost& m_host;
-    CRgnButton m_enterKey;
-    CBitmapBtn m_keys[kKeyCount];
+    // The 160 keys and the shaped Enter key, at position kEnterKeyPosition.
+    CKeyGrid m_grid;
     CBitmapBtn m_labels[kMacroKeyCount];
     CBitmapBtn m_pictures[kMacroKeyCount];
+    // Skin texts every key shows, read once: the word before a profile
+    // number and the name of a key's own function.
     std::wstring m_profileWord;
+    std::wstring m_unmappedText;
     std::unique_ptr<CBmpMenu> m_menu;
     int m_menuKey = -1;
     bool m_shown = false;

@@ -26,83 +26,6 @@ using dlgtest::DialogObject;
 using dlgtest::PostClick;
 using dlgtest::ScriptDialogs;
 
-// The client object of a window, released at the end of the scope.
-class AccessibleOf {
-public:
-    explicit AccessibleOf(HWND hwnd)
-    {
-        if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                              reinterpret_cast<void**>(&m_acc))))
-            m_acc = nullptr;
-    }
-    ~AccessibleOf()
-    {
-        if (m_acc)
-            m_acc->Release();
-    }
-    AccessibleOf(const AccessibleOf&) = delete;
-    AccessibleOf& operator=(const AccessibleOf&) = delete;
-
-    bool Found() const { return m_acc != nullptr; }
-    long ChildCount() const
-    {
-        long count = -1;
-        return m_acc && SUCCEEDED(m_acc->get_accChildCount(&count)) ? count : -1;
-    }
-    std::wstring Name(long child = CHILDID_SELF) const
-    {
-        BSTR name = nullptr;
-        if (!m_acc || FAILED(m_acc->get_accName(Id(child), &name)) || !name)
-            return L"<none>";
-        std::wstring text(name, SysStringLen(name));
-        SysFreeString(name);
-        return text;
-    }
-    long Role(long child) const
-    {
-        VARIANT role;
-        VariantInit(&role);
-        return m_acc && SUCCEEDED(m_acc->get_accRole(Id(child), &role)) && role.vt == VT_I4 ? role.lVal : -1;
-    }
-    long State(long child) const
-    {
-        VARIANT state;
-        VariantInit(&state);
-        return m_acc && SUCCEEDED(m_acc->get_accState(Id(child), &state)) && state.vt == VT_I4 ? state.lVal : 0;
-    }
-    RECT Location(long child) const
-    {
-        long x = 0, y = 0, w = 0, h = 0;
-        if (!m_acc || m_acc->accLocation(&x, &y, &w, &h, Id(child)) != S_OK)
-            return RECT{};
-        return RECT{x, y, x + w, y + h};
-    }
-    long HitTest(POINT screen) const
-    {
-        VARIANT hit;
-        VariantInit(&hit);
-        return m_acc && m_acc->accHitTest(screen.x, screen.y, &hit) == S_OK && hit.vt == VT_I4 ? hit.lVal : -1;
-    }
-    HRESULT NameResult(long child) const
-    {
-        BSTR name = nullptr;
-        const HRESULT hr = m_acc ? m_acc->get_accName(Id(child), &name) : E_FAIL;
-        SysFreeString(name);
-        return hr;
-    }
-
-private:
-    static VARIANT Id(long child)
-    {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_I4;
-        v.lVal = child;
-        return v;
-    }
-    IAccessible* m_acc = nullptr;
-};
-
 std::wstring WindowText(HWND hwnd)
 {
     wchar_t text[256] = {};
@@ -116,6 +39,12 @@ std::wstring NameOf(const CWindow& control)
     const std::wstring name = AccessibleOf(control.Hwnd()).Name();
     EXPECT_EQ(name, WindowText(control.Hwnd()));
     return name;
+}
+
+// A key has no window: its name is that of its child of the grid's object.
+std::wstring NameOf(const KeyHandle& key)
+{
+    return key.AccessibleName();
 }
 
 struct tagLISTSEARCH {
@@ -229,9 +158,12 @@ TEST_F(AccessibleTest, SwatchesAreNamedByTheirColourAndStageButtonsByTheirValue)
     }
     EXPECT_EQ(NameOf(l.Intensity[3]), L"Intensity 4");
     EXPECT_EQ(NameOf(l.Pulsation[0]), L"Pulsation 1");
-    // The chosen swatch says so through its checked state.
-    Click(l.Swatches[8]);
+    // The chosen swatch says so through its checked state. The colour timer
+    // unchecks it at its next tick, so the check is read as soon as the click
+    // has been handled, before any message is pumped.
+    SendMessageW(l.Swatches[8].Hwnd(), BM_CLICK, 0, 0);
     EXPECT_EQ(SendMessageW(l.Swatches[8].Hwnd(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    testsupport::PumpPending();
     EXPECT_EQ(NameOf(l.Swatches[8]), L"Red 255, Green 0, Blue 0");
 }
 

@@ -48,7 +48,7 @@ TEST_F(KeyFlowTest, KeyDialogCapturesAKeyClearsItAndCancelKeepsIt)
         {"Enter key cleared", 70, true, true, 0},
     };
     for (const Case& c : cases) {
-        const CWindow& button = c.position == 70 ? static_cast<const CWindow&>(K().EnterKey) : K().Keys[c.position];
+        const KeyHandle key = c.position == 70 ? K().EnterKey : K().Keys[c.position];
         bool hoverDuring = true;
         int shownValue = -1;
         const int before = model.Working().Group[0].Key[c.position];
@@ -65,9 +65,8 @@ TEST_F(KeyFlowTest, KeyDialogCapturesAKeyClearsItAndCancelKeepsIt)
                       }});
         const int stored = model.Working().Group[0].Key[c.position];
         EXPECT_EQ(stored, c.expected) << c.what;
-        const BOOL checked = c.position == 70 ? K().EnterKey.GetCheck() : K().Keys[c.position].GetCheck();
-        EXPECT_EQ(checked != FALSE, c.expected != 0) << c.what;
-        EXPECT_EQ(TooltipTextOf(button.Hwnd()), c.expected ? KeyCodeName(c.expected) : L"") << c.what;
+        EXPECT_EQ(key.GetCheck() != FALSE, c.expected != 0) << c.what;
+        EXPECT_EQ(key.TooltipText(), c.expected ? KeyCodeName(c.expected) : L"") << c.what;
         EXPECT_TRUE(HoverLights()) << c.what;
         // The Enter key leaves the highlight alone; the key picture turns it off.
         EXPECT_EQ(hoverDuring, c.position == 70) << c.what;
@@ -108,7 +107,7 @@ TEST_F(KeyFlowTest, ProfileKeysStoreTheProfileInTheirFixedMode)
         EXPECT_TRUE(HoverLights()) << c.position;
         EXPECT_EQ(model.Working().Group[0].Key[c.position], 2) << c.position;
         EXPECT_TRUE(K().Keys[c.position].GetCheck()) << c.position;
-        EXPECT_EQ(TooltipTextOf(K().Keys[c.position].Hwnd()), L"Profile 2") << c.position;
+        EXPECT_EQ(K().Keys[c.position].TooltipText(), L"Profile 2") << c.position;
     }
     // Cleared in the dialog: unchecked, 0, no tooltip.
     ScriptDialogs([&] { Click(K().Keys[91]); }, {[&](HWND hwnd) {
@@ -119,7 +118,7 @@ TEST_F(KeyFlowTest, ProfileKeysStoreTheProfileInTheirFixedMode)
                   }});
     EXPECT_EQ(model.Working().Group[0].Key[91], 0);
     EXPECT_FALSE(K().Keys[91].GetCheck());
-    EXPECT_EQ(TooltipTextOf(K().Keys[91].Hwnd()), L"");
+    EXPECT_EQ(K().Keys[91].TooltipText(), L"");
 }
 
 TEST_F(KeyFlowTest, KeyFunctionMenuOffersItsItemsInOrderUnderTheLabel)

@@ -30,33 +30,6 @@ void CopySkins(const std::wstring& from, const std::wstring& to)
     FindClose(search);
 }
 
-struct tagFOUNDTIP {
-    HWND Owner;
-    std::wstring Text;
-    bool Found;
-};
-
-BOOL CALLBACK FindTip(HWND hwnd, LPARAM data)
-{
-    auto* found = reinterpret_cast<tagFOUNDTIP*>(data);
-    wchar_t cls[64] = {};
-    GetClassNameW(hwnd, cls, 64);
-    if (lstrcmpiW(cls, TOOLTIPS_CLASSW) != 0)
-        return TRUE;
-    wchar_t text[256] = {};
-    TTTOOLINFOW ti = {};
-    ti.cbSize = sizeof ti;
-    ti.hwnd = found->Owner;
-    ti.uId = 1;
-    if (!SendMessageW(hwnd, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti)))
-        return TRUE;
-    ti.lpszText = text;
-    SendMessageW(hwnd, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
-    found->Text = text;
-    found->Found = true;
-    return FALSE;
-}
-
 } // namespace
 
 void KeyFlowTest::SetUp()
@@ -97,10 +70,8 @@ void KeyFlowTest::HookKey(UINT vk, LPARAM flags)
 
 void KeyFlowTest::PressKey(int position)
 {
-    if (position != 70)
-        return Click(K().Keys[position]);
-    SendMessageW(K().EnterKey.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    SendMessageW(K().EnterKey.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    // The Enter key too is clicked inside its outline, where the user would.
+    K().Keys[position].Click();
 }
 
 int KeyFlowTest::MacroCount(const std::wstring& name)
@@ -123,13 +94,6 @@ void WriteMacro(const std::wstring& file, const std::vector<uint8_t>& events)
     WriteIniString(file, L"Setting", L"MacroFilePath", file.c_str());
     WriteIniInt(file, L"Setting", L"Count", static_cast<int>(events.size() / 2));
     WriteIniStruct(file, L"Setting", L"MacroSetting_0", block.data(), 160);
-}
-
-std::wstring TooltipTextOf(HWND owner)
-{
-    tagFOUNDTIP found = {owner, L"", false};
-    EnumThreadWindows(GetCurrentThreadId(), FindTip, reinterpret_cast<LPARAM>(&found));
-    return found.Text;
 }
 
 std::vector<tagLISTLINE> ListLines(HWND list)

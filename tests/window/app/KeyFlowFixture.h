@@ -1,7 +1,6 @@
 #pragma once
 // The main window on the fixture skins plus the skins of the dialogs and
-// menus that the key page and the macro page open, with a way to find the
-// tooltip text a button shows.
+// menus that the key page and the macro page open.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -18,8 +17,8 @@ protected:
     void SetUp() override;
     // Posts the hook library's key message to the main window and lets it run.
     void HookKey(UINT vk, LPARAM flags);
-    // Presses the key button at a key position; the shaped Enter key (70)
-    // answers only a real press and release inside its outline.
+    // Clicks the key at a key position; the shaped Enter key (70) answers
+    // only a press and release inside its outline.
     void PressKey(int position);
     // The macro file's "Count" and its 80 events.
     int MacroCount(const std::wstring& name);
@@ -29,9 +28,6 @@ protected:
 
 // A macro file as the macro page writes it: the events as {State, Code} bytes.
 void WriteMacro(const std::wstring& file, const std::vector<uint8_t>& events);
-
-// The text of tool 1 of the tooltip that belongs to owner; empty when it has none.
-std::wstring TooltipTextOf(HWND owner);
 
 // The lines of a list box: text and item data.
 struct tagLISTLINE {

@@ -144,7 +144,7 @@ TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
     for (HWND h : {L().ColorEdits[0].Hwnd(), L().ColorEdits[1].Hwnd(), L().ColorEdits[2].Hwnd(), L().Swatches[0].Hwnd(),
                    L().Swatches[47].Hwnd(), C().Ok.Hwnd(), C().Tabs[0].Hwnd(), C().GroupButtons[2].Hwnd()})
         EXPECT_EQ(seen.count(h), 1u) << "the colour boxes, the swatches and the common controls take Tab";
-    for (HWND h : {K().Keys[0].Hwnd(), M().EventList.Hwnd(), C().TextLabel.Hwnd()})
+    for (HWND h : {K().Keys[0].Grid(), M().EventList.Hwnd(), C().TextLabel.Hwnd()})
         EXPECT_EQ(seen.count(h), 0u) << "hidden pages and labels are passed by";
     // Reading order: each stop lies below, or on the same row to the right
     // of, the one before it.
@@ -167,6 +167,55 @@ TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
     EXPECT_EQ(Focused(), L().ColorEdits[1].Hwnd());
     Press(VK_TAB, false, true);
     EXPECT_EQ(Focused(), L().ColorEdits[0].Hwnd());
+}
+
+TEST_F(KeyboardTest, TabStopsAtEveryKeyOfTheGridInReadingOrderWithAMarkAndLeavesAtItsEnds)
+{
+    Open();
+    const HWND grid = K().Keys[0].Grid();
+    SetFocus(C().Tabs[0].Hwnd());
+    // The key the grid's focus is on after each Tab, while the grid has it.
+    std::vector<long> keys;
+    HWND after = nullptr;
+    for (int i = 0; i < 400 && !after; ++i) {
+        Press(VK_TAB);
+        if (Focused() == grid)
+            keys.push_back(AccessibleOf(grid).Focus() - 1);
+        else if (!keys.empty())
+            after = Focused();
+    }
+    ASSERT_EQ(keys.size(), 160u) << "159 keys and the Enter key, one stop each";
+    EXPECT_EQ(std::set<long>(keys.begin(), keys.end()).size(), 160u);
+    EXPECT_EQ(after, K().FunctionLabels[0].Hwnd()) << "the walk goes on to the labels below";
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const RECT a = K().Keys[keys[i - 1]].Rect();
+        const RECT b = K().Keys[keys[i]].Rect();
+        const bool sameRow = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 0;
+        EXPECT_TRUE(sameRow ? b.left > a.left : b.top >= a.top) << "stop " << keys[i];
+    }
+    EXPECT_EQ(keys.back(), 70) << "the Enter key lies below every row of the fixture";
+
+    // Back into the grid at its last key, then a key back, with its mark.
+    Press(VK_TAB, false, true);
+    ASSERT_EQ(Focused(), grid);
+    EXPECT_EQ(AccessibleOf(grid).Focus() - 1, keys[159]);
+    Press(VK_TAB, false, true);
+    EXPECT_EQ(AccessibleOf(grid).Focus() - 1, keys[158]) << "Shift+Tab steps back a key";
+    const RECT key = K().Keys[keys[158]].Rect();
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] {
+            for (int x = key.left + 2; x < key.left + 8; ++x)
+                if (ScreenPixel(x, key.top + 2) != kMainSheet)
+                    return true;
+            return false;
+        },
+        2000))
+        << "the focus mark";
+    for (size_t i = 0; i < 158; ++i)
+        Press(VK_TAB, false, true);
+    ASSERT_EQ(AccessibleOf(grid).Focus() - 1, keys[0]);
+    Press(VK_TAB, false, true);
+    EXPECT_NE(Focused(), grid) << "Shift+Tab at the first key leaves the grid";
 }
 
 TEST_F(KeyboardTest, TabShowsTheFocusMarkAndSpaceActivatesTheFocusedControl)

@@ -3,6 +3,8 @@
 // window built from it in scratch program and data folders.
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -102,10 +104,72 @@ struct tagMACROPAGEFOUND {
     const CListBoxEx& EventList;
 };
 
-// The key page's controls.
+// The client object of a window as assistive tools get it, released at the
+// end of the scope; children by id (CHILDID_SELF for the window itself).
+class AccessibleOf {
+public:
+    explicit AccessibleOf(HWND hwnd);
+    ~AccessibleOf();
+    AccessibleOf(const AccessibleOf&) = delete;
+    AccessibleOf& operator=(const AccessibleOf&) = delete;
+
+    bool Found() const { return m_acc != nullptr; }
+    long ChildCount() const;
+    // "<none>" when there is no name.
+    std::wstring Name(long child = CHILDID_SELF) const;
+    long Role(long child) const;
+    long State(long child) const;
+    // Screen coordinates; empty when it has none.
+    RECT Location(long child) const;
+    // The child at a screen point, CHILDID_SELF, or -1.
+    long HitTest(POINT screen) const;
+    HRESULT NameResult(long child) const;
+    std::wstring DefaultAction(long child) const;
+    HRESULT DoDefaultAction(long child) const;
+    // The child a navigation leads to from child, or 0 for none.
+    long Navigate(long direction, long child) const;
+    // The child with the keyboard focus, CHILDID_SELF, or -1 for none.
+    long Focus() const;
+
+private:
+    IAccessible* m_acc = nullptr;
+};
+
+// One key of the key page's grid, reached only as a user or an assistive
+// tool reaches it: mouse messages at its place, the window's tooltip and the
+// grid's accessible object (key position p is its child p + 1).
+class KeyHandle {
+public:
+    KeyHandle() = default;
+    KeyHandle(HWND grid, int position) : m_grid(grid), m_position(position) {}
+
+    HWND Grid() const { return m_grid; }
+    int Position() const { return m_position; }
+    long Child() const { return m_position + 1; }
+    // Its box in the main window's client coordinates; empty for no key.
+    RECT Rect() const;
+    // A point of the grid's client area that hit-tests to the key, or
+    // (-1, -1) when there is none.
+    POINT Point() const;
+    // The left button pressed and released at Point().
+    void Click() const;
+    BOOL GetCheck() const;
+    long State() const;
+    std::wstring AccessibleName() const;
+    // The hint the tooltip has for the key once the pointer has been over
+    // it (the pointer then leaves again).
+    std::wstring TooltipText() const;
+    bool Visible() const;
+
+private:
+    HWND m_grid = nullptr;
+    int m_position = -1;
+};
+
+// The key page's controls. EnterKey is Keys[70], the shaped key.
 struct tagKEYPAGEFOUND {
-    const CRgnButton& EnterKey;
-    tagFOUNDROW<CBitmapBtn, 160> Keys;
+    KeyHandle EnterKey;
+    std::vector<KeyHandle> Keys;
     tagFOUNDROW<CBitmapBtn, 6> FunctionLabels;
     tagFOUNDROW<CBitmapBtn, 6> KeyPictures;
 };
@@ -135,6 +199,7 @@ protected:
     void Open(IDriverHostLink* host = nullptr);
     // A real click: the button's own press and release.
     void Click(const CWindow& button);
+    void Click(const KeyHandle& key);
     // Left press on the window's background at a client point.
     void PressBackground(int x, int y);
     // Paints the window now and lets queued messages run.
@@ -160,7 +225,7 @@ protected:
     // Builds a page the way a user does, for a test that looks at its
     // controls before showing it.
     void MakePageControls(unsigned page) const;
-    // The macro page's controls; the test fails when one is missing.
+    // The page's controls; the test fails when one is missing.
     tagKEYPAGEFOUND K() const;
     tagMACROPAGEFOUND M() const;
     tagGROUPPAGEFOUND G() const;

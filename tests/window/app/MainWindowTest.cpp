@@ -102,15 +102,17 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
     EXPECT_TRUE(PtInRegion(rgn, 30, 30));
     DeleteObject(rgn);
 
-    const RECT enter = ChildRect(Hwnd(), K().EnterKey.Hwnd());
+    const RECT enter = K().EnterKey.Rect();
     EXPECT_EQ(enter.left, kEnterCorner.x);
     EXPECT_EQ(enter.top, kEnterCorner.y);
     EXPECT_EQ(enter.right - enter.left, kEnterSize.cx) << "sized by its picture, not by the item";
     EXPECT_EQ(enter.bottom - enter.top, kEnterSize.cy);
-    const RECT key70 = ChildRect(Hwnd(), K().Keys[70].Hwnd());
-    EXPECT_EQ(key70.right - key70.left, 0);
-    EXPECT_EQ(key70.bottom - key70.top, 0);
-    const RECT key0 = ChildRect(Hwnd(), K().Keys[0].Hwnd());
+    // The item of position 70 is no key: only the Enter key stands there.
+    const RECT item70 = KeyRect(70);
+    POINT inItem70 = {(item70.left + item70.right) / 2, (item70.top + item70.bottom) / 2};
+    ClientToScreen(Hwnd(), &inItem70);
+    EXPECT_EQ(AccessibleOf(K().Keys[70].Grid()).HitTest(inItem70), CHILDID_SELF);
+    const RECT key0 = K().Keys[0].Rect();
     EXPECT_EQ(key0.left, KeyRect(0).left);
     const RECT swatch9 = ChildRect(Hwnd(), L().Swatches[9].Hwnd());
     EXPECT_EQ(swatch9.left, 94);
@@ -228,13 +230,13 @@ TEST_F(MainWindowTest, PagesAreBuiltAtTheirFirstShowAndShowWhatChangedBefore)
     EXPECT_FALSE(Visible(G().Osd));
     Click(C().Tabs[0]);
     EXPECT_FALSE(Visible(M().EventList));
-    EXPECT_TRUE(Visible(K().Keys[5]));
+    EXPECT_TRUE(K().Keys[5].Visible());
 }
 
 TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage)
 {
     Open();
-    EXPECT_TRUE(Visible(K().Keys[5]));
+    EXPECT_TRUE(K().Keys[5].Visible());
     EXPECT_FALSE(Visible(L().Swatches[0]));
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
 
@@ -243,8 +245,8 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     EXPECT_TRUE(ColourTimerRunning(Hwnd()));
     EXPECT_TRUE(Visible(L().Swatches[0]));
     EXPECT_TRUE(Visible(L().ColorEdits[2]));
-    EXPECT_FALSE(Visible(K().Keys[5]));
-    EXPECT_FALSE(Visible(K().EnterKey));
+    EXPECT_FALSE(K().Keys[5].Visible());
+    EXPECT_FALSE(K().EnterKey.Visible());
     EXPECT_TRUE(Visible(C().Ok)) << "common controls stay";
     EXPECT_FALSE(HoverLights());
 
@@ -268,7 +270,7 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     EXPECT_TRUE(Visible(M().EventList));
     Click(C().Tabs[0]);
     EXPECT_TRUE(HoverLights());
-    EXPECT_TRUE(Visible(K().EnterKey));
+    EXPECT_TRUE(K().EnterKey.Visible());
 }
 
 TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfile)

@@ -1,0 +1,147 @@
+#pragma once
+// The keys of the key page as one control.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "GdiHandles.h"
+#include "SkinControl.h"
+#include "ToolTip.h"
+#include "Window.h"
+
+struct SkinSheets;
+
+// Asks the grid to click a key (wParam: its position), as a tool's default
+// action does; posted, so that the tool's call returns before the key's
+// command runs.
+constexpr UINT WM_KEYGRID_CLICK = 0x3430;
+
+// One child window that draws a set of keys and answers for each of them as
+// a button would: a window for every key would cost far more to create and
+// paint than the drawing itself.
+//
+// Key `position` is either a rectangle cut from the page's sheets (normal,
+// over, down and disabled, at the key's own place), or the shaped key: its
+// own three pictures, cut to the outline of its normal picture (every pixel
+// of its top-left pixel's colour is outside), placed at a corner. Where no
+// key lies the grid shows the page's Main sheet, as the page's background
+// does, and lets the mouse through to the window beneath.
+//
+// A key lights while the pointer is over it and the program is active (the
+// grid holds the mouse capture while a key is lit, so that it sees the
+// pointer leave), shows its pressed look while the left button, pressed on
+// it, is held over it, and its checked look while checked. A press and a
+// release both on the same key click it: the parent gets WM_COMMAND with the
+// grid's handle, and ClickedKey() says which key. With the keyboard focus
+// the grid keeps a focused key, which takes a Tab stop of its own
+// (WM_FOCUSSTOP_*), draws the focus mark when the keyboard put it there, and
+// is clicked by Space.
+//
+// Each key has its hint under the pointer (a tool of the window's one
+// tooltip, added at the grid's first mouse message) and its name for
+// assistive tools, which read the keys as the children of the grid's
+// accessible object (push buttons, checked, focused and hot states, place,
+// hit test, navigation and a click as the default action).
+class CKeyGrid : public CWindow {
+public:
+    // keys[p] is key p's rectangle in the parent's client coordinates, empty
+    // for no key; the shaped key (if shapedPosition is a position) takes its
+    // size from its normal picture and sits at shapedCorner. The grid covers
+    // the union of them all.
+    struct tagLAYOUT {
+        std::vector<RECT> Keys;
+        int ShapedPosition = -1;
+        POINT ShapedCorner = {};
+        std::wstring ShapedNormal;
+        std::wstring ShapedOver;
+        std::wstring ShapedDown;
+    };
+
+    ~CKeyGrid() override;
+
+    // Creates the grid as a visible child of parent and cuts its pictures
+    // from the sheets, which it does not keep.
+    bool Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sheets);
+
+    int KeyCount() const { return static_cast<int>(m_keys.size()); }
+    // Repaints the key only when its state changes.
+    void SetCheck(int position, bool checked);
+    bool GetCheck(int position) const;
+    void SetTooltipText(int position, const std::wstring& text);
+    const std::wstring& GetTooltipText(int position) const;
+    void SetAccessibleName(int position, const std::wstring& name);
+    const std::wstring& GetAccessibleName(int position) const;
+    // The key the last click was for, or -1.
+    int ClickedKey() const { return m_clicked; }
+
+    // The key at a client point of the grid (the shaped key by its
+    // outline), or -1.
+    int KeyAt(POINT pt) const;
+    // The key's rectangle in client coordinates (the shaped key's bounding
+    // box); false for a position with no key.
+    bool KeyRect(int position, RECT* rc) const;
+    int HotKey() const { return m_hot; }
+    int FocusedKey() const { return m_focus; }
+    // Whether the key shows its pressed look now.
+    bool IsPressed(int position) const;
+    bool HasFocusMark() const { return m_focusMark.Shown(); }
+    // The shaped key's outline in client coordinates (what a region button
+    // would have as its window region), or null.
+    HRGN ShapedOutline() const { return m_shapedOutline.Get(); }
+
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    enum Sheet { SHEET_NORMAL, SHEET_OVER, SHEET_DOWN, SHEET_DISABLED, SHEET_COUNT };
+    struct tagKEY {
+        RECT Rect = {};
+        bool Checked = false;
+        std::wstring Tip;
+        std::wstring Name;
+    };
+    // A picture kept as a 32-bit premultiplied DIB.
+    struct tagPICTURE {
+        UniqueBitmap Bitmap;
+        SIZE Size = {};
+        bool Alpha = false;
+    };
+
+    void LoadShapedKey(const tagLAYOUT& layout);
+    void Paint(HDC dc);
+    void DrawPicture(HDC dc, const tagPICTURE& picture, const RECT& to, POINT from) const;
+    void DrawFocus(HDC dc);
+    Sheet LookOf(int position) const;
+    void InvalidateKey(int position) const;
+    // Moves a look (hot, pressed) from the key that has it to position.
+    void MoveLook(int* holder, int position);
+    void SetHot(int position);
+    void SetPressed(int position);
+    void SetFocusKey(int position);
+    void Click(int position);
+    void OnMouseMove(WPARAM keys, POINT pt);
+    void OnLButtonDown(POINT pt);
+    void OnLButtonUp(POINT pt);
+    void AddTools();
+    void RelayToTooltip(UINT msg, WPARAM wParam, LPARAM lParam);
+    int FirstKey() const;
+    bool IsKey(int position) const;
+    UINT_PTR ToolId(int position) const;
+
+    std::vector<tagKEY> m_keys;
+    tagPICTURE m_sheets[SHEET_COUNT];
+    tagPICTURE m_shaped[SHEET_COUNT];
+    int m_shapedPosition = -1;
+    RECT m_shapedRect = {};
+    UniqueRegion m_shapedOutline; // client coordinates of the grid
+    COutlineFocusMark m_outlineMark;
+    CFocusMark m_focusMark;
+    HWND m_tooltip = nullptr; // the window's tooltip once it holds the keys' tools; not owned
+    int m_hot = -1;
+    int m_pressed = -1;     // the key a held left press began on
+    int m_pressedOver = -1; // that key, while the pointer is over it
+    bool m_spaceDown = false;
+    int m_focus = -1;
+    int m_clicked = -1;
+};
