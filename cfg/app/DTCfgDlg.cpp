@@ -45,10 +45,9 @@ int CDTCfgDlg::OnCreate()
     } else {
         SetProgramFolder(m_folders.ProgramFolder);
     }
-    BuildMainWindow();
+    UniqueRegion region = BuildMainWindow();
     m_commands.BindFrame(m_controls);
     CFrameKeyboard::NameControls(m_controls);
-    UniqueRegion region = CreateRegionFromMask(m_mask.Get());
     // The window owns the region only once it has taken it; a refused region
     // is deleted with its owner here.
     if (region && SetWindowRgn(Hwnd(), region.Get(), TRUE))

@@ -73,8 +73,9 @@ protected:
     void OnCancel() override {}
 
 private:
-    // The frame's controls and the key page from the main skin (MainLayout.cpp).
-    void BuildMainWindow();
+    // The frame's controls and the key page from the main skin, and the
+    // window's region from its mask (MainLayout.cpp).
+    UniqueRegion BuildMainWindow();
     void ShowPage(unsigned page);
     void ShowTab(int index) override;
     void SelectGroup(int group) override;
@@ -107,6 +108,5 @@ private:
     CDriverHostInbox m_driverHost{*this, *this, m_model, m_pages};
 
     HRGN m_region = nullptr; // owned by the window once applied
-    UniqueBitmap m_mask;
     HICON m_icon = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "BesideWork.h"
 #include "PageItems.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
@@ -50,11 +51,15 @@ CBitmapBtn* ButtonOf(tagMAINCONTROLS& c, MainItem item, int i)
 
 } // namespace
 
-void CDTCfgDlg::BuildMainWindow()
+UniqueRegion CDTCfgDlg::BuildMainWindow()
 {
     const std::wstring mainIni = GetSkinIniPath(SKIN_MAIN);
     const tagSKINSCREEN mainScreen = ReadSkinScreen(mainIni, SKIN_KEY_DISABLED);
-    LoadPictureFile(GetSkinImagePath(mainScreen.Mask), &m_mask, nullptr, nullptr);
+    // The shape needs nothing the sheets and controls need: it is read and
+    // traced while they are made.
+    const std::wstring maskPath = GetSkinImagePath(mainScreen.Mask);
+    UniqueRegion region;
+    CBesideWork shape([&] { region = CreateRegionFromMask(LoadPictureFile(maskPath).Get()); });
     SkinSheets sheets;
     sheets.Load(mainScreen);
     const SIZE size = sheets.MainSize();
@@ -70,4 +75,6 @@ void CDTCfgDlg::BuildMainWindow()
                    });
     m_pages.BuildKeyPage(sheets, mainIni);
     sheets.ReleaseStateSheets();
+    shape.Join();
+    return region;
 }

@@ -1,10 +1,6 @@
 #include "SkinLoad.h"
 
-#include <iterator>
-#include <system_error>
-#include <thread>
-#include <vector>
-
+#include "BesideWork.h"
 #include "DoubleBuffer.h"
 #include "IniAccess.h"
 #include "SkinFiles.h"
@@ -25,20 +21,13 @@ void SkinSheets::Load(const tagSKINSCREEN& screen)
 {
     // Decoding a window-sized picture is most of a page's start; the four
     // are separate objects and separate files, so they decode side by side.
-    const std::wstring paths[] = {GetSkinImagePath(screen.Main), GetSkinImagePath(screen.Down),
-                                  GetSkinImagePath(screen.Over), GetSkinImagePath(screen.Disabled)};
-    UniqueGpBitmap* sheets[] = {&Main, &Down, &Over, &Disabled};
-    std::vector<std::thread> helpers;
-    for (size_t i = 1; i < std::size(paths); ++i) {
-        try {
-            helpers.emplace_back([&paths, &sheets, i] { *sheets[i] = LoadStateSheet(paths[i]); });
-        } catch (const std::system_error&) {
-            *sheets[i] = LoadStateSheet(paths[i]);
-        }
-    }
-    Main = LoadStateSheet(paths[0]);
-    for (std::thread& helper : helpers)
-        helper.join();
+    const std::wstring down = GetSkinImagePath(screen.Down);
+    const std::wstring over = GetSkinImagePath(screen.Over);
+    const std::wstring disabled = GetSkinImagePath(screen.Disabled);
+    CBesideWork downWork([&] { Down = LoadStateSheet(down); });
+    CBesideWork overWork([&] { Over = LoadStateSheet(over); });
+    CBesideWork disabledWork([&] { Disabled = LoadStateSheet(disabled); });
+    Main = LoadStateSheet(GetSkinImagePath(screen.Main));
 }
 
 void SkinSheets::ReleaseStateSheets()
