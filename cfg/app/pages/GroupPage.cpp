@@ -43,11 +43,6 @@ void CGroupPage::Refresh()
     m_osd.SetCheck(working.OSDEnabled != 0);
 }
 
-std::vector<HWND> CGroupPage::FocusOrder() const
-{
-    return {m_osd.Hwnd(), m_winKeys[0].Hwnd(), m_winKeys[1].Hwnd(), m_winKeys[2].Hwnd()};
-}
-
 void CGroupPage::Paint(HDC dc)
 {
     SetTextColor(dc, kRowTextColor);

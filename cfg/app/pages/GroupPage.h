@@ -16,7 +16,6 @@ public:
     void Paint(HDC dc) override;
     void OnBackgroundDown(POINT pt) override;
     void OnBackgroundDblClk(POINT pt) override;
-    std::vector<HWND> FocusOrder() const override;
 
 private:
     void OnWinKey(int group);

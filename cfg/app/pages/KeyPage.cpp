@@ -145,15 +145,6 @@ void CKeyPage::Show(bool visible)
         ShowWindow(b.Hwnd(), show);
 }
 
-std::vector<HWND> CKeyPage::FocusOrder() const
-{
-    // The grid holds a stop for every key.
-    std::vector<HWND> order = {m_grid.Hwnd()};
-    for (const CBitmapBtn& b : m_labels)
-        order.push_back(b.Hwnd());
-    return order;
-}
-
 void CKeyPage::Refresh()
 {
     // A Profile outside 0..2 shows group 0, never a group past the end.

@@ -27,7 +27,6 @@ public:
     bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void ClosePopups() override;
     void OnDestroy() override { m_menu.reset(); }
-    std::vector<HWND> FocusOrder() const override;
 
 private:
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,

@@ -121,20 +121,6 @@ void CLightingPage::Show(bool visible)
         KillTimer(m_host.FrameWindow(), TIMER_RGB_EDIT);
 }
 
-std::vector<HWND> CLightingPage::FocusOrder() const
-{
-    std::vector<HWND> order;
-    for (int v = 4; v >= 1; --v)
-        order.push_back(m_intensity[v - 1].Hwnd());
-    for (const CBitmapBtn& b : m_pulsation)
-        order.push_back(b.Hwnd());
-    for (const CWindow& e : m_edits)
-        order.push_back(e.Hwnd());
-    for (const CBitmapBtn& b : m_swatches)
-        order.push_back(b.Hwnd());
-    return order;
-}
-
 uint32_t& CLightingPage::Color()
 {
     return m_host.Model().Group().LedColor;

@@ -24,7 +24,6 @@ public:
     bool OnTimer(UINT_PTR id) override;
     bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnDestroy() override;
-    std::vector<HWND> FocusOrder() const override;
 
 private:
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets);

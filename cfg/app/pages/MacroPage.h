@@ -41,7 +41,6 @@ public:
     bool HasUnsaved() override;
     bool Busy() const override { return m_recording; }
     void OnDestroy() override;
-    std::vector<HWND> FocusOrder() const override;
 
 private:
     void BindCommands();

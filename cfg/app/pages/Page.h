@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 class CWindow;
 class EditModel;
@@ -80,6 +79,4 @@ public:
     virtual bool Busy() const { return false; }
     // The window is going: timers, hooks and pop-ups of the page end.
     virtual void OnDestroy() {}
-    // The page's focusable controls in reading order.
-    virtual std::vector<HWND> FocusOrder() const = 0;
 };
