@@ -6,6 +6,7 @@
 
 #include "DataFolder.h"
 #include "GdiplusSupport.h"
+#include "SkinImages.h"
 
 namespace skintest {
 
@@ -77,14 +78,10 @@ void WriteSolidBmp(const std::wstring& path, int width, int height, COLORREF col
 
 HBITMAP MakeBitmap(int width, int height, const PixelFn& color)
 {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = CreateTopDownDib32(width, height, &bits, nullptr).Release();
+    if (!bitmap)
+        return nullptr;
     auto* px = static_cast<uint8_t*>(bits);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
