@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "AppConstants.h"
+#include "ComApartment.h"
 #include "DTCfgDlg.h"
 #include "GdiHandles.h"
 #include "GdiplusSupport.h"
@@ -18,6 +19,9 @@ int CDTCfgApp::Run()
     }
     INITCOMMONCONTROLSEX icc = {sizeof icc, 0xFF};
     InitCommonControlsEx(&icc);
+    // The window's thread stays in COM for its life: the picture loader
+    // would otherwise set COM up and tear it down again for every picture.
+    const CComApartment com;
     GdiplusSession gdiplus;
     // What must happen at the end, whichever way it comes; nothing is
     // written.

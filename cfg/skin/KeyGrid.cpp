@@ -92,6 +92,11 @@ private:
 
 CKeyGrid::~CKeyGrid()
 {
+    RemoveTools();
+}
+
+void CKeyGrid::RemoveTools()
+{
     // The window's tooltip outlives the grid; the keys' tools must not.
     if (CToolTip* tooltip = CToolTip::ForWindow(Hwnd(), false))
         if (tooltip->Hwnd() == m_tooltip)
@@ -100,6 +105,24 @@ CKeyGrid::~CKeyGrid()
 }
 
 bool CKeyGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sheets)
+{
+    const RECT bounds = PlaceKeys(layout);
+    Gdiplus::Bitmap* from[SHEET_COUNT] = {sheets.Main.get(), sheets.Over.get(), sheets.Down.get(),
+                                          sheets.Disabled.get()};
+    for (int s = 0; s < SHEET_COUNT; ++s)
+        CutSheet(static_cast<Sheet>(s), from[s], bounds);
+    if (!RegisterWindowClass(kKeyGridClass, 0, LoadCursorW(nullptr, IDC_ARROW), nullptr))
+        return false;
+    if (!CWindow::Create(0, kKeyGridClass, L"Keys", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds, parent,
+                         SKIN_BUTTON_ID))
+        return false;
+    // Beneath its siblings it never paints over a control that overlaps its
+    // box, and a control there takes the mouse first.
+    SetWindowPos(Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return true;
+}
+
+RECT CKeyGrid::PlaceKeys(const tagLAYOUT& layout)
 {
     m_keys.assign(layout.Keys.size(), tagKEY());
     for (size_t p = 0; p < layout.Keys.size(); ++p)
@@ -122,66 +145,57 @@ bool CKeyGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sh
         OffsetRect(&m_shapedRect, -bounds.left, -bounds.top);
     if (m_shapedOutline)
         OffsetRgn(m_shapedOutline.Get(), -bounds.left, -bounds.top);
+    return bounds;
+}
 
-    Gdiplus::Bitmap* from[SHEET_COUNT] = {sheets.Main.get(), sheets.Over.get(), sheets.Down.get(),
-                                          sheets.Disabled.get()};
-    for (int s = 0; s < SHEET_COUNT; ++s) {
-        if (!HasImage(from[s]) || !HasArea(bounds))
-            continue;
-        // The part of the sheet under the grid, in the sheet's own pixels;
-        // what lies past the sheet's edge stays transparent.
-        const RECT sheet = {0, 0, static_cast<LONG>(from[s]->GetWidth()), static_cast<LONG>(from[s]->GetHeight())};
-        RECT part = {};
-        if (!IntersectRect(&part, &sheet, &bounds))
-            continue;
-        void* bits = nullptr;
-        tagPICTURE& picture = m_sheets[s];
-        picture.Bitmap = CreateTopDownDib32(bounds.right - bounds.left, bounds.bottom - bounds.top, &bits);
-        if (!picture.Bitmap)
-            continue;
-        picture.Size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
-        picture.Alpha = Gdiplus::IsAlphaPixelFormat(from[s]->GetPixelFormat()) != FALSE;
-        Gdiplus::Rect lock(part.left, part.top, part.right - part.left, part.bottom - part.top);
-        Gdiplus::BitmapData data = {};
-        // A sheet without alpha is read in its own format and widened here:
-        // the library's own conversion goes pixel by pixel.
-        const bool rgb24 = from[s]->GetPixelFormat() == PixelFormat24bppRGB;
-        if (from[s]->LockBits(&lock, Gdiplus::ImageLockModeRead, rgb24 ? PixelFormat24bppRGB : PixelFormat32bppPARGB,
-                              &data) != Gdiplus::Ok) {
-            picture.Bitmap.Reset();
-            continue;
-        }
-        const int stride = picture.Size.cx * 4;
-        for (int y = 0; y < lock.Height; ++y) {
-            const auto* row = static_cast<const uint8_t*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride;
-            auto* to = static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(part.top - bounds.top + y) * stride +
-                       (part.left - bounds.left) * 4;
-            if (!rgb24) {
-                memcpy(to, row, static_cast<size_t>(lock.Width) * 4);
-                continue;
-            }
-            for (int x = 0; x < lock.Width; ++x) {
-                to[x * 4] = row[x * 3];
-                to[x * 4 + 1] = row[x * 3 + 1];
-                to[x * 4 + 2] = row[x * 3 + 2];
-                to[x * 4 + 3] = 255;
-            }
-        }
-        from[s]->UnlockBits(&data);
-        // A picture that does not cover the grid is drawn blended.
-        if (!EqualRect(&part, &bounds))
-            picture.Alpha = true;
+// The part of a sheet under the grid, as the grid's own picture of it.
+void CKeyGrid::CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds)
+{
+    if (!HasImage(from) || !HasArea(bounds))
+        return;
+    // The part under the grid, in the sheet's own pixels;
+    // what lies past the sheet's edge stays transparent.
+    const RECT sheet = {0, 0, static_cast<LONG>(from->GetWidth()), static_cast<LONG>(from->GetHeight())};
+    RECT part = {};
+    if (!IntersectRect(&part, &sheet, &bounds))
+        return;
+    void* bits = nullptr;
+    tagPICTURE& picture = m_sheets[which];
+    picture.Bitmap = CreateTopDownDib32(bounds.right - bounds.left, bounds.bottom - bounds.top, &bits);
+    if (!picture.Bitmap)
+        return;
+    picture.Size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    picture.Alpha = Gdiplus::IsAlphaPixelFormat(from->GetPixelFormat()) != FALSE;
+    Gdiplus::Rect lock(part.left, part.top, part.right - part.left, part.bottom - part.top);
+    Gdiplus::BitmapData data = {};
+    // A sheet without alpha is read in its own format and widened here:
+    // the library's own conversion goes pixel by pixel.
+    const bool rgb24 = from->GetPixelFormat() == PixelFormat24bppRGB;
+    if (from->LockBits(&lock, Gdiplus::ImageLockModeRead, rgb24 ? PixelFormat24bppRGB : PixelFormat32bppPARGB, &data) !=
+        Gdiplus::Ok) {
+        picture.Bitmap.Reset();
+        return;
     }
-
-    if (!RegisterWindowClass(kKeyGridClass, 0, LoadCursorW(nullptr, IDC_ARROW), nullptr))
-        return false;
-    if (!CWindow::Create(0, kKeyGridClass, L"Keys", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds, parent,
-                         SKIN_BUTTON_ID))
-        return false;
-    // Beneath its siblings it never paints over a control that overlaps its
-    // box, and a control there takes the mouse first.
-    SetWindowPos(Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return true;
+    const int stride = picture.Size.cx * 4;
+    for (int y = 0; y < lock.Height; ++y) {
+        const auto* row = static_cast<const uint8_t*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride;
+        auto* to = static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(part.top - bounds.top + y) * stride +
+                   (part.left - bounds.left) * 4;
+        if (!rgb24) {
+            memcpy(to, row, static_cast<size_t>(lock.Width) * 4);
+            continue;
+        }
+        for (int x = 0; x < lock.Width; ++x) {
+            to[x * 4] = row[x * 3];
+            to[x * 4 + 1] = row[x * 3 + 1];
+            to[x * 4 + 2] = row[x * 3 + 2];
+            to[x * 4 + 3] = 255;
+        }
+    }
+    from->UnlockBits(&data);
+    // A picture that does not cover the grid is drawn blended.
+    if (!EqualRect(&part, &bounds))
+        picture.Alpha = true;
 }
 
 // The shaped key's pictures and outline, as a region button cuts them.
@@ -390,91 +404,10 @@ LRESULT CKeyGrid::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST)
         RelayToTooltip(msg, wParam, lParam);
-    switch (msg) {
-    case WM_NCHITTEST: {
-        // Between the keys the window beneath takes the mouse, as it did
-        // before there was a grid over it.
-        POINT pt = PointOf(lParam);
-        ScreenToClient(Hwnd(), &pt);
-        return KeyAt(pt) >= 0 ? HTCLIENT : HTTRANSPARENT;
-    }
-    case WM_MOUSEMOVE:
-        OnMouseMove(wParam, PointOf(lParam));
-        return 0;
-    case WM_LBUTTONDOWN:
-        OnLButtonDown(PointOf(lParam));
-        return 0;
-    case WM_LBUTTONUP:
-        OnLButtonUp(PointOf(lParam));
-        return 0;
-    case WM_CAPTURECHANGED:
-        // A press whose capture went elsewhere has lost its release, and
-        // the grid no longer sees the pointer leave.
-        if (reinterpret_cast<HWND>(lParam) != Hwnd()) {
-            m_pressed = -1;
-            SetPressed(-1);
-            SetHot(-1);
-        }
-        return 0;
-    case WM_SHOWWINDOW:
-        // A hidden grid must not keep the mouse, nor a look for a pointer
-        // it no longer sees.
-        if (!wParam) {
-            if (GetCapture() == Hwnd())
-                ReleaseCapture();
-            m_pressed = -1;
-            SetPressed(-1);
-            SetHot(-1);
-        }
-        return DefaultProc(msg, wParam, lParam);
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE && !(lParam & KEY_REPEAT_FLAG) && IsKey(m_focus)) {
-            m_spaceDown = true;
-            InvalidateKey(m_focus);
-        }
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SPACE && m_spaceDown) {
-            m_spaceDown = false;
-            InvalidateKey(m_focus);
-            Click(m_focus);
-        }
-        return 0;
-    case WM_SETFOCUS:
-        if (!IsKey(m_focus))
-            m_focus = FirstKey();
-        m_focusMark.OnSetFocus(Hwnd());
-        InvalidateKey(m_focus);
-        if (IsKey(m_focus))
-            NotifyWinEvent(EVENT_OBJECT_FOCUS, Hwnd(), OBJID_CLIENT, m_focus + 1);
-        return 0;
-    case WM_KILLFOCUS:
-        m_focusMark.OnKillFocus();
-        m_spaceDown = false;
-        InvalidateKey(m_focus);
-        SetHot(-1);
-        return 0;
-    case WM_UPDATEUISTATE: {
-        LRESULT result = DefaultProc(msg, wParam, lParam);
-        if (m_focusMark.OnUpdateUiState(Hwnd(), wParam))
-            InvalidateKey(m_focus);
+    LRESULT result = 0;
+    if (OnMouseMessage(msg, wParam, lParam, &result) || OnFocusMessage(msg, wParam, lParam, &result))
         return result;
-    }
-    case WM_FOCUSSTOP_COUNT:
-        return KeyCount();
-    case WM_FOCUSSTOP_RECT:
-        return lParam && KeyRect(static_cast<int>(wParam), reinterpret_cast<RECT*>(lParam)) ? TRUE : FALSE;
-    case WM_FOCUSSTOP_CURRENT:
-        return m_focus;
-    case WM_FOCUSSTOP_SELECT: {
-        const int was = m_focus;
-        SetFocusKey(static_cast<int>(wParam));
-        // A move within the grid gives no new focus: the mark follows the
-        // keyboard as a focus change would show it.
-        if (GetFocus() == Hwnd() && m_focus != was && m_focusMark.OnSetFocus(Hwnd()))
-            InvalidateKey(m_focus);
-        return 0;
-    }
+    switch (msg) {
     case WM_KEYGRID_CLICK:
         Click(static_cast<int>(wParam));
         return 0;
@@ -498,14 +431,128 @@ LRESULT CKeyGrid::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         Paint(reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_DESTROY:
-        if (CToolTip* tooltip = CToolTip::ForWindow(Hwnd(), false))
-            if (tooltip->Hwnd() == m_tooltip)
-                for (int p = 0; p < KeyCount(); ++p)
-                    tooltip->RemoveTool(Hwnd(), ToolId(p));
+        RemoveTools();
         m_tooltip = nullptr;
         return DefaultProc(msg, wParam, lParam);
     default:
         return CWindow::WindowProc(msg, wParam, lParam);
+    }
+}
+
+bool CKeyGrid::OnMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    *result = 0;
+    switch (msg) {
+    case WM_NCHITTEST: {
+        // Between the keys the window beneath takes the mouse, as it did
+        // before there was a grid over it.
+        POINT pt = PointOf(lParam);
+        ScreenToClient(Hwnd(), &pt);
+        *result = KeyAt(pt) >= 0 ? HTCLIENT : HTTRANSPARENT;
+        return true;
+    }
+    case WM_MOUSEMOVE:
+        OnMouseMove(wParam, PointOf(lParam));
+        return true;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(PointOf(lParam));
+        return true;
+    case WM_LBUTTONUP:
+        OnLButtonUp(PointOf(lParam));
+        return true;
+    case WM_CAPTURECHANGED:
+        // A press whose capture went elsewhere has lost its release, and
+        // the grid no longer sees the pointer leave.
+        if (reinterpret_cast<HWND>(lParam) != Hwnd())
+            DropMouse();
+        return true;
+    case WM_SHOWWINDOW:
+        // A hidden grid must not keep the mouse, nor a look for a pointer
+        // it no longer sees.
+        if (!wParam) {
+            if (GetCapture() == Hwnd())
+                ReleaseCapture();
+            DropMouse();
+        }
+        *result = DefaultProc(msg, wParam, lParam);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CKeyGrid::DropMouse()
+{
+    m_pressed = -1;
+    SetPressed(-1);
+    SetHot(-1);
+}
+
+bool CKeyGrid::OnFocusMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    *result = 0;
+    switch (msg) {
+    case WM_KEYDOWN:
+        if (wParam == VK_SPACE && !(lParam & KEY_REPEAT_FLAG) && IsKey(m_focus)) {
+            m_spaceDown = true;
+            InvalidateKey(m_focus);
+        }
+        return true;
+    case WM_KEYUP:
+        if (wParam == VK_SPACE && m_spaceDown) {
+            m_spaceDown = false;
+            InvalidateKey(m_focus);
+            Click(m_focus);
+        }
+        return true;
+    case WM_SETFOCUS:
+        if (!IsKey(m_focus))
+            m_focus = FirstKey();
+        m_focusMark.OnSetFocus(Hwnd());
+        InvalidateKey(m_focus);
+        if (IsKey(m_focus))
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, Hwnd(), OBJID_CLIENT, m_focus + 1);
+        return true;
+    case WM_KILLFOCUS:
+        m_focusMark.OnKillFocus();
+        m_spaceDown = false;
+        InvalidateKey(m_focus);
+        SetHot(-1);
+        return true;
+    case WM_UPDATEUISTATE:
+        *result = DefaultProc(msg, wParam, lParam);
+        if (m_focusMark.OnUpdateUiState(Hwnd(), wParam))
+            InvalidateKey(m_focus);
+        return true;
+    default:
+        return OnFocusStopMessage(msg, wParam, lParam, result);
+    }
+}
+
+bool CKeyGrid::OnFocusStopMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    switch (msg) {
+    case WM_FOCUSSTOP_COUNT:
+        *result = KeyCount();
+        return true;
+    case WM_FOCUSSTOP_RECT:
+        *result = lParam && KeyRect(static_cast<int>(wParam), reinterpret_cast<RECT*>(lParam)) ? TRUE : FALSE;
+        return true;
+    case WM_FOCUSSTOP_CURRENT:
+        *result = m_focus;
+        return true;
+    case WM_FOCUSSTOP_SELECT: {
+        const int was = m_focus;
+        SetFocusKey(static_cast<int>(wParam));
+        // A move within the grid gives no new focus: the mark follows the
+        // keyboard as a focus change would show it.
+        if (GetFocus() == Hwnd() && m_focus != was && m_focusMark.OnSetFocus(Hwnd()))
+            InvalidateKey(m_focus);
+        *result = 0;
+        return true;
+    }
+    default:
+        return false;
     }
 }
 

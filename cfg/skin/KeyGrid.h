@@ -11,6 +11,9 @@
 #include "Window.h"
 
 struct SkinSheets;
+namespace Gdiplus {
+class Bitmap;
+}
 
 // Asks the grid to click a key (wParam: its position), as a tool's default
 // action does; posted, so that the tool's call returns before the key's
@@ -120,6 +123,17 @@ private:
     void SetPressed(int position);
     void SetFocusKey(int position);
     void Click(int position);
+    // Parts of WindowProc; true for a message they answered (in *result).
+    bool OnMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    bool OnFocusMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    bool OnFocusStopMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Takes the keys' rectangles into the grid's own coordinates; returns
+    // the grid's box in the parent's.
+    RECT PlaceKeys(const tagLAYOUT& layout);
+    void CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds);
+    // No key lit or pressed, no press waiting for its release.
+    void DropMouse();
+    void RemoveTools();
     void OnMouseMove(WPARAM keys, POINT pt);
     void OnLButtonDown(POINT pt);
     void OnLButtonUp(POINT pt);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "ComApartment.h"
 #include "ImageHeader.h"
 #include "SkinConstants.h"
 #include "SkinMask.h"
@@ -85,23 +86,6 @@ HGLOBAL ReadFileToGlobal(const std::wstring& path, DWORD* size)
     return memory;
 }
 
-// The picture loader decodes JPEG and GIF through COM components; a thread
-// that has not joined COM gets it for the call and leaves it afterwards.
-class ScopedCom {
-public:
-    ScopedCom() : m_joined(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ScopedCom()
-    {
-        if (m_joined)
-            CoUninitialize();
-    }
-    ScopedCom(const ScopedCom&) = delete;
-    ScopedCom& operator=(const ScopedCom&) = delete;
-
-private:
-    bool m_joined;
-};
-
 } // namespace
 
 SIZE GetBitmapSize(HBITMAP bitmap)
@@ -130,7 +114,9 @@ UniqueBitmap LoadPictureFile(const std::wstring& path)
         GlobalFree(memory);
         return UniqueBitmap();
     }
-    ScopedCom com;
+    // The picture loader decodes JPEG and GIF through COM components; a
+    // thread that has not joined COM joins it for the call.
+    const CComApartment com;
     IStream* stream = nullptr;
     // The stream frees the memory when it is released.
     if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {

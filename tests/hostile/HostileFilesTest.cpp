@@ -32,6 +32,19 @@ public:
     int posts = 0;
 };
 
+// Starts the helper program that applies to file over and over.
+bool StartApplyLoop(const std::wstring& file, PROCESS_INFORMATION* pi)
+{
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring loop = self;
+    loop = loop.substr(0, loop.find_last_of(L'\\') + 1) + L"ApplyLoop.exe";
+    std::wstring cmd = L"\"" + loop + L"\" \"" + file + L"\"";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    return CreateProcessW(loop.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, pi) != FALSE;
+}
+
 class HostileFiles : public hostile::ScratchDataFolderTest {
 protected:
     void SetUp() override
@@ -145,21 +158,14 @@ TEST_F(HostileFiles, LinkWhereConfigIniShouldBeIsNotWrittenThrough)
 // records the loop writes, never a mix or a cut file.
 TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
 {
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring loop = self;
-    loop = loop.substr(0, loop.find_last_of(L'\\') + 1) + L"ApplyLoop.exe";
     tagCONFIGDATA a, b;
     applyloop::Record(a, 1);
     applyloop::Record(b, 2);
     std::mt19937 random(20);
     int sawA = 0, sawB = 0;
     for (int kill = 0; kill < 250; ++kill) {
-        std::wstring cmd = L"\"" + loop + L"\" \"" + file + L"\"";
-        STARTUPINFOW si = {};
-        si.cb = sizeof si;
         PROCESS_INFORMATION pi = {};
-        ASSERT_TRUE(CreateProcessW(loop.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+        ASSERT_TRUE(StartApplyLoop(file, &pi));
         Sleep(std::uniform_int_distribution<DWORD>(0, 60)(random));
         TerminateProcess(pi.hProcess, 9);
         WaitForSingleObject(pi.hProcess, 10000);
@@ -190,6 +196,29 @@ TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
     EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "scratch files left";
     if (h != INVALID_HANDLE_VALUE)
         FindClose(h);
+}
+
+// A writer killed mid-write leaves its scratch file; the next writing
+// process clears those of writers that are gone before its first write of
+// that file, and leaves a living writer's alone.
+TEST_F(HostileFiles, ScratchFilesOfGoneWritersGoWithTheFirstWrite)
+{
+    const std::wstring target = data + L"another.ini";
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(StartApplyLoop(data + L"unused.ini", &pi));
+    TerminateProcess(pi.hProcess, 9);
+    WaitForSingleObject(pi.hProcess, 10000);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    const std::wstring gone = target + L"." + std::to_wstring(pi.dwProcessId) + L"-1.tmp";
+    const std::wstring living = target + L"." + std::to_wstring(GetCurrentProcessId()) + L"-999.tmp";
+    WriteFileBytes(gone, "half a file");
+    WriteFileBytes(living, "being written");
+
+    ASSERT_EQ(WriteConfigIni(working, target, 7), L"");
+    EXPECT_FALSE(testsupport::FileExists(gone));
+    EXPECT_TRUE(testsupport::FileExists(living));
+    DeleteFileW(living.c_str());
 }
 
 // A macro name edited into config.ini by hand that points out of the Macros

@@ -32,68 +32,56 @@ void CMacroPage::Build(const SkinSheets& sheets, const std::wstring& ini)
     HWND frame = Frame();
     ForEachRowItem(kMacroSkinItems, std::size(kMacroSkinItems), ini,
                    [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
-                       CBitmapBtn* button = nullptr;
-                       switch (row.Item) {
-                       case MainItem::Record:
-                           button = &m_record;
-                           m_idleCaption = item.szCaption;
-                           m_recordingCaption = ReadSkinText(ini, SKIN_SECTION_BUTTONSTRING, 1);
-                           break;
-                       case MainItem::DelayCheck:
-                           button = &m_delayCheck;
-                           break;
-                       case MainItem::MouseChoice:
-                           button = &m_mouseChoice[i];
-                           break;
-                       case MainItem::InsertClick:
-                           button = &m_insertClick;
-                           break;
-                       case MainItem::SaveMacro:
-                           button = &m_saveMacro;
-                           break;
-                       case MainItem::DeleteMacro:
-                           button = &m_deleteMacro;
-                           break;
-                       case MainItem::MacroName:
-                           button = &m_macroName;
-                           break;
-                       case MainItem::MacroLabel:
-                           button = &m_labels[i];
-                           break;
-                       case MainItem::InsertKey:
-                           button = &m_insertKey;
-                           break;
-                       case MainItem::SetAllDelays:
-                           button = &m_setAllDelays;
-                           break;
-                       case MainItem::RemoveAllDelays:
-                           button = &m_removeAllDelays;
-                           break;
-                       case MainItem::UndoEdit:
-                           button = &m_undo;
-                           break;
-                       case MainItem::MacroLength:
-                           button = &m_lengthLabel;
-                           m_lengthCaption = item.szCaption;
-                           break;
-                       case MainItem::MacroKeyCount:
-                           button = &m_countLabel;
-                           m_countCaption = item.szCaption;
-                           break;
-                       case MainItem::EventList:
+                       if (row.Item == MainItem::EventList) {
                            // The recorder and editor fill this list; it is
                            // hidden until the page is shown.
                            m_eventList.Create(item.rcItem, frame, kEventListId, LISTBOX_EX_STYLE);
                            ShowWindow(m_eventList.Hwnd(), SW_HIDE);
-                           m_eventList.m_notifyWnd = frame;
-                           m_eventList.m_rclickOff = FALSE;
-                           break;
-                       default:
-                           break;
-                       }
-                       if (button)
+                       } else if (CBitmapBtn* button = ButtonOf(row.Item, i, item, ini)) {
                            MakeRowButton(*button, frame, item, sheets, row.Look);
+                       }
                    });
+    StyleEventList();
+    BindCommands();
+    ShowFigures();
+}
+
+// The button a row stands for; the captions that change at run time are
+// kept as the skin gives them.
+CBitmapBtn* CMacroPage::ButtonOf(MainItem kind, int i, const tagSKINITEM& item, const std::wstring& ini)
+{
+    // clang-format off
+    switch (kind) {
+    case MainItem::Record:
+        m_idleCaption = item.szCaption;
+        m_recordingCaption = ReadSkinText(ini, SKIN_SECTION_BUTTONSTRING, 1);
+        return &m_record;
+    case MainItem::DelayCheck: return &m_delayCheck;
+    case MainItem::MouseChoice: return &m_mouseChoice[i];
+    case MainItem::InsertClick: return &m_insertClick;
+    case MainItem::SaveMacro: return &m_saveMacro;
+    case MainItem::DeleteMacro: return &m_deleteMacro;
+    case MainItem::MacroName: return &m_macroName;
+    case MainItem::MacroLabel: return &m_labels[i];
+    case MainItem::InsertKey: return &m_insertKey;
+    case MainItem::SetAllDelays: return &m_setAllDelays;
+    case MainItem::RemoveAllDelays: return &m_removeAllDelays;
+    case MainItem::UndoEdit: return &m_undo;
+    case MainItem::MacroLength:
+        m_lengthCaption = item.szCaption;
+        return &m_lengthLabel;
+    case MainItem::MacroKeyCount:
+        m_countCaption = item.szCaption;
+        return &m_countLabel;
+    default: return nullptr;
+    }
+    // clang-format on
+}
+
+void CMacroPage::StyleEventList()
+{
+    m_eventList.m_notifyWnd = Frame();
+    m_eventList.m_rclickOff = FALSE;
     m_eventList.m_highlightColor = kEventListHighlight;
     m_eventList.m_backgroundBrush.Reset(CreateSolidBrush(RGB(0, 0, 0)));
     m_eventList.m_textColor = kEventListText;
@@ -104,8 +92,6 @@ void CMacroPage::Build(const SkinSheets& sheets, const std::wstring& ini)
     m_eventList.SetItemDataName(kListItemPressed, L"pressed");
     m_eventList.SetItemDataName(kListItemReleased, L"released");
     m_eventList.OnEditKey = [this](MacroListKey key) { OnEditKey(key); };
-    BindCommands();
-    ShowFigures();
 }
 
 void CMacroPage::BindCommands()

@@ -12,6 +12,7 @@
 #include "MacroEventList.h"
 #include "MacroMenus.h"
 #include "MacroRecorder.h"
+#include "MainSkinItems.h"
 #include "Page.h"
 
 // The macro page's recorder and the event-list lines it fills. Both need the
@@ -43,6 +44,8 @@ public:
     void OnDestroy() override;
 
 private:
+    CBitmapBtn* ButtonOf(MainItem kind, int i, const tagSKINITEM& item, const std::wstring& ini);
+    void StyleEventList();
     void BindCommands();
     void OnRecord();
     void OnDelayCheck();
