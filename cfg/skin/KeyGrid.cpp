@@ -383,9 +383,7 @@ void CKeyGrid::SetFocusKey(int position)
 {
     if (!IsKey(position) || position == m_focus)
         return;
-    InvalidateKey(m_focus);
-    m_focus = position;
-    InvalidateKey(m_focus);
+    MoveLook(&m_focus, position);
     if (GetFocus() == Hwnd())
         NotifyWinEvent(EVENT_OBJECT_FOCUS, Hwnd(), OBJID_CLIENT, position + 1);
 }

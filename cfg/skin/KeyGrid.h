@@ -117,7 +117,8 @@ private:
     void DrawFocus(HDC dc);
     Sheet LookOf(int position) const;
     void InvalidateKey(int position) const;
-    // Moves a look (hot, pressed) from the key that has it to position.
+    // Moves a look (hot, pressed, focused) from the key that has it to
+    // position.
     void MoveLook(int* holder, int position);
     void SetHot(int position);
     void SetPressed(int position);

@@ -33,6 +33,7 @@
 #include "SingleKeyDlg.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
+#include "SkinImages.h"
 #include "TestSupport.h"
 #include "WarningDlg.h"
 
@@ -177,33 +178,22 @@ void Photograph(HWND window, const std::wstring& file)
     GetWindowRect(window, &r);
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old = SelectObject(mem, bitmap);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-    SelectObject(mem, old);
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = w;
-    info.biHeight = h;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biCompression = BI_RGB;
-    const int stride = (w * 3 + 3) & ~3;
-    std::string pixels(static_cast<size_t>(stride) * h, '\0');
-    GetDIBits(mem, bitmap, 0, h, &pixels[0], reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    BITMAPFILEHEADER head = {};
-    head.bfType = 0x4D42;
-    head.bfOffBits = sizeof head + sizeof info;
-    head.bfSize = head.bfOffBits + static_cast<DWORD>(pixels.size());
-    std::string bytes(reinterpret_cast<const char*>(&head), sizeof head);
-    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
-    bytes += pixels;
-    testsupport::WriteFileBytes(file, bytes);
+    const ScopedWindowDC screen(nullptr);
+    UniqueMemoryDC memory(CreateCompatibleDC(screen.DC()));
+    void* bits = nullptr;
+    const UniqueBitmap shot = CreateTopDownDib32(w, h, &bits, screen.DC());
+    if (!memory || !shot)
+        return;
+    {
+        const ScopedSelect select(memory.Get(), shot.Get());
+        BitBlt(memory.Get(), 0, 0, w, h, screen.DC(), r.left, r.top, SRCCOPY);
+    }
+    GdiFlush();
+    const auto* pixels = static_cast<const uint8_t*>(bits);
+    apptest::WriteBmp(file, w, h, [&](int x, int y) {
+        const uint8_t* p = pixels + (static_cast<size_t>(y) * w + x) * 4;
+        return RGB(p[2], p[1], p[0]);
+    });
 }
 
 class DpiLayout : public ::testing::Test {
