@@ -141,8 +141,6 @@ RECT CKeyGrid::PlaceKeys(const tagLAYOUT& layout)
     for (tagKEY& key : m_keys)
         if (HasArea(key.Rect))
             OffsetRect(&key.Rect, -bounds.left, -bounds.top);
-    if (m_shapedPosition >= 0)
-        OffsetRect(&m_shapedRect, -bounds.left, -bounds.top);
     if (m_shapedOutline)
         OffsetRgn(m_shapedOutline.Get(), -bounds.left, -bounds.top);
     return bounds;
@@ -212,10 +210,9 @@ void CKeyGrid::LoadShapedKey(const tagLAYOUT& layout)
     SIZE size = {};
     m_shapedOutline = OutlineExceptCornerColour(m_shaped[SHEET_NORMAL].Bitmap.Get(), &size);
     const POINT at = layout.ShapedCorner;
-    m_shapedRect = {at.x, at.y, at.x + size.cx, at.y + size.cy};
     if (m_shapedOutline)
         OffsetRgn(m_shapedOutline.Get(), at.x, at.y);
-    m_keys[static_cast<size_t>(m_shapedPosition)].Rect = m_shapedRect;
+    m_keys[static_cast<size_t>(m_shapedPosition)].Rect = {at.x, at.y, at.x + size.cx, at.y + size.cy};
 }
 
 bool CKeyGrid::IsKey(int position) const
@@ -329,15 +326,18 @@ void CKeyGrid::AddTools()
     if (!tooltip)
         return;
     m_tooltip = tooltip->Hwnd();
+    auto add = [&](int p) {
+        const tagKEY& key = m_keys[static_cast<size_t>(p)];
+        if (IsKey(p) && !key.Tip.empty())
+            tooltip->SetTool(Hwnd(), ToolId(p), key.Rect, key.Tip);
+    };
     // The shaped key's tool goes last, so the keys beside it keep their own
     // hints where its box overlaps them.
     for (int p = 0; p < KeyCount(); ++p)
-        if (p != m_shapedPosition && IsKey(p) && !m_keys[static_cast<size_t>(p)].Tip.empty())
-            tooltip->SetTool(Hwnd(), ToolId(p), m_keys[static_cast<size_t>(p)].Rect,
-                             m_keys[static_cast<size_t>(p)].Tip);
-    if (IsKey(m_shapedPosition) && !m_keys[static_cast<size_t>(m_shapedPosition)].Tip.empty())
-        tooltip->SetTool(Hwnd(), ToolId(m_shapedPosition), m_shapedRect,
-                         m_keys[static_cast<size_t>(m_shapedPosition)].Tip);
+        if (p != m_shapedPosition)
+            add(p);
+    if (m_shapedPosition >= 0)
+        add(m_shapedPosition);
 }
 
 void CKeyGrid::RelayToTooltip(UINT msg, WPARAM wParam, LPARAM lParam)
@@ -670,8 +670,8 @@ void CKeyGrid::Paint(HDC target)
         const tagPICTURE& picture = m_shaped[look == SHEET_DISABLED ? SHEET_NORMAL : look];
         const int saved = SaveDC(dc);
         ExtSelectClipRgn(dc, m_shapedOutline.Get(), RGN_AND);
-        RECT to = {m_shapedRect.left, m_shapedRect.top, m_shapedRect.left + picture.Size.cx,
-                   m_shapedRect.top + picture.Size.cy};
+        const RECT& box = m_keys[static_cast<size_t>(m_shapedPosition)].Rect;
+        const RECT to = {box.left, box.top, box.left + picture.Size.cx, box.top + picture.Size.cy};
         DrawPicture(dc, picture, to, POINT{0, 0});
         RestoreDC(dc, saved);
     }

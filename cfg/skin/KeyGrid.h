@@ -148,7 +148,6 @@ private:
     tagPICTURE m_sheets[SHEET_COUNT];
     tagPICTURE m_shaped[SHEET_COUNT];
     int m_shapedPosition = -1;
-    RECT m_shapedRect = {};
     UniqueRegion m_shapedOutline; // client coordinates of the grid
     COutlineFocusMark m_outlineMark;
     CFocusMark m_focusMark;

@@ -168,12 +168,11 @@ void CKeyPage::ShowKey(int position)
     const std::wstring hint = KeyTooltip(position, value, m_profileWord);
     m_grid.SetCheck(position, value != 0);
     m_grid.SetTooltipText(position, hint);
-    m_grid.SetAccessibleName(position, KeyName(position, hint));
+    m_grid.SetAccessibleName(position, KeyName(position, value, hint));
 }
 
-std::wstring CKeyPage::KeyName(int position, const std::wstring& hint) const
+std::wstring CKeyPage::KeyName(int position, int32_t value, const std::wstring& hint) const
 {
-    const int32_t value = m_host.Model().Group().Key[position];
     std::wstring mapping = hint;
     if (value == 0) {
         mapping = m_unmappedText;

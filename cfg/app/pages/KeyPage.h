@@ -44,7 +44,7 @@ private:
     void OnHoverTimer();
     // The name assistive tools read for a key: its own name and what it
     // does now (hint is its tooltip text). Never drawn.
-    std::wstring KeyName(int position, const std::wstring& hint) const;
+    std::wstring KeyName(int position, int32_t value, const std::wstring& hint) const;
     void NameLabel(int k);
 
     IPageHost& m_host;
