@@ -8,6 +8,20 @@ namespace {
 const wchar_t kObjectProp[] = L"StrixonWindowObject";
 constexpr UINT_PTR kSubclassId = 1;
 
+// A window whose client area fills it has no frame, caption, menu or scroll
+// bar to draw. Its default non-client paint draws nothing, yet under some
+// platforms costs more than the window's whole client paint, which the skin's
+// many frameless controls would pay at every show.
+bool HasNonClientArea(HWND hwnd)
+{
+    RECT window = {};
+    RECT client = {};
+    if (!GetWindowRect(hwnd, &window) || !GetClientRect(hwnd, &client))
+        return true;
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return !EqualRect(&window, &client);
+}
+
 bool IsReflected(UINT msg)
 {
     return msg == WM_REFLECT_DRAWITEM || msg == WM_REFLECT_MEASUREITEM ||
@@ -125,6 +139,10 @@ LRESULT CWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     switch (msg) {
+    case WM_NCPAINT:
+        if (!HasNonClientArea(m_hwnd))
+            return 0;
+        break;
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_CTLCOLORMSGBOX:

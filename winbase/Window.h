@@ -13,6 +13,8 @@
 //   dialog manager for dialogs and DefWindowProc for our own classes.
 //   A handler that wants the default handling first calls DefaultProc()
 //   itself and returns its own result.
+//   CWindow::WindowProc answers WM_NCPAINT itself for a window whose client
+//   area fills the whole window: there is nothing outside the client to paint.
 //
 // Reflection
 //   WM_DRAWITEM, WM_MEASUREITEM and WM_CTLCOLOR* that reach a parent are

@@ -181,3 +181,34 @@ TEST_F(WindowLayer, ReflectsNotificationsToTheChildObject)
 }
 
 } // namespace
+
+namespace {
+
+// The colour of the window's top-left corner after the window's frame has
+// been painted over a marker colour.
+COLORREF CornerAfterFramePaint(HWND hwnd)
+{
+    const COLORREF marker = RGB(255, 0, 255);
+    HDC dc = GetWindowDC(hwnd);
+    SetPixel(dc, 0, 0, marker);
+    EXPECT_EQ(GetPixel(dc, 0, 0), marker);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    const COLORREF corner = GetPixel(dc, 0, 0);
+    ReleaseDC(hwnd, dc);
+    return corner;
+}
+
+} // namespace
+
+TEST_F(WindowLayer, FrameIsStillPaintedWhereAWindowHasOne)
+{
+    // Frameless windows skip the default frame paint; one with a border must
+    // still get its border, through the object as without one.
+    std::vector<UINT> log;
+    CLoggingWnd framed(&log);
+    ASSERT_TRUE(
+        framed.Create(0, kTestClass, L"", WS_CHILD | WS_VISIBLE | WS_BORDER, {10, 10, 90, 30}, m_parent.Hwnd(), 1));
+    UpdateWindow(m_parent.Hwnd());
+    EXPECT_NE(CornerAfterFramePaint(framed.Hwnd()), RGB(255, 0, 255));
+    EXPECT_TRUE(Saw(log, WM_NCPAINT));
+}
