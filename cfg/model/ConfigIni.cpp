@@ -3,6 +3,7 @@
 #include "ConfigRecord.h"
 #include "DataFolder.h"
 #include "GroupKeys.h"
+#include "IniAccess.h"
 
 std::wstring ConfigIniPath()
 {
@@ -22,7 +23,7 @@ void ReadConfigIni(tagCONFIGDATA& cfg, const std::wstring& file)
 {
     // An unreadable file reads as a missing one: every key its default.
     CIniDocument ini;
-    ini.Load(file);
+    LoadIniDocumentCached(file, &ini);
     ReadConfigIni(cfg, ini);
 }
 
@@ -50,10 +51,10 @@ std::wstring WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file, 
 {
     CIniDocument ini;
     std::wstring error;
-    if (!ini.Load(file, &error))
+    if (!LoadIniDocumentCached(file, &ini, &error))
         return error;
     PutConfigKeys(ini, cfg, groups);
-    return SaveIniDocument(ini, file);
+    return SaveIniDocumentCached(std::move(ini), file);
 }
 
 std::wstring WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file)

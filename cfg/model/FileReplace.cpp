@@ -44,10 +44,12 @@ std::wstring FolderOf(const std::wstring& path)
 // The entry itself, not what it leads to: a dangling link is a link too.
 // The attributes of an entry that exists are its own; only an entry they
 // cannot be read for (missing, or a link whose target is) needs the slower
-// directory search.
-bool IsReparsePoint(const std::wstring& path)
+// directory search. *read takes the attributes when they could be read.
+bool IsReparsePoint(const std::wstring& path, DWORD* read = nullptr)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (read)
+        *read = attributes;
     if (attributes != INVALID_FILE_ATTRIBUTES)
         return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     WIN32_FIND_DATAW found;
@@ -144,9 +146,9 @@ std::wstring FileWriteRefusal(const std::wstring& path)
         return L"The path is too long: " + path;
     if (path.find_first_of(L"*?") != std::wstring::npos)
         return L"Not a file name: " + path;
-    if (IsReparsePoint(path))
+    DWORD attributes = INVALID_FILE_ATTRIBUTES;
+    if (IsReparsePoint(path, &attributes))
         return L"Not written through a link: " + path;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return L"A folder stands where the file should be: " + path;
     std::wstring folder = FolderOf(path);
@@ -170,7 +172,17 @@ std::wstring LastFileReplaceError()
 
 namespace {
 
-std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes)
+void StampOf(const std::wstring& path, tagFILESTAMP* stamp)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    stamp->Known = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) != FALSE;
+    stamp->Size = stamp->Known ? (static_cast<unsigned long long>(data.nFileSizeHigh) << 32 | data.nFileSizeLow) : 0;
+    stamp->Written = stamp->Known ? (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32 |
+                                     data.ftLastWriteTime.dwLowDateTime)
+                                  : 0;
+}
+
+std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes, tagFILESTAMP* written)
 {
     std::wstring refusal = FileWriteRefusal(path);
     if (!refusal.empty())
@@ -209,6 +221,10 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes)
         step = L"Could not close";
         ok = false;
     }
+    // Taken while the scratch file is still ours alone: once in place, the
+    // file may already be another writer's.
+    if (ok && written)
+        StampOf(temp, written);
     bool replacing = false;
     if (ok && !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         code = GetLastError();
@@ -217,6 +233,8 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes)
         ok = false;
     }
     if (!ok) {
+        if (written)
+            *written = tagFILESTAMP();
         DeleteFileW(temp.c_str());
         return Failure(step, replacing ? path : temp, code);
     }
@@ -226,8 +244,10 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes)
 
 } // namespace
 
-std::wstring ReplaceFileContent(const std::wstring& path, const std::string& bytes)
+std::wstring ReplaceFileContent(const std::wstring& path, const std::string& bytes, tagFILESTAMP* written)
 {
-    t_lastError = ReplaceOnce(path, bytes);
+    if (written)
+        *written = tagFILESTAMP();
+    t_lastError = ReplaceOnce(path, bytes, written);
     return t_lastError;
 }

@@ -11,7 +11,16 @@
 // reparse point (a link could lead the write outside the data folder), a
 // folder of it that is a reparse point, and a path too long for the
 // platform's file calls.
-std::wstring ReplaceFileContent(const std::wstring& path, const std::string& bytes);
+//
+// When written is given, it takes the new file's size and last-write time as
+// they stood before the file took its place, so that a caller can later tell
+// whether the file is still the one written here.
+struct tagFILESTAMP {
+    bool Known = false;
+    unsigned long long Size = 0;
+    unsigned long long Written = 0; // last-write time, in FILETIME units
+};
+std::wstring ReplaceFileContent(const std::wstring& path, const std::string& bytes, tagFILESTAMP* written = nullptr);
 
 // How many files this process has replaced so far. A reader that keeps a
 // file's content in memory takes a new count as "maybe changed": a replace

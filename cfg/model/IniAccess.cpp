@@ -20,6 +20,10 @@ struct CachedFile {
     FILETIME written = {};
     bool exists = false;
     unsigned long replaces = 0;
+    // False for a file that exists but could not be read: its document is
+    // empty, which a reader takes as all defaults but a writer must not
+    // write back.
+    bool readable = true;
     std::shared_ptr<const CIniDocument> doc;
 };
 
@@ -53,57 +57,108 @@ bool SameStamp(const CachedFile& a, const CachedFile& b)
            CompareFileTime(&a.written, &b.written) == 0;
 }
 
-std::shared_ptr<const CIniDocument> Document(const std::wstring& path)
+// Puts the entry first in the cache, in place of any other of its file.
+// The caller holds the cache's lock.
+void Keep(CachedFile entry)
+{
+    std::list<CachedFile>& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (CompareStringOrdinal(it->path.c_str(), -1, entry.path.c_str(), -1, TRUE) == CSTR_EQUAL) {
+            cache.erase(it);
+            break;
+        }
+    }
+    cache.push_front(std::move(entry));
+    if (cache.size() > kCachedFiles)
+        cache.pop_back();
+}
+
+// The file's parsed content as it stands now, with whether it could be read.
+CachedFile Document(const std::wstring& path, std::wstring* error = nullptr)
 {
     CachedFile now;
     Stamp(path, now);
-    std::lock_guard<std::mutex> guard(CacheLock());
-    std::list<CachedFile>& cache = Cache();
-    for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (CompareStringOrdinal(it->path.c_str(), -1, path.c_str(), -1, TRUE) != CSTR_EQUAL)
-            continue;
-        if (SameStamp(*it, now)) {
-            cache.splice(cache.begin(), cache, it);
-            return cache.front().doc;
+    {
+        std::lock_guard<std::mutex> guard(CacheLock());
+        std::list<CachedFile>& cache = Cache();
+        for (auto it = cache.begin(); it != cache.end(); ++it) {
+            if (CompareStringOrdinal(it->path.c_str(), -1, path.c_str(), -1, TRUE) != CSTR_EQUAL)
+                continue;
+            if (SameStamp(*it, now) && it->readable) {
+                cache.splice(cache.begin(), cache, it);
+                return cache.front();
+            }
+            break;
         }
-        cache.erase(it);
-        break;
     }
     auto doc = std::make_shared<CIniDocument>();
-    doc->Load(path);
+    now.readable = doc->Load(path, error);
     now.path = path;
     now.doc = doc;
-    cache.push_front(std::move(now));
-    if (cache.size() > kCachedFiles)
-        cache.pop_back();
-    return doc;
+    std::lock_guard<std::mutex> guard(CacheLock());
+    Keep(now);
+    return now;
 }
 
 bool WriteOne(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value)
 {
     CIniDocument doc;
-    if (!doc.Load(file))
+    if (!LoadIniDocumentCached(file, &doc))
         return false;
     doc.Set(section, key, value);
-    return SaveIniDocument(doc, file).empty();
+    return SaveIniDocumentCached(std::move(doc), file).empty();
 }
 
 } // namespace
 
+bool LoadIniDocumentCached(const std::wstring& file, CIniDocument* doc, std::wstring* error)
+{
+    const CachedFile found = Document(file, error);
+    if (!found.readable) {
+        doc->Parse(std::string());
+        return false;
+    }
+    *doc = *found.doc;
+    return true;
+}
+
+std::wstring SaveIniDocumentCached(CIniDocument doc, const std::wstring& file)
+{
+    if (!doc.Changed())
+        return std::wstring();
+    tagFILESTAMP stamp;
+    std::wstring error = ReplaceFileContent(file, doc.Compose(), &stamp);
+    if (!error.empty() || !stamp.Known)
+        return error;
+    CachedFile entry;
+    entry.path = file;
+    // Counted after the replace, so only a later one makes the entry stale.
+    entry.replaces = FileReplaceCount();
+    entry.exists = true;
+    entry.size = stamp.Size;
+    entry.written.dwLowDateTime = static_cast<DWORD>(stamp.Written);
+    entry.written.dwHighDateTime = static_cast<DWORD>(stamp.Written >> 32);
+    doc.MarkSaved();
+    entry.doc = std::make_shared<const CIniDocument>(std::move(doc));
+    std::lock_guard<std::mutex> guard(CacheLock());
+    Keep(std::move(entry));
+    return error;
+}
+
 int ReadIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int def)
 {
-    return Document(file)->GetInt(section, key, def);
+    return Document(file).doc->GetInt(section, key, def);
 }
 
 std::wstring ReadIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key,
                            const std::wstring& def)
 {
-    return Document(file)->GetString(section, key, def);
+    return Document(file).doc->GetString(section, key, def);
 }
 
 bool ReadIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, void* buffer, unsigned size)
 {
-    return Document(file)->GetStruct(section, key, buffer, size);
+    return Document(file).doc->GetStruct(section, key, buffer, size);
 }
 
 bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int value)

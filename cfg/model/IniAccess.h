@@ -39,3 +39,13 @@ bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t
 bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value);
 bool WriteIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, const void* buffer,
                     unsigned size);
+
+// For a caller that reads or changes many keys of one file: a copy of the
+// file's document, from what this process last read or wrote there while the file
+// still has that size and time stamp, else read now. False when the file
+// exists but cannot be read (the reason in *error, and doc empty); a missing
+// file gives an empty document.
+bool LoadIniDocumentCached(const std::wstring& file, CIniDocument* doc, std::wstring* error = nullptr);
+// SaveIniDocument, after which the document is kept as the file's content,
+// so that the next read or write of the file need not read it again.
+std::wstring SaveIniDocumentCached(CIniDocument doc, const std::wstring& file);

@@ -193,3 +193,61 @@ TEST(IniAccess, ChangedFileIsReadAnew)
         value += 2;
     }
 }
+
+// A writer that changes many keys starts from the document this process last
+// wrote, but only while the file is still that one: whatever another writer
+// put in since is kept, even in a file of the same size.
+TEST(IniAccess, WriteFromTheKeptDocumentKeepsAnotherWritersChange)
+{
+    TempFolder tmp;
+    const std::wstring f = tmp.File(L"w.ini");
+    const struct {
+        const char* how;
+        std::string other;
+        bool newStamp;
+    } cases[] = {
+        {"other size", "Other=longer", false},
+        {"same size, other time stamp", "Other=b", true},
+    };
+    for (const auto& c : cases) {
+        DeleteFileW(f.c_str());
+        CIniDocument doc;
+        ASSERT_TRUE(LoadIniDocumentCached(f, &doc));
+        doc.SetInt(L"S", L"K", 1);
+        doc.Set(L"S", L"Other", L"a");
+        ASSERT_EQ(SaveIniDocumentCached(std::move(doc), f), L"") << c.how;
+        FILETIME stamp = LastWriteTime(f);
+        testsupport::WriteFileBytes(f, "[S]\r\nK=1\r\n" + c.other + "\r\n");
+        if (c.newStamp) {
+            stamp.dwHighDateTime += 1; // about seven minutes on
+            SetLastWriteTime(f, stamp);
+        }
+        CIniDocument again;
+        ASSERT_TRUE(LoadIniDocumentCached(f, &again));
+        again.SetInt(L"S", L"K", 2);
+        ASSERT_EQ(SaveIniDocumentCached(std::move(again), f), L"") << c.how;
+        EXPECT_EQ(ReadIniString(f, L"S", L"Other", L""), std::wstring(c.other.begin() + 6, c.other.end())) << c.how;
+        EXPECT_EQ(ReadIniInt(f, L"S", L"K", 0), 2) << c.how;
+    }
+}
+
+// A changed file that cannot be read gives a writer no document to start
+// from, not an empty one that would write over it.
+TEST(IniAccess, ChangedFileThatCannotBeReadGivesNoDocumentToWriteFrom)
+{
+    TempFolder tmp;
+    const std::wstring f = tmp.File(L"u.ini");
+    CIniDocument doc;
+    ASSERT_TRUE(LoadIniDocumentCached(f, &doc));
+    doc.SetInt(L"S", L"K", 1);
+    ASSERT_EQ(SaveIniDocumentCached(std::move(doc), f), L"");
+    testsupport::WriteFileBytes(f, "[S]\r\nK=7\r\nKeep=1\r\n");
+    HANDLE lock = CreateFileW(f.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    CIniDocument locked;
+    std::wstring error;
+    EXPECT_FALSE(LoadIniDocumentCached(f, &locked, &error));
+    EXPECT_FALSE(error.empty());
+    CloseHandle(lock);
+    EXPECT_EQ(testsupport::ReadFileBytes(f), "[S]\r\nK=7\r\nKeep=1\r\n");
+}
