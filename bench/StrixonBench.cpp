@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ConfigApply.h"
@@ -267,15 +268,10 @@ Row MaskRegion(const std::wstring& bin)
     return {"CreateRegionFromMask (main mask)", region, "one pass over its pixels", pass};
 }
 
-// The reference of the apply rows: the bytes apply left in `file`, written
-// once to `copy` and flushed, as the fastest save of the same file could be.
-// Both files are gone afterwards. The row's label goes into the caller's
-// buffer, which outlives the table.
-struct tagWRITEREFERENCE {
-    double Seconds;
-    const char* Label;
-};
-tagWRITEREFERENCE WriteReference(const std::wstring& file, const std::wstring& copy, int runs, char (&label)[64])
+// The reference of the apply rows: the bytes apply leaves in its file,
+// written once to another file and flushed, as the fastest save of the same
+// file could be.
+std::string FileBytes(const std::wstring& file)
 {
     std::string bytes;
     if (HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -285,19 +281,40 @@ tagWRITEREFERENCE WriteReference(const std::wstring& file, const std::wstring& c
         ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
         CloseHandle(h);
     }
-    const double write = Median(runs, [&] {
-        const double t = Now();
-        HANDLE h = CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written = 0;
-        WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-        FlushFileBuffers(h);
-        CloseHandle(h);
-        return Now() - t;
-    });
-    DeleteFileW(file.c_str());
-    DeleteFileW(copy.c_str());
-    std::snprintf(label, sizeof label, "writing its %u bytes as one file", static_cast<unsigned>(bytes.size()));
-    return {write, label};
+    return bytes;
+}
+
+double TimedWrite(const std::wstring& copy, const std::string& bytes)
+{
+    const double t = Now();
+    HANDLE h = CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    FlushFileBuffers(h);
+    CloseHandle(h);
+    return Now() - t;
+}
+
+// Runs a measurement and its reference in turns and gives both medians:
+// with the two interleaved, a change in the machine's load falls on both.
+std::pair<double, double> InTurns(int runs, const std::function<double()>& measured,
+                                  const std::function<double()>& reference)
+{
+    std::vector<double> a, b;
+    for (int i = 0; i < runs; ++i) {
+        a.push_back(measured());
+        b.push_back(reference());
+    }
+    return {MedianOf(a), MedianOf(b)};
+}
+
+const char* WriteLabel(const std::string& bytes)
+{
+    static char labels[2][64];
+    static int next = 0;
+    char* label = labels[next++ % 2];
+    std::snprintf(label, 64, "writing its %u bytes as one file", static_cast<unsigned>(bytes.size()));
+    return label;
 }
 
 class NoHost : public IDriverHostLink {
@@ -314,18 +331,20 @@ Row Apply(const std::wstring& scratch)
     DeleteFileW(file.c_str());
     ReadConfigIni(cfg, file);
     NoHost host;
-    const double apply = Median(9, [&] {
+    auto once = [&] {
         tagCONFIGDATA saved = cfg;
         saved.OSDEnabled = !cfg.OSDEnabled; // a change, so everything is written
         DeleteFileW(file.c_str());
         const double t = Now();
         ApplyConfig(cfg, saved, host, file);
         return Now() - t;
-    });
-    // The reference writes the bytes apply produced, as one file.
-    static char label[64];
-    const tagWRITEREFERENCE reference = WriteReference(file, copy, 9, label);
-    return {"apply, new config.ini", apply, reference.Label, reference.Seconds};
+    };
+    once();
+    const std::string bytes = FileBytes(file);
+    const auto [apply, write] = InTurns(9, once, [&] { return TimedWrite(copy, bytes); });
+    DeleteFileW(file.c_str());
+    DeleteFileW(copy.c_str());
+    return {"apply, new config.ini", apply, WriteLabel(bytes), write};
 }
 
 // Apply of one edit to a config.ini that already holds every group, as a
@@ -342,16 +361,20 @@ Row ApplyExisting(const std::wstring& scratch)
     saved.OSDEnabled = !cfg.OSDEnabled;
     NoHost host;
     ApplyConfig(cfg, saved, host, file);
+    const std::string bytes = FileBytes(file);
     int n = 0;
-    const double apply = Median(15, [&] {
-        cfg.Group[0].Key[0] = ++n % 200;
-        const double t = Now();
-        ApplyConfig(cfg, saved, host, file);
-        return Now() - t;
-    });
-    static char label[64];
-    const tagWRITEREFERENCE reference = WriteReference(file, copy, 15, label);
-    return {"apply of one edit, config.ini exists", apply, reference.Label, reference.Seconds};
+    const auto [apply, write] = InTurns(
+        15,
+        [&] {
+            cfg.Group[0].Key[0] = ++n % 200;
+            const double t = Now();
+            ApplyConfig(cfg, saved, host, file);
+            return Now() - t;
+        },
+        [&] { return TimedWrite(copy, bytes); });
+    DeleteFileW(file.c_str());
+    DeleteFileW(copy.c_str());
+    return {"apply of one edit, config.ini exists", apply, WriteLabel(bytes), write};
 }
 
 LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
