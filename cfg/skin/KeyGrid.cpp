@@ -113,7 +113,7 @@ bool CKeyGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sh
         CutSheet(static_cast<Sheet>(s), from[s], bounds);
     if (!RegisterWindowClass(kKeyGridClass, 0, LoadCursorW(nullptr, IDC_ARROW), nullptr))
         return false;
-    if (!CWindow::Create(0, kKeyGridClass, L"Keys", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds, parent,
+    if (!CWindow::Create(0, kKeyGridClass, layout.Name.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds, parent,
                          SKIN_BUTTON_ID))
         return false;
     // Beneath its siblings it never paints over a control that overlaps its

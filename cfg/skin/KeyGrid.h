@@ -1,5 +1,6 @@
 #pragma once
-// The keys of the key page as one control.
+// A set of picture buttons (the keys of the key page, the colour swatches of
+// the lighting page) as one control.
 #include <windows.h>
 
 #include <string>
@@ -53,6 +54,9 @@ public:
     // size from its normal picture and sits at shapedCorner. The grid covers
     // the union of them all.
     struct tagLAYOUT {
+        // The grid's window text: what assistive tools read for the grid
+        // itself.
+        std::wstring Name;
         std::vector<RECT> Keys;
         int ShapedPosition = -1;
         POINT ShapedCorner = {};

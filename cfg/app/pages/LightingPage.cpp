@@ -36,17 +36,26 @@ CLightingPage::CLightingPage(IPageHost& host)
 
 void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
+    CKeyGrid::tagLAYOUT swatches;
+    swatches.Name = L"Colour presets";
+    swatches.Keys.assign(kSwatchCount, RECT{});
     ForEachRowItem(kColorSkinItems, std::size(kColorSkinItems), ini,
-                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) { MakeItem(row, i, item, sheets); });
+                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
+                       MakeItem(row, i, item, sheets, &swatches);
+                   });
+    // The grid is made once every swatch's place is known.
+    m_swatches.Create(m_host.FrameWindow(), swatches, sheets);
+    for (int j = 0; j < kSwatchCount; ++j)
+        NameItem(MainItem::Swatch, j);
     for (int v = 1; v <= 4; ++v) {
         m_host.Bind(m_intensity[v - 1], [this, v] { OnStageButton(true, v); });
         m_host.Bind(m_pulsation[v - 1], [this, v] { OnStageButton(false, v); });
     }
-    for (int j = 0; j < kSwatchCount; ++j)
-        m_host.Bind(m_swatches[j], [this, j] { OnSwatch(j); });
+    m_host.Bind(m_swatches, [this] { OnSwatch(m_swatches.ClickedKey()); });
 }
 
-void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets)
+void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
+                             CKeyGrid::tagLAYOUT* swatches)
 {
     HWND frame = m_host.FrameWindow();
     CBitmapBtn* button = nullptr;
@@ -58,8 +67,9 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
         button = &m_pulsation[i];
         break;
     case MainItem::Swatch:
-        button = &m_swatches[i];
-        break;
+        if (i >= 0 && i < kSwatchCount)
+            swatches->Keys[static_cast<size_t>(i)] = item.rcItem;
+        return;
     case MainItem::ColorLabel:
         button = &m_labels[i];
         break;
@@ -95,7 +105,7 @@ void CLightingPage::NameItem(MainItem item, int i)
         m_pulsation[i].SetAccessibleName(L"Pulsation " + std::to_wstring(i + 1));
         break;
     case MainItem::Swatch:
-        m_swatches[i].SetAccessibleName(SwatchName(i));
+        m_swatches.SetAccessibleName(i, SwatchName(i));
         break;
     default:
         break;
@@ -111,8 +121,7 @@ void CLightingPage::Show(bool visible)
         ShowWindow(b.Hwnd(), show);
     for (const CWindow& e : m_edits)
         ShowWindow(e.Hwnd(), show);
-    for (const CBitmapBtn& b : m_swatches)
-        ShowWindow(b.Hwnd(), show);
+    ShowWindow(m_swatches.Hwnd(), show);
     for (const CBitmapBtn& b : m_labels)
         ShowWindow(b.Hwnd(), show);
     if (visible)
@@ -205,7 +214,7 @@ void CLightingPage::SetColorEdits(uint32_t color)
 void CLightingPage::CheckSwatch(int j)
 {
     for (int k = 0; k < kSwatchCount; ++k)
-        m_swatches[k].SetCheck(k == j);
+        m_swatches.SetCheck(k, k == j);
 }
 
 void CLightingPage::OnStageButton(bool intensity, int value)
@@ -220,6 +229,8 @@ void CLightingPage::OnStageButton(bool intensity, int value)
 
 void CLightingPage::OnSwatch(int j)
 {
+    if (j < 0 || j >= kSwatchCount)
+        return;
     Color() = SwatchColor(j);
     InvalidatePreview();
     SetColorEdits(Color());

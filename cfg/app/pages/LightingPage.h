@@ -8,6 +8,7 @@
 #include "BitmapBtn.h"
 #include "DialogSupport.h"
 #include "GdiHandles.h"
+#include "KeyGrid.h"
 #include "MainSkinItems.h"
 #include "Page.h"
 #include "SkinLoad.h"
@@ -26,7 +27,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets);
+    void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
+                  CKeyGrid::tagLAYOUT* swatches);
     void NameItem(MainItem item, int i);
     void RefreshStage();
     void OnStageButton(bool intensity, int value);
@@ -46,7 +48,8 @@ private:
     IPageHost& m_host;
     CBitmapBtn m_intensity[4]; // indexed by value - 1
     CBitmapBtn m_pulsation[4];
-    CBitmapBtn m_swatches[kSwatchCount];
+    // The swatches, swatch j at position j.
+    CKeyGrid m_swatches;
     CWindow m_edits[3]; // red, green, blue
     RECT m_preview = {};
     RECT m_picker = {};
