@@ -39,10 +39,9 @@ void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
     CKeyGrid::tagLAYOUT swatches;
     swatches.Name = L"Colour presets";
     swatches.Keys.assign(kSwatchCount, RECT{});
-    ForEachRowItem(kColorSkinItems, std::size(kColorSkinItems), ini,
-                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
-                       MakeItem(row, i, item, sheets, &swatches);
-                   });
+    ForEachRowItem(
+        kColorSkinItems, std::size(kColorSkinItems), ini,
+        [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) { MakeItem(row, i, item, sheets, &swatches); });
     // The grid is made once every swatch's place is known.
     m_swatches.Create(m_host.FrameWindow(), swatches, sheets);
     for (int j = 0; j < kSwatchCount; ++j)

@@ -509,17 +509,29 @@ tagMACROPAGEFOUND MainWindowTest::M() const
             w.At<CListBoxEx>(RectFromOrigin(10, 120, 300, 200))};
 }
 
+namespace {
+
+// The grid control of the frame that assistive tools read by name.
+HWND FindGrid(HWND frame, const wchar_t* name)
+{
+    for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t cls[64] = {};
+        wchar_t text[64] = {};
+        GetClassNameW(child, cls, 64);
+        GetWindowTextW(child, text, 64);
+        if (wcscmp(cls, L"Skin Key Grid") == 0 && wcscmp(text, name) == 0)
+            return child;
+    }
+    ADD_FAILURE() << "no grid named " << name;
+    return nullptr;
+}
+
+} // namespace
+
 tagKEYPAGEFOUND MainWindowTest::K() const
 {
     const ChildSnapshot w(Hwnd());
-    HWND grid = nullptr;
-    for (HWND child = GetWindow(Hwnd(), GW_CHILD); child && !grid; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t cls[64] = {};
-        GetClassNameW(child, cls, 64);
-        if (wcscmp(cls, L"Skin Key Grid") == 0)
-            grid = child;
-    }
-    EXPECT_NE(grid, nullptr) << "no key grid";
+    const HWND grid = FindGrid(Hwnd(), L"Keys");
     tagKEYPAGEFOUND found = {KeyHandle(grid, 70), {}, {}, {}};
     for (int i = 0; i < 160; ++i)
         found.Keys.emplace_back(grid, i);
@@ -552,8 +564,9 @@ tagLIGHTINGPAGEFOUND MainWindowTest::L() const
         found.Intensity.Items[v - 1] = stage(5 - v);
         found.Pulsation.Items[v - 1] = stage(4 + v);
     }
+    const HWND swatches = FindGrid(Hwnd(), L"Colour presets");
     for (int j = 0; j < 48; ++j)
-        found.Swatches.Items[j] = &w.At<CBitmapBtn>(ToRect(SwatchRect(j)));
+        found.Swatches.emplace_back(swatches, j);
     for (int i = 0; i < 3; ++i)
         found.ColorEdits.Items[i] = &w.At<CWindow>(RectFromOrigin(400 + 50 * i, 200, 40, 20));
     return found;

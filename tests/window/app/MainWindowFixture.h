@@ -135,9 +135,10 @@ private:
     IAccessible* m_acc = nullptr;
 };
 
-// One key of the key page's grid, reached only as a user or an assistive
-// tool reaches it: mouse messages at its place, the window's tooltip and the
-// grid's accessible object (key position p is its child p + 1).
+// One key of a grid control (the key page's keys, the lighting page's
+// swatches), reached only as a user or an assistive tool reaches it: mouse
+// messages at its place, the window's tooltip and the grid's accessible
+// object (key position p is its child p + 1).
 class KeyHandle {
 public:
     KeyHandle() = default;
@@ -185,7 +186,7 @@ struct tagGROUPPAGEFOUND {
 struct tagLIGHTINGPAGEFOUND {
     tagFOUNDROW<CBitmapBtn, 4> Intensity;
     tagFOUNDROW<CBitmapBtn, 4> Pulsation;
-    tagFOUNDROW<CBitmapBtn, 48> Swatches;
+    std::vector<KeyHandle> Swatches;    // 48, swatch j at position j
     tagFOUNDROW<CWindow, 3> ColorEdits; // red, green, blue
 };
 

@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
     EXPECT_EQ(AccessibleOf(K().Keys[70].Grid()).HitTest(inItem70), CHILDID_SELF);
     const RECT key0 = K().Keys[0].Rect();
     EXPECT_EQ(key0.left, KeyRect(0).left);
-    const RECT swatch9 = ChildRect(Hwnd(), L().Swatches[9].Hwnd());
+    const RECT swatch9 = L().Swatches[9].Rect();
     EXPECT_EQ(swatch9.left, 94);
     EXPECT_EQ(swatch9.top, 349);
     EXPECT_EQ(swatch9.right, 116);
@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, PagesAreBuiltAtTheirFirstShowAndShowWhatChangedBefore)
 
     Click(C().Tabs[3]);
     EXPECT_TRUE(PageControlsMade(PAGE_COLOR));
-    EXPECT_TRUE(Visible(L().Swatches[0]));
+    EXPECT_TRUE(L().Swatches[0].Visible());
     EXPECT_TRUE(L().Intensity[1].GetCheck()) << "group 1's stage shows";
     EXPECT_TRUE(L().Pulsation[2].GetCheck());
     wchar_t green[8] = {};
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, PagesAreBuiltAtTheirFirstShowAndShowWhatChangedBefore)
     Click(C().Tabs[2]);
     EXPECT_TRUE(G().WinKeys[1].GetCheck());
     EXPECT_FALSE(G().WinKeys[0].GetCheck());
-    EXPECT_FALSE(Visible(L().Swatches[0]));
+    EXPECT_FALSE(L().Swatches[0].Visible());
     Click(C().Tabs[1]);
     EXPECT_TRUE(Visible(M().EventList));
     EXPECT_FALSE(Visible(G().Osd));
@@ -237,13 +237,13 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
 {
     Open();
     EXPECT_TRUE(K().Keys[5].Visible());
-    EXPECT_FALSE(Visible(L().Swatches[0]));
+    EXPECT_FALSE(L().Swatches[0].Visible());
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
 
     Click(C().Tabs[3]);
     EXPECT_EQ(ShownPage(), PAGE_COLOR);
     EXPECT_TRUE(ColourTimerRunning(Hwnd()));
-    EXPECT_TRUE(Visible(L().Swatches[0]));
+    EXPECT_TRUE(L().Swatches[0].Visible());
     EXPECT_TRUE(Visible(L().ColorEdits[2]));
     EXPECT_FALSE(K().Keys[5].Visible());
     EXPECT_FALSE(K().EnterKey.Visible());
@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     Click(C().Tabs[2]);
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
     EXPECT_TRUE(Visible(G().WinKeys[0]));
-    EXPECT_FALSE(Visible(L().Swatches[0]));
+    EXPECT_FALSE(L().Swatches[0].Visible());
     int down = 0;
     for (const CBitmapBtn& tab : C().Tabs)
         down += tab.GetCheck() ? 1 : 0;
@@ -376,13 +376,43 @@ TEST_F(MainWindowTest, GroupRowsPickTheCurrentGroupAndPaintIt)
     EXPECT_EQ(model.Working().Profile, 2);
 }
 
+TEST_F(MainWindowTest, ASwatchShowsItsCheckedAndLitLooksFromTheSheetsAtItsOwnPlace)
+{
+    Open();
+    Click(C().Tabs[3]);
+    Settle();
+    auto centre = [](const RECT& rc) { return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; };
+    const RECT eight = L().Swatches[8].Rect();
+    const POINT c8 = centre(eight);
+    const POINT c3 = centre(L().Swatches[3].Rect());
+    const POINT gap = {eight.right + 1, c8.y}; // between swatches 8 and 9
+    EXPECT_EQ(WaitForPixel(c8.x, c8.y, kColorSheet), kColorSheet);
+
+    // Read on the screen before the colour tick unchecks it again.
+    L().Swatches[8].Click();
+    EXPECT_EQ(WaitForPixel(c8.x, c8.y, RGB(200, 0, 0)), RGB(200, 0, 0)) << "checked shows the Down sheet";
+    EXPECT_EQ(ScreenPixel(gap.x, gap.y), kColorSheet) << "between swatches the page shows through";
+    EXPECT_EQ(ScreenPixel(c3.x, c3.y), kColorSheet);
+
+    const POINT p3 = L().Swatches[3].Point();
+    SendMessageW(L().Swatches[3].Grid(), WM_MOUSEMOVE, 0, MAKELPARAM(p3.x, p3.y));
+    EXPECT_EQ(WaitForPixel(c3.x, c3.y, RGB(90, 90, 90)), RGB(90, 90, 90)) << "lit under the pointer";
+    const RECT origin = L().Swatches[0].Rect(); // the grid's top left
+    SendMessageW(L().Swatches[3].Grid(), WM_MOUSEMOVE, 0, MAKELPARAM(gap.x - origin.left, gap.y - origin.top));
+    EXPECT_EQ(WaitForPixel(c3.x, c3.y, kColorSheet), kColorSheet) << "out again once the pointer leaves";
+
+    ASSERT_TRUE(PumpUntil([&] { return !L().Swatches[8].GetCheck(); }, 3000));
+    EXPECT_EQ(WaitForPixel(c8.x, c8.y, kColorSheet), kColorSheet) << "the tick's uncheck shows";
+}
+
 TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
 {
     Open();
     Click(C().Tabs[3]);
-    // The click is handled before BM_CLICK returns; the check is read before
-    // any message runs, because the next colour tick unchecks the swatch.
-    SendMessageW(L().Swatches[8].Hwnd(), BM_CLICK, 0, 0);
+    // The click is handled before the release returns; the check is read
+    // before any message runs, because the next colour tick unchecks the
+    // swatch.
+    L().Swatches[8].Click();
     EXPECT_TRUE(L().Swatches[8].GetCheck());
     testsupport::PumpPending();
     EXPECT_EQ(model.Working().Group[0].LedColor, 0x0000FFu);
