@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "BitmapBtn.h"
 #include "GdiHandles.h"
 #include "SkinControl.h"
 #include "ToolTip.h"
@@ -63,6 +65,13 @@ public:
         std::wstring ShapedNormal;
         std::wstring ShapedOver;
         std::wstring ShapedDown;
+        // Captions[p] is written over key p (nothing where it is empty or
+        // missing) as a skin button writes its caption; it is also the
+        // key's name until another is set.
+        std::vector<std::pair<std::wstring, tagCAPTIONLOOK>> Captions;
+        // The window covers its keys only, so that what the parent draws
+        // between them (and the controls there) show through.
+        bool KeysOnly = false;
     };
 
     ~CKeyGrid() override;
@@ -107,6 +116,8 @@ private:
         bool Checked = false;
         std::wstring Tip;
         std::wstring Name;
+        std::wstring Caption;
+        tagCAPTIONLOOK Look;
     };
     // A picture kept as a 32-bit premultiplied DIB.
     struct tagPICTURE {
@@ -119,6 +130,9 @@ private:
     void Paint(HDC dc);
     void DrawPicture(HDC dc, const tagPICTURE& picture, const RECT& to, POINT from) const;
     void DrawFocus(HDC dc);
+    void DrawCaption(HDC dc, int position) const;
+    // Cuts the window to its keys.
+    void ClipToKeys();
     Sheet LookOf(int position) const;
     void InvalidateKey(int position) const;
     // Moves a look (hot, pressed, focused) from the key that has it to

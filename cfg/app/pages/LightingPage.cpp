@@ -36,14 +36,23 @@ CLightingPage::CLightingPage(IPageHost& host)
 
 void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
-    CKeyGrid::tagLAYOUT swatches;
-    swatches.Name = L"Colour presets";
-    swatches.Keys.assign(kSwatchCount, RECT{});
+    tagGRIDS grids;
+    grids.Swatches.Name = L"Colour presets";
+    grids.Swatches.Keys.assign(kSwatchCount, RECT{});
+    grids.Labels.Name = L"Labels";
+    grids.Labels.Keys.assign(kColorLabelCount, RECT{});
+    grids.Labels.Captions.resize(kColorLabelCount);
+    // Between the labels lie the picker, the preview and the other controls.
+    grids.Labels.KeysOnly = true;
+    grids.CheckedLabels.assign(kColorLabelCount, false);
     ForEachRowItem(
         kColorSkinItems, std::size(kColorSkinItems), ini,
-        [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) { MakeItem(row, i, item, sheets, &swatches); });
-    // The grid is made once every swatch's place is known.
-    m_swatches.Create(m_host.FrameWindow(), swatches, sheets);
+        [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) { MakeItem(row, i, item, sheets, &grids); });
+    // The grids are made once every place is known.
+    m_swatches.Create(m_host.FrameWindow(), grids.Swatches, sheets);
+    m_labels.Create(m_host.FrameWindow(), grids.Labels, sheets);
+    for (int i = 0; i < kColorLabelCount; ++i)
+        m_labels.SetCheck(i, grids.CheckedLabels[static_cast<size_t>(i)]);
     for (int j = 0; j < kSwatchCount; ++j)
         NameItem(MainItem::Swatch, j);
     for (int v = 1; v <= 4; ++v) {
@@ -54,7 +63,7 @@ void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 }
 
 void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
-                             CKeyGrid::tagLAYOUT* swatches)
+                             tagGRIDS* grids)
 {
     HWND frame = m_host.FrameWindow();
     CBitmapBtn* button = nullptr;
@@ -67,11 +76,16 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
         break;
     case MainItem::Swatch:
         if (i >= 0 && i < kSwatchCount)
-            swatches->Keys[static_cast<size_t>(i)] = item.rcItem;
+            grids->Swatches.Keys[static_cast<size_t>(i)] = item.rcItem;
         return;
     case MainItem::ColorLabel:
-        button = &m_labels[i];
-        break;
+        if (i >= 0 && i < kColorLabelCount && row.Look) {
+            const auto at = static_cast<size_t>(i);
+            grids->Labels.Keys[at] = item.rcItem;
+            grids->Labels.Captions[at] = {item.szCaption, CaptionLook(item, *row.Look)};
+            grids->CheckedLabels[at] = item.bChecked != FALSE;
+        }
+        return;
     case MainItem::ColorEdit:
         m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem, frame,
                           SKIN_BUTTON_ID);
@@ -121,8 +135,7 @@ void CLightingPage::Show(bool visible)
     for (const CWindow& e : m_edits)
         ShowWindow(e.Hwnd(), show);
     ShowWindow(m_swatches.Hwnd(), show);
-    for (const CBitmapBtn& b : m_labels)
-        ShowWindow(b.Hwnd(), show);
+    ShowWindow(m_labels.Hwnd(), show);
     if (visible)
         SetTimer(m_host.FrameWindow(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
     else

@@ -3,6 +3,7 @@
 // colour swatches, the picker, the preview and the three colour edit boxes
 // (read back into the colour every 300 ms while the page is shown).
 #include <cstdint>
+#include <vector>
 
 #include "AppConstants.h"
 #include "BitmapBtn.h"
@@ -27,8 +28,14 @@ public:
     void OnDestroy() override;
 
 private:
+    // What the rows give the two grids before they are made.
+    struct tagGRIDS {
+        CKeyGrid::tagLAYOUT Swatches;
+        CKeyGrid::tagLAYOUT Labels;
+        std::vector<bool> CheckedLabels;
+    };
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
-                  CKeyGrid::tagLAYOUT* swatches);
+                  tagGRIDS* grids);
     void NameItem(MainItem item, int i);
     void RefreshStage();
     void OnStageButton(bool intensity, int value);
@@ -53,7 +60,9 @@ private:
     CWindow m_edits[3]; // red, green, blue
     RECT m_preview = {};
     RECT m_picker = {};
-    CBitmapBtn m_labels[16];
+    // The page's texts, label i at position i: buttons that do nothing,
+    // drawn by one control.
+    CKeyGrid m_labels;
     // Background of the edit boxes, made once: they ask for it on every
     // repaint.
     UniqueBrush m_editBrush;

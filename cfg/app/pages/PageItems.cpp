@@ -77,3 +77,22 @@ void FillSolid(HDC dc, const RECT& rc, COLORREF color)
     FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     SetDCBrushColor(dc, old);
 }
+
+tagCAPTIONLOOK CaptionLook(const tagSKINITEM& item, const tagBUTTONLOOK& look)
+{
+    tagCAPTIONLOOK caption;
+    if (look.TextRect) {
+        caption.TextRectMode = true;
+        caption.TextRect = {0, 0, item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top};
+    }
+    if (look.Colours) {
+        caption.Normal = look.Normal;
+        caption.Lit = look.Lit;
+        caption.Pressed = look.Pressed;
+    }
+    if (look.FontHeight)
+        caption.FontHeight = look.FontHeight;
+    caption.Offset = look.Offset;
+    caption.Alignment = look.Alignment;
+    return caption;
+}
