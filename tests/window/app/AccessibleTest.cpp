@@ -177,6 +177,25 @@ TEST_F(AccessibleTest, SwatchesAreNamedByTheirColourAndStageButtonsByTheirValue)
     EXPECT_EQ(model.Working().Group[0].LedColor, SwatchColor(2));
 }
 
+TEST_F(AccessibleTest, TheLightingPagesTextsArePushButtonsNamedByTheirCaptions)
+{
+    Open();
+    Click(C().Tabs[3]);
+    const tagLIGHTINGPAGEFOUND l = L();
+    const AccessibleOf labels(l.Labels[0].Grid());
+    EXPECT_EQ(labels.ChildCount(), 16);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(NameOf(l.Labels[static_cast<size_t>(i)]), L"T") << i;
+    EXPECT_EQ(NameOf(l.Labels[15]), L"Last");
+    EXPECT_EQ(labels.Role(l.Labels[15].Child()), ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(l.Labels[15].State() & (STATE_SYSTEM_CHECKED | STATE_SYSTEM_INVISIBLE), 0);
+    const POINT centre = {(kLastColorLabel.left + kLastColorLabel.right) / 2,
+                          (kLastColorLabel.top + kLastColorLabel.bottom) / 2};
+    POINT screen = centre;
+    ClientToScreen(Hwnd(), &screen);
+    EXPECT_EQ(labels.HitTest(screen), l.Labels[15].Child());
+}
+
 TEST_F(AccessibleTest, ListItemsAreChildrenNamedByTheirTextWithRoleSelectionAndPlace)
 {
     const int a = KeyCodeFromVirtualKey('A');

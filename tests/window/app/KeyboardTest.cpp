@@ -163,7 +163,7 @@ TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
         EXPECT_EQ(seen.count({h, -1}), 1u) << "the colour boxes and the common controls take Tab";
     for (int j = 0; j < 48; ++j)
         EXPECT_EQ(seen.count({swatches, j}), 1u) << "every swatch takes Tab, " << j;
-    for (HWND h : {K().Keys[0].Grid(), M().EventList.Hwnd(), C().TextLabel.Hwnd()})
+    for (HWND h : {K().Keys[0].Grid(), M().EventList.Hwnd(), C().TextLabel.Hwnd(), L().Labels[0].Grid()})
         EXPECT_EQ(seen.count({h, -1}), 0u) << "hidden pages and labels are passed by";
     // Reading order: each stop lies below, or on the same row to the right
     // of, the one before it.

@@ -171,8 +171,12 @@ void WriteFixtureSkins(const std::wstring& programFolder)
     WriteIni(
         color, L"BUTTONPOS", 14,
         Item(L"Picker", kPicker.left, kPicker.top, kPicker.right - kPicker.left, kPicker.bottom - kPicker.top, L""));
-    for (int k = 1; k <= 16; ++k)
+    for (int k = 1; k <= 15; ++k)
         WriteIni(color, L"TEXTPOS", k, Item(L"T", 10 + 45 * (k - 1), 300, 40, 16, L"T"));
+    // Beside the preview, so that the labels' box spans it.
+    WriteIni(color, L"TEXTPOS", 16,
+             Item(L"T", kLastColorLabel.left, kLastColorLabel.top, kLastColorLabel.right - kLastColorLabel.left,
+                  kLastColorLabel.bottom - kLastColorLabel.top, L"Last"));
 }
 
 void MainWindowTest::SetUp()
@@ -567,6 +571,9 @@ tagLIGHTINGPAGEFOUND MainWindowTest::L() const
     const HWND swatches = FindGrid(Hwnd(), L"Colour presets");
     for (int j = 0; j < 48; ++j)
         found.Swatches.emplace_back(swatches, j);
+    const HWND labels = FindGrid(Hwnd(), L"Labels");
+    for (int i = 0; i < 16; ++i)
+        found.Labels.emplace_back(labels, i);
     for (int i = 0; i < 3; ++i)
         found.ColorEdits.Items[i] = &w.At<CWindow>(RectFromOrigin(400 + 50 * i, 200, 40, 20));
     return found;

@@ -30,6 +30,8 @@ constexpr COLORREF kColorSheet = RGB(20, 60, 100);
 // The colour page's picker area: black in its left half, kPickerRight in its right.
 constexpr RECT kPicker = {600, 40, 700, 80};
 constexpr COLORREF kPickerRight = RGB(10, 200, 30);
+// The colour page's last label, "Last", beside its preview.
+constexpr RECT kLastColorLabel = {520, 240, 580, 256};
 // The Enter key of the fixture sits at this corner; its picture is 30 x 20.
 constexpr POINT kEnterCorner = {500, 200};
 constexpr SIZE kEnterSize = {30, 20};
@@ -187,6 +189,7 @@ struct tagLIGHTINGPAGEFOUND {
     tagFOUNDROW<CBitmapBtn, 4> Intensity;
     tagFOUNDROW<CBitmapBtn, 4> Pulsation;
     std::vector<KeyHandle> Swatches;    // 48, swatch j at position j
+    std::vector<KeyHandle> Labels;      // 16: "T" in a row, the last one at kLastColorLabel
     tagFOUNDROW<CWindow, 3> ColorEdits; // red, green, blue
 };
 

@@ -405,6 +405,28 @@ TEST_F(MainWindowTest, ASwatchShowsItsCheckedAndLitLooksFromTheSheetsAtItsOwnPla
     EXPECT_EQ(WaitForPixel(c8.x, c8.y, kColorSheet), kColorSheet) << "the tick's uncheck shows";
 }
 
+TEST_F(MainWindowTest, TheLightingLabelsWriteTheirCaptionsOnTheSheetAtTheirPlaces)
+{
+    Open();
+    Click(C().Tabs[3]);
+    Settle();
+    const RECT last = L().Labels[15].Rect();
+    EXPECT_TRUE(EqualRect(&last, &kLastColorLabel));
+    // The caption's pixels differ from the sheet beneath; the rest is the
+    // sheet.
+    EXPECT_EQ(WaitForPixel(last.right - 2, last.top + 1, kColorSheet), kColorSheet);
+    int written = 0;
+    for (LONG y = last.top; y < last.bottom; ++y)
+        for (LONG x = last.left; x < last.right; ++x)
+            written += ScreenPixel(x, y) != kColorSheet ? 1 : 0;
+    EXPECT_GT(written, 10) << "\"Last\" is written";
+    // A click on a text does nothing.
+    const uint32_t colour = model.Working().Group[0].LedColor;
+    Click(L().Labels[15]);
+    EXPECT_EQ(model.Working().Group[0].LedColor, colour);
+    EXPECT_EQ(ShownPage(), PAGE_COLOR);
+}
+
 TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
 {
     Open();
@@ -420,7 +442,8 @@ TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
     EXPECT_EQ(Text(L().ColorEdits[1]), L"0");
     EXPECT_EQ(Text(L().ColorEdits[2]), L"0");
     Settle();
-    EXPECT_EQ(WaitForPixel(420, 260, RGB(255, 0, 0)), RGB(255, 0, 0)) << "the preview shows the colour";
+    EXPECT_EQ(WaitForPixel(420, 260, RGB(255, 0, 0)), RGB(255, 0, 0))
+        << "the preview shows the colour, within the box of the labels around it";
 
     // Typed 300 is cut to 255 by the next tick, and the box corrected.
     SetWindowTextW(L().ColorEdits[1].Hwnd(), L"300");
