@@ -9,19 +9,15 @@ namespace {
 
 void ApplyLook(CBitmapBtn& button, const tagSKINITEM& item, const tagBUTTONLOOK& look)
 {
-    if (look.TextRect) {
-        button.m_textRectMode = TRUE;
-        button.m_textRect = {0, 0, item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top};
-    }
+    const tagCAPTIONLOOK caption = CaptionLook(item, look);
+    button.m_textRectMode = caption.TextRectMode ? TRUE : FALSE;
+    button.m_textRect = caption.TextRect;
     button.m_toggleMode = look.Toggle ? TRUE : FALSE;
-    if (look.Colours) {
-        button.m_normalTextColor = look.Normal;
-        button.m_litTextColor = look.Lit;
-        button.m_pressedTextColor = look.Pressed;
-    }
-    if (look.FontHeight)
-        button.m_fontHeight = look.FontHeight;
-    button.SetText(item.szCaption, look.Offset, look.Alignment);
+    button.m_normalTextColor = caption.Normal;
+    button.m_litTextColor = caption.Lit;
+    button.m_pressedTextColor = caption.Pressed;
+    button.m_fontHeight = caption.FontHeight;
+    button.SetText(item.szCaption, caption.Offset, caption.Alignment);
 }
 
 } // namespace
