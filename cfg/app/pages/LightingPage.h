@@ -28,15 +28,21 @@ public:
     void OnDestroy() override;
 
 private:
-    // What the rows give the two grids before they are made.
-    struct tagGRIDS {
-        CKeyGrid::tagLAYOUT Swatches;
-        CKeyGrid::tagLAYOUT Labels;
-        std::vector<bool> CheckedLabels;
+    // What the rows give a grid before it is made.
+    struct tagGRIDBUILD {
+        CKeyGrid::tagLAYOUT Layout;
+        std::vector<bool> Checked;
+        void Size(int count);
+        // The item's place and checked flag at position.
+        void Place(int position, const tagSKINITEM& item);
     };
-    void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
-                  tagGRIDS* grids);
-    void NameItem(MainItem item, int i);
+    struct tagGRIDS {
+        tagGRIDBUILD Stages;
+        tagGRIDBUILD Swatches;
+        tagGRIDBUILD Labels;
+    };
+    void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, tagGRIDS* grids);
+    void NameItems();
     void RefreshStage();
     void OnStageButton(bool intensity, int value);
     void OnSwatch(int j);
@@ -53,8 +59,9 @@ private:
     uint32_t& Color();
 
     IPageHost& m_host;
-    CBitmapBtn m_intensity[4]; // indexed by value - 1
-    CBitmapBtn m_pulsation[4];
+    // The stage buttons: intensity 1..4 at positions 0..3, pulsation 1..4
+    // at 4..7.
+    CKeyGrid m_stages;
     // The swatches, swatch j at position j.
     CKeyGrid m_swatches;
     CWindow m_edits[3]; // red, green, blue

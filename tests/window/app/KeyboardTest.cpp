@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <set>
 #include <utility>
 #include <vector>
@@ -123,16 +124,21 @@ TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
     Open();
     Click(C().Tabs[3]); // the lighting page: stage buttons, edits, swatches
     const HWND swatches = L().Swatches[0].Grid();
-    // A stop: the focused window and, in the swatch grid, the focused
-    // swatch (-1 elsewhere).
+    // A stop: the focused window and, in a grid, the focused key (-1
+    // elsewhere).
     using Stop = std::pair<HWND, long>;
+    auto isGrid = [](HWND hwnd) {
+        wchar_t cls[64] = {};
+        GetClassNameW(hwnd, cls, 64);
+        return wcscmp(cls, L"Skin Key Grid") == 0;
+    };
     auto focusedStop = [&]() -> Stop {
         const HWND now = Focused();
-        return {now, now && now == swatches ? AccessibleOf(swatches).Focus() - 1 : -1};
+        return {now, now && isGrid(now) ? AccessibleOf(now).Focus() - 1 : -1};
     };
     auto stopRect = [&](const Stop& stop) {
         if (stop.second >= 0)
-            return L().Swatches[static_cast<size_t>(stop.second)].Rect();
+            return KeyHandle(stop.first, static_cast<int>(stop.second)).Rect();
         RECT rc;
         GetWindowRect(stop.first, &rc);
         MapWindowPoints(nullptr, Hwnd(), reinterpret_cast<POINT*>(&rc), 2);
@@ -163,6 +169,9 @@ TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
         EXPECT_EQ(seen.count({h, -1}), 1u) << "the colour boxes and the common controls take Tab";
     for (int j = 0; j < 48; ++j)
         EXPECT_EQ(seen.count({swatches, j}), 1u) << "every swatch takes Tab, " << j;
+    for (int v = 0; v < 4; ++v)
+        for (const KeyHandle& stage : {L().Intensity[static_cast<size_t>(v)], L().Pulsation[static_cast<size_t>(v)]})
+            EXPECT_EQ(seen.count({stage.Grid(), stage.Position()}), 1u) << "every stage button takes Tab, " << v;
     for (HWND h : {K().Keys[0].Grid(), M().EventList.Hwnd(), C().TextLabel.Hwnd(), L().Labels[0].Grid()})
         EXPECT_EQ(seen.count({h, -1}), 0u) << "hidden pages and labels are passed by";
     // Reading order: each stop lies below, or on the same row to the right

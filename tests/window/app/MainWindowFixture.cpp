@@ -477,7 +477,7 @@ bool MainWindowTest::PageControlsMade(unsigned page) const
     case PAGE_ADVANCE:
         return w.Find<CBitmapBtn>(RectFromOrigin(60, 320, 100, 20));
     case PAGE_COLOR:
-        return w.Find<CBitmapBtn>(RectFromOrigin(400, 120, 30, 20));
+        return w.Find<CWindow>(RectFromOrigin(400, 200, 40, 20));
     default:
         return false;
     }
@@ -558,15 +558,11 @@ tagLIGHTINGPAGEFOUND MainWindowTest::L() const
 {
     MakePageControls(PAGE_COLOR);
     const ChildSnapshot w(Hwnd());
-    // Stage button k (1-based): the skin lists intensity 4, 3, 2, 1, then
-    // pulsation 1 to 4.
-    auto stage = [&w](int k) {
-        return &w.At<CBitmapBtn>(RectFromOrigin(400 + 40 * ((k - 1) % 4), 120 + 30 * ((k - 1) / 4), 30, 20));
-    };
     tagLIGHTINGPAGEFOUND found = {};
+    const HWND stages = FindGrid(Hwnd(), L"Intensity and pulsation");
     for (int v = 1; v <= 4; ++v) {
-        found.Intensity.Items[v - 1] = stage(5 - v);
-        found.Pulsation.Items[v - 1] = stage(4 + v);
+        found.Intensity.emplace_back(stages, v - 1);
+        found.Pulsation.emplace_back(stages, 4 + v - 1);
     }
     const HWND swatches = FindGrid(Hwnd(), L"Colour presets");
     for (int j = 0; j < 48; ++j)

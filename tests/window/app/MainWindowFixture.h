@@ -186,8 +186,10 @@ struct tagGROUPPAGEFOUND {
 // The lighting page's controls. Intensity and Pulsation are indexed by
 // value - 1.
 struct tagLIGHTINGPAGEFOUND {
-    tagFOUNDROW<CBitmapBtn, 4> Intensity;
-    tagFOUNDROW<CBitmapBtn, 4> Pulsation;
+    // The skin lists intensity 4, 3, 2, 1, then pulsation 1 to 4, in a row
+    // each from (400, 120) and (400, 150), 30 x 20 with 10 between.
+    std::vector<KeyHandle> Intensity;
+    std::vector<KeyHandle> Pulsation;
     std::vector<KeyHandle> Swatches;    // 48, swatch j at position j
     std::vector<KeyHandle> Labels;      // 16: "T" in a row, the last one at kLastColorLabel
     tagFOUNDROW<CWindow, 3> ColorEdits; // red, green, blue

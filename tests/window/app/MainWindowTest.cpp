@@ -114,6 +114,14 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
     EXPECT_EQ(AccessibleOf(K().Keys[70].Grid()).HitTest(inItem70), CHILDID_SELF);
     const RECT key0 = K().Keys[0].Rect();
     EXPECT_EQ(key0.left, KeyRect(0).left);
+    // The skin lists intensity 4 first and pulsation 1 first.
+    const RECT intensity4 = L().Intensity[3].Rect();
+    const RECT intensity1 = L().Intensity[0].Rect();
+    const RECT pulsation4 = L().Pulsation[3].Rect();
+    const RECT stageItems[] = {{400, 120, 430, 140}, {520, 120, 550, 140}, {520, 150, 550, 170}};
+    EXPECT_TRUE(EqualRect(&intensity4, &stageItems[0]));
+    EXPECT_TRUE(EqualRect(&intensity1, &stageItems[1]));
+    EXPECT_TRUE(EqualRect(&pulsation4, &stageItems[2]));
     const RECT swatch9 = L().Swatches[9].Rect();
     EXPECT_EQ(swatch9.left, 94);
     EXPECT_EQ(swatch9.top, 349);
