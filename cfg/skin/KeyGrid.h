@@ -1,6 +1,6 @@
 #pragma once
-// A set of picture buttons (the keys of the key page, the colour swatches of
-// the lighting page) as one control.
+// A set of picture buttons as one control: the keys of the key page, the
+// stage buttons, swatches and texts of the lighting page.
 #include <windows.h>
 
 #include <string>
@@ -70,7 +70,7 @@ public:
         // key's name until another is set.
         std::vector<std::pair<std::wstring, tagCAPTIONLOOK>> Captions;
         // The window covers its keys only, so that what the parent draws
-        // between them (and the controls there) show through.
+        // between them shows through.
         bool KeysOnly = false;
     };
 

@@ -95,7 +95,8 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
     HWND frame = m_host.FrameWindow();
     switch (row.Item) {
     case MainItem::Intensity:
-        grids->Stages.Place(i, item);
+        if (i >= 0 && i < kStageValues)
+            grids->Stages.Place(i, item);
         break;
     case MainItem::Pulsation:
         if (i >= 0 && i < kStageValues)

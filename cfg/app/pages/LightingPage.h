@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "AppConstants.h"
-#include "BitmapBtn.h"
 #include "DialogSupport.h"
 #include "GdiHandles.h"
 #include "KeyGrid.h"

@@ -409,6 +409,7 @@ TEST_F(MainWindowTest, ASwatchShowsItsCheckedAndLitLooksFromTheSheetsAtItsOwnPla
     SendMessageW(L().Swatches[3].Grid(), WM_MOUSEMOVE, 0, MAKELPARAM(gap.x - origin.left, gap.y - origin.top));
     EXPECT_EQ(WaitForPixel(c3.x, c3.y, kColorSheet), kColorSheet) << "out again once the pointer leaves";
 
+    EXPECT_EQ(L().Swatches[3].TooltipText(), L"") << "a swatch has no hint";
     ASSERT_TRUE(PumpUntil([&] { return !L().Swatches[8].GetCheck(); }, 3000));
     EXPECT_EQ(WaitForPixel(c8.x, c8.y, kColorSheet), kColorSheet) << "the tick's uncheck shows";
 }
