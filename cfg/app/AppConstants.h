@@ -36,6 +36,8 @@ constexpr int kSwatchPitchX = 26;
 constexpr int kSwatchPitchY = 22;
 constexpr int kSwatchWidth = 22;
 constexpr int kSwatchHeight = 20;
+// The texts of the lighting page.
+constexpr int kColorLabelCount = 16;
 
 // The group rows of the group page, in client pixels.
 constexpr int kGroupRowLeft = 58;

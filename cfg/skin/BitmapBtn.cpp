@@ -292,31 +292,39 @@ void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
         graphics.DrawImage(picture, Gdiplus::Rect(0, 0, client.right, client.bottom));
     }
     SetTextColor(dis.hDC, color);
-    if (!m_caption.empty())
-        DrawCaption(dis.hDC, client);
+    if (!m_caption.empty()) {
+        tagCAPTIONLOOK look;
+        look.FontHeight = m_fontHeight;
+        look.FontWeight = m_fontWeight;
+        look.Offset = m_textOffset;
+        look.Alignment = m_alignment;
+        look.TextRectMode = m_textRectMode != FALSE;
+        look.TextRect = m_textRect;
+        DrawButtonCaption(dis.hDC, client, m_caption, look);
+    }
     if (m_focusMark.Shown() && GetFocus() == Hwnd())
         DrawFocusMark(dis.hDC, client);
 }
 
-void CBitmapBtn::DrawCaption(HDC dc, const RECT& client)
+void DrawButtonCaption(HDC dc, const RECT& box, const std::wstring& caption, const tagCAPTIONLOOK& look)
 {
     SetBkMode(dc, TRANSPARENT);
-    int escapement = m_alignment == ALIGN_ROTATE_90    ? ESCAPEMENT_90
-                     : m_alignment == ALIGN_ROTATE_270 ? ESCAPEMENT_270
-                                                       : 0;
+    int escapement = look.Alignment == ALIGN_ROTATE_90    ? ESCAPEMENT_90
+                     : look.Alignment == ALIGN_ROTATE_270 ? ESCAPEMENT_270
+                                                          : 0;
     // Made and deleted on every paint, so a change of height or weight shows
     // at the next paint and nothing is kept per button.
-    UniqueFont font(CreateFontW(m_fontHeight, 0, escapement, 0, m_fontWeight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, SKIN_FONT_QUALITY, SKIN_FONT_PITCH_FAMILY,
-                                SKIN_FONT_FACE));
+    UniqueFont font(CreateFontW(look.FontHeight, 0, escapement, 0, look.FontWeight, FALSE, FALSE, FALSE,
+                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, SKIN_FONT_QUALITY,
+                                SKIN_FONT_PITCH_FAMILY, SKIN_FONT_FACE));
     ScopedSelect selectFont(dc, font.Get());
     SIZE extent = {};
-    GetTextExtentPoint32W(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &extent);
-    int w = client.right - client.left;
-    int h = client.bottom - client.top;
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    int w = box.right - box.left;
+    int h = box.bottom - box.top;
     int x = 0;
     int y = 0;
-    switch (m_alignment) {
+    switch (look.Alignment) {
     case ALIGN_ROTATE_90:
         x = w / 2 - extent.cy / 2;
         y = h / 2 + extent.cx / 2;
@@ -334,10 +342,11 @@ void CBitmapBtn::DrawCaption(HDC dc, const RECT& client)
         y = h / 2 - extent.cy / 2;
         break;
     }
-    if (m_textRectMode) {
-        RECT rect = m_textRect;
-        DrawTextW(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &rect, BUTTON_TEXT_RECT_FORMAT);
+    if (look.TextRectMode) {
+        RECT rect = look.TextRect;
+        OffsetRect(&rect, box.left, box.top);
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect, BUTTON_TEXT_RECT_FORMAT);
     } else {
-        TextOutW(dc, x + m_textOffset, y, m_caption.c_str(), static_cast<int>(m_caption.size()));
+        TextOutW(dc, box.left + x + look.Offset, box.top + y, caption.c_str(), static_cast<int>(caption.size()));
     }
 }

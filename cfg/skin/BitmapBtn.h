@@ -10,6 +10,23 @@
 #include "ToolTip.h"
 #include "Window.h"
 
+// How a skin button writes its caption: the font, the colours of its looks
+// (normal, lit, pressed) and the place in its box (ALIGN_* with an offset,
+// or laid out inside a rectangle of the box).
+struct tagCAPTIONLOOK {
+    int FontHeight = BUTTON_FONT_HEIGHT;
+    int FontWeight = BUTTON_FONT_WEIGHT;
+    COLORREF Normal = BUTTON_NORMAL_TEXT;
+    COLORREF Lit = BUTTON_LIT_TEXT;
+    COLORREF Pressed = BUTTON_PRESSED_TEXT;
+    int Offset = 0;
+    int Alignment = ALIGN_CENTER;
+    bool TextRectMode = false;
+    RECT TextRect = {}; // relative to the box
+};
+// Writes caption into box of dc in the DC's text colour.
+void DrawButtonCaption(HDC dc, const RECT& box, const std::wstring& caption, const tagCAPTIONLOOK& look);
+
 // An owner-drawn platform button that paints one of four images cut from its
 // window's state sheets (normal, over, down, disabled), lights up while the
 // pointer is over it and the program is active, can latch (toggle mode) or
@@ -91,7 +108,6 @@ private:
     enum ImageIndex { IMAGE_NORMAL, IMAGE_OVER, IMAGE_DOWN, IMAGE_DISABLED, IMAGE_COUNT };
 
     void DrawItem(const DRAWITEMSTRUCT& dis);
-    void DrawCaption(HDC dc, const RECT& client);
     LRESULT OnMouseMove(WPARAM keys, LPARAM lParam);
     LRESULT OnLButtonDown(UINT msg, WPARAM keys, LPARAM lParam);
     LRESULT OnLButtonUp(WPARAM keys, LPARAM lParam);

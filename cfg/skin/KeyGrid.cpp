@@ -113,20 +113,44 @@ bool CKeyGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sh
         CutSheet(static_cast<Sheet>(s), from[s], bounds);
     if (!RegisterWindowClass(kKeyGridClass, 0, LoadCursorW(nullptr, IDC_ARROW), nullptr))
         return false;
-    if (!CWindow::Create(0, kKeyGridClass, L"Keys", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds, parent,
+    if (!CWindow::Create(0, kKeyGridClass, layout.Name.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds, parent,
                          SKIN_BUTTON_ID))
         return false;
     // Beneath its siblings it never paints over a control that overlaps its
     // box, and a control there takes the mouse first.
     SetWindowPos(Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (layout.KeysOnly)
+        ClipToKeys();
     return true;
+}
+
+void CKeyGrid::ClipToKeys()
+{
+    UniqueRegion keys(CreateRectRgn(0, 0, 0, 0));
+    for (int p = 0; p < KeyCount() && keys; ++p) {
+        const RECT& rc = m_keys[static_cast<size_t>(p)].Rect;
+        if (!IsKey(p))
+            continue;
+        UniqueRegion one(CreateRectRgnIndirect(&rc));
+        CombineRgn(keys.Get(), keys.Get(), one.Get(), RGN_OR);
+    }
+    if (m_shapedOutline && keys)
+        CombineRgn(keys.Get(), keys.Get(), m_shapedOutline.Get(), RGN_OR);
+    // The window owns the region once it is set.
+    if (keys && SetWindowRgn(Hwnd(), keys.Get(), FALSE))
+        keys.Release();
 }
 
 RECT CKeyGrid::PlaceKeys(const tagLAYOUT& layout)
 {
     m_keys.assign(layout.Keys.size(), tagKEY());
-    for (size_t p = 0; p < layout.Keys.size(); ++p)
+    for (size_t p = 0; p < layout.Keys.size(); ++p) {
         m_keys[p].Rect = layout.Keys[p];
+        if (p < layout.Captions.size()) {
+            m_keys[p].Caption = layout.Captions[p].first;
+            m_keys[p].Look = layout.Captions[p].second;
+        }
+    }
     m_shapedPosition = layout.ShapedPosition >= 0 && layout.ShapedPosition < KeyCount() ? layout.ShapedPosition : -1;
     if (m_shapedPosition >= 0)
         LoadShapedKey(layout);
@@ -275,7 +299,10 @@ const std::wstring& CKeyGrid::GetTooltipText(int position) const
 
 const std::wstring& CKeyGrid::GetAccessibleName(int position) const
 {
-    return position >= 0 && position < KeyCount() ? m_keys[static_cast<size_t>(position)].Name : kNone;
+    if (position < 0 || position >= KeyCount())
+        return kNone;
+    const tagKEY& key = m_keys[static_cast<size_t>(position)];
+    return key.Name.empty() ? key.Caption : key.Name;
 }
 
 void CKeyGrid::SetAccessibleName(int position, const std::wstring& name)
@@ -675,7 +702,25 @@ void CKeyGrid::Paint(HDC target)
         DrawPicture(dc, picture, to, POINT{0, 0});
         RestoreDC(dc, saved);
     }
+    for (int p = 0; p < KeyCount(); ++p)
+        DrawCaption(dc, p);
     DrawFocus(dc);
+}
+
+void CKeyGrid::DrawCaption(HDC dc, int position) const
+{
+    const tagKEY& key = m_keys[static_cast<size_t>(position)];
+    if (key.Caption.empty() || !IsKey(position))
+        return;
+    // The colours of a push button of the skin: a checked one keeps its
+    // normal colour.
+    COLORREF colour = key.Look.Normal;
+    if (!GetCheck(position) && IsPressed(position))
+        colour = key.Look.Pressed;
+    else if (!GetCheck(position) && position == m_hot)
+        colour = key.Look.Lit;
+    SetTextColor(dc, colour);
+    DrawButtonCaption(dc, key.Rect, key.Caption, key.Look);
 }
 
 void CKeyGrid::DrawFocus(HDC dc)

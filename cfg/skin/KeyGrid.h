@@ -1,10 +1,13 @@
 #pragma once
-// The keys of the key page as one control.
+// A set of picture buttons as one control: the keys of the key page, the
+// stage buttons, swatches and texts of the lighting page.
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "BitmapBtn.h"
 #include "GdiHandles.h"
 #include "SkinControl.h"
 #include "ToolTip.h"
@@ -53,12 +56,22 @@ public:
     // size from its normal picture and sits at shapedCorner. The grid covers
     // the union of them all.
     struct tagLAYOUT {
+        // The grid's window text: what assistive tools read for the grid
+        // itself.
+        std::wstring Name;
         std::vector<RECT> Keys;
         int ShapedPosition = -1;
         POINT ShapedCorner = {};
         std::wstring ShapedNormal;
         std::wstring ShapedOver;
         std::wstring ShapedDown;
+        // Captions[p] is written over key p (nothing where it is empty or
+        // missing) as a skin button writes its caption; it is also the
+        // key's name until another is set.
+        std::vector<std::pair<std::wstring, tagCAPTIONLOOK>> Captions;
+        // The window covers its keys only, so that what the parent draws
+        // between them shows through.
+        bool KeysOnly = false;
     };
 
     ~CKeyGrid() override;
@@ -103,6 +116,8 @@ private:
         bool Checked = false;
         std::wstring Tip;
         std::wstring Name;
+        std::wstring Caption;
+        tagCAPTIONLOOK Look;
     };
     // A picture kept as a 32-bit premultiplied DIB.
     struct tagPICTURE {
@@ -115,6 +130,9 @@ private:
     void Paint(HDC dc);
     void DrawPicture(HDC dc, const tagPICTURE& picture, const RECT& to, POINT from) const;
     void DrawFocus(HDC dc);
+    void DrawCaption(HDC dc, int position) const;
+    // Cuts the window to its keys.
+    void ClipToKeys();
     Sheet LookOf(int position) const;
     void InvalidateKey(int position) const;
     // Moves a look (hot, pressed, focused) from the key that has it to

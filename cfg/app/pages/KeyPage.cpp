@@ -71,6 +71,7 @@ void CKeyPage::Build(const SkinSheets& sheets, const std::wstring& ini)
     const std::wstring unmapped = m_host.MainSkinText(kDefaultFunctionText);
     m_unmappedText = unmapped.empty() ? std::wstring(L"Default") : unmapped;
     CKeyGrid::tagLAYOUT keys;
+    keys.Name = L"Keys";
     keys.Keys.assign(kKeyCount, RECT{});
     // The main skin's table also lists the frame's controls, made before.
     for (const tagMAINSKINITEM& row : kMainSkinItems)

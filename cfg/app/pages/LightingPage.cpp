@@ -26,6 +26,15 @@ std::wstring SwatchName(int j)
            std::to_wstring(BlueOf(color));
 }
 
+// The stage buttons' grid holds intensity 1..4, then pulsation 1..4.
+constexpr int kStageValues = 4;
+constexpr int kStageButtonCount = 2 * kStageValues;
+
+int StagePosition(bool intensity, int value)
+{
+    return (intensity ? 0 : kStageValues) + value - 1;
+}
+
 } // namespace
 
 CLightingPage::CLightingPage(IPageHost& host)
@@ -36,32 +45,71 @@ CLightingPage::CLightingPage(IPageHost& host)
 
 void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
+    tagGRIDS grids;
+    grids.Stages.Layout.Name = L"Intensity and pulsation";
+    grids.Swatches.Layout.Name = L"Colour presets";
+    grids.Labels.Layout.Name = L"Labels";
+    grids.Stages.Size(kStageButtonCount);
+    grids.Swatches.Size(kSwatchCount);
+    grids.Labels.Size(kColorLabelCount);
+    grids.Labels.Layout.Captions.resize(kColorLabelCount);
+    // Between the stage buttons and between the labels lie the texts, the
+    // picker, the preview and the other controls.
+    grids.Stages.Layout.KeysOnly = true;
+    grids.Labels.Layout.KeysOnly = true;
     ForEachRowItem(kColorSkinItems, std::size(kColorSkinItems), ini,
-                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) { MakeItem(row, i, item, sheets); });
-    for (int v = 1; v <= 4; ++v) {
-        m_host.Bind(m_intensity[v - 1], [this, v] { OnStageButton(true, v); });
-        m_host.Bind(m_pulsation[v - 1], [this, v] { OnStageButton(false, v); });
+                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) { MakeItem(row, i, item, &grids); });
+    // The grids are made once every place is known.
+    const HWND frame = m_host.FrameWindow();
+    for (auto [grid, made] : {std::pair{&m_stages, &grids.Stages}, std::pair{&m_swatches, &grids.Swatches},
+                              std::pair{&m_labels, &grids.Labels}}) {
+        grid->Create(frame, made->Layout, sheets);
+        for (int p = 0; p < grid->KeyCount(); ++p)
+            grid->SetCheck(p, made->Checked[static_cast<size_t>(p)]);
     }
-    for (int j = 0; j < kSwatchCount; ++j)
-        m_host.Bind(m_swatches[j], [this, j] { OnSwatch(j); });
+    NameItems();
+    m_host.Bind(m_stages, [this] {
+        const int p = m_stages.ClickedKey();
+        if (p >= 0 && p < kStageButtonCount)
+            OnStageButton(p < kStageValues, p % kStageValues + 1);
+    });
+    m_host.Bind(m_swatches, [this] { OnSwatch(m_swatches.ClickedKey()); });
 }
 
-void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets)
+void CLightingPage::tagGRIDBUILD::Size(int count)
+{
+    Layout.Keys.assign(static_cast<size_t>(count), RECT{});
+    Checked.assign(static_cast<size_t>(count), false);
+}
+
+void CLightingPage::tagGRIDBUILD::Place(int position, const tagSKINITEM& item)
+{
+    if (position < 0 || static_cast<size_t>(position) >= Layout.Keys.size())
+        return;
+    Layout.Keys[static_cast<size_t>(position)] = item.rcItem;
+    Checked[static_cast<size_t>(position)] = item.bChecked != FALSE;
+}
+
+void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, tagGRIDS* grids)
 {
     HWND frame = m_host.FrameWindow();
-    CBitmapBtn* button = nullptr;
     switch (row.Item) {
     case MainItem::Intensity:
-        button = &m_intensity[i];
+        if (i >= 0 && i < kStageValues)
+            grids->Stages.Place(i, item);
         break;
     case MainItem::Pulsation:
-        button = &m_pulsation[i];
+        if (i >= 0 && i < kStageValues)
+            grids->Stages.Place(kStageValues + i, item);
         break;
     case MainItem::Swatch:
-        button = &m_swatches[i];
+        grids->Swatches.Place(i, item);
         break;
     case MainItem::ColorLabel:
-        button = &m_labels[i];
+        if (i >= 0 && i < kColorLabelCount && row.Look) {
+            grids->Labels.Place(i, item);
+            grids->Labels.Layout.Captions[static_cast<size_t>(i)] = {item.szCaption, CaptionLook(item, *row.Look)};
+        }
         break;
     case MainItem::ColorEdit:
         m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem, frame,
@@ -78,43 +126,28 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
     default:
         break;
     }
-    if (button)
-        MakeRowButton(*button, frame, item, sheets, row.Look);
-    NameItem(row.Item, i);
 }
 
 // The stage buttons and swatches show pictures only; these are the names
 // assistive tools read for them.
-void CLightingPage::NameItem(MainItem item, int i)
+void CLightingPage::NameItems()
 {
-    switch (item) {
-    case MainItem::Intensity:
-        m_intensity[i].SetAccessibleName(L"Intensity " + std::to_wstring(i + 1));
-        break;
-    case MainItem::Pulsation:
-        m_pulsation[i].SetAccessibleName(L"Pulsation " + std::to_wstring(i + 1));
-        break;
-    case MainItem::Swatch:
-        m_swatches[i].SetAccessibleName(SwatchName(i));
-        break;
-    default:
-        break;
+    for (int v = 1; v <= kStageValues; ++v) {
+        m_stages.SetAccessibleName(StagePosition(true, v), L"Intensity " + std::to_wstring(v));
+        m_stages.SetAccessibleName(StagePosition(false, v), L"Pulsation " + std::to_wstring(v));
     }
+    for (int j = 0; j < kSwatchCount; ++j)
+        m_swatches.SetAccessibleName(j, SwatchName(j));
 }
 
 void CLightingPage::Show(bool visible)
 {
     const int show = visible ? SW_SHOWNA : SW_HIDE;
-    for (const CBitmapBtn& b : m_intensity)
-        ShowWindow(b.Hwnd(), show);
-    for (const CBitmapBtn& b : m_pulsation)
-        ShowWindow(b.Hwnd(), show);
+    ShowWindow(m_stages.Hwnd(), show);
     for (const CWindow& e : m_edits)
         ShowWindow(e.Hwnd(), show);
-    for (const CBitmapBtn& b : m_swatches)
-        ShowWindow(b.Hwnd(), show);
-    for (const CBitmapBtn& b : m_labels)
-        ShowWindow(b.Hwnd(), show);
+    ShowWindow(m_swatches.Hwnd(), show);
+    ShowWindow(m_labels.Hwnd(), show);
     if (visible)
         SetTimer(m_host.FrameWindow(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
     else
@@ -144,10 +177,10 @@ void CLightingPage::RefreshStage()
     const int i = stageValid ? g.LEDState[s] : 0;
     if (p >= 1 && p <= 4)
         for (int v = 1; v <= 4; ++v)
-            m_pulsation[v - 1].SetCheck(v == p);
+            m_stages.SetCheck(StagePosition(false, v), v == p);
     if (i >= 1 && i <= 4)
         for (int v = 1; v <= 4; ++v)
-            m_intensity[v - 1].SetCheck(v == i);
+            m_stages.SetCheck(StagePosition(true, v), v == i);
     wchar_t line[96];
     swprintf(line, 96, L"Stage:%d,iIntensity:%d,iPulsation:%d\n", s, i, p);
     OutputDebugStringW(line);
@@ -205,7 +238,7 @@ void CLightingPage::SetColorEdits(uint32_t color)
 void CLightingPage::CheckSwatch(int j)
 {
     for (int k = 0; k < kSwatchCount; ++k)
-        m_swatches[k].SetCheck(k == j);
+        m_swatches.SetCheck(k, k == j);
 }
 
 void CLightingPage::OnStageButton(bool intensity, int value)
@@ -220,6 +253,8 @@ void CLightingPage::OnStageButton(bool intensity, int value)
 
 void CLightingPage::OnSwatch(int j)
 {
+    if (j < 0 || j >= kSwatchCount)
+        return;
     Color() = SwatchColor(j);
     InvalidatePreview();
     SetColorEdits(Color());

@@ -3,11 +3,12 @@
 // colour swatches, the picker, the preview and the three colour edit boxes
 // (read back into the colour every 300 ms while the page is shown).
 #include <cstdint>
+#include <vector>
 
 #include "AppConstants.h"
-#include "BitmapBtn.h"
 #include "DialogSupport.h"
 #include "GdiHandles.h"
+#include "KeyGrid.h"
 #include "MainSkinItems.h"
 #include "Page.h"
 #include "SkinLoad.h"
@@ -26,8 +27,21 @@ public:
     void OnDestroy() override;
 
 private:
-    void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets);
-    void NameItem(MainItem item, int i);
+    // What the rows give a grid before it is made.
+    struct tagGRIDBUILD {
+        CKeyGrid::tagLAYOUT Layout;
+        std::vector<bool> Checked;
+        void Size(int count);
+        // The item's place and checked flag at position.
+        void Place(int position, const tagSKINITEM& item);
+    };
+    struct tagGRIDS {
+        tagGRIDBUILD Stages;
+        tagGRIDBUILD Swatches;
+        tagGRIDBUILD Labels;
+    };
+    void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, tagGRIDS* grids);
+    void NameItems();
     void RefreshStage();
     void OnStageButton(bool intensity, int value);
     void OnSwatch(int j);
@@ -44,13 +58,17 @@ private:
     uint32_t& Color();
 
     IPageHost& m_host;
-    CBitmapBtn m_intensity[4]; // indexed by value - 1
-    CBitmapBtn m_pulsation[4];
-    CBitmapBtn m_swatches[kSwatchCount];
+    // The stage buttons: intensity 1..4 at positions 0..3, pulsation 1..4
+    // at 4..7.
+    CKeyGrid m_stages;
+    // The swatches, swatch j at position j.
+    CKeyGrid m_swatches;
     CWindow m_edits[3]; // red, green, blue
     RECT m_preview = {};
     RECT m_picker = {};
-    CBitmapBtn m_labels[16];
+    // The page's texts, label i at position i: buttons that do nothing,
+    // drawn by one control.
+    CKeyGrid m_labels;
     // Background of the edit boxes, made once: they ask for it on every
     // repaint.
     UniqueBrush m_editBrush;

@@ -9,19 +9,15 @@ namespace {
 
 void ApplyLook(CBitmapBtn& button, const tagSKINITEM& item, const tagBUTTONLOOK& look)
 {
-    if (look.TextRect) {
-        button.m_textRectMode = TRUE;
-        button.m_textRect = {0, 0, item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top};
-    }
+    const tagCAPTIONLOOK caption = CaptionLook(item, look);
+    button.m_textRectMode = caption.TextRectMode ? TRUE : FALSE;
+    button.m_textRect = caption.TextRect;
     button.m_toggleMode = look.Toggle ? TRUE : FALSE;
-    if (look.Colours) {
-        button.m_normalTextColor = look.Normal;
-        button.m_litTextColor = look.Lit;
-        button.m_pressedTextColor = look.Pressed;
-    }
-    if (look.FontHeight)
-        button.m_fontHeight = look.FontHeight;
-    button.SetText(item.szCaption, look.Offset, look.Alignment);
+    button.m_normalTextColor = caption.Normal;
+    button.m_litTextColor = caption.Lit;
+    button.m_pressedTextColor = caption.Pressed;
+    button.m_fontHeight = caption.FontHeight;
+    button.SetText(item.szCaption, caption.Offset, caption.Alignment);
 }
 
 } // namespace
@@ -76,4 +72,23 @@ void FillSolid(HDC dc, const RECT& rc, COLORREF color)
     const COLORREF old = SetDCBrushColor(dc, color);
     FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     SetDCBrushColor(dc, old);
+}
+
+tagCAPTIONLOOK CaptionLook(const tagSKINITEM& item, const tagBUTTONLOOK& look)
+{
+    tagCAPTIONLOOK caption;
+    if (look.TextRect) {
+        caption.TextRectMode = true;
+        caption.TextRect = {0, 0, item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top};
+    }
+    if (look.Colours) {
+        caption.Normal = look.Normal;
+        caption.Lit = look.Lit;
+        caption.Pressed = look.Pressed;
+    }
+    if (look.FontHeight)
+        caption.FontHeight = look.FontHeight;
+    caption.Offset = look.Offset;
+    caption.Alignment = look.Alignment;
+    return caption;
 }

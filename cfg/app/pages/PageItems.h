@@ -17,6 +17,9 @@ const wchar_t* RowSectionName(SkinSection section);
 // images.
 void MakeRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets,
                    const tagBUTTONLOOK* look);
+// How a control drawing many captions writes item's caption in the row's
+// look, as MakeRowButton's button would.
+tagCAPTIONLOOK CaptionLook(const tagSKINITEM& item, const tagBUTTONLOOK& look);
 // Calls make(row, index, item) for every control of the rows, in order.
 void ForEachRowItem(const tagMAINSKINITEM* rows, size_t count, const std::wstring& ini,
                     const std::function<void(const tagMAINSKINITEM&, int, const tagSKINITEM&)>& make);

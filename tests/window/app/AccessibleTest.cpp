@@ -15,6 +15,7 @@
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
 #include "MacroFiles.h"
+#include "MainLogic.h"
 #include "MacroMenus.h"
 #include "SingleKeyDlg.h"
 
@@ -161,10 +162,38 @@ TEST_F(AccessibleTest, SwatchesAreNamedByTheirColourAndStageButtonsByTheirValue)
     // The chosen swatch says so through its checked state. The colour timer
     // unchecks it at its next tick, so the check is read as soon as the click
     // has been handled, before any message is pumped.
-    SendMessageW(l.Swatches[8].Hwnd(), BM_CLICK, 0, 0);
-    EXPECT_EQ(SendMessageW(l.Swatches[8].Hwnd(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    l.Swatches[8].Click();
+    EXPECT_NE(l.Swatches[8].State() & STATE_SYSTEM_CHECKED, 0);
+    EXPECT_EQ(l.Swatches[0].State() & STATE_SYSTEM_CHECKED, 0);
     testsupport::PumpPending();
     EXPECT_EQ(NameOf(l.Swatches[8]), L"Red 255, Green 0, Blue 0");
+    // A tool chooses a swatch by its default action.
+    const AccessibleOf swatches(l.Swatches[0].Grid());
+    EXPECT_EQ(swatches.Name(), L"Colour presets");
+    EXPECT_EQ(swatches.Role(l.Swatches[2].Child()), ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(swatches.DefaultAction(l.Swatches[2].Child()), L"Press");
+    EXPECT_EQ(swatches.DoDefaultAction(l.Swatches[2].Child()), S_OK);
+    testsupport::PumpPending();
+    EXPECT_EQ(model.Working().Group[0].LedColor, SwatchColor(2));
+}
+
+TEST_F(AccessibleTest, TheLightingPagesTextsArePushButtonsNamedByTheirCaptions)
+{
+    Open();
+    Click(C().Tabs[3]);
+    const tagLIGHTINGPAGEFOUND l = L();
+    const AccessibleOf labels(l.Labels[0].Grid());
+    EXPECT_EQ(labels.ChildCount(), 16);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(NameOf(l.Labels[static_cast<size_t>(i)]), L"T") << i;
+    EXPECT_EQ(NameOf(l.Labels[15]), L"Last");
+    EXPECT_EQ(labels.Role(l.Labels[15].Child()), ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(l.Labels[15].State() & (STATE_SYSTEM_CHECKED | STATE_SYSTEM_INVISIBLE), 0);
+    const POINT centre = {(kLastColorLabel.left + kLastColorLabel.right) / 2,
+                          (kLastColorLabel.top + kLastColorLabel.bottom) / 2};
+    POINT screen = centre;
+    ClientToScreen(Hwnd(), &screen);
+    EXPECT_EQ(labels.HitTest(screen), l.Labels[15].Child());
 }
 
 TEST_F(AccessibleTest, ListItemsAreChildrenNamedByTheirTextWithRoleSelectionAndPlace)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -121,37 +123,62 @@ TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
 {
     Open();
     Click(C().Tabs[3]); // the lighting page: stage buttons, edits, swatches
-    std::vector<HWND> visited;
-    HWND first = nullptr;
+    const HWND swatches = L().Swatches[0].Grid();
+    // A stop: the focused window and, in a grid, the focused key (-1
+    // elsewhere).
+    using Stop = std::pair<HWND, long>;
+    auto isGrid = [](HWND hwnd) {
+        wchar_t cls[64] = {};
+        GetClassNameW(hwnd, cls, 64);
+        return wcscmp(cls, L"Skin Key Grid") == 0;
+    };
+    auto focusedStop = [&]() -> Stop {
+        const HWND now = Focused();
+        return {now, now && isGrid(now) ? AccessibleOf(now).Focus() - 1 : -1};
+    };
+    auto stopRect = [&](const Stop& stop) {
+        if (stop.second >= 0)
+            return KeyHandle(stop.first, static_cast<int>(stop.second)).Rect();
+        RECT rc;
+        GetWindowRect(stop.first, &rc);
+        MapWindowPoints(nullptr, Hwnd(), reinterpret_cast<POINT*>(&rc), 2);
+        return rc;
+    };
+    std::vector<Stop> visited;
+    Stop first = {nullptr, -1};
     for (int i = 0; i < 200; ++i) {
         EXPECT_TRUE(Press(VK_TAB));
-        HWND now = Focused();
-        ASSERT_NE(now, nullptr);
+        const Stop now = focusedStop();
+        ASSERT_NE(now.first, nullptr);
         if (now == first)
             break;
-        if (!first)
+        if (!first.first)
             first = now;
         visited.push_back(now);
     }
     ASSERT_GT(visited.size(), 10u);
     // One round, from the top left control on: the walk wraps from the last
     // control to it.
-    const auto start = std::find(visited.begin(), visited.end(), C().Tabs[0].Hwnd());
+    const auto start = std::find(visited.begin(), visited.end(), Stop{C().Tabs[0].Hwnd(), -1});
     ASSERT_NE(start, visited.end());
     std::rotate(visited.begin(), start, visited.end());
-    const std::set<HWND> seen(visited.begin(), visited.end());
+    const std::set<Stop> seen(visited.begin(), visited.end());
     EXPECT_EQ(seen.size(), visited.size()) << "each control once per round";
-    for (HWND h : {L().ColorEdits[0].Hwnd(), L().ColorEdits[1].Hwnd(), L().ColorEdits[2].Hwnd(), L().Swatches[0].Hwnd(),
-                   L().Swatches[47].Hwnd(), C().Ok.Hwnd(), C().Tabs[0].Hwnd(), C().GroupButtons[2].Hwnd()})
-        EXPECT_EQ(seen.count(h), 1u) << "the colour boxes, the swatches and the common controls take Tab";
-    for (HWND h : {K().Keys[0].Grid(), M().EventList.Hwnd(), C().TextLabel.Hwnd()})
-        EXPECT_EQ(seen.count(h), 0u) << "hidden pages and labels are passed by";
+    for (HWND h : {L().ColorEdits[0].Hwnd(), L().ColorEdits[1].Hwnd(), L().ColorEdits[2].Hwnd(), C().Ok.Hwnd(),
+                   C().Tabs[0].Hwnd(), C().GroupButtons[2].Hwnd()})
+        EXPECT_EQ(seen.count({h, -1}), 1u) << "the colour boxes and the common controls take Tab";
+    for (int j = 0; j < 48; ++j)
+        EXPECT_EQ(seen.count({swatches, j}), 1u) << "every swatch takes Tab, " << j;
+    for (int v = 0; v < 4; ++v)
+        for (const KeyHandle& stage : {L().Intensity[static_cast<size_t>(v)], L().Pulsation[static_cast<size_t>(v)]})
+            EXPECT_EQ(seen.count({stage.Grid(), stage.Position()}), 1u) << "every stage button takes Tab, " << v;
+    for (HWND h : {K().Keys[0].Grid(), M().EventList.Hwnd(), C().TextLabel.Hwnd(), L().Labels[0].Grid()})
+        EXPECT_EQ(seen.count({h, -1}), 0u) << "hidden pages and labels are passed by";
     // Reading order: each stop lies below, or on the same row to the right
     // of, the one before it.
     for (size_t i = 1; i < visited.size(); ++i) {
-        RECT a, b;
-        GetWindowRect(visited[i - 1], &a);
-        GetWindowRect(visited[i], &b);
+        const RECT a = stopRect(visited[i - 1]);
+        const RECT b = stopRect(visited[i]);
         const bool sameRow = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 0;
         EXPECT_TRUE(sameRow ? b.left > a.left : b.top >= a.top)
             << "stop " << i << ": (" << a.left << "," << a.top << ")-(" << a.right << "," << a.bottom << ") then ("

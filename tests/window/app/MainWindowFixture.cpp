@@ -171,8 +171,12 @@ void WriteFixtureSkins(const std::wstring& programFolder)
     WriteIni(
         color, L"BUTTONPOS", 14,
         Item(L"Picker", kPicker.left, kPicker.top, kPicker.right - kPicker.left, kPicker.bottom - kPicker.top, L""));
-    for (int k = 1; k <= 16; ++k)
+    for (int k = 1; k <= 15; ++k)
         WriteIni(color, L"TEXTPOS", k, Item(L"T", 10 + 45 * (k - 1), 300, 40, 16, L"T"));
+    // Beside the preview, so that the labels' box spans it.
+    WriteIni(color, L"TEXTPOS", 16,
+             Item(L"T", kLastColorLabel.left, kLastColorLabel.top, kLastColorLabel.right - kLastColorLabel.left,
+                  kLastColorLabel.bottom - kLastColorLabel.top, L"Last"));
 }
 
 void MainWindowTest::SetUp()
@@ -473,7 +477,7 @@ bool MainWindowTest::PageControlsMade(unsigned page) const
     case PAGE_ADVANCE:
         return w.Find<CBitmapBtn>(RectFromOrigin(60, 320, 100, 20));
     case PAGE_COLOR:
-        return w.Find<CBitmapBtn>(RectFromOrigin(400, 120, 30, 20));
+        return w.Find<CWindow>(RectFromOrigin(400, 200, 40, 20));
     default:
         return false;
     }
@@ -509,17 +513,29 @@ tagMACROPAGEFOUND MainWindowTest::M() const
             w.At<CListBoxEx>(RectFromOrigin(10, 120, 300, 200))};
 }
 
+namespace {
+
+// The grid control of the frame that assistive tools read by name.
+HWND FindGrid(HWND frame, const wchar_t* name)
+{
+    for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t cls[64] = {};
+        wchar_t text[64] = {};
+        GetClassNameW(child, cls, 64);
+        GetWindowTextW(child, text, 64);
+        if (wcscmp(cls, L"Skin Key Grid") == 0 && wcscmp(text, name) == 0)
+            return child;
+    }
+    ADD_FAILURE() << "no grid named " << name;
+    return nullptr;
+}
+
+} // namespace
+
 tagKEYPAGEFOUND MainWindowTest::K() const
 {
     const ChildSnapshot w(Hwnd());
-    HWND grid = nullptr;
-    for (HWND child = GetWindow(Hwnd(), GW_CHILD); child && !grid; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t cls[64] = {};
-        GetClassNameW(child, cls, 64);
-        if (wcscmp(cls, L"Skin Key Grid") == 0)
-            grid = child;
-    }
-    EXPECT_NE(grid, nullptr) << "no key grid";
+    const HWND grid = FindGrid(Hwnd(), L"Keys");
     tagKEYPAGEFOUND found = {KeyHandle(grid, 70), {}, {}, {}};
     for (int i = 0; i < 160; ++i)
         found.Keys.emplace_back(grid, i);
@@ -542,18 +558,18 @@ tagLIGHTINGPAGEFOUND MainWindowTest::L() const
 {
     MakePageControls(PAGE_COLOR);
     const ChildSnapshot w(Hwnd());
-    // Stage button k (1-based): the skin lists intensity 4, 3, 2, 1, then
-    // pulsation 1 to 4.
-    auto stage = [&w](int k) {
-        return &w.At<CBitmapBtn>(RectFromOrigin(400 + 40 * ((k - 1) % 4), 120 + 30 * ((k - 1) / 4), 30, 20));
-    };
     tagLIGHTINGPAGEFOUND found = {};
+    const HWND stages = FindGrid(Hwnd(), L"Intensity and pulsation");
     for (int v = 1; v <= 4; ++v) {
-        found.Intensity.Items[v - 1] = stage(5 - v);
-        found.Pulsation.Items[v - 1] = stage(4 + v);
+        found.Intensity.emplace_back(stages, v - 1);
+        found.Pulsation.emplace_back(stages, 4 + v - 1);
     }
+    const HWND swatches = FindGrid(Hwnd(), L"Colour presets");
     for (int j = 0; j < 48; ++j)
-        found.Swatches.Items[j] = &w.At<CBitmapBtn>(ToRect(SwatchRect(j)));
+        found.Swatches.emplace_back(swatches, j);
+    const HWND labels = FindGrid(Hwnd(), L"Labels");
+    for (int i = 0; i < 16; ++i)
+        found.Labels.emplace_back(labels, i);
     for (int i = 0; i < 3; ++i)
         found.ColorEdits.Items[i] = &w.At<CWindow>(RectFromOrigin(400 + 50 * i, 200, 40, 20));
     return found;

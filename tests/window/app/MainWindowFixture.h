@@ -30,6 +30,8 @@ constexpr COLORREF kColorSheet = RGB(20, 60, 100);
 // The colour page's picker area: black in its left half, kPickerRight in its right.
 constexpr RECT kPicker = {600, 40, 700, 80};
 constexpr COLORREF kPickerRight = RGB(10, 200, 30);
+// The colour page's last label, "Last", beside its preview.
+constexpr RECT kLastColorLabel = {520, 240, 580, 256};
 // The Enter key of the fixture sits at this corner; its picture is 30 x 20.
 constexpr POINT kEnterCorner = {500, 200};
 constexpr SIZE kEnterSize = {30, 20};
@@ -135,9 +137,10 @@ private:
     IAccessible* m_acc = nullptr;
 };
 
-// One key of the key page's grid, reached only as a user or an assistive
-// tool reaches it: mouse messages at its place, the window's tooltip and the
-// grid's accessible object (key position p is its child p + 1).
+// One key of a grid control (the key page's keys, the lighting page's
+// swatches), reached only as a user or an assistive tool reaches it: mouse
+// messages at its place, the window's tooltip and the grid's accessible
+// object (key position p is its child p + 1).
 class KeyHandle {
 public:
     KeyHandle() = default;
@@ -183,9 +186,12 @@ struct tagGROUPPAGEFOUND {
 // The lighting page's controls. Intensity and Pulsation are indexed by
 // value - 1.
 struct tagLIGHTINGPAGEFOUND {
-    tagFOUNDROW<CBitmapBtn, 4> Intensity;
-    tagFOUNDROW<CBitmapBtn, 4> Pulsation;
-    tagFOUNDROW<CBitmapBtn, 48> Swatches;
+    // The skin lists intensity 4, 3, 2, 1, then pulsation 1 to 4, in a row
+    // each from (400, 120) and (400, 150), 30 x 20 with 10 between.
+    std::vector<KeyHandle> Intensity;
+    std::vector<KeyHandle> Pulsation;
+    std::vector<KeyHandle> Swatches;    // 48, swatch j at position j
+    std::vector<KeyHandle> Labels;      // 16: "T" in a row, the last one at kLastColorLabel
     tagFOUNDROW<CWindow, 3> ColorEdits; // red, green, blue
 };
 

@@ -114,7 +114,15 @@ TEST_F(MainWindowTest, WindowTakesItsSizeAndOutlineAndTheEnterKeyItsCorner)
     EXPECT_EQ(AccessibleOf(K().Keys[70].Grid()).HitTest(inItem70), CHILDID_SELF);
     const RECT key0 = K().Keys[0].Rect();
     EXPECT_EQ(key0.left, KeyRect(0).left);
-    const RECT swatch9 = ChildRect(Hwnd(), L().Swatches[9].Hwnd());
+    // The skin lists intensity 4 first and pulsation 1 first.
+    const RECT intensity4 = L().Intensity[3].Rect();
+    const RECT intensity1 = L().Intensity[0].Rect();
+    const RECT pulsation4 = L().Pulsation[3].Rect();
+    const RECT stageItems[] = {{400, 120, 430, 140}, {520, 120, 550, 140}, {520, 150, 550, 170}};
+    EXPECT_TRUE(EqualRect(&intensity4, &stageItems[0]));
+    EXPECT_TRUE(EqualRect(&intensity1, &stageItems[1]));
+    EXPECT_TRUE(EqualRect(&pulsation4, &stageItems[2]));
+    const RECT swatch9 = L().Swatches[9].Rect();
     EXPECT_EQ(swatch9.left, 94);
     EXPECT_EQ(swatch9.top, 349);
     EXPECT_EQ(swatch9.right, 116);
@@ -213,7 +221,7 @@ TEST_F(MainWindowTest, PagesAreBuiltAtTheirFirstShowAndShowWhatChangedBefore)
 
     Click(C().Tabs[3]);
     EXPECT_TRUE(PageControlsMade(PAGE_COLOR));
-    EXPECT_TRUE(Visible(L().Swatches[0]));
+    EXPECT_TRUE(L().Swatches[0].Visible());
     EXPECT_TRUE(L().Intensity[1].GetCheck()) << "group 1's stage shows";
     EXPECT_TRUE(L().Pulsation[2].GetCheck());
     wchar_t green[8] = {};
@@ -224,7 +232,7 @@ TEST_F(MainWindowTest, PagesAreBuiltAtTheirFirstShowAndShowWhatChangedBefore)
     Click(C().Tabs[2]);
     EXPECT_TRUE(G().WinKeys[1].GetCheck());
     EXPECT_FALSE(G().WinKeys[0].GetCheck());
-    EXPECT_FALSE(Visible(L().Swatches[0]));
+    EXPECT_FALSE(L().Swatches[0].Visible());
     Click(C().Tabs[1]);
     EXPECT_TRUE(Visible(M().EventList));
     EXPECT_FALSE(Visible(G().Osd));
@@ -237,13 +245,13 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
 {
     Open();
     EXPECT_TRUE(K().Keys[5].Visible());
-    EXPECT_FALSE(Visible(L().Swatches[0]));
+    EXPECT_FALSE(L().Swatches[0].Visible());
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
 
     Click(C().Tabs[3]);
     EXPECT_EQ(ShownPage(), PAGE_COLOR);
     EXPECT_TRUE(ColourTimerRunning(Hwnd()));
-    EXPECT_TRUE(Visible(L().Swatches[0]));
+    EXPECT_TRUE(L().Swatches[0].Visible());
     EXPECT_TRUE(Visible(L().ColorEdits[2]));
     EXPECT_FALSE(K().Keys[5].Visible());
     EXPECT_FALSE(K().EnterKey.Visible());
@@ -259,7 +267,7 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     Click(C().Tabs[2]);
     EXPECT_FALSE(ColourTimerRunning(Hwnd()));
     EXPECT_TRUE(Visible(G().WinKeys[0]));
-    EXPECT_FALSE(Visible(L().Swatches[0]));
+    EXPECT_FALSE(L().Swatches[0].Visible());
     int down = 0;
     for (const CBitmapBtn& tab : C().Tabs)
         down += tab.GetCheck() ? 1 : 0;
@@ -376,13 +384,66 @@ TEST_F(MainWindowTest, GroupRowsPickTheCurrentGroupAndPaintIt)
     EXPECT_EQ(model.Working().Profile, 2);
 }
 
+TEST_F(MainWindowTest, ASwatchShowsItsCheckedAndLitLooksFromTheSheetsAtItsOwnPlace)
+{
+    Open();
+    Click(C().Tabs[3]);
+    Settle();
+    auto centre = [](const RECT& rc) { return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; };
+    const RECT eight = L().Swatches[8].Rect();
+    const POINT c8 = centre(eight);
+    const POINT c3 = centre(L().Swatches[3].Rect());
+    const POINT gap = {eight.right + 1, c8.y}; // between swatches 8 and 9
+    EXPECT_EQ(WaitForPixel(c8.x, c8.y, kColorSheet), kColorSheet);
+
+    // Read on the screen before the colour tick unchecks it again.
+    L().Swatches[8].Click();
+    EXPECT_EQ(WaitForPixel(c8.x, c8.y, RGB(200, 0, 0)), RGB(200, 0, 0)) << "checked shows the Down sheet";
+    EXPECT_EQ(ScreenPixel(gap.x, gap.y), kColorSheet) << "between swatches the page shows through";
+    EXPECT_EQ(ScreenPixel(c3.x, c3.y), kColorSheet);
+
+    const POINT p3 = L().Swatches[3].Point();
+    SendMessageW(L().Swatches[3].Grid(), WM_MOUSEMOVE, 0, MAKELPARAM(p3.x, p3.y));
+    EXPECT_EQ(WaitForPixel(c3.x, c3.y, RGB(90, 90, 90)), RGB(90, 90, 90)) << "lit under the pointer";
+    const RECT origin = L().Swatches[0].Rect(); // the grid's top left
+    SendMessageW(L().Swatches[3].Grid(), WM_MOUSEMOVE, 0, MAKELPARAM(gap.x - origin.left, gap.y - origin.top));
+    EXPECT_EQ(WaitForPixel(c3.x, c3.y, kColorSheet), kColorSheet) << "out again once the pointer leaves";
+
+    EXPECT_EQ(L().Swatches[3].TooltipText(), L"") << "a swatch has no hint";
+    ASSERT_TRUE(PumpUntil([&] { return !L().Swatches[8].GetCheck(); }, 3000));
+    EXPECT_EQ(WaitForPixel(c8.x, c8.y, kColorSheet), kColorSheet) << "the tick's uncheck shows";
+}
+
+TEST_F(MainWindowTest, TheLightingLabelsWriteTheirCaptionsOnTheSheetAtTheirPlaces)
+{
+    Open();
+    Click(C().Tabs[3]);
+    Settle();
+    const RECT last = L().Labels[15].Rect();
+    EXPECT_TRUE(EqualRect(&last, &kLastColorLabel));
+    // The caption's pixels differ from the sheet beneath; the rest is the
+    // sheet.
+    EXPECT_EQ(WaitForPixel(last.right - 2, last.top + 1, kColorSheet), kColorSheet);
+    int written = 0;
+    for (LONG y = last.top; y < last.bottom; ++y)
+        for (LONG x = last.left; x < last.right; ++x)
+            written += ScreenPixel(x, y) != kColorSheet ? 1 : 0;
+    EXPECT_GT(written, 10) << "\"Last\" is written";
+    // A click on a text does nothing.
+    const uint32_t colour = model.Working().Group[0].LedColor;
+    Click(L().Labels[15]);
+    EXPECT_EQ(model.Working().Group[0].LedColor, colour);
+    EXPECT_EQ(ShownPage(), PAGE_COLOR);
+}
+
 TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
 {
     Open();
     Click(C().Tabs[3]);
-    // The click is handled before BM_CLICK returns; the check is read before
-    // any message runs, because the next colour tick unchecks the swatch.
-    SendMessageW(L().Swatches[8].Hwnd(), BM_CLICK, 0, 0);
+    // The click is handled before the release returns; the check is read
+    // before any message runs, because the next colour tick unchecks the
+    // swatch.
+    L().Swatches[8].Click();
     EXPECT_TRUE(L().Swatches[8].GetCheck());
     testsupport::PumpPending();
     EXPECT_EQ(model.Working().Group[0].LedColor, 0x0000FFu);
@@ -390,7 +451,8 @@ TEST_F(MainWindowTest, SwatchesAndTheEditBoxesSetTheColour)
     EXPECT_EQ(Text(L().ColorEdits[1]), L"0");
     EXPECT_EQ(Text(L().ColorEdits[2]), L"0");
     Settle();
-    EXPECT_EQ(WaitForPixel(420, 260, RGB(255, 0, 0)), RGB(255, 0, 0)) << "the preview shows the colour";
+    EXPECT_EQ(WaitForPixel(420, 260, RGB(255, 0, 0)), RGB(255, 0, 0))
+        << "the preview shows the colour, within the box of the labels around it";
 
     // Typed 300 is cut to 255 by the next tick, and the box corrected.
     SetWindowTextW(L().ColorEdits[1].Hwnd(), L"300");
