@@ -14,7 +14,9 @@ CBitmapBtn::~CBitmapBtn()
 bool CBitmapBtn::Create(HWND parent, const RECT& rect, UINT id)
 {
     DWORD style = m_tabStop ? SKIN_BUTTON_STYLE | WS_TABSTOP : SKIN_BUTTON_STYLE;
-    if (!CWindow::Create(0, L"BUTTON", L"", style, rect, parent, id))
+    // No parent listens for WM_PARENTNOTIFY, and sending it is a good part
+    // of what making a child window costs.
+    if (!CWindow::Create(WS_EX_NOPARENTNOTIFY, L"BUTTON", L"", style, rect, parent, id))
         return false;
     UpdateWindowText();
     return true;

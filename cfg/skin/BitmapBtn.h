@@ -39,7 +39,7 @@ public:
     ~CBitmapBtn() override;
 
     // Empty caption, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, not a tab stop
-    // unless the owner asks for one.
+    // unless the owner asks for one; the parent hears no WM_PARENTNOTIFY.
     bool Create(HWND parent, const RECT& rect, UINT id = SKIN_BUTTON_ID);
 
     // Cuts the four images from the sheets at (x, y, width, height); a null

@@ -17,6 +17,10 @@ const wchar_t* RowSectionName(SkinSection section);
 // images.
 void MakeRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets,
                    const tagBUTTONLOOK* look);
+// The same in two steps: the window, which needs no sheet, then its images,
+// caption and look once the sheets are decoded.
+void CreateRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item);
+void DressRowButton(CBitmapBtn& button, const tagSKINITEM& item, const SkinSheets& sheets, const tagBUTTONLOOK* look);
 // Calls make(row, index, item) for every control of the rows, in order.
 void ForEachRowItem(const tagMAINSKINITEM* rows, size_t count, const std::wstring& ini,
                     const std::function<void(const tagMAINSKINITEM&, int, const tagSKINITEM&)>& make);
