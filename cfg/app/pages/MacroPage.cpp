@@ -24,9 +24,9 @@ constexpr int kRecordCaptionOffset = 28;
 // when it changes nothing.
 void ShowOne(const CWindow& c, bool visible)
 {
-    const bool shown = (GetWindowLongW(c.Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
-    if (c.Hwnd() && shown != visible)
-        ShowWindow(c.Hwnd(), visible ? SW_SHOWNA : SW_HIDE);
+    const HWND hwnd = c.Hwnd();
+    if (hwnd && ((GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
+        ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 } // namespace
