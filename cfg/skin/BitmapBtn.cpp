@@ -37,7 +37,7 @@ void CBitmapBtn::SetText(const std::wstring& caption, int offset, int alignment)
     m_textOffset = offset;
     m_alignment = alignment;
     UpdateWindowText();
-    Invalidate(true);
+    InvalidateShown();
 }
 
 void CBitmapBtn::SetCheck(BOOL checked)
@@ -46,8 +46,17 @@ void CBitmapBtn::SetCheck(BOOL checked)
     if (value == m_checked)
         return;
     m_checked = value;
-    Invalidate(true);
+    InvalidateShown();
     NotifyStateChange();
+}
+
+// A button that is not on the screen (hidden, or its window's drawing is
+// off) is painted whole when it comes back; marking it now would only be a
+// round trip to the window manager, once per setting while a page is built.
+void CBitmapBtn::InvalidateShown()
+{
+    if (Hwnd() && IsWindowVisible(Hwnd()))
+        Invalidate(true);
 }
 
 void CBitmapBtn::SetTooltipText(const wchar_t* text)

@@ -47,7 +47,8 @@ public:
     // owner made the button a tab stop. Does not repaint.
     void SetImages(Gdiplus::Bitmap* normal, Gdiplus::Bitmap* over, Gdiplus::Bitmap* down, Gdiplus::Bitmap* disabled,
                    int x, int y, int width, int height);
-    // Stores caption, offset and alignment (ALIGN_*) and repaints.
+    // Stores caption, offset and alignment (ALIGN_*) and repaints; a button
+    // not on the screen paints afresh when it shows, so it is not marked.
     void SetText(const std::wstring& caption, int offset, int alignment);
     std::wstring GetText() const { return m_caption; }
     // Repaints only when the state changes.
@@ -99,6 +100,7 @@ private:
     // The click of a toggle button: flip, repaint, tell the parent.
     void ToggleClick();
     void UpdateWindowText();
+    void InvalidateShown();
     void NotifyStateChange() const;
     HWND ParentWindow() const;
 
