@@ -2,6 +2,7 @@
 // background, the timers and the pages' private messages.
 #include "FramePages.h"
 
+#include "BesideWork.h"
 #include "MainLogic.h"
 #include "RectConvert.h"
 #include "SkinConstants.h"
@@ -49,14 +50,18 @@ void CFramePages::Build(unsigned page)
     const std::wstring ini = GetSkinIniPath(skin);
     // Only the main skin's mask shapes the window; the others are read with
     // the rest of their screen section and left.
+    const tagSKINSCREEN screen = ReadSkinScreen(ini, SKIN_KEY_DISABLED);
     SkinSheets sheets;
-    sheets.Load(ReadSkinScreen(ini, SKIN_KEY_DISABLED));
+    {
+        CBesideWork decode([&] { sheets.Load(screen); });
+        object->MakeWindows(ini);
+    }
     object->Build(sheets, ini);
     m_backgrounds[PageIndex(page)] = std::move(sheets.Main);
     sheets.ReleaseStateSheets();
-    // What changed while the page was not built shows now.
+    // What changed while the page was not built shows now; showing it is
+    // the caller's.
     object->Refresh();
-    object->Show(page == m_currentPage);
 }
 
 void CFramePages::Show(unsigned page)

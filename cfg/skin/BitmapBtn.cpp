@@ -14,7 +14,9 @@ CBitmapBtn::~CBitmapBtn()
 bool CBitmapBtn::Create(HWND parent, const RECT& rect, UINT id)
 {
     DWORD style = m_tabStop ? SKIN_BUTTON_STYLE | WS_TABSTOP : SKIN_BUTTON_STYLE;
-    if (!CWindow::Create(0, L"BUTTON", L"", style, rect, parent, id))
+    // No parent listens for WM_PARENTNOTIFY, and sending it is a good part
+    // of what making a child window costs.
+    if (!CWindow::Create(WS_EX_NOPARENTNOTIFY, L"BUTTON", L"", style, rect, parent, id))
         return false;
     UpdateWindowText();
     return true;
@@ -35,7 +37,7 @@ void CBitmapBtn::SetText(const std::wstring& caption, int offset, int alignment)
     m_textOffset = offset;
     m_alignment = alignment;
     UpdateWindowText();
-    Invalidate(true);
+    InvalidateShown();
 }
 
 void CBitmapBtn::SetCheck(BOOL checked)
@@ -44,8 +46,17 @@ void CBitmapBtn::SetCheck(BOOL checked)
     if (value == m_checked)
         return;
     m_checked = value;
-    Invalidate(true);
+    InvalidateShown();
     NotifyStateChange();
+}
+
+// A button that is not on the screen (hidden, or its window's drawing is
+// off) is painted whole when it comes back; marking it now would only be a
+// round trip to the window manager, once per setting while a page is built.
+void CBitmapBtn::InvalidateShown()
+{
+    if (Hwnd() && IsWindowVisible(Hwnd()))
+        Invalidate(true);
 }
 
 void CBitmapBtn::SetTooltipText(const wchar_t* text)

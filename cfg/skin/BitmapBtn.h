@@ -56,7 +56,7 @@ public:
     ~CBitmapBtn() override;
 
     // Empty caption, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, not a tab stop
-    // unless the owner asks for one.
+    // unless the owner asks for one; the parent hears no WM_PARENTNOTIFY.
     bool Create(HWND parent, const RECT& rect, UINT id = SKIN_BUTTON_ID);
 
     // Cuts the four images from the sheets at (x, y, width, height); a null
@@ -64,7 +64,8 @@ public:
     // owner made the button a tab stop. Does not repaint.
     void SetImages(Gdiplus::Bitmap* normal, Gdiplus::Bitmap* over, Gdiplus::Bitmap* down, Gdiplus::Bitmap* disabled,
                    int x, int y, int width, int height);
-    // Stores caption, offset and alignment (ALIGN_*) and repaints.
+    // Stores caption, offset and alignment (ALIGN_*) and repaints; a button
+    // not on the screen paints afresh when it shows, so it is not marked.
     void SetText(const std::wstring& caption, int offset, int alignment);
     std::wstring GetText() const { return m_caption; }
     // Repaints only when the state changes.
@@ -115,6 +116,7 @@ private:
     // The click of a toggle button: flip, repaint, tell the parent.
     void ToggleClick();
     void UpdateWindowText();
+    void InvalidateShown();
     void NotifyStateChange() const;
     HWND ParentWindow() const;
 

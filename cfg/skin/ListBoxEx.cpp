@@ -90,7 +90,8 @@ bool CListBoxEx::ItemAccessibleName(int index, std::wstring* name) const
 
 bool CListBoxEx::Create(const RECT& rect, HWND parent, UINT id, DWORD style)
 {
-    return CWindow::Create(0, L"LISTBOX", L"", style, rect, parent, id);
+    // As the skinned buttons: no parent listens for WM_PARENTNOTIFY.
+    return CWindow::Create(WS_EX_NOPARENTNOTIFY, L"LISTBOX", L"", style, rect, parent, id);
 }
 
 int CListBoxEx::AddItem(const wchar_t* text, ULONG_PTR data)

@@ -48,12 +48,17 @@ bool CreateSkinButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, 
 {
     if (!button.Create(parent, item.rcItem, SKIN_BUTTON_ID))
         return false;
+    DressSkinButton(button, item, sheets);
+    return true;
+}
+
+void DressSkinButton(CBitmapBtn& button, const tagSKINITEM& item, const SkinSheets& sheets)
+{
     const RECT& r = item.rcItem;
     button.SetImages(sheets.Main.get(), sheets.Over.get(), sheets.Down.get(), sheets.Disabled.get(), r.left, r.top,
                      r.right - r.left, r.bottom - r.top);
     button.SetCheck(item.bChecked);
     button.SetText(item.szCaption, 0, ALIGN_CENTER);
-    return true;
 }
 
 void DrawSkinBackground(HDC dc, Gdiplus::Image* image, const RECT& client)

@@ -46,6 +46,9 @@ struct SkinSheets {
 // state and its caption (offset 0, centred). The caller adds its own
 // settings afterwards.
 bool CreateSkinButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets);
+// What CreateSkinButton does after the creation, for a button whose window
+// was made before its sheets were at hand.
+void DressSkinButton(CBitmapBtn& button, const tagSKINITEM& item, const SkinSheets& sheets);
 
 // Paints the skinned background: image scaled to the whole client area,
 // through an off-screen bitmap and one BitBlt. For WM_PAINT.

@@ -20,30 +20,44 @@ namespace {
 // Offset and alignment of the record button's caption, as it was built.
 constexpr int kRecordCaptionOffset = 28;
 
+// Showing or hiding a control is a round trip to the window manager even
+// when it changes nothing.
 void ShowOne(const CWindow& c, bool visible)
 {
-    ShowWindow(c.Hwnd(), visible ? SW_SHOWNA : SW_HIDE);
+    const HWND hwnd = c.Hwnd();
+    if (hwnd && ((GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
+        ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 } // namespace
 
-void CMacroPage::Build(const SkinSheets& sheets, const std::wstring& ini)
+void CMacroPage::MakeWindows(const std::wstring& ini)
 {
+    if (m_windowsMade)
+        return;
+    m_windowsMade = true;
     HWND frame = Frame();
     ForEachRowItem(kMacroSkinItems, std::size(kMacroSkinItems), ini,
                    [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
                        if (row.Item == MainItem::EventList) {
                            // The recorder and editor fill this list; it is
                            // hidden until the page is shown.
-                           m_eventList.Create(item.rcItem, frame, kEventListId, LISTBOX_EX_STYLE);
-                           ShowWindow(m_eventList.Hwnd(), SW_HIDE);
+                           m_eventList.Create(item.rcItem, frame, kEventListId, LISTBOX_EX_STYLE & ~WS_VISIBLE);
                        } else if (CBitmapBtn* button = ButtonOf(row.Item, i, item, ini)) {
-                           MakeRowButton(*button, frame, item, sheets, row.Look);
+                           CreateRowButton(*button, frame, item);
+                           m_undressed.push_back({button, item, row.Look});
                        }
                    });
+}
+
+void CMacroPage::Build(const SkinSheets& sheets, const std::wstring& ini)
+{
+    MakeWindows(ini);
+    for (const tagUNDRESSED& b : m_undressed)
+        DressRowButton(*b.Button, b.Item, sheets, b.Look);
+    m_undressed = std::vector<tagUNDRESSED>();
     StyleEventList();
     BindCommands();
-    ShowFigures();
 }
 
 // The button a row stands for; the captions that change at run time are

@@ -4,6 +4,7 @@
 // click, new and delete macro, and the macro-name list and delay pop-ups.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BitmapBtn.h"
 #include "MacroEditModel.h"
@@ -27,6 +28,7 @@ class CMacroPage : public CPage {
 public:
     explicit CMacroPage(IPageHost& host) : m_host(host) {}
 
+    void MakeWindows(const std::wstring& ini) override;
     void Build(const SkinSheets& sheets, const std::wstring& ini) override;
     bool Built() const override { return m_eventList.Hwnd() != nullptr; }
     void Show(bool visible) override;
@@ -81,6 +83,14 @@ private:
     HWND Frame() const { return m_host.FrameWindow(); }
 
     IPageHost& m_host;
+    // A button made by MakeWindows that Build has still to dress.
+    struct tagUNDRESSED {
+        CBitmapBtn* Button;
+        tagSKINITEM Item;
+        const tagBUTTONLOOK* Look;
+    };
+    std::vector<tagUNDRESSED> m_undressed;
+    bool m_windowsMade = false;
     CMacroEventListBox m_eventList;
     CBitmapBtn m_record, m_delayCheck;
     CBitmapBtn m_mouseChoice[3]; // left, middle, right

@@ -54,6 +54,10 @@ public:
     // key page at start), then refreshes it and shows or hides it; until
     // then it neither refreshes, shows nor routes messages to it.
     virtual void Build(const SkinSheets& sheets, const std::wstring& ini) = 0;
+    // Decoding the sheets is most of a build, and making windows needs none
+    // of them: the frame decodes them while a page makes its windows here,
+    // then calls Build. A page that makes everything in Build leaves this.
+    virtual void MakeWindows(const std::wstring& /*ini*/) {}
     virtual bool Built() const = 0;
     virtual void Show(bool visible) = 0;
     // Shows the model's working copy and current group.

@@ -52,7 +52,21 @@ tagSKINITEM ReadRowItem(const tagMAINSKINITEM& row, int n, const std::wstring& i
 void MakeRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets,
                    const tagBUTTONLOOK* look)
 {
-    CreateSkinButton(button, parent, item, sheets);
+    CreateRowButton(button, parent, item);
+    DressRowButton(button, item, sheets, look);
+}
+
+void CreateRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item)
+{
+    button.Create(parent, item.rcItem, SKIN_BUTTON_ID);
+}
+
+void DressRowButton(CBitmapBtn& button, const tagSKINITEM& item, const SkinSheets& sheets, const tagBUTTONLOOK* look)
+{
+    // A button whose window could not be made still keeps its caption and
+    // look, as its owner reads them.
+    if (button.Hwnd())
+        DressSkinButton(button, item, sheets);
     if (look)
         ApplyLook(button, item, *look);
     else

@@ -17,6 +17,10 @@ const wchar_t* RowSectionName(SkinSection section);
 // images.
 void MakeRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets,
                    const tagBUTTONLOOK* look);
+// The same in two steps: the window, which needs no sheet, then its images,
+// caption and look once the sheets are decoded.
+void CreateRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item);
+void DressRowButton(CBitmapBtn& button, const tagSKINITEM& item, const SkinSheets& sheets, const tagBUTTONLOOK* look);
 // How a control drawing many captions writes item's caption in the row's
 // look, as MakeRowButton's button would.
 tagCAPTIONLOOK CaptionLook(const tagSKINITEM& item, const tagBUTTONLOOK& look);

@@ -575,6 +575,37 @@ TEST_F(BitmapBtn, SetCheckRepaintsOnlyOnChange)
     EXPECT_FALSE(GetUpdateRect(m_button.Hwnd(), nullptr, FALSE));
 }
 
+// A button off the screen takes its settings without marking itself for a
+// paint; what it shows once it is back is what was set meanwhile, whether it
+// was hidden or its parent's drawing was off. On the screen a setting shows
+// at once.
+TEST_F(BitmapBtn, SettingsMadeOffTheScreenShowWhenItComesBack)
+{
+    auto shownImage = [&] {
+        UpdateWindow(m_parent.Hwnd());
+        UpdateWindow(m_button.Hwnd());
+        HDC dc = GetDC(m_button.Hwnd());
+        const COLORREF colour = GetPixel(dc, 1, 1);
+        ReleaseDC(m_button.Hwnd(), dc);
+        return colour;
+    };
+    ASSERT_EQ(shownImage(), kNormal);
+
+    ShowWindow(m_button.Hwnd(), SW_HIDE);
+    m_button.SetCheck(TRUE);
+    ShowWindow(m_button.Hwnd(), SW_SHOWNA);
+    EXPECT_EQ(shownImage(), kDown);
+
+    SendMessageW(m_parent.Hwnd(), WM_SETREDRAW, FALSE, 0);
+    m_button.SetCheck(FALSE);
+    SendMessageW(m_parent.Hwnd(), WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(m_parent.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    EXPECT_EQ(shownImage(), kNormal);
+
+    m_button.SetCheck(TRUE);
+    EXPECT_EQ(shownImage(), kDown);
+}
+
 TEST_F(BitmapBtn, CaptionPlacement)
 {
     m_button.m_fontHeight = 20;
