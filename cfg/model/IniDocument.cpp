@@ -81,6 +81,23 @@ std::wstring TrimmedName(const wchar_t* name)
     return std::wstring(b, e);
 }
 
+// The upper-case form a plain-ASCII name compares by; false for any other
+// name.
+bool FoldAscii(const std::wstring& name, std::wstring* folded)
+{
+    folded->resize(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        const wchar_t c = name[i];
+        if (c >= 0x80)
+            return false;
+        (*folded)[i] = (c >= L'a' && c <= L'z') ? c - 32 : c;
+    }
+    return true;
+}
+
+// Below this many keys a section is searched name by name.
+constexpr size_t kIndexFrom = 16;
+
 bool SameName(const std::wstring& a, const std::wstring& b)
 {
     if (a.size() != b.size())
@@ -233,6 +250,28 @@ const CIniDocument::Entry* CIniDocument::FindEntry(const Section& s, const wchar
     return nullptr;
 }
 
+CIniDocument::Entry* CIniDocument::FindEntryToSet(Section& s, const std::wstring& name)
+{
+    std::wstring folded;
+    if (s.entries.size() < kIndexFrom || !FoldAscii(name, &folded))
+        return const_cast<Entry*>(FindEntry(s, name.c_str()));
+    if (!s.indexed) {
+        std::unordered_map<std::wstring, size_t> firstOf;
+        std::wstring entryName;
+        for (size_t i = 0; i < s.entries.size(); ++i) {
+            // A name beyond ASCII may still equal an ASCII one as the
+            // platform compares: such a section is searched name by name.
+            if (!FoldAscii(s.entries[i].name, &entryName))
+                return const_cast<Entry*>(FindEntry(s, name.c_str()));
+            firstOf.emplace(entryName, i);
+        }
+        s.firstOf = std::move(firstOf);
+        s.indexed = true;
+    }
+    const auto it = s.firstOf.find(folded);
+    return it == s.firstOf.end() ? nullptr : &s.entries[it->second];
+}
+
 bool CIniDocument::FindRaw(const wchar_t* section, const wchar_t* key, std::wstring* value) const
 {
     const Section* s = FindSection(section);
@@ -307,12 +346,19 @@ bool CIniDocument::Set(const wchar_t* section, const wchar_t* key, const std::ws
         m_sections.push_back(std::move(added));
         s = &m_sections.back();
     }
-    Entry* entry = const_cast<Entry*>(FindEntry(*s, key));
+    Entry* entry = FindEntryToSet(*s, keyName);
     if (!entry) {
         Entry added;
         added.name = keyName;
         s->entries.push_back(std::move(added));
         entry = &s->entries.back();
+        std::wstring folded;
+        if (s->indexed && FoldAscii(keyName, &folded)) {
+            s->firstOf.emplace(std::move(folded), s->entries.size() - 1);
+        } else if (s->indexed) {
+            s->indexed = false;
+            s->firstOf.clear();
+        }
     }
     if (entry->hasValue && entry->value == stored)
         return false;

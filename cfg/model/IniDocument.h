@@ -15,6 +15,7 @@
 // read in; a file that was missing or empty becomes UTF-16LE with a
 // byte-order mark, so names in any script survive.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "IniText.h"
@@ -70,9 +71,17 @@ private:
     struct Section {
         std::wstring name;
         std::vector<Entry> entries;
+        // For a writer that sets a whole section's keys, one after the other:
+        // where each name first stands, by its upper-case form. Made at the
+        // first such lookup in a long section whose names are all plain
+        // ASCII (the others compare as the platform does), and kept up as
+        // keys are added.
+        std::unordered_map<std::wstring, size_t> firstOf;
+        bool indexed = false;
     };
     const Section* FindSection(const wchar_t* name) const;
     const Entry* FindEntry(const Section& s, const wchar_t* name) const;
+    Entry* FindEntryToSet(Section& s, const std::wstring& name);
 
     std::vector<Section> m_sections; // the first one, unnamed, holds lines above any header
     IniEncoding m_encoding = IniEncoding::Utf16LE;

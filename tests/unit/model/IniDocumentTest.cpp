@@ -105,6 +105,13 @@ std::vector<Fixture> Fixtures()
                                    std::string(5000, 'y') + "\"\r\nEdge=\"" + std::string(4094, 'z') +
                                    "\"\r\nEdge2=\"" + std::string(4095, 'z') + "\"\r\n"});
     f.push_back({"no sections", "A=1\r\nB=2\r\n"});
+    // A section long enough to be looked up through its index, with keys
+    // again in other cases (the first counts) and lines that are no keys.
+    std::string longSection = "[group1]\r\n";
+    for (int i = 1; i <= 40; ++i)
+        longSection += "Key" + std::to_string(i) + "=" + std::to_string(100 + i) + "\r\n";
+    longSection += "KEY5=again\r\nkey7\r\n; Key8=comment\r\nledstage=3\r\nLEDSTAGE=4\r\n";
+    f.push_back({"long section with repeats", longSection});
     return f;
 }
 
