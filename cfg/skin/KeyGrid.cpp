@@ -671,7 +671,9 @@ void CKeyGrid::DrawPicture(HDC dc, const tagPICTURE& picture, const RECT& to, PO
         return;
     }
     const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, to.left, to.top, w, h, memory.Get(), from.x, from.y, w, h, blend);
+    // The blend of the core graphics library itself: the separate image
+    // library that offers the same call would be one more to load at start.
+    GdiAlphaBlend(dc, to.left, to.top, w, h, memory.Get(), from.x, from.y, w, h, blend);
 }
 
 void CKeyGrid::Paint(HDC target)
