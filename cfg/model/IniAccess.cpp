@@ -24,6 +24,9 @@ struct CachedFile {
     // empty, which a reader takes as all defaults but a writer must not
     // write back.
     bool readable = true;
+    // The look at the file found no file there (and no other reason it
+    // could not be looked at): there is nothing to read.
+    bool missing = false;
     std::shared_ptr<const CIniDocument> doc;
 };
 
@@ -47,6 +50,8 @@ void Stamp(const std::wstring& path, CachedFile& stamp)
     stamp.replaces = FileReplaceCount();
     WIN32_FILE_ATTRIBUTE_DATA data = {};
     stamp.exists = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) != FALSE;
+    const DWORD code = stamp.exists ? ERROR_SUCCESS : GetLastError();
+    stamp.missing = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
     stamp.size = stamp.exists ? (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow) : 0;
     stamp.written = stamp.exists ? data.ftLastWriteTime : FILETIME{};
 }
@@ -92,7 +97,9 @@ CachedFile Document(const std::wstring& path, std::wstring* error = nullptr)
         }
     }
     auto doc = std::make_shared<CIniDocument>();
-    now.readable = doc->Load(path, error);
+    // A file that is not there reads as empty, as its load would.
+    if (!now.missing)
+        now.readable = doc->Load(path, error);
     now.path = path;
     now.doc = doc;
     std::lock_guard<std::mutex> guard(CacheLock());
