@@ -13,7 +13,9 @@ public:
     explicit CBesideWork(std::function<void()> work)
     {
         try {
-            m_thread = std::thread(std::move(work));
+            // A copy: when no thread can be had, the work must still be
+            // here to run.
+            m_thread = std::thread(work);
         } catch (const std::system_error&) {
             work();
         }

@@ -43,8 +43,23 @@ CLightingPage::CLightingPage(IPageHost& host)
 {
 }
 
+void CLightingPage::MakeWindows(const std::wstring& ini)
+{
+    const HWND frame = m_host.FrameWindow();
+    ForEachRowItem(kColorSkinItems, std::size(kColorSkinItems), ini,
+                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
+                       if (row.Item != MainItem::ColorEdit || m_edits[i].Hwnd())
+                           return;
+                       m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem,
+                                         frame, SKIN_BUTTON_ID);
+                       SendMessageW(m_edits[i].Hwnd(), EM_LIMITTEXT, kColorEditMaxChars, 0);
+                       SendMessageW(m_edits[i].Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_editFont.Get()), FALSE);
+                   });
+}
+
 void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
+    MakeWindows(ini);
     tagGRIDS grids;
     grids.Stages.Layout.Name = L"Intensity and pulsation";
     grids.Swatches.Layout.Name = L"Colour presets";
@@ -92,7 +107,6 @@ void CLightingPage::tagGRIDBUILD::Place(int position, const tagSKINITEM& item)
 
 void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, tagGRIDS* grids)
 {
-    HWND frame = m_host.FrameWindow();
     switch (row.Item) {
     case MainItem::Intensity:
         if (i >= 0 && i < kStageValues)
@@ -110,12 +124,6 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
             grids->Labels.Place(i, item);
             grids->Labels.Layout.Captions[static_cast<size_t>(i)] = {item.szCaption, CaptionLook(item, *row.Look)};
         }
-        break;
-    case MainItem::ColorEdit:
-        m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem, frame,
-                          SKIN_BUTTON_ID);
-        SendMessageW(m_edits[i].Hwnd(), EM_LIMITTEXT, kColorEditMaxChars, 0);
-        SendMessageW(m_edits[i].Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_editFont.Get()), FALSE);
         break;
     case MainItem::Preview:
         m_preview = item.rcItem;

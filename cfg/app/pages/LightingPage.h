@@ -18,7 +18,9 @@ public:
     explicit CLightingPage(IPageHost& host);
 
     void Build(const SkinSheets& sheets, const std::wstring& ini) override;
-    bool Built() const override { return m_edits[0].Hwnd() != nullptr; }
+    // The colour boxes, the page's only windows that need no sheet.
+    void MakeWindows(const std::wstring& ini) override;
+    bool Built() const override { return m_swatches.Hwnd() != nullptr; }
     void Show(bool visible) override;
     void Refresh() override;
     void Paint(HDC dc) override;
