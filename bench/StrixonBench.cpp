@@ -202,7 +202,9 @@ void StartUpAndClose(const std::wstring& bin, const std::wstring& bench, std::ve
         {"StrixonCfg close to process exit", MedianOf(oursClose), "minimal dialog program", MedianOf(plainClose)});
 }
 
-// The first show of each page against showing it again once built.
+// The first show of each page against showing it again once built, in
+// five starts of the program: a page's show varies by some tens of ms from
+// one start to the next.
 void PageShows(const std::wstring& bin, std::vector<Row>& rows)
 {
     static const struct {
@@ -214,7 +216,7 @@ void PageShows(const std::wstring& bin, std::vector<Row>& rows)
     constexpr int kKeysTab = 9;
     const std::wstring skin = bin + L"skins\\skin_main.ini";
     std::vector<double> first[3], again[3];
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
         const std::wstring exe = bin + L"StrixonCfg.exe";
         std::wstring cmd = L"\"" + exe + L"\"";
         STARTUPINFOW si = {};
