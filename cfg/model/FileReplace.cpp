@@ -160,6 +160,22 @@ std::wstring FileWriteRefusal(const std::wstring& path)
     return std::wstring();
 }
 
+tagFILESTAMP FileStampOf(const std::wstring& path)
+{
+    tagFILESTAMP stamp;
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    stamp.Known = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) != FALSE;
+    if (!stamp.Known) {
+        const DWORD code = GetLastError();
+        stamp.Missing = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+        return stamp;
+    }
+    stamp.Size = static_cast<unsigned long long>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+    stamp.Written =
+        static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32 | data.ftLastWriteTime.dwLowDateTime;
+    return stamp;
+}
+
 unsigned long FileReplaceCount()
 {
     return g_replaces.load();
@@ -171,16 +187,6 @@ std::wstring LastFileReplaceError()
 }
 
 namespace {
-
-void StampOf(const std::wstring& path, tagFILESTAMP* stamp)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    stamp->Known = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) != FALSE;
-    stamp->Size = stamp->Known ? (static_cast<unsigned long long>(data.nFileSizeHigh) << 32 | data.nFileSizeLow) : 0;
-    stamp->Written = stamp->Known ? (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32 |
-                                     data.ftLastWriteTime.dwLowDateTime)
-                                  : 0;
-}
 
 std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes, tagFILESTAMP* written)
 {
@@ -224,7 +230,7 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes, tag
     // Taken while the scratch file is still ours alone: once in place, the
     // file may already be another writer's.
     if (ok && written)
-        StampOf(temp, written);
+        *written = FileStampOf(temp);
     bool replacing = false;
     if (ok && !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         code = GetLastError();

@@ -17,9 +17,13 @@
 // whether the file is still the one written here.
 struct tagFILESTAMP {
     bool Known = false;
+    // Not known because nothing is there (rather than for another reason).
+    bool Missing = false;
     unsigned long long Size = 0;
     unsigned long long Written = 0; // last-write time, in FILETIME units
 };
+// The file's size and last-write time as they stand now.
+tagFILESTAMP FileStampOf(const std::wstring& path);
 std::wstring ReplaceFileContent(const std::wstring& path, const std::string& bytes, tagFILESTAMP* written = nullptr);
 
 // How many files this process has replaced so far. A reader that keeps a

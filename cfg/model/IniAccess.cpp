@@ -16,17 +16,12 @@ namespace {
 // missed when it left size and time as they were.
 struct CachedFile {
     std::wstring path;
-    ULONGLONG size = 0;
-    FILETIME written = {};
-    bool exists = false;
+    tagFILESTAMP stamp;
     unsigned long replaces = 0;
     // False for a file that exists but could not be read: its document is
     // empty, which a reader takes as all defaults but a writer must not
     // write back.
     bool readable = true;
-    // The look at the file found no file there (and no other reason it
-    // could not be looked at): there is nothing to read.
-    bool missing = false;
     std::shared_ptr<const CIniDocument> doc;
 };
 
@@ -48,18 +43,13 @@ void Stamp(const std::wstring& path, CachedFile& stamp)
     // Counted before the look at the file: a replace between the two makes
     // the next read load again rather than keep what it missed.
     stamp.replaces = FileReplaceCount();
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    stamp.exists = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) != FALSE;
-    const DWORD code = stamp.exists ? ERROR_SUCCESS : GetLastError();
-    stamp.missing = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
-    stamp.size = stamp.exists ? (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow) : 0;
-    stamp.written = stamp.exists ? data.ftLastWriteTime : FILETIME{};
+    stamp.stamp = FileStampOf(path);
 }
 
 bool SameStamp(const CachedFile& a, const CachedFile& b)
 {
-    return a.replaces == b.replaces && a.exists == b.exists && a.size == b.size &&
-           CompareFileTime(&a.written, &b.written) == 0;
+    return a.replaces == b.replaces && a.stamp.Known == b.stamp.Known && a.stamp.Size == b.stamp.Size &&
+           a.stamp.Written == b.stamp.Written;
 }
 
 // Puts the entry first in the cache, in place of any other of its file.
@@ -78,8 +68,10 @@ void Keep(CachedFile entry)
         cache.pop_back();
 }
 
-// The file's parsed content as it stands now, with whether it could be read.
-CachedFile Document(const std::wstring& path, std::wstring* error = nullptr)
+// The file's parsed content as it stands now; *readable (when given) tells
+// whether it could be read.
+std::shared_ptr<const CIniDocument> Document(const std::wstring& path, bool* readable = nullptr,
+                                             std::wstring* error = nullptr)
 {
     CachedFile now;
     Stamp(path, now);
@@ -91,20 +83,24 @@ CachedFile Document(const std::wstring& path, std::wstring* error = nullptr)
                 continue;
             if (SameStamp(*it, now) && it->readable) {
                 cache.splice(cache.begin(), cache, it);
-                return cache.front();
+                if (readable)
+                    *readable = true;
+                return cache.front().doc;
             }
             break;
         }
     }
     auto doc = std::make_shared<CIniDocument>();
     // A file that is not there reads as empty, as its load would.
-    if (!now.missing)
+    if (!now.stamp.Missing)
         now.readable = doc->Load(path, error);
     now.path = path;
     now.doc = doc;
+    if (readable)
+        *readable = now.readable;
     std::lock_guard<std::mutex> guard(CacheLock());
-    Keep(now);
-    return now;
+    Keep(std::move(now));
+    return doc;
 }
 
 bool WriteOne(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value)
@@ -120,12 +116,13 @@ bool WriteOne(const std::wstring& file, const wchar_t* section, const wchar_t* k
 
 bool LoadIniDocumentCached(const std::wstring& file, CIniDocument* doc, std::wstring* error)
 {
-    const CachedFile found = Document(file, error);
-    if (!found.readable) {
+    bool readable = false;
+    const std::shared_ptr<const CIniDocument> found = Document(file, &readable, error);
+    if (!readable) {
         doc->Parse(std::string());
         return false;
     }
-    *doc = *found.doc;
+    *doc = *found;
     return true;
 }
 
@@ -141,10 +138,7 @@ std::wstring SaveIniDocumentCached(CIniDocument doc, const std::wstring& file)
     entry.path = file;
     // Counted after the replace, so only a later one makes the entry stale.
     entry.replaces = FileReplaceCount();
-    entry.exists = true;
-    entry.size = stamp.Size;
-    entry.written.dwLowDateTime = static_cast<DWORD>(stamp.Written);
-    entry.written.dwHighDateTime = static_cast<DWORD>(stamp.Written >> 32);
+    entry.stamp = stamp;
     doc.MarkSaved();
     entry.doc = std::make_shared<const CIniDocument>(std::move(doc));
     std::lock_guard<std::mutex> guard(CacheLock());
@@ -154,18 +148,18 @@ std::wstring SaveIniDocumentCached(CIniDocument doc, const std::wstring& file)
 
 int ReadIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int def)
 {
-    return Document(file).doc->GetInt(section, key, def);
+    return Document(file)->GetInt(section, key, def);
 }
 
 std::wstring ReadIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key,
                            const std::wstring& def)
 {
-    return Document(file).doc->GetString(section, key, def);
+    return Document(file)->GetString(section, key, def);
 }
 
 bool ReadIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, void* buffer, unsigned size)
 {
-    return Document(file).doc->GetStruct(section, key, buffer, size);
+    return Document(file)->GetStruct(section, key, buffer, size);
 }
 
 bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int value)

@@ -43,37 +43,39 @@ CLightingPage::CLightingPage(IPageHost& host)
 {
 }
 
+CLightingPage::tagGRIDS::tagGRIDS()
+{
+    Stages.Layout.Name = L"Intensity and pulsation";
+    Swatches.Layout.Name = L"Colour presets";
+    Labels.Layout.Name = L"Labels";
+    Stages.Size(kStageButtonCount);
+    Swatches.Size(kSwatchCount);
+    Labels.Size(kColorLabelCount);
+    Labels.Layout.Captions.resize(kColorLabelCount);
+    // Between the stage buttons and between the labels lie the texts, the
+    // picker, the preview and the other controls.
+    Stages.Layout.KeysOnly = true;
+    Labels.Layout.KeysOnly = true;
+}
+
+// The rows are read once: the colour boxes are made, and the grids' places
+// kept for Build, which has the sheets to cut them from.
 void CLightingPage::MakeWindows(const std::wstring& ini)
 {
-    const HWND frame = m_host.FrameWindow();
-    ForEachRowItem(kColorSkinItems, std::size(kColorSkinItems), ini,
-                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
-                       if (row.Item != MainItem::ColorEdit || m_edits[i].Hwnd())
-                           return;
-                       m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem,
-                                         frame, SKIN_BUTTON_ID);
-                       SendMessageW(m_edits[i].Hwnd(), EM_LIMITTEXT, kColorEditMaxChars, 0);
-                       SendMessageW(m_edits[i].Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_editFont.Get()), FALSE);
-                   });
+    if (m_pending || Built())
+        return;
+    m_pending.emplace();
+    ForEachRowItem(
+        kColorSkinItems, std::size(kColorSkinItems), ini,
+        [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) { MakeItem(row, i, item, &*m_pending); });
 }
 
 void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
     MakeWindows(ini);
-    tagGRIDS grids;
-    grids.Stages.Layout.Name = L"Intensity and pulsation";
-    grids.Swatches.Layout.Name = L"Colour presets";
-    grids.Labels.Layout.Name = L"Labels";
-    grids.Stages.Size(kStageButtonCount);
-    grids.Swatches.Size(kSwatchCount);
-    grids.Labels.Size(kColorLabelCount);
-    grids.Labels.Layout.Captions.resize(kColorLabelCount);
-    // Between the stage buttons and between the labels lie the texts, the
-    // picker, the preview and the other controls.
-    grids.Stages.Layout.KeysOnly = true;
-    grids.Labels.Layout.KeysOnly = true;
-    ForEachRowItem(kColorSkinItems, std::size(kColorSkinItems), ini,
-                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) { MakeItem(row, i, item, &grids); });
+    if (!m_pending)
+        return;
+    const tagGRIDS& grids = *m_pending;
     // The grids are made once every place is known.
     const HWND frame = m_host.FrameWindow();
     for (auto [grid, made] : {std::pair{&m_stages, &grids.Stages}, std::pair{&m_swatches, &grids.Swatches},
@@ -82,6 +84,7 @@ void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
         for (int p = 0; p < grid->KeyCount(); ++p)
             grid->SetCheck(p, made->Checked[static_cast<size_t>(p)]);
     }
+    m_pending.reset();
     NameItems();
     m_host.Bind(m_stages, [this] {
         const int p = m_stages.ClickedKey();
@@ -124,6 +127,12 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
             grids->Labels.Place(i, item);
             grids->Labels.Layout.Captions[static_cast<size_t>(i)] = {item.szCaption, CaptionLook(item, *row.Look)};
         }
+        break;
+    case MainItem::ColorEdit:
+        m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem,
+                          m_host.FrameWindow(), SKIN_BUTTON_ID);
+        SendMessageW(m_edits[i].Hwnd(), EM_LIMITTEXT, kColorEditMaxChars, 0);
+        SendMessageW(m_edits[i].Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_editFont.Get()), FALSE);
         break;
     case MainItem::Preview:
         m_preview = item.rcItem;

@@ -3,6 +3,7 @@
 // colour swatches, the picker, the preview and the three colour edit boxes
 // (read back into the colour every 300 ms while the page is shown).
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "AppConstants.h"
@@ -38,10 +39,12 @@ private:
         void Place(int position, const tagSKINITEM& item);
     };
     struct tagGRIDS {
+        tagGRIDS();
         tagGRIDBUILD Stages;
         tagGRIDBUILD Swatches;
         tagGRIDBUILD Labels;
     };
+    // Makes a colour box, or takes an item's place for its grid.
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, tagGRIDS* grids);
     void NameItems();
     void RefreshStage();
@@ -60,6 +63,8 @@ private:
     uint32_t& Color();
 
     IPageHost& m_host;
+    // The grids' places from the rows, between MakeWindows and Build.
+    std::optional<tagGRIDS> m_pending;
     // The stage buttons: intensity 1..4 at positions 0..3, pulsation 1..4
     // at 4..7.
     CKeyGrid m_stages;
