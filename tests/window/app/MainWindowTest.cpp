@@ -396,7 +396,9 @@ TEST_F(MainWindowTest, ASwatchShowsItsCheckedAndLitLooksFromTheSheetsAtItsOwnPla
     const POINT gap = {eight.right + 1, c8.y}; // between swatches 8 and 9
     EXPECT_EQ(WaitForPixel(c8.x, c8.y, kColorSheet), kColorSheet);
 
-    // Read on the screen before the colour tick unchecks it again.
+    // The colour tick unchecks the swatch again: it is held while the checked
+    // look is read, however slowly the screen follows.
+    ASSERT_TRUE(KillTimer(Hwnd(), TIMER_RGB_EDIT));
     L().Swatches[8].Click();
     EXPECT_EQ(WaitForPixel(c8.x, c8.y, RGB(200, 0, 0)), RGB(200, 0, 0)) << "checked shows the Down sheet";
     EXPECT_EQ(ScreenPixel(gap.x, gap.y), kColorSheet) << "between swatches the page shows through";
@@ -410,6 +412,7 @@ TEST_F(MainWindowTest, ASwatchShowsItsCheckedAndLitLooksFromTheSheetsAtItsOwnPla
     EXPECT_EQ(WaitForPixel(c3.x, c3.y, kColorSheet), kColorSheet) << "out again once the pointer leaves";
 
     EXPECT_EQ(L().Swatches[3].TooltipText(), L"") << "a swatch has no hint";
+    SetTimer(Hwnd(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return !L().Swatches[8].GetCheck(); }, 3000));
     EXPECT_EQ(WaitForPixel(c8.x, c8.y, kColorSheet), kColorSheet) << "the tick's uncheck shows";
 }
