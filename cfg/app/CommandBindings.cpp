@@ -22,9 +22,10 @@ bool CFrameCommands::Run(HWND sender)
 void CFrameCommands::BindFrame(const tagMAINCONTROLS& c)
 {
     Bind(c.Ok, [this] {
-        ApplyConfig();
+        // OK saves all that Apply does, the macro being edited too: closing
+        // with OK asks nothing, so whatever it left unsaved would be lost.
         // A failed save keeps the window, and every edit, open.
-        if (!m_feedback.ApplyFailed())
+        if (Apply())
             m_actions.CloseWith(MODAL_OK);
     });
     Bind(c.Cancel, [this] { m_actions.CloseWith(MODAL_CANCEL); });

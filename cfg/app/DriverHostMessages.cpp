@@ -3,9 +3,21 @@
 
 #include "ConfigIni.h"
 #include "DTCfgDlg.h"
+#include "ConfigRecord.h"
+#include "FeedbackText.h"
 
-CDriverHostInbox::CDriverHostInbox(const CWindow& frame, IFrame& actions, EditModel& model, CFramePages& pages)
-    : m_frame(frame), m_actions(actions), m_model(model), m_pages(pages)
+namespace {
+
+std::wstring ProfileNameOf(int group)
+{
+    return ProfileName(ReadMainSkinText(kProfileWordText), group);
+}
+
+} // namespace
+
+CDriverHostInbox::CDriverHostInbox(const CWindow& frame, IFrame& actions, EditModel& model, CFramePages& pages,
+                                   CFrameFeedback& feedback)
+    : m_frame(frame), m_actions(actions), m_model(model), m_pages(pages), m_feedback(feedback)
 {
 }
 
@@ -31,16 +43,24 @@ void CDriverHostInbox::DropQueued(UINT msg)
         PeekMessageW(&queued, m_frame.Hwnd(), msg, msg, PM_REMOVE);
 }
 
+// The host's values go into the saved copy as well as the working one: the
+// file holds them, so they are no edit the next apply would write back.
 void CDriverHostInbox::OnProfileChanged()
 {
-    ReloadProfileFromIni(m_model.Working(), ConfigIniPath());
+    const int32_t host = ReadHostProfile(ConfigIniPath());
+    if (m_model.ReloadProfile(host))
+        m_feedback.ShowStatus(
+            KeptProfileText(ProfileNameOf(m_model.GroupIndex()), ProfileNameOf(SafeGroupIndex(host))));
     m_actions.RefreshControls();
     m_pages.RepaintGroupRows();
 }
 
 void CDriverHostInbox::OnLightingChanged()
 {
-    ReloadLightingFromIni(m_model.Working(), m_model.Saved(), ConfigIniPath());
+    tagCONFIGDATA host = m_model.Saved();
+    const int group = ReadHostLighting(ConfigIniPath(), host);
+    if (m_model.ReloadLighting(group, host.Group[group]))
+        m_feedback.ShowStatus(KeptLightingText(ProfileNameOf(group)));
     // The edit boxes are read back into the colour every 300 ms; the page
     // shows the reloaded colour in them, or the next tick would undo it.
     m_pages.RefreshLighting();

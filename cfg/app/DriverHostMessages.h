@@ -3,6 +3,7 @@
 // itself: the group it switched to, or the lighting it changed.
 #include <windows.h>
 
+class CFrameFeedback;
 class CFramePages;
 class CWindow;
 class EditModel;
@@ -10,7 +11,8 @@ class IFrame;
 
 class CDriverHostInbox {
 public:
-    CDriverHostInbox(const CWindow& frame, IFrame& actions, EditModel& model, CFramePages& pages);
+    CDriverHostInbox(const CWindow& frame, IFrame& actions, EditModel& model, CFramePages& pages,
+                     CFrameFeedback& feedback);
 
     // Handles one of the driver host's messages; false for any other.
     bool OnMessage(UINT msg);
@@ -26,4 +28,5 @@ private:
     IFrame& m_actions;
     EditModel& m_model;
     CFramePages& m_pages;
+    CFrameFeedback& m_feedback;
 };

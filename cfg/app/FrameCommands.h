@@ -48,12 +48,14 @@ public:
     bool Run(HWND sender);
     bool IsBound(HWND control) const { return m_commands.count(control) != 0; }
 
-    void Apply();
+    // Saves what the current page keeps of its own, converts every macro key
+    // again and applies; true when everything was saved.
+    bool Apply();
     void Help();
     void Group(int group);
 
 private:
-    void ApplyConfig();
+    void ApplyConfig(const std::wstring& savedByPage);
     void RestoreDefaults();
     void ExportProfile();
     void ImportProfile();

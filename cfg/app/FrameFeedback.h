@@ -23,19 +23,29 @@ public:
     {
     }
 
-    // After each message: Apply's state, the unapplied marks, and the status
-    // line cleared by an edit.
+    // After each message: the macro keys of macro files written since, OK's
+    // and Apply's state, the unapplied marks, and the status line cleared by
+    // an edit.
     void Update(UINT msg);
+    // A recording started or ended: OK and Apply are locked while it runs,
+    // whatever else changes meanwhile.
+    void SetRecording(bool running);
     bool HasUnapplied();
     // Asks before unapplied edits are dropped; true when the window may close.
     bool ConfirmDiscard();
     void ShowStatus(const std::wstring& text);
-    // Shows what an apply did and remembers whether it failed.
-    void ShowApplyStatus(const tagAPPLYRESULT& result);
+    // Shows what an apply did and remembers whether it failed; savedMacro
+    // names the macro saved with it, if any.
+    void ShowApplyStatus(const tagAPPLYRESULT& result, const std::wstring& savedMacro);
     // The last apply could not write config.ini: OK keeps the window open.
     bool ApplyFailed() const { return m_applyFailed; }
 
 private:
+    // The one place that decides OK's and Apply's state.
+    void ShowFrameCommands();
+    // A key's conversion of a macro whose file changed since is stale: it
+    // takes the file's new form, so it counts as an unapplied edit.
+    void CatchUpMacroKeys();
     // The marks on the tabs and group buttons of the pages and groups that
     // hold an unapplied edit.
     void ShowMarks();
@@ -52,9 +62,13 @@ private:
     bool m_started = false;
     // The macro page held an unsaved edit at the last look.
     bool m_macroDirty = false;
-    // What Apply, the tabs and the group buttons show now, to change them
-    // only when that changes.
+    bool m_recording = false;
+    // MacroFileChanges() at the last look.
+    unsigned m_seenMacroFiles = 0;
+    // What OK, Apply, the tabs and the group buttons show now, to change
+    // them only when that changes.
     int m_applyShown = -1;
+    int m_okShown = -1;
     unsigned m_markedPages = ~0u;
     unsigned m_markedGroups = ~0u;
     bool m_closing = false;

@@ -29,20 +29,25 @@ bool ConfirmRestoreDefaults(HWND owner, const std::wstring& profile)
 
 } // namespace
 
-void CFrameCommands::ApplyConfig()
+void CFrameCommands::ApplyConfig(const std::wstring& savedByPage)
 {
-    m_feedback.ShowApplyStatus(ApplyConfigChecked(m_model.Working(), m_model.Saved(), m_host, ConfigIniPath()));
+    m_feedback.ShowApplyStatus(ApplyConfigChecked(m_model.Working(), m_model.Saved(), m_host, ConfigIniPath()),
+                               savedByPage);
 }
 
-void CFrameCommands::Apply()
+bool CFrameCommands::Apply()
 {
-    std::wstring pageFailure;
-    if (CPage* page = m_pages.Page(m_pages.Current()))
-        pageFailure = page->BeforeApply();
-    RefreshMacroKeys(m_model.Group());
-    ApplyConfig();
-    if (!pageFailure.empty())
-        m_feedback.ShowStatus(L"Could not save: " + pageFailure);
+    tagPAGESAVE page;
+    if (CPage* current = m_pages.Page(m_pages.Current()))
+        page = current->BeforeApply();
+    // Every group's keys, not only the current one's: a key anywhere that
+    // plays a macro saved since it was converted would keep the old form on
+    // the keyboard.
+    RefreshMacroKeys(m_model.Working());
+    ApplyConfig(page.Saved);
+    if (!page.Failure.empty())
+        m_feedback.ShowStatus(L"Could not save: " + page.Failure);
+    return page.Failure.empty() && !m_feedback.ApplyFailed();
 }
 
 void CFrameCommands::RestoreDefaults()
@@ -51,7 +56,7 @@ void CFrameCommands::RestoreDefaults()
         return;
     ResetGroupConfig(m_model.GroupIndex(), m_model.Working());
     ::InvalidateRect(m_frame.Hwnd(), nullptr, TRUE);
-    ApplyConfig();
+    ApplyConfig(std::wstring());
     m_actions.RefreshControls();
 }
 

@@ -41,10 +41,9 @@ void CPageHost::SelectGroup(int group)
     m_actions.SelectGroup(group);
 }
 
-void CPageHost::EnableFrameCommands(bool enable)
+void CPageHost::RecordingChanged(bool running)
 {
-    for (CBitmapBtn* b : {&m_controls.Ok, &m_controls.Apply})
-        EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
+    m_feedback.SetRecording(running);
 }
 
 void CPageHost::WriteControlText(HWND control, const std::wstring& text)

@@ -35,7 +35,7 @@ public:
     void OnEdited() override;
     void SelectGroup(int group) override;
     void WriteControlText(HWND control, const std::wstring& text) override;
-    void EnableFrameCommands(bool enable) override;
+    void RecordingChanged(bool running) override;
     void CloseAllPopups() override;
     COLORREF BackgroundPixel(POINT pt) override;
 

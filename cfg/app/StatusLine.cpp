@@ -16,8 +16,8 @@ void CFrameFeedback::ShowStatus(const std::wstring& text)
     m_seenWorking = m_model.Working();
 }
 
-void CFrameFeedback::ShowApplyStatus(const tagAPPLYRESULT& result)
+void CFrameFeedback::ShowApplyStatus(const tagAPPLYRESULT& result, const std::wstring& savedMacro)
 {
-    ShowStatus(ApplyStatusText(result.Flags, result.Failed, result.HostFound, result.Error));
+    ShowStatus(ApplyStatusText(result.Flags, result.Failed, result.HostFound, result.Error, savedMacro));
     m_applyFailed = result.Failed;
 }

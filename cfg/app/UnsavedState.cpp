@@ -5,9 +5,11 @@
 #include "FrameFeedback.h"
 
 #include <cstring>
+#include <tuple>
 
 #include "DTCfgDlg.h"
 #include "FeedbackText.h"
+#include "MacroFiles.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
 #include "WarningDlg.h"
@@ -70,6 +72,7 @@ void CFrameFeedback::Update(UINT msg)
 {
     if (!m_frame.Hwnd() || m_closing || IsQuietMessage(msg) || !m_controls.Apply.Hwnd())
         return;
+    CatchUpMacroKeys();
     const tagCONFIGDATA& working = m_model.Working();
     const bool edited = !m_started || std::memcmp(&working, &m_seenWorking, sizeof working) != 0;
     const bool saved = !m_started || std::memcmp(&m_model.Saved(), &m_seenSaved, sizeof working) != 0;
@@ -88,13 +91,42 @@ void CFrameFeedback::Update(UINT msg)
     m_seenSaved = m_model.Saved();
     m_started = true;
 
-    const bool unapplied = HasUnapplied();
-    if (m_applyShown != (unapplied ? 1 : 0)) {
-        m_applyShown = unapplied ? 1 : 0;
-        EnableWindow(m_controls.Apply.Hwnd(), unapplied);
-        m_controls.Apply.Invalidate(false);
-    }
+    ShowFrameCommands();
     ShowMarks();
+}
+
+void CFrameFeedback::SetRecording(bool running)
+{
+    m_recording = running;
+    ShowFrameCommands();
+}
+
+void CFrameFeedback::CatchUpMacroKeys()
+{
+    const unsigned changes = MacroFileChanges();
+    if (changes == m_seenMacroFiles)
+        return;
+    m_seenMacroFiles = changes;
+    // At start the keys are as config.ini holds them, which the keyboard
+    // has; only a file written here since makes them stale.
+    if (m_started)
+        RefreshMacroKeys(m_model.Working());
+}
+
+void CFrameFeedback::ShowFrameCommands()
+{
+    if (!m_controls.Apply.Hwnd())
+        return;
+    const int ok = m_recording ? 0 : 1;
+    const int apply = !m_recording && HasUnapplied() ? 1 : 0;
+    for (auto [button, shown, want] :
+         {std::make_tuple(&m_controls.Apply, &m_applyShown, apply), std::make_tuple(&m_controls.Ok, &m_okShown, ok)}) {
+        if (*shown == want)
+            continue;
+        *shown = want;
+        EnableWindow(button->Hwnd(), want != 0);
+        button->Invalidate(false);
+    }
 }
 
 void CFrameFeedback::ShowMarks()

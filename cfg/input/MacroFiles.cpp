@@ -24,6 +24,12 @@ std::wstring& CurrentNameStorage()
     return name;
 }
 
+unsigned& MacroFileChangeCount()
+{
+    static unsigned count = 0;
+    return count;
+}
+
 std::wstring EventsKey(int block)
 {
     wchar_t key[32];
@@ -74,6 +80,8 @@ MacroFileResult WriteMacroFile(const std::wstring& name, const tagMACROBUFFER& b
             ini.SetStruct(kMacroSection, EventsKey(block).c_str(), buffer.MacroEvents, sizeof buffer.MacroEvents);
         ok = SaveIniDocument(ini, path).empty();
     }
+    if (ok)
+        ++MacroFileChangeCount();
     ScanMacroList();
     return ok ? MacroFileResult::Ok : MacroFileResult::Failed;
 }
@@ -118,6 +126,17 @@ void RefreshMacroKeys(tagGROUPCONFIG& group)
         else
             key.KeyNumber = static_cast<uint8_t>(std::max(count, 0));
     }
+}
+
+void RefreshMacroKeys(tagCONFIGDATA& cfg)
+{
+    for (tagGROUPCONFIG& group : cfg.Group)
+        RefreshMacroKeys(group);
+}
+
+unsigned MacroFileChanges()
+{
+    return MacroFileChangeCount();
 }
 
 bool ScanMacroList()
@@ -182,6 +201,7 @@ bool DeleteMacro(const std::wstring& name)
         return false;
     if (!DeleteFileW(path.c_str()) && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
         return false;
+    ++MacroFileChangeCount();
     ScanMacroList();
     if (CurrentMacroName() == name)
         ClearCurrentMacro();

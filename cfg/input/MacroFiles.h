@@ -75,6 +75,12 @@ int ConvertMacroToKeyInfo(const std::wstring& name, tagMACROKEY& key);
 // Re-converts every macro key of the group that plays a named macro. A
 // "Count" of -1 gives the key back its default function.
 void RefreshMacroKeys(tagGROUPCONFIG& group);
+// The same for every group of the record.
+void RefreshMacroKeys(tagCONFIGDATA& cfg);
+
+// Goes up with every macro file this program writes or deletes, so that a
+// conversion made before can be known to be stale.
+unsigned MacroFileChanges();
 
 // Rebuilds the macro list from the folder, in the order the platform lists
 // the files; every ".ini" is removed from each file name (case matters, so

@@ -67,19 +67,20 @@ std::wstring WriteConfigIni(const tagCONFIGDATA& cfg)
     return WriteConfigIni(cfg, ConfigIniPath());
 }
 
-void ReloadProfileFromIni(tagCONFIGDATA& working, const std::wstring& file)
+int32_t ReadHostProfile(const std::wstring& file)
 {
     CIniDocument ini;
     ini.Load(file);
-    working.Profile = ini.GetInt(kSettingSection, L"Profile", kDefaultProfile);
+    return ini.GetInt(kSettingSection, L"Profile", kDefaultProfile);
 }
 
-void ReloadLightingFromIni(tagCONFIGDATA& working, tagCONFIGDATA& saved, const std::wstring& file)
+int ReadHostLighting(const std::wstring& file, tagCONFIGDATA& out)
 {
+    // The driver host writes the lighting of the group it plays, which is
+    // the file's "Profile", whatever group the window shows.
     CIniDocument ini;
     ini.Load(file);
-    for (tagCONFIGDATA* copy : {&working, &saved}) {
-        const int g = SafeGroupIndex(copy->Profile);
-        ReadLightingKeys(ini, GroupSection(g), g, copy->Group[g]);
-    }
+    const int g = SafeGroupIndex(ini.GetInt(kSettingSection, L"Profile", kDefaultProfile));
+    ReadLightingKeys(ini, GroupSection(g), g, out.Group[g]);
+    return g;
 }

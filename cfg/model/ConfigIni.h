@@ -36,11 +36,10 @@ std::wstring WriteConfigIni(const tagCONFIGDATA& cfg);
 // PutConfigKeys) in place of the current group's.
 std::wstring WriteConfigIni(const tagCONFIGDATA& cfg, const std::wstring& file, unsigned groups);
 
-// The driver host has written a new "Profile": only the working copy's
-// Profile takes it, as read (default 0).
-void ReloadProfileFromIni(tagCONFIGDATA& working, const std::wstring& file);
-
-// The driver host has written new lighting keys: the working and the saved
-// copy each reload the lighting of their own current group, as read, so the
-// change does not count as an edit at the next apply.
-void ReloadLightingFromIni(tagCONFIGDATA& working, tagCONFIGDATA& saved, const std::wstring& file);
+// What the driver host wrote into config.ini itself. "Profile" as read
+// (default 0, unsanitised).
+int32_t ReadHostProfile(const std::wstring& file);
+// The lighting keys of the group the driver host has as its current one
+// (the file's "Profile", group 0 for one outside 0..2) into that group of
+// out, as read; the other fields of out stay. Returns that group.
+int ReadHostLighting(const std::wstring& file, tagCONFIGDATA& out);

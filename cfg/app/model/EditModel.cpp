@@ -22,6 +22,18 @@ int GroupChanges(const tagCONFIGDATA& saved, const tagCONFIGDATA& working, int g
     return GetConfigChanges(s, w) & ~kHeaderFlags;
 }
 
+// One field of a driver-host reload: the host's value is what the file now
+// holds; the working copy keeps a value the user changed and has not
+// applied. True when that value was kept over a different one of the host's.
+template <typename T> bool TakeHostValue(T& working, T& saved, const T& host)
+{
+    const bool edited = working != saved;
+    saved = host;
+    if (!edited)
+        working = host;
+    return edited && working != host;
+}
+
 } // namespace
 
 const tagKEYMENUITEM kKeyFunctionMenu[6] = {
@@ -189,4 +201,24 @@ bool EditModel::SetKey(int position, int32_t value)
         return false;
     Group().Key[position] = value;
     return true;
+}
+
+bool EditModel::ReloadProfile(int32_t hostProfile)
+{
+    return TakeHostValue(m_working.Profile, m_saved.Profile, hostProfile);
+}
+
+bool EditModel::ReloadLighting(int group, const tagGROUPCONFIG& host)
+{
+    if (group < 0 || group >= kGroupCount)
+        return false;
+    tagGROUPCONFIG& working = m_working.Group[group];
+    tagGROUPCONFIG& saved = m_saved.Group[group];
+    bool kept = TakeHostValue(working.LedStage, saved.LedStage, host.LedStage);
+    for (int i = 0; i < kStageCount; ++i) {
+        kept |= TakeHostValue(working.LEDState[i], saved.LEDState[i], host.LEDState[i]);
+        kept |= TakeHostValue(working.FlashState[i], saved.FlashState[i], host.FlashState[i]);
+    }
+    kept |= TakeHostValue(working.LedColor, saved.LedColor, host.LedColor);
+    return kept;
 }

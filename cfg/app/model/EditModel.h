@@ -104,6 +104,18 @@ public:
     bool ToggleWinKey(int group);
     bool SetKey(int position, int32_t value);
 
+    // The driver host changed config.ini itself (the keyboard's own profile
+    // or lighting keys). Its values go into the saved copy, since the file
+    // holds them, and into the working copy too, so they count as no edit;
+    // a field the user changed and has not applied (working differs from
+    // saved before the reload) keeps the user's value. Each returns true
+    // when such an edit was kept over a different value of the host's.
+    // hostProfile is stored as read, unsanitised.
+    bool ReloadProfile(int32_t hostProfile);
+    // The lighting fields of host (LedStage, LEDState, FlashState, LedColor)
+    // for group 0..2; false and no change for another group.
+    bool ReloadLighting(int group, const tagGROUPCONFIG& host);
+
 private:
     // Stores value for the current group's stage into one of its per-stage
     // arrays.

@@ -8,6 +8,9 @@ namespace {
 constexpr wchar_t kSavedHost[] = L"Saved \u2014 the keyboard has the new settings";
 constexpr wchar_t kSavedNoHost[] =
     L"Saved \u2014 the keyboard service is not running; it reads the settings when it starts";
+constexpr wchar_t kSavedHostAlso[] = L" and the settings \u2014 the keyboard has them";
+constexpr wchar_t kSavedNoHostAlso[] =
+    L" and the settings \u2014 the keyboard service is not running; it reads them when it starts";
 constexpr wchar_t kNothingToSave[] = L"Nothing to save \u2014 the settings are as saved";
 constexpr wchar_t kThisProfile[] = L"this profile";
 
@@ -21,13 +24,34 @@ bool SameRow(const tagPIXELRECT& a, const tagPIXELRECT& b)
 
 } // namespace
 
-std::wstring ApplyStatusText(int flags, bool failed, bool hostFound, const std::wstring& error)
+std::wstring ApplyStatusText(int flags, bool failed, bool hostFound, const std::wstring& error,
+                             const std::wstring& saved)
 {
-    if (failed)
-        return L"Could not save: " + (error.empty() ? std::wstring(L"the file could not be written") : error);
+    if (failed) {
+        std::wstring text =
+            L"Could not save: " + (error.empty() ? std::wstring(L"the file could not be written") : error);
+        return saved.empty() ? text : text + L" (" + saved + L" was saved)";
+    }
+    if (!saved.empty()) {
+        const std::wstring what = L"Saved " + saved;
+        if (flags == 0)
+            return what + L" \u2014 the other settings were already saved";
+        return what + (hostFound ? kSavedHostAlso : kSavedNoHostAlso);
+    }
     if (flags == 0)
         return kNothingToSave;
     return hostFound ? kSavedHost : kSavedNoHost;
+}
+
+std::wstring KeptProfileText(const std::wstring& yours, const std::wstring& keyboards)
+{
+    return L"The keyboard switched to " + keyboards + L"; your choice of " + yours + L" is kept \u2014 Apply sends it";
+}
+
+std::wstring KeptLightingText(const std::wstring& profile)
+{
+    return L"The keyboard changed the lighting of " + profile +
+           L"; your lighting edits not yet applied are kept \u2014 Apply sends them";
 }
 
 std::wstring ProfileName(const std::wstring& profileWord, int group)

@@ -12,8 +12,16 @@
 
 // The status line after an apply: flags are the CFGCHG_ flags of what was
 // written (0: nothing differed); a failed write names its reason and claims
-// nothing was saved.
-std::wstring ApplyStatusText(int flags, bool failed, bool hostFound, const std::wstring& error);
+// nothing was saved. saved names what a page saved with the apply (a macro),
+// empty for nothing.
+std::wstring ApplyStatusText(int flags, bool failed, bool hostFound, const std::wstring& error,
+                             const std::wstring& saved = std::wstring());
+// The status line when the driver host changed config.ini but the user's own
+// unapplied edit was kept over its value: the profile the user chose over
+// the one the keyboard switched to, or the profile whose lighting the user
+// had edited.
+std::wstring KeptProfileText(const std::wstring& yours, const std::wstring& keyboards);
+std::wstring KeptLightingText(const std::wstring& profile);
 // "Profile 2", the name of group g (0..2) as the group buttons show it.
 std::wstring ProfileName(const std::wstring& profileWord, int group);
 std::wstring ExportStatusText(bool written, const std::wstring& path, const std::wstring& error,

@@ -194,11 +194,11 @@ void CMacroPage::ClosePopups()
     m_editMenu.reset();
 }
 
-std::wstring CMacroPage::BeforeApply()
+tagPAGESAVE CMacroPage::BeforeApply()
 {
     const std::wstring name = m_macroName.GetText();
     if (!PlanApply(PAGE_MACRO, name).WriteMacro)
-        return std::wstring();
+        return {};
     // A macro that ends with a key down would leave that key held on the
     // keyboard: the releases are added before it is written, and shown.
     if (m_model.HasUnmatchedPress()) {
@@ -207,10 +207,10 @@ std::wstring CMacroPage::BeforeApply()
         ShowSkinWarning(Frame(), WARN_TEXT_RELEASES_ADDED, WARN_DEFAULT_RELEASES_ADDED);
     }
     if (WriteMacroFile(name, m_macro) != MacroFileResult::Ok)
-        return L"the macro file \"" + name + L"\" could not be written";
+        return {std::wstring(), L"the macro file \"" + name + L"\" could not be written"};
     m_fileMacro = m_macro;
     m_fileMacroName = name;
-    return std::wstring();
+    return {L"the macro \"" + name + L"\"", std::wstring()};
 }
 
 bool CMacroPage::HasUnsaved()
@@ -252,7 +252,7 @@ void CMacroPage::EnableRecordingLockedControls(bool enable)
     for (CBitmapBtn* b : {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick, &m_insertKey, &m_setAllDelays,
                           &m_removeAllDelays, &m_undo})
         EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
-    m_host.EnableFrameCommands(enable);
+    m_host.RecordingChanged(!enable);
 }
 
 void CMacroPage::StartRecording()

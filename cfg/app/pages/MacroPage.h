@@ -40,7 +40,7 @@ public:
     // What a press on the window's background closes: the macro-name list,
     // never a line's pop-up.
     void CloseNameList() { m_nameMenu.reset(); }
-    std::wstring BeforeApply() override;
+    tagPAGESAVE BeforeApply() override;
     bool HasUnsaved() override;
     bool Busy() const override { return m_recording; }
     void OnDestroy() override;

@@ -36,13 +36,20 @@ public:
     virtual void SelectGroup(int group) = 0;
     // Sets a control's text; what the control reports of it is no command.
     virtual void WriteControlText(HWND control, const std::wstring& text) = 0;
-    // OK and Apply are locked while a recording runs.
-    virtual void EnableFrameCommands(bool enable) = 0;
+    // A recording started (running) or ended: OK and Apply are locked while
+    // it runs.
+    virtual void RecordingChanged(bool running) = 0;
     // Closes the pop-ups of every page, as a command does.
     virtual void CloseAllPopups() = 0;
     // The colour of the current page's own background picture at pt (client
     // coordinates), without anything drawn over it; CLR_INVALID outside.
     virtual COLORREF BackgroundPixel(POINT pt) = 0;
+};
+
+// What a page saved of its own before an apply.
+struct tagPAGESAVE {
+    std::wstring Saved;   // what was saved, in words for the status line; empty: nothing
+    std::wstring Failure; // why a save failed, in words for the status line; empty: none failed
 };
 
 // One page of the main window.
@@ -74,9 +81,8 @@ public:
     // Every command first closes the pop-ups of all pages.
     virtual void ClosePopups() {}
     // The frame is applying: the page saves what it keeps outside the
-    // record (only while it is the current page). Empty, or why that save
-    // failed, in words for the status line.
-    virtual std::wstring BeforeApply() { return std::wstring(); }
+    // record (only while it is the current page).
+    virtual tagPAGESAVE BeforeApply() { return {}; }
     // The page holds an edit outside the record that is not saved yet.
     virtual bool HasUnsaved() { return false; }
     // Every key belongs to the page (a recording runs).

@@ -207,3 +207,72 @@ TEST(PageSets, BitsAreDistinctAndOnlyForPages)
     EXPECT_EQ(PageBit(PAGE_COLOR + 1), 0u);
     EXPECT_EQ(PagesOfChanges(0), 0u);
 }
+
+TEST(DriverHostReload, TheHostsValuesReachBothCopiesAndOnlyTheUsersUnappliedFieldsStay)
+{
+    EditModel model = FactoryModel();
+    // The user, on group 1: an unapplied intensity of stage 2 and colour.
+    model.SelectGroup(1);
+    model.Working().Group[1].LEDState[1] = 1;
+    model.Working().Group[1].LedColor = 0x123456;
+    model.Working().Group[1].Key[3] = 77; // not a lighting field
+    const tagGROUPCONFIG before = model.Working().Group[1];
+    const int32_t savedKey = model.Saved().Group[1].Key[3];
+
+    tagGROUPCONFIG host = model.Saved().Group[1];
+    host.LedStage = 4;
+    host.FlashState[0] = 3;
+    host.LEDState[1] = 2;
+    host.LedColor = 0x0000FF;
+    host.Key[3] = 99; // only lighting fields are taken
+    EXPECT_TRUE(model.ReloadLighting(1, host)) << "the user's colour and intensity were kept";
+
+    const tagGROUPCONFIG& w = model.Working().Group[1];
+    const tagGROUPCONFIG& s = model.Saved().Group[1];
+    EXPECT_EQ(w.LedStage, 4);
+    EXPECT_EQ(w.FlashState[0], 3);
+    EXPECT_EQ(w.LEDState[1], before.LEDState[1]);
+    EXPECT_EQ(w.LedColor, before.LedColor);
+    EXPECT_EQ(w.Key[3], 77);
+    EXPECT_EQ(s.LedStage, 4);
+    EXPECT_EQ(s.LEDState[1], 2) << "the saved copy is what the file holds";
+    EXPECT_EQ(s.LedColor, 0x0000FFu);
+    EXPECT_EQ(s.Key[3], savedKey);
+    // Only the user's own edits are left to apply.
+    EXPECT_EQ(model.Differences().Group[1], CFGCHG_LIGHTING | CFGCHG_KEYTABLE);
+    EXPECT_EQ(model.Differences().Group[0], 0);
+
+    // A reload where the host agrees with the user's edit keeps nothing.
+    host.LEDState[1] = 1;
+    host.LedColor = 0x123456;
+    EXPECT_FALSE(model.ReloadLighting(1, host));
+    EXPECT_EQ(model.Differences().Group[1], CFGCHG_KEYTABLE);
+
+    // A group the record does not have changes nothing.
+    const tagCONFIGDATA working = model.Working();
+    for (int group : {-1, 3})
+        EXPECT_FALSE(model.ReloadLighting(group, host)) << group;
+    EXPECT_EQ(std::memcmp(&working, &model.Working(), sizeof working), 0);
+}
+
+TEST(DriverHostReload, ANewProfileIsNoEditUnlessTheUserChoseAnotherOne)
+{
+    EditModel model = FactoryModel();
+    EXPECT_FALSE(model.ReloadProfile(2));
+    EXPECT_EQ(model.Working().Profile, 2);
+    EXPECT_EQ(model.Saved().Profile, 2);
+    EXPECT_FALSE(model.HasUnapplied());
+
+    // Stored as read: the pages show group 0 for it.
+    EXPECT_FALSE(model.ReloadProfile(9));
+    EXPECT_EQ(model.Working().Profile, 9);
+    EXPECT_EQ(model.GroupIndex(), 0);
+
+    model.SelectGroup(1); // not applied
+    EXPECT_TRUE(model.ReloadProfile(0));
+    EXPECT_EQ(model.Working().Profile, 1);
+    EXPECT_EQ(model.Saved().Profile, 0);
+    EXPECT_EQ(model.Differences().Header, CFGCHG_PROFILE);
+    EXPECT_FALSE(model.ReloadProfile(1)) << "the host came round to the user's choice";
+    EXPECT_FALSE(model.HasUnapplied());
+}

@@ -14,6 +14,28 @@ TEST(FeedbackText, ApplyStatusSaysWhatReachedTheDiskAndTheKeyboard)
     EXPECT_EQ(ApplyStatusText(0, false, true, L"").find(L"Saved"), std::wstring::npos);
 }
 
+TEST(FeedbackText, AMacroSavedWithTheApplyIsNamedWhateverTheSettingsDid)
+{
+    const std::wstring macro = L"the macro \"Jump\"";
+    EXPECT_EQ(ApplyStatusText(0, false, true, L"", macro),
+              L"Saved the macro \"Jump\" \u2014 the other settings were already saved");
+    EXPECT_EQ(ApplyStatusText(CFGCHG_MACROKEYS, false, true, L"", macro),
+              L"Saved the macro \"Jump\" and the settings \u2014 the keyboard has them");
+    EXPECT_NE(ApplyStatusText(CFGCHG_MACROKEYS, false, false, L"", macro).find(L"not running"), std::wstring::npos);
+    // The settings failed, the macro did not: both are told.
+    const std::wstring failed = ApplyStatusText(CFGCHG_MACROKEYS, true, true, L"access denied", macro);
+    EXPECT_EQ(failed.rfind(L"Could not save: access denied", 0), 0u);
+    EXPECT_NE(failed.find(macro + L" was saved"), std::wstring::npos);
+}
+
+TEST(FeedbackText, AKeptEditNamesBothProfiles)
+{
+    const std::wstring profile = KeptProfileText(L"Profile 2", L"Profile 3");
+    EXPECT_NE(profile.find(L"switched to Profile 3"), std::wstring::npos);
+    EXPECT_NE(profile.find(L"Profile 2 is kept"), std::wstring::npos);
+    EXPECT_NE(KeptLightingText(L"Profile 1").find(L"lighting of Profile 1"), std::wstring::npos);
+}
+
 TEST(FeedbackText, ProfileTextsNameTheGroup)
 {
     EXPECT_EQ(ProfileName(L"Profile", 1), L"Profile 2");

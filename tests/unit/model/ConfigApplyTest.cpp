@@ -213,10 +213,10 @@ TEST_F(ConfigApplyTest, AbsentDriverHostStillSaves)
     EXPECT_EQ(saved.Group[0].Key[3], 5);
 }
 
-TEST_F(ConfigApplyTest, ProfileBroughtInByTheDriverHostLeadsToASave)
+TEST_F(ConfigApplyTest, AProfileAsTheDriverHostWritesItIsSavedAsItStands)
 {
     WriteIniInt(file, L"Setting", L"Profile", 1);
-    ReloadProfileFromIni(working, file);
+    working.Profile = ReadHostProfile(file);
     EXPECT_EQ(Apply(), CFGCHG_PROFILE);
     EXPECT_EQ(host.posts, 1);
     EXPECT_EQ(saved.Profile, 1);
@@ -224,7 +224,7 @@ TEST_F(ConfigApplyTest, ProfileBroughtInByTheDriverHostLeadsToASave)
     // Outside 0..2 it is kept as the driver host wrote it, and group 0 is
     // the one written and taken into the saved copy.
     WriteIniInt(file, L"Setting", L"Profile", 7);
-    ReloadProfileFromIni(working, file);
+    working.Profile = ReadHostProfile(file);
     working.Group[0].Key[0] = 11;
     EXPECT_EQ(Apply(), CFGCHG_PROFILE | CFGCHG_KEYTABLE);
     EXPECT_EQ(host.fileAtPost.Profile, 7);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "ConfigRecord.h"
+#include "ModelConstants.h"
 #include "IniAccess.h"
 #include "ModelTestUtil.h"
 #include "TestSupport.h"
@@ -214,52 +216,36 @@ TEST(ConfigIni, SaveTouchesOnlyTheCurrentGroupApartFromWinKey)
     EXPECT_NE(back.Group[2].Key[0], 99);
 }
 
-TEST(ConfigIni, DriverHostReloadsReadSingleKeysAsTheyStand)
+TEST(ConfigIni, WhatTheDriverHostWroteIsReadAsItStands)
 {
     TempFolder tmp;
     const std::wstring file = tmp.File(L"config.ini");
-    tagCONFIGDATA working;
-    InitConfigData(working);
-    SanitizeConfigData(working, working);
-    tagCONFIGDATA saved = working;
-
-    // 1237: only the working copy's Profile, unsanitised; default 0.
-    working.Profile = saved.Profile = 1;
-    ReloadProfileFromIni(working, file);
-    EXPECT_EQ(working.Profile, 0) << "missing key";
-    WriteIniInt(file, L"Setting", L"Profile", 2);
-    WriteIniInt(file, L"GROUP2", L"LedStage", 0);
-    ReloadProfileFromIni(working, file);
-    EXPECT_EQ(working.Profile, 2);
-    EXPECT_EQ(saved.Profile, 1);
-    EXPECT_EQ(working.Group[2].LedStage, 3) << "nothing but Profile";
+    EXPECT_EQ(ReadHostProfile(file), 0) << "missing key";
     WriteIniInt(file, L"Setting", L"Profile", 9);
-    ReloadProfileFromIni(working, file);
-    EXPECT_EQ(working.Profile, 9);
-    EXPECT_EQ(&CurrentGroup(working), &working.Group[0]);
+    EXPECT_EQ(ReadHostProfile(file), 9) << "not sanitised";
 
-    // 1238: each copy reloads the lighting of its own current group.
-    working.Profile = 2;
-    saved.Profile = 1;
-    working.Group[2].App[0] = L'z';
-    testsupport::WriteFileBytes(file, "[GROUP1]\r\nLedStage=1\r\nLEDState2=3\r\nFlashState5=2\r\n"
-                                      "[GROUP2]\r\nLedStage=7\r\nLedColor=4660\r\nApp=ignored\r\n");
-    ReloadLightingFromIni(working, saved, file);
-    EXPECT_EQ(working.Group[2].LedStage, 7) << "not sanitised";
-    EXPECT_EQ(working.Group[2].LedColor, 4660u);
-    EXPECT_EQ(working.Group[2].LEDState[1], 2) << "default of a missing key";
-    EXPECT_EQ(working.Group[2].App[0], L'z') << "lighting keys only";
-    EXPECT_EQ(saved.Group[1].LedStage, 1);
-    EXPECT_EQ(saved.Group[1].LEDState[1], 3);
-    EXPECT_EQ(saved.Group[1].FlashState[4], 2);
-    EXPECT_EQ(saved.Group[1].LedColor, 255u) << "group 1's default colour";
-    EXPECT_EQ(working.Group[1].LedStage, 3) << "not the working copy's current group";
+    tagCONFIGDATA cfg;
+    InitConfigData(cfg);
+    SanitizeConfigData(cfg, cfg);
+    cfg.Group[1].App[0] = L'z';
+    const tagCONFIGDATA before = cfg;
+    // The lighting of the group the file names; a Profile outside the
+    // groups names group 0.
+    testsupport::WriteFileBytes(file, "[Setting]\r\nProfile=1\r\n"
+                                      "[GROUP0]\r\nLedStage=2\r\n"
+                                      "[GROUP1]\r\nLedStage=7\r\nLEDState2=3\r\nFlashState5=2\r\nLedColor=4660\r\n"
+                                      "App=ignored\r\n");
+    EXPECT_EQ(ReadHostLighting(file, cfg), 1);
+    EXPECT_EQ(cfg.Group[1].LedStage, 7) << "not sanitised";
+    EXPECT_EQ(cfg.Group[1].LEDState[1], 3);
+    EXPECT_EQ(cfg.Group[1].FlashState[4], 2);
+    EXPECT_EQ(cfg.Group[1].LedColor, 4660u);
+    EXPECT_EQ(cfg.Group[1].LEDState[0], kDefaultLedState[0]) << "default of a missing key";
+    EXPECT_EQ(cfg.Group[1].App[0], L'z') << "lighting keys only";
+    EXPECT_EQ(std::memcmp(&cfg.Group[0], &before.Group[0], sizeof cfg.Group[0]), 0) << "only that group";
 
-    // With the same current group the reload is no edit.
-    saved.Profile = 2;
-    saved.Group[2] = working.Group[2];
-    WriteIniInt(file, L"GROUP2", L"LEDState1", 4);
-    ReloadLightingFromIni(working, saved, file);
-    EXPECT_EQ(working.Group[2].LEDState[0], 4);
-    EXPECT_EQ(GetConfigChanges(saved, working), 0);
+    WriteIniInt(file, L"Setting", L"Profile", 5);
+    EXPECT_EQ(ReadHostLighting(file, cfg), 0);
+    EXPECT_EQ(cfg.Group[0].LedStage, 2);
+    EXPECT_EQ(cfg.Group[0].LedColor, 16777215u) << "group 0's default colour";
 }

@@ -6,6 +6,7 @@
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
 #include "DriveHostSimProtocol.h"
+#include "IniAccess.h"
 #include "MainWindowFixture.h"
 #include "ModelConstants.h"
 
@@ -47,7 +48,7 @@ private:
 
 } // namespace
 
-TEST_F(MainWindowTest, DriverHostProfileAndLightingChangesReachThePages)
+TEST_F(MainWindowTest, DriverHostProfileAndLightingChangesReachThePagesAndAreNoEdit)
 {
     tagCONFIGDATA cfg;
     InitConfigData(cfg);
@@ -69,8 +70,9 @@ TEST_F(MainWindowTest, DriverHostProfileAndLightingChangesReachThePages)
     EXPECT_TRUE(C().GroupButtons[2].GetCheck());
     EXPECT_FALSE(C().GroupButtons[0].GetCheck());
     EXPECT_TRUE(K().Keys[0].GetCheck()) << "the key page shows group 2";
-    EXPECT_EQ(model.Saved().Profile, 0) << "the saved copy keeps the old group";
+    EXPECT_EQ(model.Saved().Profile, 2) << "config.ini holds the new group already";
 
+    // The simulator writes the lighting of the group config.ini names.
     ASSERT_TRUE(sim.Command(Hwnd(), L"lighting LedStage=1,LEDState2=2,FlashState2=3,LedColor=65280"));
     ASSERT_TRUE(PumpUntil([&] { return model.Working().Group[2].LedColor == 65280u; }, 20000));
     EXPECT_EQ(model.Working().Group[2].LedStage, 1);
@@ -83,8 +85,67 @@ TEST_F(MainWindowTest, DriverHostProfileAndLightingChangesReachThePages)
     EXPECT_STREQ(green, L"255");
     SendMessageW(Hwnd(), WM_TIMER, TIMER_RGB_EDIT, 0); // the next colour tick
     EXPECT_EQ(model.Working().Group[2].LedColor, 65280u);
-    // The saved copy is still on group 0 and reloads that group, so group 2's
-    // new lighting counts as an edit at the next apply.
+    EXPECT_EQ(model.Saved().Group[2].LedColor, 65280u);
     EXPECT_EQ(model.Saved().Group[0].LedColor, 0x0A0B0Cu);
-    EXPECT_EQ(model.Saved().Group[2].LedColor, 0x0D0E0Fu);
+    EXPECT_FALSE(IsWindowEnabled(C().Apply.Hwnd())) << "what the keyboard did is no edit";
+}
+
+TEST_F(MainWindowTest, TheKeyboardsLightingSurvivesAnApplyMadeAfterAnUnappliedProfileSwitch)
+{
+    tagCONFIGDATA cfg;
+    InitConfigData(cfg);
+    SanitizeConfigData(cfg, cfg);
+    cfg.Group[0].LedColor = 0x0A0B0C;
+    WriteConfigIni(cfg, ConfigPath());
+    Open(); // the real link: the simulator is the driver host that gets 1246
+    Simulator sim(data.Path());
+    ASSERT_NE(sim.Hwnd(), nullptr);
+
+    Click(C().GroupButtons[1]); // not applied: config.ini and the keyboard stay on group 0
+    ASSERT_TRUE(sim.Command(Hwnd(), L"lighting LedStage=2,LedColor=65280"));
+    ASSERT_TRUE(PumpUntil([&] { return model.Saved().Group[0].LedColor == 65280u; }, 20000));
+    EXPECT_EQ(model.Working().Group[0].LedColor, 65280u);
+    EXPECT_EQ(model.Working().Group[0].LedStage, 2);
+    EXPECT_EQ(C().GroupButtons[0].GetText().find(L"\u2022"), std::wstring::npos)
+        << "group 0 holds nothing the user changed";
+
+    Click(C().Apply);
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"Setting", L"Profile", -1), 1);
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"LedColor", -1), 65280) << "the keyboard's lighting stays";
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"LedStage", -1), 2);
+}
+
+TEST_F(MainWindowTest, AReloadKeepsTheUsersUnappliedEditOfTheSameFieldAndSaysSo)
+{
+    WriteIniString(program.File(L"skins\\skin_main.ini"), L"TEXTPOS", L"2", L"Status,10,466,780,12,,FALSE");
+    Open();
+    Simulator sim(data.Path());
+    ASSERT_NE(sim.Hwnd(), nullptr);
+    auto status = [&] { return C().StatusLine->GetText(); };
+
+    // The user's colour against the keyboard's colour and stage.
+    Click(C().Tabs[3]);
+    Click(L().Swatches[5]);
+    const uint32_t yours = model.Working().Group[0].LedColor;
+    ASSERT_NE(yours, 65280u);
+    ASSERT_TRUE(sim.Command(Hwnd(), L"lighting LedStage=2,LedColor=65280"));
+    ASSERT_TRUE(PumpUntil([&] { return model.Saved().Group[0].LedColor == 65280u; }, 20000));
+    EXPECT_EQ(model.Working().Group[0].LedColor, yours);
+    EXPECT_EQ(model.Working().Group[0].LedStage, 2) << "a field the user left takes the keyboard's value";
+    EXPECT_NE(status().find(L"lighting of Profile 1"), std::wstring::npos) << testing::PrintToString(status());
+    EXPECT_NE(status().find(L"kept"), std::wstring::npos);
+
+    // The user's group against the keyboard's.
+    Click(C().GroupButtons[1]);
+    ASSERT_TRUE(sim.Command(Hwnd(), L"profile 2"));
+    ASSERT_TRUE(PumpUntil([&] { return model.Saved().Profile == 2; }, 20000));
+    EXPECT_EQ(model.Working().Profile, 1);
+    EXPECT_TRUE(C().GroupButtons[1].GetCheck());
+    EXPECT_NE(status().find(L"switched to Profile 3"), std::wstring::npos) << testing::PrintToString(status());
+    EXPECT_NE(status().find(L"Profile 2 is kept"), std::wstring::npos);
+
+    Click(C().Apply);
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"Setting", L"Profile", -1), 1);
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"LedColor", -1), static_cast<int>(yours));
+    EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"LedStage", -1), 2);
 }

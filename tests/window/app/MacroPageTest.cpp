@@ -70,7 +70,8 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
     Click(M().Record);
     EXPECT_EQ(M().Record.GetText(), L"M1");
     EXPECT_FALSE(M().Record.m_blinkMode);
-    EXPECT_TRUE(Enabled(C().Ok) && Enabled(C().Apply) && Enabled(M().SaveMacro) && Enabled(M().MacroName));
+    EXPECT_TRUE(Enabled(C().Ok) && Enabled(M().SaveMacro) && Enabled(M().MacroName));
+    EXPECT_FALSE(Enabled(C().Apply)) << "the stop saved the macro: nothing is left to apply";
     EXPECT_EQ(MacroCount(L"Rec"), 2);
     EXPECT_EQ(MacroEvents(L"Rec").substr(0, 6), std::string({1, static_cast<char>(a), 0, static_cast<char>(a), 0, 0}));
 

@@ -168,25 +168,25 @@ TEST_F(DriveHostSimTest, ApplyPostsOncePerSaveAndOnlyAfterTheFileIsComplete)
 
 namespace {
 
-// Stands in for the main window: reloads as its handlers will, the moment
-// each message arrives.
+// Stands in for the main window: reads what the host wrote the moment each
+// message arrives.
 struct ConfigWindowState {
     tagCONFIGDATA* working = nullptr;
-    tagCONFIGDATA* saved = nullptr;
     int profileMessages = 0;
     int lightingMessages = 0;
+    int lightingGroup = -1;
 } g_window;
 
 LRESULT CALLBACK ConfigWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_CFG_PROFILE_CHANGED) {
         ++g_window.profileMessages;
-        ReloadProfileFromIni(*g_window.working, ConfigIniPath());
+        g_window.working->Profile = ReadHostProfile(ConfigIniPath());
         return 0;
     }
     if (msg == WM_CFG_LIGHTING_CHANGED) {
         ++g_window.lightingMessages;
-        ReloadLightingFromIni(*g_window.working, *g_window.saved, ConfigIniPath());
+        g_window.lightingGroup = ReadHostLighting(ConfigIniPath(), *g_window.working);
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -223,7 +223,6 @@ TEST_F(DriveHostSimTest, SimulatorWritesTheFileThenTellsTheConfigWindow)
 {
     g_window = {};
     g_window.working = &working;
-    g_window.saved = &saved;
     ConfigWindow window;
     ASSERT_NE(window.hwnd, nullptr);
     SimProcess sim(SimArgs());
@@ -233,14 +232,13 @@ TEST_F(DriveHostSimTest, SimulatorWritesTheFileThenTellsTheConfigWindow)
     EXPECT_EQ(SendCommand(host, window.hwnd, L"profile 2"), TRUE);
     ASSERT_TRUE(PumpUntil([] { return g_window.profileMessages == 1; }, 20000));
     EXPECT_EQ(working.Profile, 2) << "the file held the new Profile when the message came";
-    EXPECT_EQ(saved.Profile, 0);
 
     EXPECT_EQ(SendCommand(host, window.hwnd, L"lighting LedStage=1,LEDState2=4,LedColor=65280"), TRUE);
     ASSERT_TRUE(PumpUntil([] { return g_window.lightingMessages == 1; }, 20000));
     EXPECT_EQ(working.Group[2].LedStage, 1);
     EXPECT_EQ(working.Group[2].LEDState[1], 4);
     EXPECT_EQ(working.Group[2].LedColor, 65280u);
-    EXPECT_EQ(saved.Group[0].LedColor, 16777215u) << "the saved copy reloads its own group";
+    EXPECT_EQ(g_window.lightingGroup, 2) << "the host writes the group the file names";
 
     // Anything but the two commands on the lighting keys is refused and
     // changes nothing.
