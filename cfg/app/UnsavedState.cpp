@@ -1,7 +1,9 @@
-// What the main window shows of edits that are not yet saved: Apply enabled
-// only while something differs from config.ini (or the macro shown differs
-// from its file), a mark on each page tab and group button that holds such an
-// edit, and the question before edits are dropped at closing.
+// What the main window shows of edits that are not yet saved: OK and Apply
+// locked while a recording runs, and otherwise Apply enabled only while
+// something differs from config.ini (or the macro shown differs from its
+// file, or a key still holds the old form of a macro saved since), a mark on
+// each page tab and group button that holds such an edit, and the question
+// before edits are dropped at closing.
 #include "FrameFeedback.h"
 
 #include <cstring>
