@@ -142,5 +142,7 @@ void CFrameKeyboard::NameControls(tagMAINCONTROLS& controls)
     controls.Help.SetAccessibleName(L"Help");
     controls.Minimise.SetAccessibleName(L"Minimise");
     controls.Close.SetAccessibleName(L"Close");
-    controls.StatusLine.SetAccessibleName(L"");
+    // The status line is named by what it says, and by its role while it
+    // says nothing yet.
+    controls.StatusLine.SetAccessibleName(kStatusLineName);
 }

@@ -28,6 +28,9 @@ std::wstring HelpMissingText(const std::wstring& helpPath);
 // with characters that file names cannot hold replaced.
 std::wstring ProposedProfileFileName(const std::wstring& profile);
 
+// What assistive tools read for the status line while it says nothing.
+constexpr wchar_t kStatusLineName[] = L"Status";
+
 // The default texts of the close question, used when the skin has none.
 constexpr wchar_t kDiscardQuestionDefault[] = L"Discard the changes you have not applied?";
 
