@@ -230,6 +230,16 @@ void CKeyPage::NamePicture(int k)
 
 bool CKeyPage::OnMessage(UINT msg, WPARAM, LPARAM lParam, LRESULT* result)
 {
+    if (msg == WM_BMPMENU_CANCEL) {
+        // Escape in the menu: it closes, and the focus goes back to the
+        // label it was opened from.
+        const int k = m_menuKey;
+        ClosePopups();
+        if (k >= 0 && k < kMacroKeyCount && m_shown)
+            SetFocus(m_labels[k].Hwnd());
+        *result = 0;
+        return true;
+    }
     // A choice is the shown key page's only; elsewhere it is left to the
     // default handling.
     if (msg != WM_BMPMENU_SELECT || !m_shown)

@@ -148,6 +148,32 @@ TEST_F(KeyboardTest, EscapeClosesAnOpenPopUpAndNothingElse)
     EXPECT_EQ(ShownPage(), PAGE_MAIN);
 }
 
+TEST_F(KeyboardTest, EscapeWhereTheFocusIsInTheKeyFunctionMenuClosesItAndGivesTheLabelTheFocus)
+{
+    Open();
+    Click(K().FunctionLabels[2]);
+    const CBmpMenu* menu = KeyMenu();
+    ASSERT_NE(menu, nullptr);
+    const HWND focus = GetFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(GetAncestor(focus, GA_ROOT), menu->Hwnd()) << "the open menu has the focus";
+    // Where a user's key goes: to the focused window, through the loop's
+    // message filter.
+    Hold(false, false, VK_ESCAPE);
+    MSG msg = {focus, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    if (!CWindow::PreTranslateChain(&msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    Hold(false, false);
+    PumpPending();
+    EXPECT_EQ(KeyMenu(), nullptr);
+    EXPECT_EQ(KeyMenuLabel(), -1);
+    EXPECT_EQ(Focused(), K().FunctionLabels[2].Hwnd());
+    EXPECT_TRUE(HoverLights());
+    EXPECT_NE(dlg->Hwnd(), nullptr);
+}
+
 TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
 {
     Open();
