@@ -61,7 +61,7 @@ std::wstring RestoreQuestionText(const std::wstring& question, const std::wstrin
 
 std::wstring HelpMissingText(const std::wstring& helpPath)
 {
-    return L"No viewer opened the help page. It is at " + helpPath;
+    return L"No viewer opened the help page. Open it in a web browser; it is at\n" + helpPath;
 }
 
 std::wstring UnusableSkinText(const std::wstring& skinFolder)

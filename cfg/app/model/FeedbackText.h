@@ -24,6 +24,7 @@ std::wstring ImportStatusText(const std::wstring& path, const std::wstring& prof
 std::wstring RestoreQuestionText(const std::wstring& question, const std::wstring& profile);
 // The warning when the shell could not open the help page.
 std::wstring HelpMissingText(const std::wstring& helpPath);
+constexpr wchar_t kHelpMissingTitle[] = L"Help";
 // Why the program ends at start when its skin gives no window a user could
 // see or close; it names the skins folder.
 std::wstring UnusableSkinText(const std::wstring& skinFolder);
