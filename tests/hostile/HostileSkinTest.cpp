@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "HostileSupport.h"
+#include "ProcessWindows.h"
 #include "SkinMask.h"
 #include "TestSupport.h"
 
 namespace {
 
+using testsupport::FindProcessWindow;
 using testsupport::PumpUntil;
 
 constexpr wchar_t kTitle[] = L"Strixon_Driver_Config";
@@ -149,18 +151,6 @@ void CopyTree(const std::wstring& from, const std::wstring& to)
     FindClose(search);
 }
 
-// A window of the process with that class or title (null: any), or null.
-HWND ProcessWindow(DWORD pid, const wchar_t* cls, const wchar_t* title, bool visibleOnly)
-{
-    for (HWND w = FindWindowExW(nullptr, nullptr, cls, title); w; w = FindWindowExW(nullptr, w, cls, title)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == pid && (!visibleOnly || IsWindowVisible(w)))
-            return w;
-    }
-    return nullptr;
-}
-
 DWORD RegionRects(HWND window)
 {
     HRGN region = CreateRectRgn(0, 0, 0, 0);
@@ -233,8 +223,9 @@ protected:
         ASSERT_NE(pi.hProcess, nullptr);
         HWND wnd = nullptr;
         auto exited = [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; };
-        PumpUntil([&] { return (wnd = ProcessWindow(pi.dwProcessId, nullptr, kTitle, true)) != nullptr || exited(); },
-                  60000);
+        PumpUntil(
+            [&] { return (wnd = FindProcessWindow(nullptr, kTitle, pi.dwProcessId, true)) != nullptr || exited(); },
+            60000);
         DWORD code = STILL_ACTIVE;
         GetExitCodeProcess(pi.hProcess, &code);
         EXPECT_NE(wnd, nullptr) << "no window; exit code " << code;
@@ -317,7 +308,7 @@ TEST_F(HostileSkin, MainSheetThatGivesNoUsableWindowIsNamedInAMessageAndTheProgr
         auto exited = [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; };
         HWND box = nullptr;
         PumpUntil(
-            [&] { return (box = ProcessWindow(pi.dwProcessId, L"#32770", nullptr, true)) != nullptr || exited(); },
+            [&] { return (box = FindProcessWindow(L"#32770", nullptr, pi.dwProcessId, true)) != nullptr || exited(); },
             60000);
         ASSERT_NE(box, nullptr) << "no message";
         wchar_t text[1024] = {};
@@ -328,7 +319,8 @@ TEST_F(HostileSkin, MainSheetThatGivesNoUsableWindowIsNamedInAMessageAndTheProgr
         CharLowerW(&said[0]);
         CharLowerW(&folder[0]);
         EXPECT_NE(said.find(folder), std::wstring::npos) << testing::PrintToString(std::wstring(text));
-        EXPECT_EQ(ProcessWindow(pi.dwProcessId, nullptr, kTitle, false), nullptr) << "no window that cannot be seen";
+        EXPECT_EQ(FindProcessWindow(nullptr, kTitle, pi.dwProcessId, false), nullptr)
+            << "no window that cannot be seen";
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         EXPECT_TRUE(PumpUntil(exited, 30000));
         DWORD code = STILL_ACTIVE;

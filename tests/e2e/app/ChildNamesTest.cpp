@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "ProcessWindows.h"
 #include "TestSupport.h"
 
 using testsupport::ChildProcess;
@@ -18,13 +19,7 @@ constexpr wchar_t kTitle[] = L"Strixon_Driver_Config";
 
 HWND FindMainWindow(DWORD pid)
 {
-    for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, kTitle); w; w = FindWindowExW(nullptr, w, nullptr, kTitle)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == pid && IsWindowVisible(w))
-            return w;
-    }
-    return nullptr;
+    return testsupport::FindProcessWindow(nullptr, kTitle, pid, true);
 }
 
 struct tagCHILD {
