@@ -5,9 +5,11 @@
 #include "AppConstants.h"
 #include "ComApartment.h"
 #include "DTCfgDlg.h"
+#include "FeedbackText.h"
 #include "GdiHandles.h"
 #include "GdiplusSupport.h"
 #include "SecondStart.h"
+#include "SkinFiles.h"
 
 int CDTCfgApp::Run()
 {
@@ -30,6 +32,7 @@ int CDTCfgApp::Run()
             ReleaseMutex(mutex.Get());
         gdiplus.Shutdown();
     };
+    bool skinUnusable = false;
     {
         EditModel model;
         CDTCfgDlg dialog(model);
@@ -42,7 +45,14 @@ int CDTCfgApp::Run()
             ExitProcess(0);
         });
         dialog.DoModal(nullptr);
+        skinUnusable = dialog.SkinUnusable();
     }
     finish();
+    if (skinUnusable) {
+        // The platform's own box: the skin cannot draw one of its own.
+        MessageBoxW(nullptr, UnusableSkinText(GetSkinFolder()).c_str(), kUnusableSkinTitle,
+                    MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+        return kUnusableSkinExitCode;
+    }
     return 0;
 }

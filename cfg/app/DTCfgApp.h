@@ -8,6 +8,8 @@
 class CDTCfgApp {
 public:
     // The process exit code: 0 however the window was closed (OK, cancel or
-    // close), and 0 for a second instance; the window's result is not passed on.
+    // close), and 0 for a second instance; the window's result is not passed
+    // on. A skin that gives no usable window is named in a message box, and
+    // the code is kUnusableSkinExitCode.
     int Run();
 };

@@ -46,6 +46,10 @@ int CDTCfgDlg::OnCreate()
         SetProgramFolder(m_folders.ProgramFolder);
     }
     UniqueRegion region = BuildMainWindow();
+    // A window no one could see or close is not opened at all; the owner
+    // says why.
+    if (m_skinUnusable)
+        return -1;
     m_commands.BindFrame(m_controls);
     CFrameKeyboard::NameControls(m_controls);
     // The window owns the region only once it has taken it; a refused region

@@ -62,6 +62,10 @@ public:
     // one by one would keep the user waiting. An end that returns lets the
     // dialog end as usual.
     void SetEndHandler(std::function<void(INT_PTR)> end) { m_end = std::move(end); }
+    // True when the window was not made because its skin gives no main
+    // window a user could see and close (no picture, or one too small for
+    // the buttons that close it).
+    bool SkinUnusable() const { return m_skinUnusable; }
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -74,7 +78,8 @@ protected:
 
 private:
     // The frame's controls and the key page from the main skin, and the
-    // window's region from its mask (MainLayout.cpp).
+    // window's region from its mask (MainLayout.cpp); nothing but
+    // m_skinUnusable when the skin gives no usable window.
     UniqueRegion BuildMainWindow();
     void ShowPage(unsigned page);
     void ShowTab(int index) override;
@@ -104,9 +109,10 @@ private:
     CFramePages m_pages{m_pageHost, *this};
     CFrameFeedback m_feedback{*this, m_model, m_controls, m_pages.MacroPage()};
     CFrameCommands m_commands{*this, *this, m_model, m_host, m_pages, m_feedback};
-    CFrameKeyboard m_keyboard{*this, *this, m_commands, m_pages, m_feedback};
+    CFrameKeyboard m_keyboard{*this, *this, m_controls, m_commands, m_pages, m_feedback};
     CDriverHostInbox m_driverHost{*this, *this, m_model, m_pages, m_feedback};
 
     HRGN m_region = nullptr; // owned by the window once applied
+    bool m_skinUnusable = false;
     HICON m_icon = nullptr;
 };

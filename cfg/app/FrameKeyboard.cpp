@@ -58,6 +58,7 @@ void CFrameKeyboard::Run(FrameKey key)
     case FrameKey::PrevPage:
         m_pages.ClosePopups();
         m_actions.ShowTab(StepPage(PageIndex(m_pages.Current()), key == FrameKey::PrevPage));
+        FocusPage();
         break;
     case FrameKey::Profile1:
     case FrameKey::Profile2:
@@ -82,7 +83,7 @@ void CFrameKeyboard::Run(FrameKey key)
     }
 }
 
-void CFrameKeyboard::MoveFocus(bool backwards)
+std::vector<CFrameKeyboard::tagSTOP> CFrameKeyboard::StopsInReadingOrder() const
 {
     const HWND frame = m_frame.Hwnd();
     // The controls Tab stops at: every visible, enabled control of the page
@@ -91,12 +92,12 @@ void CFrameKeyboard::MoveFocus(bool backwards)
     // windows themselves, so it holds however the pages are built.
     // A control that draws many items may hold a stop for each (stop -1:
     // the control itself).
-    std::vector<std::pair<HWND, int>> controls;
+    std::vector<tagSTOP> stops;
     std::vector<tagPIXELRECT> rects;
     auto add = [&](HWND child, int stop, const RECT& rc) {
         if (rc.right <= rc.left || rc.bottom <= rc.top)
             return;
-        controls.push_back({child, stop});
+        stops.push_back({child, stop});
         rects.push_back({rc.left, rc.top, rc.right, rc.bottom});
     };
     for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -104,35 +105,79 @@ void CFrameKeyboard::MoveFocus(bool backwards)
             continue;
         if (!m_commands.IsBound(child) && !IsClass(child, L"Edit") && !IsClass(child, L"ListBox"))
             continue;
-        const std::vector<tagFOCUSSTOP> stops = FocusStops(child);
-        for (const tagFOCUSSTOP& s : stops)
+        const std::vector<tagFOCUSSTOP> own = FocusStops(child);
+        for (const tagFOCUSSTOP& s : own)
             add(child, s.Stop, s.Rect);
-        if (!stops.empty())
+        if (!own.empty())
             continue;
         RECT rc;
         GetWindowRect(child, &rc);
         MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&rc), 2);
         add(child, -1, rc);
     }
-    const std::vector<size_t> order = ReadingOrder(rects);
+    std::vector<tagSTOP> ordered;
+    for (size_t i : ReadingOrder(rects))
+        ordered.push_back(stops[i]);
+    return ordered;
+}
+
+void CFrameKeyboard::Focus(const tagSTOP& stop)
+{
+    // Focus given by the keyboard is shown.
+    SendMessageW(m_frame.Hwnd(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SelectFocusStop(stop.Window, stop.Stop);
+    SetFocus(stop.Window);
+    if (IsClass(stop.Window, L"Edit"))
+        SendMessageW(stop.Window, EM_SETSEL, 0, -1);
+}
+
+void CFrameKeyboard::MoveFocus(bool backwards)
+{
+    const HWND frame = m_frame.Hwnd();
+    const std::vector<tagSTOP> order = StopsInReadingOrder();
     HWND focus = GetFocus();
     while (focus && GetParent(focus) != frame && focus != frame)
         focus = GetParent(focus);
-    const std::pair<HWND, int> focused = {focus, CurrentFocusStop(focus)};
+    const int focusedStop = CurrentFocusStop(focus);
     int current = -1;
     for (size_t i = 0; i < order.size(); ++i)
-        if (controls[order[i]] == focused)
+        if (order[i].Window == focus && order[i].Stop == focusedStop)
             current = static_cast<int>(i);
     const int next = StepInCycle(static_cast<int>(order.size()), current, backwards);
-    if (next < 0)
-        return;
-    HWND target = controls[order[next]].first;
-    // Focus given by the keyboard is shown.
-    SendMessageW(frame, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    SelectFocusStop(target, controls[order[next]].second);
-    SetFocus(target);
-    if (IsClass(target, L"Edit"))
-        SendMessageW(target, EM_SETSEL, 0, -1);
+    if (next >= 0)
+        Focus(order[static_cast<size_t>(next)]);
+}
+
+void CFrameKeyboard::FocusPage()
+{
+    // The focused control may have gone with the page it was on; the next
+    // Space must press something of the page the user went to, never a
+    // button of the frame such as OK.
+    for (const tagSTOP& stop : StopsInReadingOrder()) {
+        if (!IsFrameControl(stop.Window)) {
+            Focus(stop);
+            return;
+        }
+    }
+    // A page without controls: the tab that shows it.
+    const int index = PageIndex(m_pages.Current());
+    Focus({m_controls.Tabs[index].Hwnd(), -1});
+}
+
+bool CFrameKeyboard::IsFrameControl(HWND hwnd) const
+{
+    const tagMAINCONTROLS& c = m_controls;
+    for (const CBitmapBtn* b : {&c.Ok, &c.Cancel, &c.Apply, &c.Import, &c.Export, &c.RestoreDefaults, &c.Help,
+                                &c.Minimise, &c.Close, &c.TextLabel, &c.StatusLine})
+        if (b->Hwnd() == hwnd)
+            return true;
+    for (const CBitmapBtn& b : c.GroupButtons)
+        if (b.Hwnd() == hwnd)
+            return true;
+    for (const CBitmapBtn& b : c.Tabs)
+        if (b.Hwnd() == hwnd)
+            return true;
+    return false;
 }
 
 void CFrameKeyboard::NameControls(tagMAINCONTROLS& controls)
@@ -142,5 +187,7 @@ void CFrameKeyboard::NameControls(tagMAINCONTROLS& controls)
     controls.Help.SetAccessibleName(L"Help");
     controls.Minimise.SetAccessibleName(L"Minimise");
     controls.Close.SetAccessibleName(L"Close");
-    controls.StatusLine.SetAccessibleName(L"");
+    // The status line is named by what it says, and by its role while it
+    // says nothing yet.
+    controls.StatusLine.SetAccessibleName(kStatusLineName);
 }

@@ -4,6 +4,8 @@
 // Enter and Escape never close the window.
 #include <windows.h>
 
+#include <vector>
+
 #include "FeedbackText.h"
 
 class CFrameCommands;
@@ -15,9 +17,10 @@ struct tagMAINCONTROLS;
 
 class CFrameKeyboard {
 public:
-    CFrameKeyboard(const CWindow& frame, IFrame& actions, CFrameCommands& commands, CFramePages& pages,
-                   CFrameFeedback& feedback)
-        : m_frame(frame), m_actions(actions), m_commands(commands), m_pages(pages), m_feedback(feedback)
+    CFrameKeyboard(const CWindow& frame, IFrame& actions, const tagMAINCONTROLS& controls, CFrameCommands& commands,
+                   CFramePages& pages, CFrameFeedback& feedback)
+        : m_frame(frame), m_actions(actions), m_controls(controls), m_commands(commands), m_pages(pages),
+          m_feedback(feedback)
     {
     }
 
@@ -29,10 +32,22 @@ public:
 private:
     // A shortcut's command, as its button would run it.
     void Run(FrameKey key);
+    // A place Tab stops at: a control, and for a control that draws many
+    // items the item (-1: the control itself).
+    struct tagSTOP {
+        HWND Window;
+        int Stop;
+    };
+    std::vector<tagSTOP> StopsInReadingOrder() const;
+    void Focus(const tagSTOP& stop);
     void MoveFocus(bool backwards);
+    // The focus on the first control of the page shown, after a page switch.
+    void FocusPage();
+    bool IsFrameControl(HWND hwnd) const;
 
     const CWindow& m_frame;
     IFrame& m_actions;
+    const tagMAINCONTROLS& m_controls;
     CFrameCommands& m_commands;
     CFramePages& m_pages;
     CFrameFeedback& m_feedback;

@@ -10,6 +10,7 @@
 #include "MacroFiles.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
+#include "TextMessageDlg.h"
 #include "WarningDlg.h"
 
 namespace {
@@ -69,8 +70,10 @@ void CFrameCommands::Help()
     // The shell's results up to 32 are failures: no viewer or no page.
     if (reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) <=
         32) {
-        CWarningDlg warning(m_frame.Hwnd(), HelpMissingText(path), FALSE);
-        warning.DoModal();
+        // The path is long and meant to be typed or pasted elsewhere: the
+        // skinned warning's one line would cut it.
+        CTextMessageDlg message(m_frame.Hwnd(), kHelpMissingTitle, HelpMissingText(path));
+        message.DoModal();
     }
 }
 

@@ -3,8 +3,10 @@
 #include "DTCfgDlg.h"
 
 #include <iterator>
+#include <vector>
 
 #include "BesideWork.h"
+#include "MainLogic.h"
 #include "PageItems.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
@@ -49,6 +51,19 @@ CBitmapBtn* ButtonOf(tagMAINCONTROLS& c, MainItem item, int i)
     return nullptr;
 }
 
+// Where the skin puts the buttons that close the window.
+std::vector<tagPIXELRECT> CloserRects(const std::wstring& mainIni)
+{
+    std::vector<tagPIXELRECT> rects;
+    for (const tagMAINSKINITEM& row : kMainSkinItems) {
+        if (row.Item != MainItem::Ok && row.Item != MainItem::Cancel && row.Item != MainItem::Close)
+            continue;
+        const RECT r = ReadRowItem(row, 0, mainIni).rcItem;
+        rects.push_back({r.left, r.top, r.right, r.bottom});
+    }
+    return rects;
+}
+
 } // namespace
 
 UniqueRegion CDTCfgDlg::BuildMainWindow()
@@ -63,6 +78,11 @@ UniqueRegion CDTCfgDlg::BuildMainWindow()
     SkinSheets sheets;
     sheets.Load(mainScreen);
     const SIZE size = sheets.MainSize();
+    if (!IsUsableMainWindow(size.cx, size.cy, CloserRects(mainIni))) {
+        m_skinUnusable = true;
+        shape.Join();
+        return {};
+    }
     MoveWindow(Hwnd(), 0, 0, size.cx, size.cy, TRUE);
     // The frame's controls come first in the main skin's table, then the
     // key page's, the page shown at start. The other pages are built when

@@ -79,6 +79,14 @@ unsigned PageOf(PageControls controls)
     return PAGE_MAIN;
 }
 
+bool IsUsableMainWindow(int width, int height, const std::vector<tagPIXELRECT>& closers)
+{
+    for (const tagPIXELRECT& r : closers)
+        if (r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= width && r.bottom <= height)
+            return true;
+    return false;
+}
+
 tagPIXELRECT GroupRowRect(int r)
 {
     const int top = kGroupRowTop + kGroupRowPitch * r;

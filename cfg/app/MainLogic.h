@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AppConstants.h"
 #include "ConfigData.h"
@@ -57,6 +58,11 @@ unsigned PageOf(PageControls controls);
 
 // Group rows of the group page (r = 0..2): the whole row, its name column and
 // its program column.
+// Whether a main sheet of width x height makes a window a user can see and
+// close: one of the buttons that close it (closers: OK, cancel, close) has
+// an area of its own and lies wholly on the sheet.
+bool IsUsableMainWindow(int width, int height, const std::vector<tagPIXELRECT>& closers);
+
 tagPIXELRECT GroupRowRect(int r);
 tagPIXELRECT GroupNameRect(int r);
 tagPIXELRECT ProgramColumnRect(int r);

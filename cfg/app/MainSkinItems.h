@@ -69,7 +69,7 @@ enum class MainItem {
     Minimise,
     Close,
     TextLabel,
-    StatusLine, // optional: a skin without it gets a status line of no size
+    StatusLine, // optional: a skin without it gets no status line
     EnterKey,   // shaped by its own pictures, placed at its item's corner
     KeyButton,  // no caption; position 70 is collapsed under the Enter key
     FunctionLabel,

@@ -4,9 +4,11 @@
 
 namespace {
 
-// How long the second start waits for the first one's window.
-constexpr DWORD kWaitForWindowMs = 5000;
-constexpr DWORD kPollMs = 100;
+// How long the second start looks for the first one's window, which may
+// still be starting. A first instance that shows its window later comes up
+// in front anyway, so the user is never kept waiting for long.
+constexpr DWORD kWaitForWindowMs = 700;
+constexpr DWORD kPollMs = 50;
 
 HWND FindRunningWindow()
 {
@@ -25,11 +27,11 @@ HWND BringRunningInstanceToFront()
     }
     if (!window)
         return nullptr;
-    if (IsIconic(window))
-        ShowWindow(window, SW_RESTORE);
-    else
-        ShowWindow(window, SW_SHOW);
+    // The first instance may be busy or hung: every step is queued to its
+    // thread instead of waiting for it, so this process ends at once and the
+    // window comes forward as soon as its thread answers again.
+    ShowWindowAsync(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
     SetForegroundWindow(window);
-    BringWindowToTop(window);
     return window;
 }

@@ -9,6 +9,7 @@ void CFrameFeedback::ShowStatus(const std::wstring& text)
     CBitmapBtn& line = m_controls.StatusLine;
     if (line.GetText() != text) {
         line.SetText(text, kStatusLook.Offset, kStatusLook.Alignment);
+        line.SetAccessibleName(text.empty() ? kStatusLineName : L"");
         line.Invalidate(false);
     }
     // What the status answers is already in the record; only a later edit

@@ -118,6 +118,10 @@ LRESULT CInstantDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_BMPMENU_CANCEL:
+        // Escape in the menu closes the menu, not the dialog.
+        CloseMenu();
+        return 0;
     case WM_DESTROY:
         CloseMenu();
         return CSkinDialog::WindowProc(msg, wParam, lParam);

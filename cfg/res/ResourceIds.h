@@ -19,3 +19,8 @@
 #define IDD_LOAD_MACRO 142
 #define IDD_MACRO_EDIT_MENU 145
 #define IDD_INSTANT 146
+
+// A plain dialog for a message the user may need to read whole and copy:
+// its text is a read-only edit box that wraps.
+#define IDD_TEXT_MESSAGE 147
+#define IDC_MESSAGE_TEXT 1001

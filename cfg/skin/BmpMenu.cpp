@@ -172,6 +172,18 @@ void CBmpMenuWindow::DestroyItems()
     m_itemCount = 0;
 }
 
+bool CBmpMenuWindow::PreTranslateMessage(MSG* msg)
+{
+    // The dialog manager would turn Escape into a cancel that a menu
+    // ignores; the level above closes this one instead.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE && Hwnd() &&
+        (msg->hwnd == Hwnd() || IsChild(Hwnd(), msg->hwnd))) {
+        PostMessageW(CancelTarget(), WM_BMPMENU_CANCEL, 0, 0);
+        return true;
+    }
+    return CDialogBase::PreTranslateMessage(msg);
+}
+
 LRESULT CBmpMenuWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -243,6 +255,15 @@ LRESULT CBmpMenu::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_BMPMENU_SUBSELECT:
         OnSubSelect(wParam, lParam);
         break;
+    case WM_BMPMENU_CANCEL:
+        // Escape in the cascade closes the cascade alone.
+        if (m_cascade) {
+            const int index = m_cascadeIndex;
+            CloseCascade();
+            if (HWND item = ItemWindow(index))
+                SetFocus(item);
+        }
+        return 0;
     case WM_DESTROY:
         ReleaseAll();
         break;

@@ -19,6 +19,10 @@ constexpr UINT WM_BMPMENU_SUBSELECT = WM_USER + 0x100;
 // lParam = (top-level ID << 16) | sub-item ID; both low words are 0 for a
 // top-level choice. Only the low 16 bits of an ID are reported.
 constexpr UINT WM_BMPMENU_SELECT = WM_USER + 0x101;
+// Posted by a menu to its owner when Escape is pressed in it, and by a
+// cascade to its menu when Escape is pressed in the cascade: the receiver
+// closes that level (the owner destroys the menu). wParam and lParam are 0.
+constexpr UINT WM_BMPMENU_CANCEL = WM_USER + 0x102;
 
 constexpr int BMPMENU_TEXT_LENGTH = 260; // with its NUL
 constexpr int BMPMENU_MAX_ITEMS = 20;    // top-level items, and sub-items per cascade
@@ -82,12 +86,13 @@ class CSubBmpMenu;
 
 // What a bitmap menu and its cascade share: a modeless popup made from the
 // menu template, up to 20 item buttons cut from four sheets, the background
-// painted from the normal sheet, and no closing by Enter or Escape (the
-// owner closes menus).
+// painted from the normal sheet, and no closing by Enter or Escape of their
+// own: Escape asks the level above to close this one (WM_BMPMENU_CANCEL).
 class CBmpMenuWindow : public CDialogBase {
 public:
     int ItemCount() const { return m_itemCount; }
     HWND ItemWindow(int index) const;
+    bool PreTranslateMessage(MSG* msg) override;
 
 protected:
     CBmpMenuWindow();
@@ -101,6 +106,8 @@ protected:
     void DestroyItems();
     // The picture behind the buttons, scaled to the window.
     virtual Gdiplus::Image* Background() const = 0;
+    // Where Escape pressed in this window is reported.
+    virtual HWND CancelTarget() const = 0;
 
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnOK() override {}
@@ -149,6 +156,7 @@ protected:
     BOOL OnInitDialog() override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     Gdiplus::Image* Background() const override { return m_itemSheets[SHEET_NORMAL].get(); }
+    HWND CancelTarget() const override { return m_owner; }
 
 private:
     enum Sheet { SHEET_NORMAL, SHEET_OVER, SHEET_DOWN, SHEET_DISABLED };
@@ -189,6 +197,7 @@ protected:
     BOOL OnInitDialog() override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     Gdiplus::Image* Background() const override { return m_sheets[0].get(); }
+    HWND CancelTarget() const override { return m_menu; }
 
 private:
     int m_topIndex;

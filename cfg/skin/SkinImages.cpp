@@ -13,43 +13,11 @@
 
 namespace {
 
-// Bytes read to find an image's declared size; only a JPEG with large
-// leading segments or a GIF needs the rest of the file.
-constexpr DWORD IMAGE_HEADER_PREFIX_BYTES = 64 * 1024;
-
 bool AcceptableHeader(const uint8_t* data, size_t size, bool complete, ImageHeaderResult* result)
 {
     tagIMAGESIZE declared = {};
     *result = ReadImageHeader(data, size, complete, &declared);
     return *result == ImageHeaderResult::Size && IsAcceptableSkinImageSize(declared);
-}
-
-// Whether an image file declares a size a skin image may have, read from
-// its header before any decoder sees it.
-bool DeclaresAcceptableSize(const std::wstring& path)
-{
-    UniqueKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER length = {};
-    if (!file || !GetFileSizeEx(file.Get(), &length) || length.QuadPart <= 0 ||
-        length.QuadPart > MAX_PICTURE_FILE_BYTES)
-        return false;
-    const DWORD total = static_cast<DWORD>(length.QuadPart);
-    std::vector<uint8_t> bytes(total < IMAGE_HEADER_PREFIX_BYTES ? total : IMAGE_HEADER_PREFIX_BYTES);
-    DWORD got = 0;
-    if (!ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) || got != bytes.size())
-        return false;
-    ImageHeaderResult result;
-    if (AcceptableHeader(bytes.data(), bytes.size(), bytes.size() == total, &result))
-        return true;
-    if (result != ImageHeaderResult::NeedMore)
-        return false;
-    bytes.resize(total);
-    DWORD rest = total - got;
-    DWORD more = 0;
-    if (!ReadFile(file.Get(), bytes.data() + got, rest, &more, nullptr) || more != rest)
-        return false;
-    return AcceptableHeader(bytes.data(), bytes.size(), true, &result);
 }
 
 bool IsAcceptableSize(SIZE size)
@@ -86,6 +54,28 @@ HGLOBAL ReadFileToGlobal(const std::wstring& path, DWORD* size)
     return memory;
 }
 
+// The whole file in movable memory, or null when it cannot be read or
+// declares more than a skin image may have: such an image is refused before
+// any decoder sees it, as if it were missing. Decoding from memory holds no
+// file open, whatever a decoder does with a file it cannot read.
+HGLOBAL ReadAcceptablePicture(const std::wstring& path, DWORD* size)
+{
+    HGLOBAL memory = ReadFileToGlobal(path, size);
+    if (!memory)
+        return nullptr;
+    bool acceptable = false;
+    if (const void* bytes = GlobalLock(memory)) {
+        ImageHeaderResult result;
+        acceptable = AcceptableHeader(static_cast<const uint8_t*>(bytes), *size, true, &result);
+        GlobalUnlock(memory);
+    }
+    if (!acceptable) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    return memory;
+}
+
 } // namespace
 
 SIZE GetBitmapSize(HBITMAP bitmap)
@@ -99,21 +89,9 @@ SIZE GetBitmapSize(HBITMAP bitmap)
 UniqueBitmap LoadPictureFile(const std::wstring& path)
 {
     DWORD size = 0;
-    HGLOBAL memory = ReadFileToGlobal(path, &size);
+    HGLOBAL memory = ReadAcceptablePicture(path, &size);
     if (!memory)
         return UniqueBitmap();
-    // An image that declares more than a skin image may have is refused
-    // before it is decoded, as if it were missing.
-    bool acceptable = false;
-    if (const void* bytes = GlobalLock(memory)) {
-        ImageHeaderResult result;
-        acceptable = AcceptableHeader(static_cast<const uint8_t*>(bytes), size, true, &result);
-        GlobalUnlock(memory);
-    }
-    if (!acceptable) {
-        GlobalFree(memory);
-        return UniqueBitmap();
-    }
     // The picture loader decodes JPEG and GIF through COM components; a
     // thread that has not joined COM joins it for the call.
     const CComApartment com;
@@ -167,9 +145,19 @@ UniqueGpBitmap LoadStateSheet(const std::wstring& path)
     // A refused sheet is an object that holds no image, as a missing file
     // gives; the null stream makes one without touching any file.
     auto none = [] { return UniqueGpBitmap(new Gdiplus::Bitmap(static_cast<IStream*>(nullptr), FALSE)); };
-    if (!DeclaresAcceptableSize(path))
+    DWORD size = 0;
+    HGLOBAL memory = ReadAcceptablePicture(path, &size);
+    if (!memory)
         return none();
-    UniqueGpBitmap sheet(new Gdiplus::Bitmap(path.c_str(), FALSE));
+    IStream* stream = nullptr;
+    // The stream frees the memory when it is released; the bitmap keeps its
+    // own reference for as long as it reads from it.
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+        GlobalFree(memory);
+        return none();
+    }
+    UniqueGpBitmap sheet(new Gdiplus::Bitmap(stream, FALSE));
+    stream->Release();
     if (HasImage(sheet.get()) && !IsAcceptableSkinImageSize(tagIMAGESIZE{sheet->GetWidth(), sheet->GetHeight()}))
         return none();
     return sheet;

@@ -20,7 +20,8 @@ bool LoadPictureFile(const std::wstring& path, UniqueBitmap* bitmap, int* width,
 // The same, giving the bitmap itself; empty when the file cannot be loaded.
 UniqueBitmap LoadPictureFile(const std::wstring& path);
 
-// A state sheet: a GDI+ bitmap made from the file (no colour management).
+// A state sheet: a GDI+ bitmap made from the file (no colour management),
+// decoded from a copy in memory so that no skin file stays open.
 // The object always exists; when the file cannot be read it holds no image.
 // Only PNG, BMP, JPEG and GIF files whose header declares at most
 // MAX_SKIN_IMAGE_SIDE pixels either way are decoded; any other file gives an

@@ -9,15 +9,20 @@ constexpr UINT kCopyDataAnswerMs = 10000;
 
 } // namespace
 
-HWND FindProcessWindow(const wchar_t* cls, DWORD pid)
+HWND FindProcessWindow(const wchar_t* cls, const wchar_t* title, DWORD pid, bool shownOnly)
 {
-    for (HWND w = FindWindowExW(nullptr, nullptr, cls, nullptr); w; w = FindWindowExW(nullptr, w, cls, nullptr)) {
+    for (HWND w = FindWindowExW(nullptr, nullptr, cls, title); w; w = FindWindowExW(nullptr, w, cls, title)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(w, &owner);
-        if (owner == pid)
+        if (owner == pid && (!shownOnly || IsWindowVisible(w)))
             return w;
     }
     return nullptr;
+}
+
+HWND FindProcessWindow(const wchar_t* cls, DWORD pid)
+{
+    return FindProcessWindow(cls, nullptr, pid, false);
 }
 
 LRESULT SendCopyData(HWND wnd, const void* data, DWORD size, ULONG_PTR tag)

@@ -7,6 +7,9 @@ namespace testsupport {
 
 // A top-level window of this class that belongs to the process.
 HWND FindProcessWindow(const wchar_t* cls, DWORD pid);
+// A top-level window of the process with this class and title (null: any),
+// shown when shownOnly.
+HWND FindProcessWindow(const wchar_t* cls, const wchar_t* title, DWORD pid, bool shownOnly);
 
 // WM_COPYDATA of size bytes with dwData tag; the answer, or -1 when the
 // window did not answer within ten seconds.

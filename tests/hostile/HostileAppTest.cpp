@@ -248,10 +248,12 @@ TEST_F(HostileApp, DamagedMacroFilesAreLoadedOrRefused)
 }
 
 // Broken skins: missing and undecodable images, items without commas or
-// with thousands of them. The window still opens and paints every page.
+// with thousands of them. The window still opens and paints every page,
+// unless its own picture is gone: then it is not made at all, and says so.
 struct SkinDamage {
     const char* name;
     void (*apply)(const std::wstring& skins);
+    bool opens = true;
 };
 
 void SetItem(const std::wstring& skins, const wchar_t* section, const wchar_t* key, const std::wstring& value)
@@ -260,20 +262,22 @@ void SetItem(const std::wstring& skins, const wchar_t* section, const wchar_t* k
 }
 
 const SkinDamage kSkinDamage[] = {
-    {"missing main sheet", [](const std::wstring& s) { DeleteFileW((s + L"main_main.bmp").c_str()); }},
+    {"missing main sheet", [](const std::wstring& s) { DeleteFileW((s + L"main_main.bmp").c_str()); }, false},
     {"missing mask", [](const std::wstring& s) { DeleteFileW((s + L"main_mask.bmp").c_str()); }},
     {"undecodable sheets",
      [](const std::wstring& s) {
          for (const wchar_t* f : {L"main_main.bmp", L"main_over.bmp", L"macro_down.bmp", L"color_main.bmp"})
              WriteFileBytes(s + f, "BM\x10\x00garbage" + std::string(300, '\x7F'));
-     }},
+     },
+     false},
     {"undecodable mask",
      [](const std::wstring& s) { WriteFileBytes(s + L"main_mask.bmp", "BM" + std::string(54, '\xFF')); }},
     {"truncated sheet",
      [](const std::wstring& s) {
          const std::string b = ReadFileBytes(s + L"main_main.bmp");
          WriteFileBytes(s + L"main_main.bmp", b.substr(0, b.size() / 3));
-     }},
+     },
+     false},
     {"missing key picture", [](const std::wstring& s) { DeleteFileW((s + L"enter_o.bmp").c_str()); }},
     {"no commas",
      [](const std::wstring& s) {
@@ -306,6 +310,13 @@ TEST_F(HostileApp, BrokenSkinStillOpens)
         apptest::WriteFixtureSkins(program);
         damage.apply(program + L"skins\\");
         const auto before = Outside();
+        if (!damage.opens) {
+            EXPECT_FALSE(Open());
+            EXPECT_TRUE(dlg->SkinUnusable());
+            dlg.reset();
+            EXPECT_EQ(Difference(before, Outside()), L"");
+            continue;
+        }
         ASSERT_TRUE(Open());
         for (unsigned page : {PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR, PAGE_MAIN}) {
             ShowTab(TabOf(page));

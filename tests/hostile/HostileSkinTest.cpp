@@ -1,8 +1,9 @@
 // The built StrixonCfg.exe, copied into a scratch program folder, started on
 // hostile skin images: a mask and an Enter key whose outlines would take
 // tens of thousands of rectangles, and a small PNG that declares a picture
-// of 8000 x 8000. It opens its window, answers, keeps every outline within
-// the cap and never takes the bomb's size.
+// of 8000 x 8000. It opens its window, answers and keeps every outline
+// within the cap; a main picture that gives no usable window (the bomb's
+// among them) is named in a message and the program ends.
 #include <gtest/gtest.h>
 
 #include <shlobj.h>
@@ -12,11 +13,13 @@
 #include <vector>
 
 #include "HostileSupport.h"
+#include "ProcessWindows.h"
 #include "SkinMask.h"
 #include "TestSupport.h"
 
 namespace {
 
+using testsupport::FindProcessWindow;
 using testsupport::PumpUntil;
 
 constexpr wchar_t kTitle[] = L"Strixon_Driver_Config";
@@ -188,30 +191,40 @@ protected:
         return m_skins + IniValue(m_skins + skin + L".ini", L"Screen", key);
     }
 
-    // Starts the copy, waits for its main window and checks that it answers;
-    // the window, or null. The process is ended afterwards in every case.
-    void RunProgram(const std::function<void(HWND)>& check)
+    // Starts the copy of the program.
+    PROCESS_INFORMATION Start() const
     {
         const std::wstring exe = m_program + L"StrixonCfg.exe";
         std::wstring cmd = L"\"" + exe + L"\"";
         STARTUPINFOW si = {};
         si.cb = sizeof si;
         PROCESS_INFORMATION pi = {};
-        ASSERT_TRUE(
+        EXPECT_TRUE(
             CreateProcessW(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, m_program.c_str(), &si, &pi));
+        return pi;
+    }
+
+    // Ends the process unless it has ended, and lets go of it.
+    static void End(const PROCESS_INFORMATION& pi)
+    {
+        if (WaitForSingleObject(pi.hProcess, 0) != WAIT_OBJECT_0) {
+            TerminateProcess(pi.hProcess, 1);
+            WaitForSingleObject(pi.hProcess, 5000);
+        }
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+
+    // Starts the copy, waits for its main window and checks that it answers;
+    // the window, or null. The process is ended afterwards in every case.
+    void RunProgram(const std::function<void(HWND)>& check)
+    {
+        const PROCESS_INFORMATION pi = Start();
+        ASSERT_NE(pi.hProcess, nullptr);
         HWND wnd = nullptr;
         auto exited = [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; };
         PumpUntil(
-            [&] {
-                for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, kTitle); w;
-                     w = FindWindowExW(nullptr, w, nullptr, kTitle)) {
-                    DWORD owner = 0;
-                    GetWindowThreadProcessId(w, &owner);
-                    if (owner == pi.dwProcessId && IsWindowVisible(w))
-                        wnd = w;
-                }
-                return wnd != nullptr || exited();
-            },
+            [&] { return (wnd = FindProcessWindow(nullptr, kTitle, pi.dwProcessId, true)) != nullptr || exited(); },
             60000);
         DWORD code = STILL_ACTIVE;
         GetExitCodeProcess(pi.hProcess, &code);
@@ -223,12 +236,7 @@ protected:
             PostMessageW(wnd, WM_CLOSE, 0, 0);
             EXPECT_TRUE(PumpUntil(exited, 30000));
         }
-        if (!exited()) {
-            TerminateProcess(pi.hProcess, 1);
-            WaitForSingleObject(pi.hProcess, 5000);
-        }
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
+        End(pi);
     }
 
     hostile::FileBackup m_config{hostile::PrefixDataFolder() + L"config.ini"};
@@ -271,17 +279,62 @@ TEST_F(HostileSkin, CheckerboardEnterKeyStillOpensTheWindow)
     });
 }
 
-TEST_F(HostileSkin, SheetDeclaringAHugePictureCountsAsMissing)
+std::string OneByOneBmp()
 {
+    return MonoBmp(1, 1, [](int, int) { return true; });
+}
+
+TEST_F(HostileSkin, MainSheetThatGivesNoUsableWindowIsNamedInAMessageAndTheProgramEnds)
+{
+    const std::wstring sheet = SkinImage(L"skin_main", L"Main");
+    const std::string good = testsupport::ReadFileBytes(sheet);
+    ASSERT_FALSE(good.empty());
     const std::string bomb = PngBomb();
     ASSERT_LT(bomb.size(), 100u * 1024u);
-    testsupport::WriteFileBytes(SkinImage(L"skin_main", L"Main"), bomb);
+    struct Case {
+        const char* Name;
+        const std::string* Bytes; // null: no file
+    };
+    const std::string empty;
+    const std::string tiny = OneByOneBmp();
+    for (const Case& c : {Case{"missing", nullptr}, Case{"empty", &empty}, Case{"1 x 1", &tiny},
+                          Case{"declaring 8000 x 8000", &bomb}}) {
+        SCOPED_TRACE(c.Name);
+        DeleteFileW(sheet.c_str());
+        if (c.Bytes)
+            testsupport::WriteFileBytes(sheet, *c.Bytes);
+        const PROCESS_INFORMATION pi = Start();
+        ASSERT_NE(pi.hProcess, nullptr);
+        auto exited = [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; };
+        HWND box = nullptr;
+        PumpUntil(
+            [&] { return (box = FindProcessWindow(L"#32770", nullptr, pi.dwProcessId, true)) != nullptr || exited(); },
+            60000);
+        ASSERT_NE(box, nullptr) << "no message";
+        wchar_t text[1024] = {};
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(GetDlgItem(box, 0xFFFF), WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                            5000, &length);
+        std::wstring said(text), folder(m_skins);
+        CharLowerW(&said[0]);
+        CharLowerW(&folder[0]);
+        EXPECT_NE(said.find(folder), std::wstring::npos) << testing::PrintToString(std::wstring(text));
+        EXPECT_EQ(FindProcessWindow(nullptr, kTitle, pi.dwProcessId, false), nullptr)
+            << "no window that cannot be seen";
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(PumpUntil(exited, 30000));
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(pi.hProcess, &code);
+        EXPECT_NE(code, 0u);
+        EXPECT_NE(code, STILL_ACTIVE);
+        End(pi);
+    }
+    // The shipped sheet opens the window again.
+    testsupport::WriteFileBytes(sheet, good);
     RunProgram([](HWND wnd) {
         RECT rect = {};
         GetWindowRect(wnd, &rect);
-        // A window whose Main sheet is missing is 0 x 0.
-        EXPECT_EQ(rect.right - rect.left, 0);
-        EXPECT_EQ(rect.bottom - rect.top, 0);
+        EXPECT_GT(rect.right - rect.left, 1);
     });
 }
 

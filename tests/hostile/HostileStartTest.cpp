@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "ProcessWindows.h"
 #include "HostileSupport.h"
 #include "TestSupport.h"
 
@@ -19,13 +20,7 @@ constexpr wchar_t kTitle[] = L"Strixon_Driver_Config";
 
 HWND FindMainWindow(DWORD pid)
 {
-    for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, kTitle); w; w = FindWindowExW(nullptr, w, nullptr, kTitle)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == pid && IsWindowVisible(w))
-            return w;
-    }
-    return nullptr;
+    return testsupport::FindProcessWindow(nullptr, kTitle, pid, true);
 }
 
 TEST(HostileStart, DamagedConfigStillStartsAndCloses)

@@ -85,7 +85,14 @@ std::wstring RestoreQuestionText(const std::wstring& question, const std::wstrin
 
 std::wstring HelpMissingText(const std::wstring& helpPath)
 {
-    return L"No viewer opened the help page. It is at " + helpPath;
+    return L"No viewer opened the help page. Open it in a web browser; it is at\n" + helpPath;
+}
+
+std::wstring UnusableSkinText(const std::wstring& skinFolder)
+{
+    return L"The program cannot open its window: the skin in\n" + skinFolder +
+           L"\nhas no usable main picture (the \"Main\" picture of skin_main.ini is missing, cannot be read, or "
+           L"is too small to hold the window's buttons).\n\nReinstalling the program puts the skin back.";
 }
 
 std::wstring ProposedProfileFileName(const std::wstring& profile)

@@ -32,9 +32,20 @@ std::wstring ImportStatusText(const std::wstring& path, const std::wstring& prof
 std::wstring RestoreQuestionText(const std::wstring& question, const std::wstring& profile);
 // The warning when the shell could not open the help page.
 std::wstring HelpMissingText(const std::wstring& helpPath);
+constexpr wchar_t kHelpMissingTitle[] = L"Help";
+// Why the program ends at start when its skin gives no window a user could
+// see or close; it names the skins folder.
+std::wstring UnusableSkinText(const std::wstring& skinFolder);
+// The title of that message.
+constexpr wchar_t kUnusableSkinTitle[] = L"StrixonCfg";
+// The exit code of a start that ended there.
+constexpr int kUnusableSkinExitCode = 1;
 // The file name the export dialog proposes: the profile's name and ".ini",
 // with characters that file names cannot hold replaced.
 std::wstring ProposedProfileFileName(const std::wstring& profile);
+
+// What assistive tools read for the status line while it says nothing.
+constexpr wchar_t kStatusLineName[] = L"Status";
 
 // The default texts of the close question, used when the skin has none.
 constexpr wchar_t kDiscardQuestionDefault[] = L"Discard the changes you have not applied?";

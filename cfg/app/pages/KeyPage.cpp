@@ -110,6 +110,7 @@ void CKeyPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& it
     case MainItem::KeyPicture:
         MakeRowButton(m_pictures[i], frame, item, sheets, row.Look);
         m_pictures[i].SetCheck(FALSE);
+        NamePicture(i);
         break;
     default:
         break;
@@ -211,12 +212,34 @@ void CKeyPage::OnHoverTimer()
         if (GetWindowRect(m_labels[k].Hwnd(), &rc) && PtInRect(&rc, cursor))
             lit = k;
     }
-    for (int k = 0; k < kMacroKeyCount; ++k)
+    for (int k = 0; k < kMacroKeyCount; ++k) {
         m_pictures[k].SetCheck(k == lit);
+        NamePicture(k);
+    }
+}
+
+void CKeyPage::NamePicture(int k)
+{
+    if (k < 0 || k >= kMacroKeyCount)
+        return;
+    // The picture lights to show which key a label belongs to; a reader
+    // that cannot see it hears the same.
+    const std::wstring key = L"G" + std::to_wstring(k + 1);
+    m_pictures[k].SetAccessibleName(m_pictures[k].GetCheck() ? key + L" (lit)" : key);
 }
 
 bool CKeyPage::OnMessage(UINT msg, WPARAM, LPARAM lParam, LRESULT* result)
 {
+    if (msg == WM_BMPMENU_CANCEL) {
+        // Escape in the menu: it closes, and the focus goes back to the
+        // label it was opened from.
+        const int k = m_menuKey;
+        ClosePopups();
+        if (k >= 0 && k < kMacroKeyCount && m_shown)
+            SetFocus(m_labels[k].Hwnd());
+        *result = 0;
+        return true;
+    }
     // A choice is the shown key page's only; elsewhere it is left to the
     // default handling.
     if (msg != WM_BMPMENU_SELECT || !m_shown)

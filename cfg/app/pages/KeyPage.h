@@ -46,6 +46,8 @@ private:
     // does now (hint is its tooltip text). Never drawn.
     std::wstring KeyName(int position, int32_t value, const std::wstring& hint) const;
     void NameLabel(int k);
+    // A key picture's name: its key, and whether it is lit.
+    void NamePicture(int k);
 
     IPageHost& m_host;
     // The 160 keys and the shaped Enter key, at position kEnterKeyPosition.

@@ -58,6 +58,10 @@ void MakeRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, con
 
 void CreateRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item)
 {
+    // An item the skin gives no area to (left out, or damaged) would be a
+    // window no one can see or click that assistive tools still list.
+    if (IsRectEmpty(&item.rcItem))
+        return;
     button.Create(parent, item.rcItem, SKIN_BUTTON_ID);
 }
 

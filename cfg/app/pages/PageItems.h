@@ -14,7 +14,8 @@ tagSKINITEM ReadRowItem(const tagMAINSKINITEM& row, int n, const std::wstring& i
 // The skin section a row reads, or null.
 const wchar_t* RowSectionName(SkinSection section);
 // A button with its caption and the row's look, or one that shows only its
-// images.
+// images. An item of no size gets no window; the button still keeps its
+// caption.
 void MakeRowButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets,
                    const tagBUTTONLOOK* look);
 // The same in two steps: the window, which needs no sheet, then its images,

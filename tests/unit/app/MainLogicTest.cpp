@@ -161,3 +161,23 @@ TEST(Paths, HelpPageBesideTheProgram)
               L"C:\\Program Files\\Strixon\\Help\\UserInterfaceSetupGuide.html");
     EXPECT_EQ(HelpPagePath(L"StrixonCfg.exe"), L"\\Help\\UserInterfaceSetupGuide.html");
 }
+
+TEST(MainWindowSkin, UsableOnlyWhenAButtonThatClosesItLiesOnTheSheet)
+{
+    const tagPIXELRECT close = {858, 11, 888, 37};
+    const tagPIXELRECT none = {0, 0, 0, 0};
+    struct Case {
+        int width, height;
+        std::vector<tagPIXELRECT> closers;
+        bool usable;
+    } cases[] = {
+        {900, 580, {none, none, close}, true},      {0, 0, {none, none, close}, false}, // no picture
+        {1, 1, {none, none, close}, false},                                             // a single pixel
+        {880, 580, {none, none, close}, false},     // the close button hangs off the edge
+        {900, 580, {none, none, none}, false},      // nothing closes it
+        {900, 580, {{-5, 0, 20, 20}}, false},       // above or left of the window
+        {900, 580, {none, {10, 10, 60, 30}}, true}, // cancel alone will do
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsUsableMainWindow(c.width, c.height, c.closers), c.usable) << c.width << " x " << c.height;
+}

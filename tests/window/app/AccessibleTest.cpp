@@ -292,4 +292,29 @@ TEST_F(AccessibleTest, KeyFunctionMenuItemsAreChildWindowsNamedByTheirText)
     EXPECT_EQ(std::wstring(items[1].szText), L"Func14");
 }
 
+// The fixture skin has no status line and gives the key pictures no caption.
+TEST_F(AccessibleTest, EveryChildWindowHasANameAndASizeAndThePicturesSayWhenTheyAreLit)
+{
+    Open();
+    for (HWND c = GetWindow(Hwnd(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        RECT rc = {};
+        GetWindowRect(c, &rc);
+        EXPECT_FALSE(IsRectEmpty(&rc)) << testing::PrintToString(WindowText(c));
+        EXPECT_NE(WindowText(c), L"") << rc.left << "," << rc.top;
+    }
+    EXPECT_EQ(C().StatusLine, nullptr) << "a skin without one gets no status line";
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(NameOf(K().KeyPictures[k]), L"G" + std::to_wstring(k + 1));
+    // The pointer on the third label lights the third picture, by name too.
+    RECT label = {};
+    GetWindowRect(K().FunctionLabels[2].Hwnd(), &label);
+    POINT was;
+    GetCursorPos(&was);
+    SetCursorPos((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    SendMessageW(Hwnd(), WM_TIMER, TIMER_HOVER, 0);
+    SetCursorPos(was.x, was.y);
+    EXPECT_EQ(NameOf(K().KeyPictures[2]), L"G3 (lit)");
+    EXPECT_EQ(NameOf(K().KeyPictures[1]), L"G2");
+}
+
 } // namespace apptest

@@ -3,6 +3,8 @@
 // profile dialogs' folder and name, and the colour picker under a drag.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "MainWindowFixture.h"
 
 #include <commdlg.h>
@@ -228,17 +230,65 @@ TEST_F(FeedbackTest, RestoreDefaultsNamesTheProfileItResets)
     EXPECT_NE(no.Folder().find(L"Reset Profile 3?"), std::wstring::npos) << testing::PrintToString(no.Folder());
 }
 
-TEST_F(FeedbackTest, HelpWithoutAPageOrViewerSaysWhereThePageIs)
+// The text on the clipboard, or "" when it holds none.
+std::wstring ClipboardText()
+{
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+TEST_F(FeedbackTest, HelpWithoutAPageOrViewerShowsTheWholePathWrappedAndCtrlCCopiesIt)
 {
     Open();
     wchar_t module[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, module, MAX_PATH);
     const std::wstring page = HelpPagePath(module);
     ASSERT_FALSE(testsupport::FileExists(page)) << "the test needs a program folder without the help page";
-    OwnedDialogAnswerer seen(Hwnd(), ReadThenClick(nullptr));
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    // Ctrl is held while the message runs, as the thread's key state shows
+    // it; C is pressed on the focused control from outside.
+    BYTE keys[256] = {};
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    std::wstring copied;
+    LRESULT lines = 0;
+    LONG style = 0;
+    OwnedDialogAnswerer seen(Hwnd(), [&](HWND box) {
+        std::wstring texts;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            texts += WindowText(child) + L"\n";
+            if (GetWindowLongW(child, GWL_STYLE) & ES_MULTILINE) {
+                style = GetWindowLongW(child, GWL_STYLE);
+                lines = SendMessageW(child, EM_GETLINECOUNT, 0, 0);
+            }
+        }
+        HWND focus = GetDlgItem(box, IDOK);
+        PostMessageW(focus, WM_KEYDOWN, 'C', 0);
+        const DWORD start = GetTickCount();
+        while ((copied = ClipboardText()).empty() && GetTickCount() - start < 5000)
+            Sleep(20); // the clipboard tells no one when it is filled
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return texts;
+    });
     Click(C().Help);
-    ASSERT_TRUE(seen.Answered()) << "a warning answers";
+    SetKeyboardState(std::array<BYTE, 256>{}.data());
+    ASSERT_TRUE(seen.Answered()) << "a message answers";
     EXPECT_NE(seen.Folder().find(page), std::wstring::npos) << testing::PrintToString(seen.Folder());
+    EXPECT_GT(lines, 1);
+    EXPECT_EQ(style & ES_AUTOHSCROLL, 0) << "long lines wrap instead of running out of sight";
+    EXPECT_NE(copied.find(page), std::wstring::npos) << testing::PrintToString(copied);
     EXPECT_NE(dlg->Hwnd(), nullptr);
 }
 

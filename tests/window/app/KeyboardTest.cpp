@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -85,6 +86,34 @@ TEST_F(KeyboardTest, CtrlTabWalksThePagesBothWaysAndCtrlDigitsPickTheProfile)
     EXPECT_EQ(model.Working().Profile, 1);
 }
 
+TEST_F(KeyboardTest, APageSwitchFromTheKeyboardFocusesTheNewPagesFirstControl)
+{
+    Open();
+    SetFocus(K().FunctionLabels[0].Hwnd());
+    // The first control in reading order of each page of the fixture skin.
+    struct Case {
+        bool back;
+        unsigned page;
+        std::function<HWND()> first;
+    } cases[] = {
+        {false, PAGE_MACRO, [&] { return M().Record.Hwnd(); }},
+        {false, PAGE_ADVANCE, [&] { return G().WinKeys[0].Hwnd(); }},
+        {false, PAGE_COLOR, [&] { return L().Intensity[3].Grid(); }},
+        {false, PAGE_MAIN, [&] { return K().Keys[0].Grid(); }},
+        {true, PAGE_COLOR, [&] { return L().Intensity[3].Grid(); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Press(VK_TAB, true, c.back));
+        ASSERT_EQ(ShownPage(), c.page);
+        EXPECT_EQ(Focused(), c.first()) << c.page;
+        EXPECT_NE(Focused(), C().Ok.Hwnd()) << "a Space would apply and close";
+    }
+    EXPECT_EQ(AccessibleOf(L().Intensity[3].Grid()).Focus() - 1, L().Intensity[3].Position())
+        << "the leftmost stage button";
+    Press(VK_TAB, true);
+    EXPECT_EQ(AccessibleOf(K().Keys[0].Grid()).Focus() - 1, 0) << "the first key";
+}
+
 TEST_F(KeyboardTest, CtrlSAppliesAndEnterAndEscapeStayWithoutEffect)
 {
     RecordingHostLink host;
@@ -117,6 +146,32 @@ TEST_F(KeyboardTest, EscapeClosesAnOpenPopUpAndNothingElse)
     EXPECT_TRUE(Press(VK_ESCAPE));
     EXPECT_NE(dlg->Hwnd(), nullptr);
     EXPECT_EQ(ShownPage(), PAGE_MAIN);
+}
+
+TEST_F(KeyboardTest, EscapeWhereTheFocusIsInTheKeyFunctionMenuClosesItAndGivesTheLabelTheFocus)
+{
+    Open();
+    Click(K().FunctionLabels[2]);
+    const CBmpMenu* menu = KeyMenu();
+    ASSERT_NE(menu, nullptr);
+    const HWND focus = GetFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(GetAncestor(focus, GA_ROOT), menu->Hwnd()) << "the open menu has the focus";
+    // Where a user's key goes: to the focused window, through the loop's
+    // message filter.
+    Hold(false, false, VK_ESCAPE);
+    MSG msg = {focus, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    if (!CWindow::PreTranslateChain(&msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    Hold(false, false);
+    PumpPending();
+    EXPECT_EQ(KeyMenu(), nullptr);
+    EXPECT_EQ(KeyMenuLabel(), -1);
+    EXPECT_EQ(Focused(), K().FunctionLabels[2].Hwnd());
+    EXPECT_TRUE(HoverLights());
+    EXPECT_NE(dlg->Hwnd(), nullptr);
 }
 
 TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)

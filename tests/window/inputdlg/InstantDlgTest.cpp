@@ -92,6 +92,33 @@ TEST_F(InstantDlgTest, ProfileMenuOffersThreeProfilesBelowTheButton)
     EXPECT_EQ(dlg.Profile(), 2);
 }
 
+TEST_F(InstantDlgTest, EscapeInTheProfileMenuClosesTheMenuAndNotTheDialog)
+{
+    CInstantDlg dlg(nullptr);
+    dlg.SetMode(1);
+    dlg.SetProfile(2);
+    bool closed = false;
+    bool dialogStayed = false;
+    INT_PTR result = Run(dlg, [&](HWND hwnd) {
+        Click(hwnd, dlg.ProfileButton().Hwnd());
+        const CBmpMenu* open = dlg.ProfileMenu();
+        ASSERT_NE(open, nullptr);
+        // The key where a user's key goes: the focused window, through the
+        // message filter of the loop.
+        HWND focus = GetFocus();
+        MSG msg = {focus ? focus : open->Hwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+        if (!CWindow::PreTranslateChain(&msg))
+            DispatchMessageW(&msg);
+        closed = testsupport::PumpUntil([&] { return dlg.ProfileMenu() == nullptr; });
+        dialogStayed = IsWindowVisible(hwnd) != FALSE;
+        Click(hwnd, dlg.OkButton().Hwnd());
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(dialogStayed);
+    EXPECT_EQ(result, MODAL_OK);
+    EXPECT_EQ(dlg.Profile(), 2);
+}
+
 // The dialog stays where its owner put it; a press on its surface only
 // closes the open menu.
 TEST_F(InstantDlgTest, PressOnItsSurfaceClosesTheProfileMenuAndDoesNotMoveIt)

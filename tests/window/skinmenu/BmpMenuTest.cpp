@@ -151,6 +151,32 @@ TEST_F(BmpMenuTest, EachChoiceReachesTheOwnerOnceWithBothIdentifiers)
     EXPECT_TRUE(IsWindow(menu->Hwnd()));
 }
 
+// Escape where the focus is: through the loop's message filter.
+void PressEscapeAt(HWND hwnd)
+{
+    MSG msg = {hwnd, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    if (!CWindow::PreTranslateChain(&msg))
+        DispatchMessageW(&msg);
+    testsupport::PumpPending();
+}
+
+TEST_F(BmpMenuTest, EscapeClosesTheCascadeAloneThenAsksTheOwnerToCloseTheMenu)
+{
+    owner = std::make_unique<CTestHost>(RECT{5, 5, 25, 25}, std::vector<UINT>{WM_BMPMENU_SELECT, WM_BMPMENU_CANCEL});
+    MakeMenu(100, 80);
+    PointerAt(CentreOf(menu->ItemWindow(1)));
+    ASSERT_NE(menu->OpenCascade(), nullptr);
+    PressEscapeAt(menu->OpenCascade()->ItemWindow(0));
+    EXPECT_EQ(menu->OpenCascade(), nullptr);
+    EXPECT_TRUE(owner->Drain().empty()) << "the menu itself stays";
+
+    PressEscapeAt(menu->ItemWindow(2));
+    const auto got = owner->Drain();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].msg, WM_BMPMENU_CANCEL);
+    EXPECT_TRUE(IsWindow(menu->Hwnd())) << "closing it is the owner's decision";
+}
+
 TEST_F(BmpMenuTest, ForgedSubSelectionNamingNoSubItemIsIgnored)
 {
     MakeMenu(100, 80);
