@@ -1,50 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-
-#include "DialogFixtures.h"
-#include "InputDlgConstants.h"
-#include "IniAccess.h"
-#include "KeyCodes.h"
-#include "KeyFlowFixture.h"
-#include "MacroFiles.h"
+// The macro page: recording, the name list, the delay pop-up, inserted
+// clicks, new and delete macro, and the editor's line commands and figures.
 #include "MacroKeyLabel.h"
+#include "MacroPageFixture.h"
 #include "ModelConstants.h"
-#include "SingleKeyDlg.h"
-#include "WarningDlg.h"
 
 namespace apptest {
-
-namespace {
-
-using dlgtest::DialogObject;
-using dlgtest::PostClick;
-using dlgtest::ScriptDialogs;
-
-constexpr UINT kListRClick = 0x3400;
-
-// Types the name into the new-macro dialog and confirms it as Enter would.
-void TypeNewName(HWND dialog, const std::wstring& name)
-{
-    HWND field = GetDlgItem(dialog, ID_NAME_FIELD);
-    ASSERT_NE(field, nullptr);
-    SetWindowTextW(field, name.c_str());
-    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-}
-
-} // namespace
-
-class MacroPageTest : public KeyFlowTest {
-protected:
-    // The new-macro command with the name typed into its dialog.
-    void NewMacro(const std::wstring& name)
-    {
-        ScriptDialogs([&] { Click(M().SaveMacro); }, {[&](HWND hwnd) { TypeNewName(hwnd, name); }});
-    }
-    std::vector<tagLISTLINE> Lines() const { return ListLines(M().EventList.Hwnd()); }
-    bool Enabled(const CWindow& w) const { return IsWindowEnabled(w.Hwnd()) != FALSE; }
-};
 
 TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
 {
@@ -193,6 +153,7 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
         const wchar_t* line;
     } cases[] = {{L"30", L"0 MS"}, {L"20000", L"6350 MS"}, {L"120", L"100 MS"}};
     for (const auto& c : cases) {
+        std::wstring prompt;
         PostMessageW(Hwnd(), kListRClick, 1, 0);
         testsupport::PumpPending();
         ASSERT_TRUE(PopupListOpen());
@@ -204,11 +165,15 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
             {[&](HWND hwnd) {
                 auto* number = DialogObject<CDlgWithOneButton>(hwnd);
                 ASSERT_NE(number, nullptr);
+                prompt = number->PromptButton().GetText();
                 SetWindowTextW(number->ValueField(), c.typed);
                 PostClick(hwnd, number->OkButton().Hwnd());
             }});
         EXPECT_FALSE(PopupListOpen());
+        EXPECT_EQ(prompt, L"Delay in ms");
         EXPECT_EQ(Lines()[1], (tagLISTLINE{c.line, 0})) << c.typed;
+        EXPECT_EQ(Lines().size(), 3u);
+        EXPECT_EQ(SendMessageW(M().EventList.Hwnd(), LB_GETCURSEL, 0, 0), 1) << "the delay stays selected";
     }
     // Saved with the page's apply: 100 ms is two units.
     Click(C().Apply);
@@ -307,108 +272,6 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
         << "another macro is never deleted";
     EXPECT_EQ(M().MacroName.GetText(), L"");
 }
-
-// The macro page with the editor's buttons and figures in the skin too.
-class MacroEditorTest : public MacroPageTest {
-protected:
-    static RECT EditButtonRect(int k) { return {10 + 60 * (k - 10), 330, 60 + 60 * (k - 10), 350}; }
-    static RECT FigureRect(int k) { return {10 + 110 * (k - 6), 360, 110 + 110 * (k - 6), 380}; }
-    void OpenEditor()
-    {
-        const std::wstring ini = program.File(L"skins\\skin_macro.ini");
-        for (int k = 10; k <= 13; ++k) {
-            const RECT r = EditButtonRect(k);
-            WriteIniString(
-                ini, L"BUTTONPOS", std::to_wstring(k).c_str(),
-                (L"E," + std::to_wstring(r.left) + L",330,50,20,E" + std::to_wstring(k) + L",FALSE").c_str());
-        }
-        for (int k = 6; k <= 7; ++k)
-            WriteIniString(ini, L"TEXTPOS", std::to_wstring(k).c_str(),
-                           (L"F," + std::to_wstring(FigureRect(k).left) + L",360,100,20,,FALSE").c_str());
-        Open();
-        Click(C().Tabs[1]);
-    }
-    const CBitmapBtn& Found(const RECT& rc) const { return ButtonAt(rc); }
-    const CBitmapBtn& InsertKey() const { return Found(EditButtonRect(10)); }
-    const CBitmapBtn& SetAllDelays() const { return Found(EditButtonRect(11)); }
-    const CBitmapBtn& RemoveAllDelays() const { return Found(EditButtonRect(12)); }
-    const CBitmapBtn& Undo() const { return Found(EditButtonRect(13)); }
-    std::wstring Length() const { return Found(FigureRect(6)).GetText(); }
-    std::wstring KeyEvents() const { return Found(FigureRect(7)).GetText(); }
-
-    void Load(const std::wstring& name, const std::vector<uint8_t>& events)
-    {
-        WriteMacro(data.File(L"Macros\\" + name + L".ini"), events);
-        Click(M().MacroName);
-        // The name list is sorted; the tests use one macro at a time or
-        // names in order.
-        ScanMacroList();
-        const std::vector<std::wstring>& names = MacroList();
-        const auto at = std::find(names.begin(), names.end(), name);
-        ASSERT_NE(at, names.end());
-        PostMessageW(Hwnd(), WM_MACRONAME_SELECT, static_cast<WPARAM>(at - names.begin()), 0);
-        testsupport::PumpPending();
-        ASSERT_EQ(M().MacroName.GetText(), name);
-    }
-    // The line's pop-up opened with a right-click, then one of its commands
-    // chosen. A command that opens a dialog is scripted on Choose alone: the
-    // dialog script takes the first visible dialog window it sees, and while
-    // the pop-up opens that is the main window itself.
-    void OpenLineMenu(int line)
-    {
-        PostMessageW(Hwnd(), kListRClick, line, 0);
-        testsupport::PumpPending();
-        ASSERT_TRUE(PopupListOpen()) << line;
-    }
-    void Choose(WPARAM command, int line)
-    {
-        PostMessageW(Hwnd(), WM_MACROEDIT_SELECT, command, line);
-        testsupport::PumpPending();
-    }
-    void Command(WPARAM command, int line)
-    {
-        OpenLineMenu(line);
-        Choose(command, line);
-    }
-    void CtrlZ()
-    {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        SetKeyboardState(keys);
-        SendMessageW(M().EventList.Hwnd(), WM_KEYDOWN, 'Z', 0);
-        keys[VK_CONTROL] = 0;
-        SetKeyboardState(keys);
-    }
-    // The dialog's OK with a typed number (delay) or a captured key.
-    static std::function<void(HWND)> Answer(const wchar_t* typed, UINT vk = 0)
-    {
-        return [=](HWND hwnd) {
-            auto* dialog = DialogObject<CDlgWithOneButton>(hwnd);
-            ASSERT_NE(dialog, nullptr);
-            if (typed)
-                SetWindowTextW(dialog->ValueField(), typed);
-            else
-                PostMessageW(hwnd, WM_USER + 10, vk, 0);
-            PostClick(hwnd, dialog->OkButton().Hwnd());
-        };
-    }
-};
-
-namespace {
-tagLISTLINE Down(int code)
-{
-    return {KeyCodeName(code), 137};
-}
-tagLISTLINE Up(int code)
-{
-    return {KeyCodeName(code), 136};
-}
-tagLISTLINE Delay(const wchar_t* text)
-{
-    return {text, 0};
-}
-} // namespace
 
 TEST_F(MacroEditorTest, LineCommandsDeleteKeyAndUndoEditTheMacroByPairs)
 {
