@@ -12,14 +12,8 @@ start_simulator
 start_program
 
 macro="$data/Macros/E2EKeep.ini"
-keys() {
-    local count hex i
-    count=$(ini_value "$macro" Setting Count)
-    hex=$(ini_value "$macro" Setting MacroSetting_0)
-    for ((i = 0; i < count; i++)); do
-        echo "${hex:i*4:2}/${hex:i*4+2:2}"
-    done | grep -v '/FF$' | tr '\n' ' ' | sed 's/ $//'
-}
+# The key events of the macro, on one line.
+keys() { macro_events "$macro" | grep -v '/FF$' | tr '\n' ' ' | sed 's/ $//'; }
 
 # 1. A macro of B and C, recorded and saved at the stop.
 new_macro "$wid" E2EKeep

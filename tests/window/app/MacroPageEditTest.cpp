@@ -63,11 +63,7 @@ protected:
     // The record button's stop with a key held, answered with discard.
     void StopAndDiscard()
     {
-        ScriptDialogs([&] { Click(M().Record); }, {[&](HWND hwnd) {
-                          auto* warning = DialogObject<CWarningDlg>(hwnd);
-                          ASSERT_NE(warning, nullptr);
-                          PostClick(hwnd, warning->CancelButton().Hwnd());
-                      }});
+        EXPECT_EQ(ClickAndAnswerWarning(M().Record, false), WARN_DEFAULT_KEYS_HELD_CHOICE);
         ASSERT_EQ(M().Record.GetText(), L"M1");
     }
 
@@ -166,14 +162,7 @@ TEST_F(MacroPageEditTest, AClickPastTheKeyEventLimitIsRefusedWholeWithAWarning)
     for (int i = 0; i < 39; ++i)
         events.insert(events.end(), {static_cast<uint8_t>(i % 2 ? 0 : 1), a});
     Load(L"Full", events);
-    std::wstring message;
-    ScriptDialogs([&] { Click(M().InsertClick); }, {[&](HWND hwnd) {
-                      auto* warning = DialogObject<CWarningDlg>(hwnd);
-                      ASSERT_NE(warning, nullptr);
-                      message = warning->MessageLabel().GetText();
-                      PostClick(hwnd, warning->OkButton().Hwnd());
-                  }});
-    EXPECT_EQ(message, WARN_DEFAULT_KEY_EVENT_LIMIT);
+    EXPECT_EQ(ClickAndAnswerWarning(M().InsertClick), WARN_DEFAULT_KEY_EVENT_LIMIT);
     EXPECT_EQ(Lines().size(), 39u);
     EXPECT_EQ(KeyEvents(), L"39 / 40");
 }

@@ -43,6 +43,24 @@ protected:
         ScriptDialogs([&] { Click(M().SaveMacro); }, {[&](HWND hwnd) { TypeNewName(hwnd, name); }});
     }
     std::vector<tagLISTLINE> Lines() const { return ListLines(M().EventList.Hwnd()); }
+    // A dialog step that answers a warning with OK or Cancel and keeps its
+    // message in *said.
+    static std::function<void(HWND)> AnswerWarning(bool ok, std::wstring* said)
+    {
+        return [ok, said](HWND hwnd) {
+            auto* warning = DialogObject<CWarningDlg>(hwnd);
+            ASSERT_NE(warning, nullptr);
+            *said = warning->MessageLabel().GetText();
+            PostClick(hwnd, (ok ? warning->OkButton() : warning->CancelButton()).Hwnd());
+        };
+    }
+    // Clicks the button and answers the warning it opens; gives its message.
+    std::wstring ClickAndAnswerWarning(const CWindow& button, bool ok = true)
+    {
+        std::wstring said;
+        ScriptDialogs([&] { Click(button); }, {AnswerWarning(ok, &said)});
+        return said;
+    }
     bool Enabled(const CWindow& w) const { return IsWindowEnabled(w.Hwnd()) != FALSE; }
 };
 

@@ -61,13 +61,7 @@ TEST_F(MacroPageTest, AStopWithAKeyHeldOffersToAddTheReleasesOrDiscard)
         Click(M().Record);
         HookKey(c.vk, 0);
         ASSERT_EQ(Lines().size(), 1u) << c.add;
-        std::wstring message;
-        ScriptDialogs([&] { Click(M().Record); }, {[&](HWND hwnd) {
-                          auto* warning = DialogObject<CWarningDlg>(hwnd);
-                          ASSERT_NE(warning, nullptr);
-                          message = warning->MessageLabel().GetText();
-                          PostClick(hwnd, (c.add ? warning->OkButton() : warning->CancelButton()).Hwnd());
-                      }});
+        const std::wstring message = ClickAndAnswerWarning(M().Record, c.add);
         EXPECT_EQ(message, WARN_DEFAULT_KEYS_HELD_CHOICE);
         EXPECT_EQ(M().Record.GetText(), L"M1");
         EXPECT_EQ(Lines(), c.lines) << c.add;
@@ -89,13 +83,7 @@ TEST_F(MacroPageTest, RecordWithoutAMacroSaysOneMustBeChosen)
 {
     Open();
     Click(C().Tabs[1]);
-    std::wstring message;
-    ScriptDialogs([&] { Click(M().Record); }, {[&](HWND hwnd) {
-                      auto* warning = DialogObject<CWarningDlg>(hwnd);
-                      ASSERT_NE(warning, nullptr);
-                      message = warning->MessageLabel().GetText();
-                      PostClick(hwnd, warning->OkButton().Hwnd());
-                  }});
+    const std::wstring message = ClickAndAnswerWarning(M().Record);
     EXPECT_EQ(message, WARN_DEFAULT_CHOOSE_MACRO);
     EXPECT_EQ(M().Record.GetText(), L"M1");
     HookKey('A', 0);
@@ -238,13 +226,8 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
     Click(C().Tabs[1]);
     NewMacro(L"Cur");
     std::wstring message;
-    ScriptDialogs([&] { Click(M().SaveMacro); }, {[&](HWND hwnd) { TypeNewName(hwnd, L"Old"); },
-                                                  [&](HWND hwnd) {
-                                                      auto* warning = DialogObject<CWarningDlg>(hwnd);
-                                                      ASSERT_NE(warning, nullptr);
-                                                      message = warning->MessageLabel().GetText();
-                                                      PostClick(hwnd, warning->OkButton().Hwnd());
-                                                  }});
+    ScriptDialogs([&] { Click(M().SaveMacro); },
+                  {[&](HWND hwnd) { TypeNewName(hwnd, L"Old"); }, AnswerWarning(true, &message)});
     EXPECT_EQ(message, L"Name exists");
     EXPECT_EQ(M().MacroName.GetText(), L"Cur");
 
@@ -253,12 +236,7 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
     // (as choosing in the macro selection does).
     SetCurrentMacroName(L"Old");
     auto answerDelete = [&](bool ok, std::wstring* question) {
-        ScriptDialogs([&] { Click(M().DeleteMacro); }, {[&, ok, question](HWND hwnd) {
-                          auto* warning = DialogObject<CWarningDlg>(hwnd);
-                          ASSERT_NE(warning, nullptr);
-                          *question = warning->MessageLabel().GetText();
-                          PostClick(hwnd, (ok ? warning->OkButton() : warning->CancelButton()).Hwnd());
-                      }});
+        *question = ClickAndAnswerWarning(M().DeleteMacro, ok);
     };
     std::wstring question;
     answerDelete(false, &question);
@@ -375,13 +353,7 @@ TEST_F(MacroEditorTest, ApplyAddsTheMissingReleasesAndSaysSo)
     OpenEditor();
     Load(L"Stuck", {1, a});
     EXPECT_NE(Lines()[0].Text, KeyCodeName(a)) << "the unmatched press is marked";
-    std::wstring message;
-    ScriptDialogs([&] { Click(C().Apply); }, {[&](HWND hwnd) {
-                      auto* warning = DialogObject<CWarningDlg>(hwnd);
-                      ASSERT_NE(warning, nullptr);
-                      message = warning->MessageLabel().GetText();
-                      PostClick(hwnd, warning->OkButton().Hwnd());
-                  }});
+    const std::wstring message = ClickAndAnswerWarning(C().Apply);
     EXPECT_EQ(message, WARN_DEFAULT_RELEASES_ADDED);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
     EXPECT_EQ(MacroCount(L"Stuck"), 2);
@@ -400,13 +372,7 @@ TEST_F(MacroEditorTest, DeleteAsksAndRemovesOnlyTheShownMacro)
     }
     Load(L"Gone", {1, a, 0, a});
     for (const bool confirm : {false, true}) {
-        std::wstring message;
-        ScriptDialogs([&] { Click(M().DeleteMacro); }, {[&](HWND hwnd) {
-                          auto* warning = DialogObject<CWarningDlg>(hwnd);
-                          ASSERT_NE(warning, nullptr);
-                          message = warning->MessageLabel().GetText();
-                          PostClick(hwnd, (confirm ? warning->OkButton() : warning->CancelButton()).Hwnd());
-                      }});
+        const std::wstring message = ClickAndAnswerWarning(M().DeleteMacro, confirm);
         EXPECT_NE(message.find(L"Gone"), std::wstring::npos) << message;
         EXPECT_EQ(GetFileAttributesW(MacroFile(L"Gone").c_str()) != INVALID_FILE_ATTRIBUTES, !confirm);
         EXPECT_EQ(M().MacroName.GetText(), confirm ? L"" : L"Gone");
