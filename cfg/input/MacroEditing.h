@@ -1,8 +1,8 @@
 #pragma once
-// The macro page's editing commands on the buffer and its event list: the
-// inserted mouse click, the delay line's "Delay" and "Delete", and taking a
-// macro chosen from the name list into the editor. Plain logic; the window
-// side hands in its list box through IMacroEditList.
+// The macro page's commands on whole macros: taking a macro chosen from the
+// name list into the editor, creating and deleting a macro, and giving a
+// macro to a programmable key; with the mouse-button choice and the texts
+// they show. Plain logic; the line edits are MacroEditModel's.
 #include <string>
 
 #include "ConfigData.h"
@@ -10,51 +10,10 @@
 
 class MacroRecorder;
 
-// The event list as the editor changes it: lines addressed by index.
-class IMacroEditList : public IMacroListSink {
-public:
-    virtual int LineCount() const = 0;
-    // The selected line, -1 when none is.
-    virtual int Selected() const = 0;
-    virtual void InsertLine(int index, const std::wstring& text, int itemData) = 0;
-    virtual void DeleteLine(int index) = 0;
-    virtual void Select(int index) = 0;
-};
-
 // The mouse-button choice of the macro page, in the order of its buttons.
 enum class MouseButtonChoice { Left = 0, Middle = 1, Right = 2 };
 // 240 left, 242 middle, 241 right.
 int MouseButtonCode(MouseButtonChoice choice);
-
-// Inserts one mouse-button event after the selected line (at the top when
-// none is) and selects it. Refused, with nothing changed, when the buffer
-// already holds 40 key events, when all 80 entries are used, or when the
-// selection lies beyond the buffer (list and buffer disagree).
-bool InsertMouseEvent(tagMACROBUFFER& buffer, IMacroEditList& list, int code, bool released);
-
-// The insert-click command: a press and then a release of the button. Does
-// nothing without a current macro, or when the list has lines but none is
-// selected. Returns the number of events inserted (the release may be
-// refused by the key-event limit).
-int InsertMouseClick(tagMACROBUFFER& buffer, IMacroEditList& list, const std::wstring& macroName, int code);
-
-// A used entry of the buffer that is a delay: the only lines the delay
-// pop-up's commands may change.
-bool IsDelayEntry(const tagMACROBUFFER& buffer, int index);
-
-// "Delete" on a delay line: the entry and its line go, later entries move up
-// and the freed last entry becomes {0, 0}. False for an index that is not a
-// delay entry of the buffer.
-bool DeleteDelayEntry(tagMACROBUFFER& buffer, IMacroEditList& list, int index);
-
-// The delay a typed number of milliseconds becomes: capped at 6350 ms (the
-// seven bits the driver host keeps) and rounded down to 50 ms units.
-int DelayUnitsFromMilliseconds(int ms);
-
-// "Delay" on a delay line after the number dialog's OK: replaces the line by
-// the rounded delay, selects it and stores the units. False, with nothing
-// changed, for an index that is not a delay entry of the buffer.
-bool SetDelayEntry(tagMACROBUFFER& buffer, IMacroEditList& list, int index, int ms);
 
 // A WM_MACRONAME_SELECT index that names an entry of the macro list; any
 // other index (negative, or beyond the end after the list shrank) is ignored

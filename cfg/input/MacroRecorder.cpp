@@ -59,6 +59,7 @@ bool MacroRecorder::Start(const std::wstring& macroName, bool recordDelays)
     m_repair = tagRELEASEREPAIR{};
     m_list.Clear();
     m_recordDelays = recordDelays;
+    m_beforeRecording = m_buffer;
     ClearMacroBuffer(m_buffer);
     return true;
 }
@@ -170,12 +171,15 @@ RecordStopResult MacroRecorder::AddMissingReleases()
 void MacroRecorder::DiscardRecording()
 {
     m_stoppedWithKeysHeld = false;
-    m_list.Clear();
-    ClearMacroBuffer(m_buffer);
+    m_buffer = m_beforeRecording;
+    RebuildEventList(m_buffer, m_list);
 }
 
 void MacroRecorder::Reset()
 {
     m_recording = false;
-    DiscardRecording();
+    m_stoppedWithKeysHeld = false;
+    ClearMacroBuffer(m_beforeRecording);
+    ClearMacroBuffer(m_buffer);
+    m_list.Clear();
 }

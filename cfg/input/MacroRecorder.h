@@ -46,9 +46,10 @@ public:
     MacroRecorder(const MacroRecorder&) = delete;
     MacroRecorder& operator=(const MacroRecorder&) = delete;
 
-    // Begins a recording for the named macro with an empty buffer and list.
-    // False, with nothing changed, when the name is empty or refused as a file
-    // name (the recording could never be saved).
+    // Begins a recording for the named macro with an empty buffer and list;
+    // the macro the buffer held is kept for DiscardRecording. False, with
+    // nothing changed, when the name is empty or refused as a file name (the
+    // recording could never be saved).
     bool Start(const std::wstring& macroName, bool recordDelays);
 
     // The WM_HOOK_KEY handler: 1 when the event was recorded, 0 when ignored.
@@ -71,11 +72,13 @@ public:
     // macro on reload). The page says so when it is not 0.
     int DroppedKeyCount() const { return m_droppedKeys; }
 
-    // After the user confirmed the held-keys warning: the list and the buffer
-    // are emptied together, so they keep agreeing.
+    // After the user chose to discard at the held-keys warning: the buffer
+    // gets back the macro it held when the recording started and the list
+    // shows it again, so a later save writes what the file already holds.
     void DiscardRecording();
 
-    // The current macro was deleted: empty buffer and list, not recording.
+    // The current macro was deleted: empty buffer and list, not recording,
+    // and nothing left for a discard to bring back.
     void Reset();
 
     // Another macro is being created: whatever was recorded stays in the
@@ -99,4 +102,5 @@ private:
     int m_droppedKeys = 0;
     tagRELEASEREPAIR m_repair;
     std::wstring m_macroName;
+    tagMACROBUFFER m_beforeRecording = {};
 };

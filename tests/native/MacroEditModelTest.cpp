@@ -138,6 +138,7 @@ TEST(MacroEditModel, DeleteKeepsPairsWhole)
         {"press takes its release", {P(kA), D(1), P(kB), R(kA), R(kB)}, 0, {D(1), P(kB), R(kB)}},
         {"release takes its press", {P(kA), D(1), P(kB), R(kA), R(kB)}, 3, {D(1), P(kB), R(kB)}},
         {"a delay goes alone", {P(kA), D(1), R(kA)}, 1, {P(kA), R(kA)}},
+        {"the last line frees its entry", {P(kA), R(kA), D(3)}, 2, {P(kA), R(kA)}},
         {"an unmatched press alone", {P(kA), P(kB), R(kB)}, 0, {P(kB), R(kB)}},
         {"an unmatched release alone", {R(kA), P(kB), R(kB)}, 0, {P(kB), R(kB)}},
         {"mouse click", {MP(kKeyCodeMouseRight), MR(kKeyCodeMouseRight)}, 1, {}},
@@ -234,12 +235,18 @@ TEST(MacroEditModel, InsertsAPairWithinBothLimits)
             events.push_back(i % 2 ? R(kA) : P(kA));
         for (int i = 0; i < c.delays; ++i)
             events.push_back(D(1));
-        tagMACROBUFFER full = Buffer(events);
-        MacroEditModel limited(full);
-        const int count = full.MacroEventCount;
-        EXPECT_EQ(limited.InsertKeyPair(count - 1, kB), c.result) << c.keys << "+" << c.delays;
-        EXPECT_EQ(full.MacroEventCount, c.result == MacroEditResult::Ok ? count + 2 : count);
-        EXPECT_LE(full.MacroEventCount, kMacroEventCapacity);
+        // A click is a pair too: its press alone would leave the button held.
+        for (bool click : {false, true}) {
+            tagMACROBUFFER full = Buffer(events);
+            MacroEditModel limited(full);
+            const int count = full.MacroEventCount;
+            const MacroEditResult r =
+                click ? limited.InsertMouseClick(count - 1, kKeyCodeMouseLeft) : limited.InsertKeyPair(count - 1, kB);
+            EXPECT_EQ(r, c.result) << c.keys << "+" << c.delays << (click ? " click" : " key");
+            EXPECT_EQ(full.MacroEventCount, c.result == MacroEditResult::Ok ? count + 2 : count);
+            EXPECT_LE(full.MacroEventCount, kMacroEventCapacity);
+            EXPECT_TRUE(TailIsFree(full));
+        }
     }
 }
 

@@ -190,6 +190,34 @@ TEST_F(RecorderStopTest, AStopWithKeysHeldCanAddTheReleasesAndSave)
     EXPECT_EQ(recorder.AddMissingReleases(), RecordStopResult::KeysHeld);
 }
 
+// A discard must leave nothing a later save could write over the file with.
+TEST_F(RecorderStopTest, ADiscardBringsBackTheMacroTheRecordingReplaced)
+{
+    const tagMACROEVENT before[] = {{kStatePressed, 20}, {3, kDelayCode}, {kStateReleased, 20}};
+    std::copy(std::begin(before), std::end(before), buffer.MacroEvents);
+    buffer.MacroEventCount = 3;
+    ASSERT_TRUE(recorder.Start(L"again", false));
+    ASSERT_EQ(recorder.OnHookKey(kVkB, kHookKeyPressed), 1);
+    ASSERT_EQ(recorder.Stop(), RecordStopResult::KeysHeld);
+    recorder.DiscardRecording();
+    ASSERT_EQ(buffer.MacroEventCount, 3);
+    for (int i = 0; i < kMacroEventCapacity; ++i) {
+        const tagMACROEVENT want = i < 3 ? before[i] : tagMACROEVENT{0, 0};
+        EXPECT_EQ(buffer.MacroEvents[i].State, want.State) << i;
+        EXPECT_EQ(buffer.MacroEvents[i].Code, want.Code) << i;
+    }
+    EXPECT_EQ(sink.lines, (std::vector<tagSINKLINE>{{KeyCodeName(20), kListItemPressed},
+                                                    {L"150 MS", kListItemDelay},
+                                                    {KeyCodeName(20), kListItemReleased}}));
+    EXPECT_TRUE(host::SavedMacros().empty());
+    // A deleted macro has nothing to come back.
+    ASSERT_TRUE(recorder.Start(L"again", false));
+    recorder.Reset();
+    recorder.DiscardRecording();
+    EXPECT_EQ(buffer.MacroEventCount, 0);
+    EXPECT_TRUE(sink.lines.empty());
+}
+
 TEST_F(RecorderStopTest, AddedReleasesThatCannotBeSavedSaySo)
 {
     ASSERT_TRUE(recorder.Start(L"held", false));

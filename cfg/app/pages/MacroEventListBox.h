@@ -1,7 +1,10 @@
 #pragma once
-// The macro page's event list: the skinned list box, which ignores the
-// keyboard, except for the editing keys the page acts on (Delete deletes the
-// selected line, Ctrl+Z undoes the last edit).
+// The macro page's event list: the skinned list box, which otherwise ignores
+// the keyboard, taking the keys of a list and of the page's editor. The
+// arrows, Home and End move the selection, Delete deletes the selected line
+// and Ctrl+Z undoes the last edit; every other key goes on to the window, so
+// Tab, Escape and the window's shortcuts work from the list as from any
+// other control.
 #include <functional>
 
 #include "ListBoxEx.h"
@@ -11,36 +14,17 @@ enum class MacroListKey { Delete, Undo };
 class CMacroEventListBox : public CListBoxEx {
 public:
     std::function<void(MacroListKey)> OnEditKey;
+    // While set (a recording runs) the list's own keys change nothing; they
+    // still stay with the list.
+    bool m_keysLocked = false;
 
-    bool PreTranslateMessage(MSG* msg) override
-    {
-        if (msg->message == WM_KEYDOWN && Handle(msg->wParam))
-            return true;
-        return CListBoxEx::PreTranslateMessage(msg);
-    }
+    bool PreTranslateMessage(MSG* msg) override;
 
 protected:
-    // A key sent straight to the list (not through the message loop).
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override
-    {
-        if (msg == WM_KEYDOWN && Handle(wParam))
-            return 0;
-        return CListBoxEx::WindowProc(msg, wParam, lParam);
-    }
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    bool Handle(WPARAM vk)
-    {
-        if (!OnEditKey)
-            return false;
-        if (vk == VK_DELETE) {
-            OnEditKey(MacroListKey::Delete);
-            return true;
-        }
-        if (vk == 'Z' && GetKeyState(VK_CONTROL) < 0) {
-            OnEditKey(MacroListKey::Undo);
-            return true;
-        }
-        return false;
-    }
+    // True when the key is the list's (whatever it then did).
+    bool Handle(WPARAM vk);
+    void MoveSelection(WPARAM vk);
 };

@@ -122,6 +122,10 @@ void CMacroPage::BindCommands()
     m_host.Bind(m_setAllDelays, [this] { OnSetAllDelays(); });
     m_host.Bind(m_removeAllDelays, [this] { OnRemoveAllDelays(); });
     m_host.Bind(m_undo, [this] { OnUndo(); });
+    m_insertClick.SetTooltipText(L"Insert a click of the chosen mouse button after the selected line "
+                                 L"(after the last line when none is selected)");
+    m_insertKey.SetTooltipText(L"Insert a key press and release after the selected line "
+                               L"(after the last line when none is selected)");
 }
 
 void CMacroPage::Show(bool visible)
@@ -216,12 +220,11 @@ tagPAGESAVE CMacroPage::BeforeApply()
 bool CMacroPage::HasUnsaved()
 {
     const std::wstring name = m_macroName.GetText();
-    if (name != m_fileMacroName || (m_wasRecording && !m_recording)) {
+    if (name != m_fileMacroName) {
         m_fileMacroName = name;
         m_fileMacro = m_macro;
     }
-    m_wasRecording = m_recording;
-    if (m_recording || name.empty())
+    if (m_recording || m_stopping || name.empty())
         return false;
     return std::memcmp(&m_macro, &m_fileMacro, sizeof m_macro) != 0;
 }
@@ -265,7 +268,11 @@ void CMacroPage::StartRecording()
     // A name no macro file can carry could never be saved: nothing starts.
     if (!Editor().Recorder.Start(name, m_delayCheck.GetCheck() != FALSE))
         return;
+    // A line's pop-up left open would edit the recording, and its key
+    // dialog would take the hook away from it.
+    ClosePopups();
     m_recording = true;
+    m_eventList.m_keysLocked = true;
     AfterReload();
     InstallHook(Frame());
     RedrawWindow(m_eventList.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -281,23 +288,30 @@ void CMacroPage::ShowIdleRecordButton()
     KillTimer(Frame(), TIMER_RECORD_BLINK);
     m_record.m_blinkMode = FALSE;
     m_recording = false;
+    m_eventList.m_keysLocked = false;
     m_record.SetText(m_idleCaption, kRecordCaptionOffset, ALIGN_LEFT);
 }
 
 void CMacroPage::StopRecording()
 {
+    // Until the stop knows whether the file was written, the buffer is
+    // neither saved nor unsaved; messages run while it asks must not see it.
+    m_stopping = true;
     EnableRecordingLockedControls(true);
     ShowIdleRecordButton();
     m_record.Invalidate(false);
     RemoveHook();
     MacroRecorder& recorder = Editor().Recorder;
+    bool written = false;
     switch (recorder.Stop()) {
     case RecordStopResult::Saved:
+        written = true;
         break;
     case RecordStopResult::KeysHeld:
         // Either way the list and the buffer change together, so what is
-        // shown is what a later save or apply would write.
-        AskAfterStopWithKeysHeld(Frame(), recorder);
+        // shown is what a later save or apply would write; a discard brings
+        // back the macro as it was before the recording.
+        written = AskAfterStopWithKeysHeld(Frame(), recorder) == KeysHeldChoice::ReleasesAdded;
         break;
     case RecordStopResult::SaveFailed:
         // The recording is still in the editor; the user must know it is
@@ -308,6 +322,13 @@ void CMacroPage::StopRecording()
     WarnKeysDropped(Frame(), recorder);
     AfterReload();
     m_model.FillList(Editor().Lines);
+    // Only what reached the file counts as saved: a discarded or unwritten
+    // recording leaves the page's unsaved state as it was before it.
+    if (written) {
+        m_fileMacro = m_macro;
+        m_fileMacroName = recorder.MacroName();
+    }
+    m_stopping = false;
 }
 
 LRESULT CMacroPage::OnHookKey(WPARAM wParam, LPARAM lParam)

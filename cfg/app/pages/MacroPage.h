@@ -78,6 +78,9 @@ private:
     // The key of the key dialog, or 0 when it was cancelled or cleared.
     int AskForKey(int current);
     int SelectedLine() const;
+    // The line an insertion goes after: the selected one, else the last
+    // (-1, the top, for an empty macro).
+    int InsertionLine() const;
     void SetMacroNameText(const std::wstring& name);
     tagMACROEDITOR& Editor();
     HWND Frame() const { return m_host.FrameWindow(); }
@@ -101,11 +104,10 @@ private:
 
     tagMACROBUFFER m_macro = {}; // MacroEvents and MacroEventCount
     // The buffer as the file of the macro shown holds it, to tell an
-    // unsaved edit; taken when another macro is shown, a recording has
+    // unsaved edit; taken when another macro is shown, a recording stop has
     // written it or apply saves it.
     tagMACROBUFFER m_fileMacro = {};
     std::wstring m_fileMacroName;
-    bool m_wasRecording = false;
     MacroEditModel m_model{m_macro};
     std::unique_ptr<tagMACROEDITOR> m_editor;
     // Pop-ups, at most one of each.
@@ -113,6 +115,7 @@ private:
     std::unique_ptr<CMacroEditMenu> m_editMenu;
     int m_choice = 0;
     bool m_recording = false;
+    bool m_stopping = false;
     bool m_blinkLit = false;
     std::wstring m_idleCaption;
     std::wstring m_recordingCaption;

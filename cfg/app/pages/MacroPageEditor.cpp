@@ -27,8 +27,9 @@ void CMacroPage::OnListBoxRClick(WPARAM index)
     // An open pop-up belongs to the line clicked before; the new line gets
     // its own.
     m_editMenu.reset();
+    // The recording owns the macro and the keyboard until it stops.
     const int line = static_cast<int>(index);
-    if (line < 0 || line >= m_model.Count())
+    if (m_recording || line < 0 || line >= m_model.Count())
         return;
     Editor().Lines.Select(line);
     POINT cursor;
@@ -42,8 +43,9 @@ void CMacroPage::OnMacroEditSelect(WPARAM command, LPARAM index)
 {
     m_editMenu.reset();
     const int line = static_cast<int>(index);
-    // The list may have changed since the pop-up opened.
-    if (line < 0 || line >= m_model.Count())
+    // The list may have changed since the pop-up opened, or a recording
+    // begun that its key dialog would end.
+    if (m_recording || line < 0 || line >= m_model.Count())
         return;
     const tagMACROEVENT& event = m_macro.MacroEvents[line];
     const bool delayLine = m_model.Mark(line) == MacroLineMark::Delay;
@@ -83,19 +85,21 @@ void CMacroPage::OnMacroEditSelect(WPARAM command, LPARAM index)
 
 void CMacroPage::OnInsertClick()
 {
-    if (m_macroName.GetText().empty())
+    if (m_recording || m_macroName.GetText().empty())
         return;
-    const int after = SelectedLine();
+    const int after = InsertionLine();
     AfterEdit(m_model.InsertMouseClick(after, MouseButtonCode(static_cast<MouseButtonChoice>(m_choice))), after + 1);
 }
 
 void CMacroPage::OnInsertKey()
 {
+    if (m_recording)
+        return;
     if (m_macroName.GetText().empty()) {
         ShowSkinWarning(Frame(), WARN_TEXT_CHOOSE_MACRO, WARN_DEFAULT_CHOOSE_MACRO);
         return;
     }
-    const int after = SelectedLine();
+    const int after = InsertionLine();
     const int code = AskForKey(0);
     if (code != 0)
         AfterEdit(m_model.InsertKeyPair(after, code), after + 2);
@@ -103,6 +107,8 @@ void CMacroPage::OnInsertKey()
 
 void CMacroPage::OnSetAllDelays()
 {
+    if (m_recording)
+        return;
     int currentMs = 0;
     for (int i = 0; i < m_model.Count(); ++i) {
         if (m_model.Mark(i) == MacroLineMark::Delay) {
@@ -117,6 +123,8 @@ void CMacroPage::OnSetAllDelays()
 
 void CMacroPage::OnRemoveAllDelays()
 {
+    if (m_recording)
+        return;
     const int selected = SelectedLine();
     const MacroEditResult result = m_model.RemoveAllDelays();
     AfterEdit(result, std::min(selected, m_model.Count() - 1));
@@ -124,6 +132,8 @@ void CMacroPage::OnRemoveAllDelays()
 
 void CMacroPage::OnUndo()
 {
+    if (m_recording)
+        return;
     const int selected = SelectedLine();
     const MacroEditResult result = m_model.Undo();
     AfterEdit(result, std::min(selected, m_model.Count() - 1));
@@ -131,10 +141,6 @@ void CMacroPage::OnUndo()
 
 void CMacroPage::OnEditKey(MacroListKey key)
 {
-    // The editor keys wait while a recording runs: the recording owns the
-    // keyboard.
-    if (m_recording)
-        return;
     if (key == MacroListKey::Undo) {
         OnUndo();
         return;
@@ -150,6 +156,14 @@ int CMacroPage::SelectedLine() const
 {
     const int selected = static_cast<int>(SendMessageW(m_eventList.Hwnd(), LB_GETCURSEL, 0, 0));
     return selected >= 0 && selected < m_model.Count() ? selected : -1;
+}
+
+int CMacroPage::InsertionLine() const
+{
+    // Without a selection an insertion goes to the end, where the macro is
+    // usually being extended (nothing is selected after a recording).
+    const int selected = SelectedLine();
+    return selected >= 0 ? selected : m_model.Count() - 1;
 }
 
 int CMacroPage::AskForKey(int current)

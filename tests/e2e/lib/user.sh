@@ -69,6 +69,15 @@ wait_until() {
 ini_text() { iconv -f UTF-16LE -t UTF-8 "$1" 2>/dev/null | tr -d '\r' | sed 's/^\xef\xbb\xbf//'; }
 # The value of key $3 in section $2 of INI file $1.
 ini_value() { ini_text "$1" | sed -n "/^\[$2\]/,/^\[/p" | sed -n "s/^$3=//p" | head -n 1; }
+# The entries of the macro file $1 as "STATE/CODE" words (hex), one a line.
+macro_events() {
+    local count hex i
+    count=$(ini_value "$1" Setting Count)
+    hex=$(ini_value "$1" Setting MacroSetting_0)
+    for ((i = 0; i < count; i++)); do
+        echo "${hex:i*4:2}/${hex:i*4+2:2}"
+    done
+}
 
 # The data folder the program uses: "Qarvo Strixon" below the user's
 # application-data folder of the Wine prefix. Its contents are put back at

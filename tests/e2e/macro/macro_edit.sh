@@ -15,15 +15,7 @@ start_simulator
 start_program
 
 macro="$data/Macros/E2EEdit.ini"
-# The macro file's entries as "STATE/CODE" words (hex), one a line.
-events() {
-    local count hex i
-    count=$(ini_value "$macro" Setting Count)
-    hex=$(ini_value "$macro" Setting MacroSetting_0)
-    for ((i = 0; i < count; i++)); do
-        echo "${hex:i*4:2}/${hex:i*4+2:2}"
-    done
-}
+events() { macro_events "$macro"; }
 # The key events alone, on one line.
 keys() { events | grep -v '/FF$' | tr '\n' ' ' | sed 's/ $//'; }
 # The list line (from 0) of the first entry equal to $1.

@@ -1,3 +1,5 @@
+// The macro page's commands on whole macros: loading one into the editor,
+// giving one to a key, deleting the shown one, and the texts they show.
 #include "MacroEditing.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +15,6 @@
 #include "MacroRecorder.h"
 #include "TestSupport.h"
 
-// Global, so that the standard algorithms and the assertions find them.
-inline bool operator==(const tagMACROEVENT& a, const tagMACROEVENT& b)
-{
-    return a.State == b.State && a.Code == b.Code;
-}
-
-inline std::ostream& operator<<(std::ostream& os, const tagMACROEVENT& e)
-{
-    return os << "{" << int(e.State) << ", " << int(e.Code) << "}";
-}
-
 namespace {
 
 struct tagLINE {
@@ -38,7 +29,7 @@ std::ostream& operator<<(std::ostream& os, const tagLINE& l)
 }
 
 // The event list as a vector, with a selection like a list box's.
-class FakeEditList : public IMacroEditList {
+class FakeList : public IMacroListSink {
 public:
     void AddLine(const std::wstring& text, int itemData) override { lines.push_back({text, itemData}); }
     void Clear() override
@@ -47,19 +38,7 @@ public:
         selected = -1;
     }
     void SelectLast() override { selected = static_cast<int>(lines.size()) - 1; }
-    int LineCount() const override { return static_cast<int>(lines.size()); }
-    int Selected() const override { return selected; }
-    void InsertLine(int index, const std::wstring& text, int itemData) override
-    {
-        lines.insert(lines.begin() + index, tagLINE{text, itemData});
-    }
-    void DeleteLine(int index) override
-    {
-        lines.erase(lines.begin() + index);
-        if (selected >= LineCount())
-            selected = -1;
-    }
-    void Select(int index) override { selected = index; }
+    int LineCount() const { return static_cast<int>(lines.size()); }
 
     std::vector<tagLINE> lines;
     int selected = -1;
@@ -77,153 +56,11 @@ protected:
         RebuildEventList(buffer, list);
     }
 
-    std::vector<tagMACROEVENT> Events() const
-    {
-        return std::vector<tagMACROEVENT>(buffer.MacroEvents, buffer.MacroEvents + kMacroEventCapacity);
-    }
-
     tagMACROBUFFER buffer;
-    FakeEditList list;
+    FakeList list;
 };
 
 constexpr uint8_t kCodeA = 20;
-
-TEST_F(MacroEditingTest, ClickIntoEmptyListPutsPressFirstAndReleaseSecond)
-{
-    EXPECT_EQ(InsertMouseClick(buffer, list, L"m", MouseButtonCode(MouseButtonChoice::Right)), 2);
-    const std::wstring name = KeyCodeName(kKeyCodeMouseRight);
-    EXPECT_EQ(list.lines, (std::vector<tagLINE>{{name, kListItemPressed}, {name, kListItemReleased}}));
-    EXPECT_EQ(buffer.MacroEventCount, 2);
-    EXPECT_EQ(buffer.MacroEvents[0], (tagMACROEVENT{0x00, kKeyCodeMouseRight}));
-    EXPECT_EQ(buffer.MacroEvents[1], (tagMACROEVENT{0x80, kKeyCodeMouseRight}));
-    EXPECT_EQ(buffer.MacroEvents[2], (tagMACROEVENT{0, 0}));
-    EXPECT_EQ(list.selected, 1);
-}
-
-TEST_F(MacroEditingTest, ClickGoesAfterTheSelectedLineAndMovesLaterEntries)
-{
-    Fill({{1, kCodeA}, {3, kDelayCode}, {0, kCodeA}});
-    list.Select(0);
-    ASSERT_EQ(InsertMouseClick(buffer, list, L"m", kKeyCodeMouseLeft), 2);
-    std::vector<tagMACROEVENT> want = {
-        {1, kCodeA}, {0x00, kKeyCodeMouseLeft}, {0x80, kKeyCodeMouseLeft}, {3, kDelayCode}, {0, kCodeA}};
-    want.resize(kMacroEventCapacity, tagMACROEVENT{0, 0});
-    EXPECT_EQ(Events(), want);
-    EXPECT_EQ(buffer.MacroEventCount, 5);
-    ASSERT_EQ(list.LineCount(), 5);
-    EXPECT_EQ(list.lines[1].ItemData, kListItemPressed);
-    EXPECT_EQ(list.lines[2].ItemData, kListItemReleased);
-    EXPECT_EQ(list.lines[3].Text, L"150 MS");
-    EXPECT_EQ(list.selected, 2);
-}
-
-TEST_F(MacroEditingTest, ClickNeedsAMacroAndASelectionInAFilledList)
-{
-    EXPECT_EQ(InsertMouseClick(buffer, list, L"", kKeyCodeMouseLeft), 0);
-    EXPECT_EQ(buffer.MacroEventCount, 0);
-    Fill({{1, kCodeA}, {0, kCodeA}});
-    list.selected = -1;
-    EXPECT_EQ(InsertMouseClick(buffer, list, L"m", kKeyCodeMouseLeft), 0);
-    EXPECT_EQ(buffer.MacroEventCount, 2);
-    EXPECT_EQ(list.LineCount(), 2);
-}
-
-TEST_F(MacroEditingTest, KeyEventLimitAdmitsOnlyThePressAt39)
-{
-    std::vector<tagMACROEVENT> events;
-    for (int i = 0; i < 39; ++i)
-        events.push_back({static_cast<uint8_t>(i % 2 ? 0 : 1), kCodeA});
-    Fill(events);
-    list.Select(38);
-    EXPECT_EQ(InsertMouseClick(buffer, list, L"m", kKeyCodeMouseLeft), 1);
-    EXPECT_EQ(buffer.MacroEventCount, 40);
-    EXPECT_EQ(buffer.MacroEvents[39], (tagMACROEVENT{0x00, kKeyCodeMouseLeft}));
-    EXPECT_EQ(buffer.MacroEvents[40], (tagMACROEVENT{0, 0}));
-    EXPECT_EQ(list.LineCount(), 40);
-    // At the limit nothing more goes in, not even a press.
-    EXPECT_FALSE(InsertMouseEvent(buffer, list, kKeyCodeMouseLeft, false));
-    EXPECT_EQ(buffer.MacroEventCount, 40);
-}
-
-// A hand-edited file can fill all 80 entries with fewer than 40 key events;
-// an insertion then has no room and must write nothing.
-TEST_F(MacroEditingTest, FullBufferTakesNoInsertion)
-{
-    std::vector<tagMACROEVENT> events;
-    for (int i = 0; i < kMacroEventCapacity; ++i)
-        events.push_back(i % 4 == 0 ? tagMACROEVENT{1, kCodeA} : tagMACROEVENT{1, kDelayCode});
-    Fill(events);
-    ASSERT_EQ(buffer.MacroEventCount, 80);
-    const std::vector<tagMACROEVENT> before = Events();
-    for (int selected : {0, 40, 79}) {
-        list.Select(selected);
-        EXPECT_FALSE(InsertMouseEvent(buffer, list, kKeyCodeMouseLeft, false)) << selected;
-        EXPECT_EQ(Events(), before);
-        EXPECT_EQ(buffer.MacroEventCount, 80);
-        EXPECT_EQ(list.LineCount(), 80);
-    }
-}
-
-TEST_F(MacroEditingTest, SelectionBeyondTheBufferIsRefused)
-{
-    Fill({{1, kCodeA}});
-    list.AddLine(L"stray", 0); // the list holds a line the buffer does not
-    list.Select(1);
-    EXPECT_FALSE(InsertMouseEvent(buffer, list, kKeyCodeMouseLeft, false));
-    EXPECT_EQ(buffer.MacroEventCount, 1);
-    EXPECT_EQ(list.LineCount(), 2);
-}
-
-TEST_F(MacroEditingTest, DelayEditRoundsAndCaps)
-{
-    struct Case {
-        int ms;
-        const wchar_t* line;
-        uint8_t units;
-    } cases[] = {
-        {30, L"0 MS", 0},        {0, L"0 MS", 0},          {50, L"50 MS", 1},        {149, L"100 MS", 2},
-        {6350, L"6350 MS", 127}, {20000, L"6350 MS", 127}, {60000, L"6350 MS", 127}, {-5, L"0 MS", 0},
-    };
-    for (const Case& c : cases) {
-        Fill({{1, kCodeA}, {3, kDelayCode}, {0, kCodeA}});
-        list.selected = -1;
-        ASSERT_TRUE(SetDelayEntry(buffer, list, 1, c.ms)) << c.ms;
-        EXPECT_EQ(list.lines[1], (tagLINE{c.line, kListItemDelay})) << c.ms;
-        EXPECT_EQ(list.LineCount(), 3);
-        EXPECT_EQ(list.selected, 1);
-        EXPECT_EQ(buffer.MacroEvents[1], (tagMACROEVENT{c.units, kDelayCode})) << c.ms;
-        EXPECT_EQ(buffer.MacroEventCount, 3);
-    }
-}
-
-TEST_F(MacroEditingTest, DeleteMovesLaterEntriesUpAndFreesTheLast)
-{
-    Fill({{1, kCodeA}, {3, kDelayCode}, {0, kCodeA}, {2, kDelayCode}});
-    ASSERT_TRUE(DeleteDelayEntry(buffer, list, 1));
-    std::vector<tagMACROEVENT> want = {{1, kCodeA}, {0, kCodeA}, {2, kDelayCode}};
-    want.resize(kMacroEventCapacity, tagMACROEVENT{0, 0});
-    EXPECT_EQ(Events(), want);
-    EXPECT_EQ(buffer.MacroEventCount, 3);
-    EXPECT_EQ(list.lines, (std::vector<tagLINE>{{L"A", kListItemPressed}, {L"A", kListItemReleased}, {L"100 MS", 0}}));
-    ASSERT_TRUE(DeleteDelayEntry(buffer, list, 2)); // the last entry
-    EXPECT_EQ(buffer.MacroEvents[2], (tagMACROEVENT{0, 0}));
-    EXPECT_EQ(buffer.MacroEventCount, 2);
-}
-
-// Posted indices come from another window and may be stale: only delay
-// entries of the buffer are edited.
-TEST_F(MacroEditingTest, DelayCommandsIgnoreIndicesThatAreNoDelay)
-{
-    Fill({{1, kCodeA}, {3, kDelayCode}, {0, kCodeA}});
-    const std::vector<tagMACROEVENT> before = Events();
-    for (int index : {-1, 0, 2, 3, 79, 80, 1000}) {
-        EXPECT_FALSE(DeleteDelayEntry(buffer, list, index)) << index;
-        EXPECT_FALSE(SetDelayEntry(buffer, list, index, 100)) << index;
-    }
-    EXPECT_EQ(Events(), before);
-    EXPECT_EQ(buffer.MacroEventCount, 3);
-    EXPECT_EQ(list.LineCount(), 3);
-}
 
 class OpenMacroTest : public MacroEditingTest {
 protected:
@@ -319,7 +156,7 @@ TEST_F(OpenMacroTest, DeleteFromTheEditorActsOnTheShownMacroAndEndsTheRecording)
 
     tagMACROBUFFER edited;
     ClearMacroBuffer(edited);
-    FakeEditList lines;
+    FakeList lines;
     MacroRecorder recorder(edited, lines);
     ASSERT_TRUE(recorder.Start(L"shown", false));
     ASSERT_EQ(recorder.OnHookKey('Q', kHookKeyPressed), 1);

@@ -1,50 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-
-#include "DialogFixtures.h"
-#include "InputDlgConstants.h"
-#include "IniAccess.h"
-#include "KeyCodes.h"
-#include "KeyFlowFixture.h"
-#include "MacroFiles.h"
+// The macro page: recording, the name list, the delay pop-up, inserted
+// clicks, new and delete macro, and the editor's line commands and figures.
 #include "MacroKeyLabel.h"
+#include "MacroPageFixture.h"
 #include "ModelConstants.h"
-#include "SingleKeyDlg.h"
-#include "WarningDlg.h"
 
 namespace apptest {
-
-namespace {
-
-using dlgtest::DialogObject;
-using dlgtest::PostClick;
-using dlgtest::ScriptDialogs;
-
-constexpr UINT kListRClick = 0x3400;
-
-// Types the name into the new-macro dialog and confirms it as Enter would.
-void TypeNewName(HWND dialog, const std::wstring& name)
-{
-    HWND field = GetDlgItem(dialog, ID_NAME_FIELD);
-    ASSERT_NE(field, nullptr);
-    SetWindowTextW(field, name.c_str());
-    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-}
-
-} // namespace
-
-class MacroPageTest : public KeyFlowTest {
-protected:
-    // The new-macro command with the name typed into its dialog.
-    void NewMacro(const std::wstring& name)
-    {
-        ScriptDialogs([&] { Click(M().SaveMacro); }, {[&](HWND hwnd) { TypeNewName(hwnd, name); }});
-    }
-    std::vector<tagLISTLINE> Lines() const { return ListLines(M().EventList.Hwnd()); }
-    bool Enabled(const CWindow& w) const { return IsWindowEnabled(w.Hwnd()) != FALSE; }
-};
 
 TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
 {
@@ -102,13 +62,7 @@ TEST_F(MacroPageTest, AStopWithAKeyHeldOffersToAddTheReleasesOrDiscard)
         Click(M().Record);
         HookKey(c.vk, 0);
         ASSERT_EQ(Lines().size(), 1u) << c.add;
-        std::wstring message;
-        ScriptDialogs([&] { Click(M().Record); }, {[&](HWND hwnd) {
-                          auto* warning = DialogObject<CWarningDlg>(hwnd);
-                          ASSERT_NE(warning, nullptr);
-                          message = warning->MessageLabel().GetText();
-                          PostClick(hwnd, (c.add ? warning->OkButton() : warning->CancelButton()).Hwnd());
-                      }});
+        const std::wstring message = ClickAndAnswerWarning(M().Record, c.add);
         EXPECT_EQ(message, WARN_DEFAULT_KEYS_HELD_CHOICE);
         EXPECT_EQ(M().Record.GetText(), L"M1");
         EXPECT_EQ(Lines(), c.lines) << c.add;
@@ -130,13 +84,7 @@ TEST_F(MacroPageTest, RecordWithoutAMacroSaysOneMustBeChosen)
 {
     Open();
     Click(C().Tabs[1]);
-    std::wstring message;
-    ScriptDialogs([&] { Click(M().Record); }, {[&](HWND hwnd) {
-                      auto* warning = DialogObject<CWarningDlg>(hwnd);
-                      ASSERT_NE(warning, nullptr);
-                      message = warning->MessageLabel().GetText();
-                      PostClick(hwnd, warning->OkButton().Hwnd());
-                  }});
+    const std::wstring message = ClickAndAnswerWarning(M().Record);
     EXPECT_EQ(message, WARN_DEFAULT_CHOOSE_MACRO);
     EXPECT_EQ(M().Record.GetText(), L"M1");
     HookKey('A', 0);
@@ -194,6 +142,7 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
         const wchar_t* line;
     } cases[] = {{L"30", L"0 MS"}, {L"20000", L"6350 MS"}, {L"120", L"100 MS"}};
     for (const auto& c : cases) {
+        std::wstring prompt;
         PostMessageW(Hwnd(), kListRClick, 1, 0);
         testsupport::PumpPending();
         ASSERT_TRUE(PopupListOpen());
@@ -205,11 +154,15 @@ TEST_F(MacroPageTest, DelayPopupSetsAndDeletesADelay)
             {[&](HWND hwnd) {
                 auto* number = DialogObject<CDlgWithOneButton>(hwnd);
                 ASSERT_NE(number, nullptr);
+                prompt = number->PromptButton().GetText();
                 SetWindowTextW(number->ValueField(), c.typed);
                 PostClick(hwnd, number->OkButton().Hwnd());
             }});
         EXPECT_FALSE(PopupListOpen());
+        EXPECT_EQ(prompt, L"Delay in ms");
         EXPECT_EQ(Lines()[1], (tagLISTLINE{c.line, 0})) << c.typed;
+        EXPECT_EQ(Lines().size(), 3u);
+        EXPECT_EQ(SendMessageW(M().EventList.Hwnd(), LB_GETCURSEL, 0, 0), 1) << "the delay stays selected";
     }
     // Saved with the page's apply: 100 ms is two units.
     Click(C().Apply);
@@ -274,13 +227,8 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
     Click(C().Tabs[1]);
     NewMacro(L"Cur");
     std::wstring message;
-    ScriptDialogs([&] { Click(M().SaveMacro); }, {[&](HWND hwnd) { TypeNewName(hwnd, L"Old"); },
-                                                  [&](HWND hwnd) {
-                                                      auto* warning = DialogObject<CWarningDlg>(hwnd);
-                                                      ASSERT_NE(warning, nullptr);
-                                                      message = warning->MessageLabel().GetText();
-                                                      PostClick(hwnd, warning->OkButton().Hwnd());
-                                                  }});
+    ScriptDialogs([&] { Click(M().SaveMacro); },
+                  {[&](HWND hwnd) { TypeNewName(hwnd, L"Old"); }, AnswerWarning(true, &message)});
     EXPECT_EQ(message, L"Name exists");
     EXPECT_EQ(M().MacroName.GetText(), L"Cur");
 
@@ -289,12 +237,7 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
     // (as choosing in the macro selection does).
     SetCurrentMacroName(L"Old");
     auto answerDelete = [&](bool ok, std::wstring* question) {
-        ScriptDialogs([&] { Click(M().DeleteMacro); }, {[&, ok, question](HWND hwnd) {
-                          auto* warning = DialogObject<CWarningDlg>(hwnd);
-                          ASSERT_NE(warning, nullptr);
-                          *question = warning->MessageLabel().GetText();
-                          PostClick(hwnd, (ok ? warning->OkButton() : warning->CancelButton()).Hwnd());
-                      }});
+        *question = ClickAndAnswerWarning(M().DeleteMacro, ok);
     };
     std::wstring question;
     answerDelete(false, &question);
@@ -308,108 +251,6 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
         << "another macro is never deleted";
     EXPECT_EQ(M().MacroName.GetText(), L"");
 }
-
-// The macro page with the editor's buttons and figures in the skin too.
-class MacroEditorTest : public MacroPageTest {
-protected:
-    static RECT EditButtonRect(int k) { return {10 + 60 * (k - 10), 330, 60 + 60 * (k - 10), 350}; }
-    static RECT FigureRect(int k) { return {10 + 110 * (k - 6), 360, 110 + 110 * (k - 6), 380}; }
-    void OpenEditor()
-    {
-        const std::wstring ini = program.File(L"skins\\skin_macro.ini");
-        for (int k = 10; k <= 13; ++k) {
-            const RECT r = EditButtonRect(k);
-            WriteIniString(
-                ini, L"BUTTONPOS", std::to_wstring(k).c_str(),
-                (L"E," + std::to_wstring(r.left) + L",330,50,20,E" + std::to_wstring(k) + L",FALSE").c_str());
-        }
-        for (int k = 6; k <= 7; ++k)
-            WriteIniString(ini, L"TEXTPOS", std::to_wstring(k).c_str(),
-                           (L"F," + std::to_wstring(FigureRect(k).left) + L",360,100,20,,FALSE").c_str());
-        Open();
-        Click(C().Tabs[1]);
-    }
-    const CBitmapBtn& Found(const RECT& rc) const { return ButtonAt(rc); }
-    const CBitmapBtn& InsertKey() const { return Found(EditButtonRect(10)); }
-    const CBitmapBtn& SetAllDelays() const { return Found(EditButtonRect(11)); }
-    const CBitmapBtn& RemoveAllDelays() const { return Found(EditButtonRect(12)); }
-    const CBitmapBtn& Undo() const { return Found(EditButtonRect(13)); }
-    std::wstring Length() const { return Found(FigureRect(6)).GetText(); }
-    std::wstring KeyEvents() const { return Found(FigureRect(7)).GetText(); }
-
-    void Load(const std::wstring& name, const std::vector<uint8_t>& events)
-    {
-        WriteMacro(data.File(L"Macros\\" + name + L".ini"), events);
-        Click(M().MacroName);
-        // The name list is sorted; the tests use one macro at a time or
-        // names in order.
-        ScanMacroList();
-        const std::vector<std::wstring>& names = MacroList();
-        const auto at = std::find(names.begin(), names.end(), name);
-        ASSERT_NE(at, names.end());
-        PostMessageW(Hwnd(), WM_MACRONAME_SELECT, static_cast<WPARAM>(at - names.begin()), 0);
-        testsupport::PumpPending();
-        ASSERT_EQ(M().MacroName.GetText(), name);
-    }
-    // The line's pop-up opened with a right-click, then one of its commands
-    // chosen. A command that opens a dialog is scripted on Choose alone: the
-    // dialog script takes the first visible dialog window it sees, and while
-    // the pop-up opens that is the main window itself.
-    void OpenLineMenu(int line)
-    {
-        PostMessageW(Hwnd(), kListRClick, line, 0);
-        testsupport::PumpPending();
-        ASSERT_TRUE(PopupListOpen()) << line;
-    }
-    void Choose(WPARAM command, int line)
-    {
-        PostMessageW(Hwnd(), WM_MACROEDIT_SELECT, command, line);
-        testsupport::PumpPending();
-    }
-    void Command(WPARAM command, int line)
-    {
-        OpenLineMenu(line);
-        Choose(command, line);
-    }
-    void CtrlZ()
-    {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        SetKeyboardState(keys);
-        SendMessageW(M().EventList.Hwnd(), WM_KEYDOWN, 'Z', 0);
-        keys[VK_CONTROL] = 0;
-        SetKeyboardState(keys);
-    }
-    // The dialog's OK with a typed number (delay) or a captured key.
-    static std::function<void(HWND)> Answer(const wchar_t* typed, UINT vk = 0)
-    {
-        return [=](HWND hwnd) {
-            auto* dialog = DialogObject<CDlgWithOneButton>(hwnd);
-            ASSERT_NE(dialog, nullptr);
-            if (typed)
-                SetWindowTextW(dialog->ValueField(), typed);
-            else
-                PostMessageW(hwnd, WM_USER + 10, vk, 0);
-            PostClick(hwnd, dialog->OkButton().Hwnd());
-        };
-    }
-};
-
-namespace {
-tagLISTLINE Down(int code)
-{
-    return {KeyCodeName(code), 137};
-}
-tagLISTLINE Up(int code)
-{
-    return {KeyCodeName(code), 136};
-}
-tagLISTLINE Delay(const wchar_t* text)
-{
-    return {text, 0};
-}
-} // namespace
 
 TEST_F(MacroEditorTest, LineCommandsDeleteKeyAndUndoEditTheMacroByPairs)
 {
@@ -513,13 +354,7 @@ TEST_F(MacroEditorTest, ApplyAddsTheMissingReleasesAndSaysSo)
     OpenEditor();
     Load(L"Stuck", {1, a});
     EXPECT_NE(Lines()[0].Text, KeyCodeName(a)) << "the unmatched press is marked";
-    std::wstring message;
-    ScriptDialogs([&] { Click(C().Apply); }, {[&](HWND hwnd) {
-                      auto* warning = DialogObject<CWarningDlg>(hwnd);
-                      ASSERT_NE(warning, nullptr);
-                      message = warning->MessageLabel().GetText();
-                      PostClick(hwnd, warning->OkButton().Hwnd());
-                  }});
+    const std::wstring message = ClickAndAnswerWarning(C().Apply);
     EXPECT_EQ(message, WARN_DEFAULT_RELEASES_ADDED);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
     EXPECT_EQ(MacroCount(L"Stuck"), 2);
@@ -538,13 +373,7 @@ TEST_F(MacroEditorTest, DeleteAsksAndRemovesOnlyTheShownMacro)
     }
     Load(L"Gone", {1, a, 0, a});
     for (const bool confirm : {false, true}) {
-        std::wstring message;
-        ScriptDialogs([&] { Click(M().DeleteMacro); }, {[&](HWND hwnd) {
-                          auto* warning = DialogObject<CWarningDlg>(hwnd);
-                          ASSERT_NE(warning, nullptr);
-                          message = warning->MessageLabel().GetText();
-                          PostClick(hwnd, (confirm ? warning->OkButton() : warning->CancelButton()).Hwnd());
-                      }});
+        const std::wstring message = ClickAndAnswerWarning(M().DeleteMacro, confirm);
         EXPECT_NE(message.find(L"Gone"), std::wstring::npos) << message;
         EXPECT_EQ(GetFileAttributesW(MacroFile(L"Gone").c_str()) != INVALID_FILE_ATTRIBUTES, !confirm);
         EXPECT_EQ(M().MacroName.GetText(), confirm ? L"" : L"Gone");
