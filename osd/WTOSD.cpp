@@ -1,10 +1,10 @@
 #include "WTOSD.h"
 
 #include "OsdConstants.h"
+#include "OsdTextMeasure.h"
 #include "RectConvert.h"
 #include "TextConvert.h"
 
-#include <map>
 #include <vector>
 
 namespace {
@@ -40,49 +40,6 @@ std::vector<POINT> ToPoints(const std::vector<osd::OsdPoint>& pts)
         out.push_back({p.x, p.y});
     return out;
 }
-
-UniqueFont MakeTextFont(int height, int weight, const std::wstring& face)
-{
-    return UniqueFont(CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str()));
-}
-
-// Character extents of one face at the heights the fitting tries; each
-// height's font is made once and each character measured once.
-class CTextMeasure {
-public:
-    CTextMeasure(HDC dc, int weight, std::wstring face) : m_dc(dc), m_weight(weight), m_face(std::move(face)) {}
-    int Width(char16_t ch, int height)
-    {
-        auto key = std::make_pair(height, ch);
-        auto found = m_widths.find(key);
-        if (found != m_widths.end())
-            return found->second;
-        ScopedSelect sel(m_dc, Font(height));
-        wchar_t c = ch;
-        SIZE size = {};
-        GetTextExtentPoint32W(m_dc, &c, 1, &size);
-        return m_widths[key] = static_cast<int>(size.cx);
-    }
-    // The font of that height, kept until another height is measured: the
-    // text is drawn with the font its last measurement made.
-    HFONT Font(int height)
-    {
-        if (!m_font || height != m_height) {
-            m_font = MakeTextFont(height, m_weight, m_face);
-            m_height = height;
-        }
-        return m_font.Get();
-    }
-
-private:
-    HDC m_dc;
-    int m_weight;
-    std::wstring m_face;
-    int m_height = 0;
-    UniqueFont m_font;
-    std::map<std::pair<int, char16_t>, int> m_widths;
-};
 
 // The outline of a text as a region no more complex than the display server
 // handles at once: past the limit, its bounding box.
@@ -165,7 +122,8 @@ int ReadOsdFontWeight()
     return osd::FontWeightFromSetting(ok, value);
 }
 
-CWTOSD::CWTOSD(HINSTANCE instance, HWND owner) : m_instance(instance), m_owner(owner)
+CWTOSD::CWTOSD(HINSTANCE instance, HWND owner)
+    : m_instance(instance), m_owner(owner), m_measure(std::make_unique<COsdTextMeasure>())
 {
     RefreshScreenSize();
     m_gammaCurve.Reset(LoadBitmapResource(instance, osd::kGammaCurveBitmapId));
@@ -176,7 +134,7 @@ CWTOSD::CWTOSD(HINSTANCE instance, HWND owner) : m_instance(instance), m_owner(o
 CWTOSD::~CWTOSD()
 {
     HideBar();
-    HideText();
+    m_textWnd.DestroyWindow();
     HidePicture();
 }
 
@@ -203,21 +161,27 @@ void CWTOSD::FillClient(HWND wnd, HDC dc) const
 
 void CWTOSD::ShowText(const std::wstring& text, COLORREF color, const std::wstring& face, int fontHeight)
 {
-    HideText();
     m_fontHeight = fontHeight;
     m_color = color;
     m_fontFace = Bounded(face);
     m_text = Bounded(text);
-    if (!CreateOverlay(m_textWnd, osd::kTextClassName, [this](HDC dc) { FillClient(m_textWnd.Hwnd(), dc); }))
+    // One text window serves every command: making and destroying a window
+    // costs more than drawing the text.
+    if (!m_textWnd.Hwnd() &&
+        !CreateOverlay(m_textWnd, osd::kTextClassName, [this](HDC dc) { FillClient(m_textWnd.Hwnd(), dc); }))
         return;
     LayOutText();
-    if (m_textWnd.Hwnd())
+    if (m_textShown) {
+        InvalidateRect(m_textWnd.Hwnd(), nullptr, FALSE);
         UpdateWindow(m_textWnd.Hwnd());
+    }
 }
 
 void CWTOSD::HideText()
 {
-    m_textWnd.DestroyWindow();
+    m_textShown = false;
+    if (m_textWnd.Hwnd())
+        ShowWindow(m_textWnd.Hwnd(), SW_HIDE);
 }
 
 void CWTOSD::LayOutText()
@@ -240,7 +204,8 @@ void CWTOSD::LayOutText()
         SetTextAlign(dc.DC(), TA_LEFT | TA_TOP);
         // The text is made to fit the screen before anything is drawn, and
         // only the glyphs that land on the screen go into the outline.
-        CTextMeasure measure(dc.DC(), weight, face);
+        COsdTextMeasure& measure = *m_measure;
+        measure.Use(face, weight);
         const osd::OsdTextFit fit = osd::FitText(ToU16(m_text), m_fontHeight, m_screenWidth, m_screenHeight,
                                                  [&](char16_t ch, int height) { return measure.Width(ch, height); });
         m_drawnFontHeight = fit.fontHeight;
@@ -259,6 +224,7 @@ void CWTOSD::LayOutText()
     }
     m_lineCount = layout.lineCount;
     m_textWnd.Place(at.x, at.y, at.width, at.height);
+    m_textShown = true;
 }
 
 // Draws the glyphs into a path and makes its region the text window's, so

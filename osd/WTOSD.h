@@ -10,7 +10,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+
+class COsdTextMeasure;
 
 // One overlay window. Its owner paints it; it has no frame, cannot be closed
 // and lets the mouse through to what lies below.
@@ -37,7 +40,8 @@ public:
     CWTOSD(const CWTOSD&) = delete;
     CWTOSD& operator=(const CWTOSD&) = delete;
 
-    // Replaces the text window with one for this text.
+    // Draws this text in place of the one shown (the window stays; only
+    // its content changes).
     void ShowText(const std::wstring& text, COLORREF color, const std::wstring& face, int fontHeight);
     void HideText();
     // Shows the bar for a level, resizes the shown one, or removes it for -1.
@@ -48,7 +52,8 @@ public:
     void ShowPicture(const std::wstring& name, int position);
     void HidePicture();
 
-    HWND TextWindow() const { return m_textWnd.Hwnd(); }
+    // The text window while it shows a text; hidden, it is no overlay.
+    HWND TextWindow() const { return m_textShown ? m_textWnd.Hwnd() : nullptr; }
     HWND BarWindow() const { return m_barWnd.Hwnd(); }
     HWND PictureWindow() const { return m_pictureWnd.Hwnd(); }
     HWND SliderWindow() const { return m_sliderWnd.Hwnd(); }
@@ -85,6 +90,8 @@ private:
     UniqueBitmap m_gammaCurve;
     UniqueBitmap m_colorTemperature;
     UniqueBitmap m_slider;
+    std::unique_ptr<COsdTextMeasure> m_measure;
+    bool m_textShown = false;
 };
 
 // The text weight from the "OSD Bold" setting under the local machine

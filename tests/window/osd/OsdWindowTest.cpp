@@ -181,6 +181,24 @@ TEST_F(OsdWindow, TextAndBarPlacement)
     EXPECT_NE(ScreenPixel(45, 660), kRed) << "between two segments";
 }
 
+TEST_F(OsdWindow, ANewTextRedrawsTheSameTextWindow)
+{
+    Send(Record(u"Hello", 5));
+    HWND first = Text();
+    ASSERT_TRUE(first);
+    Send(Record(u"Volume up", 5));
+    EXPECT_EQ(Text(), first);
+    EXPECT_EQ(Geometry(Text()), std::to_string(984 - TextWidth(L"Volume up", L"Arial", 40)) + ",614 1024x40");
+    // Hidden, the window waits unseen for the next text.
+    Send(Record(u""));
+    EXPECT_FALSE(Text());
+    EXPECT_TRUE(IsWindow(first));
+    EXPECT_FALSE(IsWindowVisible(first));
+    Send(Record(u"Again", 5));
+    EXPECT_EQ(Text(), first);
+    EXPECT_TRUE(IsWindowVisible(first));
+}
+
 TEST_F(OsdWindow, BarLevels)
 {
     struct Case {
@@ -279,6 +297,10 @@ TEST_F(OsdWindow, TextTooLargeForTheScreenIsShrunkOrCutButAlwaysWhole)
 
 TEST_F(OsdWindow, ShowingAndHidingGivesEveryGdiObjectBack)
 {
+    // The text window keeps its measuring font from one command to the next:
+    // count from after a first text has been shown and hidden.
+    Send(Record(u"Warm", 5));
+    Send(Record(u"", -1));
     const long before = LiveGdiObjects();
     const std::u16string texts[] = {u"Volume", std::u16string(255, u'W'), u"A\nB\nC", u"   ", u"Gamma Curve"};
     int sent = 0;
