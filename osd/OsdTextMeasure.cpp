@@ -2,10 +2,12 @@
 
 namespace {
 
+// Grey anti-aliasing, not sub-pixel colours: the overlay reads the grey as
+// how much of each pixel the letters cover.
 UniqueFont MakeTextFont(int height, int weight, const std::wstring& face)
 {
     return UniqueFont(CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str()));
+                                  CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, face.c_str()));
 }
 
 // Bounds the cache for a sender that cycles through every character.

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -67,30 +68,30 @@ int TextWidth(const std::wstring& text, const std::wstring& face, int height)
     return w;
 }
 
-// Whether the window's region shows anything inside its current size.
-bool ShowsAnything(HWND wnd)
+// The box around what a picture draws (alpha above 0); empty when nothing.
+RECT InkBox(const osd::OsdPixels& p)
 {
-    RECT r = WindowRect(wnd);
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    HRGN client = CreateRectRgn(0, 0, r.right - r.left, r.bottom - r.top);
-    int kind = GetWindowRgn(wnd, shape);
-    if (kind == ERROR) {
-        DeleteObject(shape);
-        DeleteObject(client);
-        return r.right > r.left && r.bottom > r.top;
-    }
-    int visible = CombineRgn(shape, shape, client, RGN_AND);
-    DeleteObject(shape);
-    DeleteObject(client);
-    return visible != NULLREGION;
+    RECT box = {p.width, p.height, 0, 0};
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (osd::AlphaAt(p, x, y)) {
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x + 1);
+                box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+    return box.right > box.left ? box : RECT{};
 }
 
-bool InRegion(HWND wnd, int x, int y)
+bool ShowsAnything(const osd::OsdPixels& p)
 {
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    bool in = GetWindowRgn(wnd, shape) != ERROR && PtInRegion(shape, x, y);
-    DeleteObject(shape);
-    return in;
+    const RECT box = InkBox(p);
+    return !IsRectEmpty(&box);
+}
+
+bool Drawn(const osd::OsdPixels& p, int x, int y)
+{
+    return osd::AlphaAt(p, x, y) == 255;
 }
 
 COLORREF ScreenPixel(int x, int y)
@@ -125,6 +126,12 @@ protected:
     HWND Bar() const { return m_main.Renderer()->BarWindow(); }
     HWND Picture() const { return m_main.Renderer()->PictureWindow(); }
     HWND Slider() const { return m_main.Renderer()->SliderWindow(); }
+    // What an overlay window shows, as its layered picture.
+    osd::OsdPixels PictureOf(HWND wnd) const
+    {
+        const COsdOverlay* overlay = m_main.Renderer()->Overlay(wnd);
+        return overlay ? overlay->Surface().Pixels() : osd::OsdPixels{};
+    }
 
     COsdMainWindow m_main{GetModuleHandleW(nullptr)};
 };
@@ -157,23 +164,23 @@ TEST_F(OsdWindow, TextAndBarPlacement)
     EXPECT_EQ(Geometry(Bar()), "0,640 183x64");
     EXPECT_EQ(m_main.Renderer()->LineCount(), 1);
 
-    // The bar's region: segments 9 wide from x 31, 31 apart, 64 high.
-    EXPECT_TRUE(InRegion(Bar(), 31, 0));
-    EXPECT_TRUE(InRegion(Bar(), 39, 63));
-    EXPECT_FALSE(InRegion(Bar(), 30, 10));
-    EXPECT_FALSE(InRegion(Bar(), 40, 10));
-    EXPECT_TRUE(InRegion(Bar(), 31 + 4 * 31, 10));
-    EXPECT_FALSE(InRegion(Bar(), 31 + 4 * 31, 64));
+    // The bar's picture: segments 9 wide from x 31, 31 apart, 64 high, in
+    // the command's colour.
+    const osd::OsdPixels bar = PictureOf(Bar());
+    EXPECT_TRUE(Drawn(bar, 31, 0));
+    EXPECT_TRUE(Drawn(bar, 39, 63));
+    EXPECT_EQ(bar.bits[31], 0xFFFF0000u) << "opaque red";
+    EXPECT_EQ(osd::AlphaAt(bar, 30, 10), 0u);
+    EXPECT_EQ(osd::AlphaAt(bar, 40, 10), 0u);
+    EXPECT_TRUE(Drawn(bar, 31 + 4 * 31, 10));
+    EXPECT_EQ(bar.height, 64);
 
-    // The text is shaped like its letters, not a filled box.
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    ASSERT_NE(GetWindowRgn(Text(), shape), ERROR);
-    RECT box = {};
-    GetRgnBox(shape, &box);
-    EXPECT_GE(box.left, 31);
-    EXPECT_LE(box.right, 31 + w);
-    EXPECT_EQ(CombineRgn(shape, shape, nullptr, RGN_COPY), COMPLEXREGION);
-    DeleteObject(shape);
+    // The text's ink lies within its letters' advance (the dark edge one
+    // pixel beyond), and shows as letters: most of its box stays clear.
+    const osd::OsdPixels text = PictureOf(Text());
+    const RECT box = InkBox(text);
+    EXPECT_GE(box.left, 31 - 1);
+    EXPECT_LE(box.right, 31 + w + 1);
 
     // Painted in the command's colour, on the screen.
     PumpPending();
@@ -216,7 +223,7 @@ TEST_F(OsdWindow, BarLevels)
         }
         ASSERT_TRUE(Bar()) << c.level;
         EXPECT_EQ(Geometry(Bar()), c.geometry) << "level " << c.level;
-        EXPECT_EQ(ShowsAnything(Bar()), c.visible) << "level " << c.level;
+        EXPECT_EQ(ShowsAnything(PictureOf(Bar())), c.visible) << "level " << c.level;
     }
 }
 
@@ -235,26 +242,12 @@ TEST_F(OsdWindow, TwoLinesAndBarAlone)
     // Only spaces: a text window with nothing in it, not a filled box.
     Send(Record(u"   ", 10));
     ASSERT_TRUE(Text());
-    EXPECT_FALSE(ShowsAnything(Text()));
+    EXPECT_FALSE(ShowsAnything(PictureOf(Text())));
 
     Send(Record(u" ", 10));
     EXPECT_FALSE(Text());
     ASSERT_TRUE(Bar());
     EXPECT_EQ(Geometry(Bar()), "0,640 338x64");
-}
-
-// The ink of the text window on the screen: its region's box, moved to where
-// the window sits.
-RECT InkOnScreen(HWND wnd)
-{
-    RECT box = {};
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    if (GetWindowRgn(wnd, shape) != ERROR)
-        GetRgnBox(shape, &box);
-    DeleteObject(shape);
-    RECT at = WindowRect(wnd);
-    OffsetRect(&box, at.left, at.top);
-    return box;
 }
 
 TEST_F(OsdWindow, TextTooLargeForTheScreenIsShrunkOrCutButAlwaysWhole)
@@ -284,8 +277,9 @@ TEST_F(OsdWindow, TextTooLargeForTheScreenIsShrunkOrCutButAlwaysWhole)
         const int drawn = m_main.Renderer()->DrawnFontHeight();
         EXPECT_EQ(drawn < c.height, c.shrunk) << c.height << " drawn at " << drawn;
         EXPECT_EQ(drawn == osd::kMinFitFontHeight, c.minimum) << c.height << " drawn at " << drawn;
-        const RECT ink = InkOnScreen(Text());
-        EXPECT_TRUE(ShowsAnything(Text())) << c.height;
+        RECT ink = InkBox(PictureOf(Text()));
+        EXPECT_FALSE(IsRectEmpty(&ink)) << c.height;
+        OffsetRect(&ink, WindowRect(Text()).left, WindowRect(Text()).top);
         EXPECT_GE(ink.left, 0) << c.height;
         EXPECT_GE(ink.top, 0) << c.height;
         EXPECT_LE(ink.right, 1024) << c.height;
@@ -293,6 +287,43 @@ TEST_F(OsdWindow, TextTooLargeForTheScreenIsShrunkOrCutButAlwaysWhole)
         // Still above the bar's row, as a text that fits.
         EXPECT_LE(WindowRect(Text()).top + (drawn - 10) * (m_main.Renderer()->LineCount() - 1), 4 * 768 / 5);
     }
+}
+
+// A long text used to turn into a solid box of its colour once its outline
+// grew past what a window region may hold.
+TEST_F(OsdWindow, ALongTextShowsAsLettersOnTheScreen)
+{
+    const std::u16string line = u"The quick brown fox jumps over the lazy";
+    ASSERT_EQ(line.size(), 39u);
+    const COLORREF green = RGB(0, 255, 0);
+    Send(Record(line + u"\n" + line + u"\n" + line, 5, 0, 0, green, 40));
+    ASSERT_TRUE(Text());
+    ASSERT_EQ(m_main.Renderer()->DrawnFontHeight(), 40);
+    const osd::OsdPixels text = PictureOf(Text());
+    RECT box = InkBox(text);
+    ASSERT_GT(box.bottom - box.top, 80) << "three lines";
+    long drawn = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            drawn += osd::AlphaAt(text, x, y) != 0;
+    const long area = (box.right - box.left) * (box.bottom - box.top);
+    EXPECT_LT(drawn, area * 3 / 4) << drawn << " of " << area;
+
+    // On the screen, inside that box, the letters' colour covers a part.
+    PumpPending();
+    const RECT at = WindowRect(Text());
+    OffsetRect(&box, at.left, at.top);
+    const RECT screenRect = {0, 0, 1024, 768};
+    IntersectRect(&box, &box, &screenRect);
+    HDC screen = GetDC(nullptr);
+    long lit = 0;
+    for (int y = box.top; y < box.bottom; y += 2)
+        for (int x = box.left; x < box.right; x += 2)
+            lit += GetPixel(screen, x, y) == green;
+    ReleaseDC(nullptr, screen);
+    const long sampled = ((box.right - box.left + 1) / 2) * ((box.bottom - box.top + 1) / 2);
+    EXPECT_GT(lit, sampled / 20) << "the letters show";
+    EXPECT_LT(lit, sampled / 2) << lit << " of " << sampled << " sampled pixels are the text's colour";
 }
 
 TEST_F(OsdWindow, ShowingAndHidingGivesEveryGdiObjectBack)
@@ -326,9 +357,11 @@ TEST_F(OsdWindow, PictureAndSliderPlacement)
     EXPECT_FALSE(Bar());
     EXPECT_EQ(Geometry(Picture()), "31,512 963x51");
     EXPECT_EQ(Geometry(Slider()), "512,559 100x100");
-    EXPECT_TRUE(InRegion(Slider(), 14, 3));
-    EXPECT_FALSE(InRegion(Slider(), 1, 3));
-    EXPECT_FALSE(InRegion(Slider(), 14, 30)) << "the notch in the marker's foot";
+    const osd::OsdPixels marker = PictureOf(Slider());
+    EXPECT_TRUE(Drawn(marker, 14, 3));
+    EXPECT_EQ(marker.bits[3 * marker.width + 1], 0u) << "clear, colour and all";
+    EXPECT_EQ(osd::AlphaAt(marker, 14, 30), 0u) << "the notch in the marker's foot";
+    EXPECT_EQ(InkBox(marker).bottom, 32);
 
     // The picture is drawn from the bitmap: its two ends differ (a ramp).
     PumpPending();
@@ -459,4 +492,58 @@ TEST_F(OsdWindow, RepeatedCommandProlongsTheDisplay)
     EXPECT_TRUE(Text());
     Send(zero);
     EXPECT_TRUE(PumpUntil([&] { return Text() == nullptr && Bar() == nullptr; }, 1000));
+}
+
+TEST_F(OsdWindow, TheEndOfATimeOutFadesTheOverlaysOut)
+{
+    Send(Record(u"Fading", 5, 100));
+    HWND text = Text();
+    ASSERT_TRUE(text);
+    auto opacity = [&] {
+        const COsdOverlay* o = m_main.Renderer()->Overlay(text);
+        return o ? o->Opacity() : 255;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return m_main.Fading() && opacity() < 255; }, 3000));
+    EXPECT_GT(opacity(), 0);
+    EXPECT_TRUE(Text()) << "still there while it fades";
+    EXPECT_TRUE(Bar());
+    ASSERT_TRUE(PumpUntil([&] { return !Text() && !Bar(); }, 3000));
+    EXPECT_FALSE(m_main.Fading());
+
+    // The next text shows at full strength.
+    Send(Record(u"Next", 5));
+    EXPECT_EQ(opacity(), 255);
+}
+
+TEST_F(OsdWindow, ACommandDuringTheFadeShowsAtOnce)
+{
+    const tagOSDCOMMAND first = Record(u"First", 5, 100);
+    struct Case {
+        const char* name;
+        tagOSDCOMMAND next;
+    };
+    const Case cases[] = {{"a new text", Record(u"Second", 8, 5000)},
+                          {"the same record again", first},
+                          {"the same text at another level", Record(u"First", 9, 100)}};
+    for (const Case& c : cases) {
+        Send(Record(u"", -1));
+        Send(first);
+        HWND text = Text();
+        const COsdOverlay* overlay = m_main.Renderer()->Overlay(text);
+        ASSERT_TRUE(overlay);
+        ASSERT_TRUE(PumpUntil([&] { return overlay->Opacity() < 255; }, 3000)) << c.name;
+        Send(c.next);
+        EXPECT_FALSE(m_main.Fading()) << c.name;
+        EXPECT_EQ(Text(), text) << c.name;
+        EXPECT_EQ(overlay->Opacity(), 255) << c.name;
+        EXPECT_EQ(m_main.Renderer()->Overlay(Bar())->Opacity(), 255) << c.name;
+    }
+
+    // A message that is no command leaves the fade to finish.
+    Send(Record(u"", -1));
+    Send(first);
+    ASSERT_TRUE(PumpUntil([&] { return m_main.Fading(); }, 3000));
+    unsigned char junk[1043] = {};
+    EXPECT_EQ(SendBytes(junk, sizeof junk), 1);
+    EXPECT_TRUE(PumpUntil([&] { return !Text(); }, 3000));
 }
