@@ -19,10 +19,11 @@ inline constexpr wchar_t kSliderClassName[] = L"OSDCOLOREALSLIDER";
 inline constexpr wchar_t kOverlayTitle[] = L"OSD";
 
 // The main window's timers: the hide timer ends the time-out, and the fade
-// timer then steps the overlays' opacity down over kFadeMs before they go.
+// timer then steps the overlays' opacity down, kFadeSteps steps kFadeStepMs
+// apart (150 ms in all), before they go.
 inline constexpr uintptr_t kHideTimerId = 1;
 inline constexpr uintptr_t kFadeTimerId = 2;
-inline constexpr unsigned kFadeMs = 150;
+inline constexpr int kFadeSteps = 10;
 inline constexpr unsigned kFadeStepMs = 15;
 
 // Command kinds; every other value means text and bar.

@@ -67,29 +67,27 @@ void COsdMainWindow::OnCreate()
 }
 
 // The end of a time-out fades what shows before the command logic removes
-// it; the hide timer stops meanwhile, so it cannot fire again.
+// it; the hide timer stops meanwhile, so it cannot fire again. The fade goes
+// by steps, not by the clock: on a busy machine it takes longer, but every
+// step shows.
 void COsdMainWindow::OnTimer(uintptr_t id)
 {
     if (id == osd::kHideTimerId && m_renderer && m_renderer->AnythingShown() && !Fading()) {
         KillHideTimer();
-        m_fadeStart = GetTickCount();
-        if (m_fadeStart == 0)
-            m_fadeStart = 1;
-        if (SetTimer(Hwnd(), osd::kFadeTimerId, osd::kFadeStepMs, nullptr))
+        if (SetTimer(Hwnd(), osd::kFadeTimerId, osd::kFadeStepMs, nullptr)) {
+            m_fadeStepsLeft = osd::kFadeSteps;
             return;
-        m_fadeStart = 0;
+        }
     }
     if (id == osd::kFadeTimerId) {
         if (!Fading())
             return;
-        const DWORD elapsed = GetTickCount() - m_fadeStart;
-        if (elapsed < osd::kFadeMs) {
-            m_renderer->SetOpacity(static_cast<BYTE>(255 * (osd::kFadeMs - elapsed) / osd::kFadeMs));
+        if (--m_fadeStepsLeft > 0) {
+            m_renderer->SetOpacity(static_cast<BYTE>(255 * m_fadeStepsLeft / osd::kFadeSteps));
             return;
         }
         // Removed as they are, faded: back at full opacity they would flash.
         KillTimer(Hwnd(), osd::kFadeTimerId);
-        m_fadeStart = 0;
         id = osd::kHideTimerId;
     }
     m_controller.OnTimer(id);
@@ -100,7 +98,7 @@ void COsdMainWindow::StopFade()
     if (!Fading())
         return;
     KillTimer(Hwnd(), osd::kFadeTimerId);
-    m_fadeStart = 0;
+    m_fadeStepsLeft = 0;
     if (m_renderer)
         m_renderer->SetOpacity(255);
 }

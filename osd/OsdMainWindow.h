@@ -22,7 +22,7 @@ public:
     CWTOSD* Renderer() const { return m_renderer.get(); }
     const osd::COsdController& Controller() const { return m_controller; }
     // Whether the overlays are fading out at the end of their time-out.
-    bool Fading() const { return m_fadeStart != 0; }
+    bool Fading() const { return m_fadeStepsLeft > 0; }
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -47,7 +47,7 @@ private:
     HINSTANCE m_instance;
     std::unique_ptr<CWTOSD> m_renderer;
     osd::COsdController m_controller;
-    DWORD m_fadeStart = 0; // tick count when the fade began; 0 when none runs
+    int m_fadeStepsLeft = 0; // of the fade running; 0 when none runs
 };
 
 // The program: single instance, time-critical thread, the main window and its

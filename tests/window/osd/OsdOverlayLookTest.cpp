@@ -43,14 +43,17 @@ TEST_F(OsdWindow, ALongTextShowsAsLettersOnTheScreen)
 
 TEST_F(OsdWindow, TheEndOfATimeOutFadesTheOverlaysOut)
 {
-    Send(Record(u"Fading", 5, 100));
+    Send(Record(u"Fading", 5, 500));
     HWND text = Text();
     ASSERT_TRUE(text);
     auto opacity = [&] {
         const COsdOverlay* o = m_main.Renderer()->Overlay(text);
         return o ? o->Opacity() : 255;
     };
-    ASSERT_TRUE(PumpUntil([&] { return m_main.Fading() && opacity() < 255; }, 3000));
+    PumpPending();
+    ASSERT_EQ(ScreenPixel(35, 660), kRed) << "a segment of the bar at full strength";
+    ASSERT_TRUE(PumpUntil([&] { return m_main.Fading() && opacity() < 192; }, 3000));
+    EXPECT_LT(GetRValue(ScreenPixel(35, 660)), 255) << "the screen shows the segment fading";
     EXPECT_GT(opacity(), 0);
     EXPECT_TRUE(Text()) << "still there while it fades";
     EXPECT_TRUE(Bar());
