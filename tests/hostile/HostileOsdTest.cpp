@@ -200,9 +200,9 @@ tagOSDCOMMAND RandomRecord(std::mt19937& rng)
 
 // Random records, one after another as fast as they are answered. Every one
 // is answered, the display stays up, never shows more than its four overlays,
-// and still obeys at the end. The count is what runs in about a minute
-// under Wine, where every text record costs a new X window (tens of
-// milliseconds); a longer run finds nothing this one does not.
+// and still obeys at the end. The count is what runs in under a minute
+// under Wine, where every text record sends a screen-wide picture to the X
+// server; a longer run finds nothing this one does not.
 TEST(HostileOsd, ManyRandomRecordsAreEachAnswered)
 {
     constexpr int kRecords = 3000;
