@@ -159,7 +159,7 @@ void CWTOSD::LayOutText()
                                                       [&](char16_t ch) { return measure.Width(ch, fit.fontHeight); });
     const osd::OsdRect at = osd::TextPlacement(layout, fit.fontHeight, m_screenWidth, m_screenHeight);
     // Only this height was measured last, so the font is the one to draw.
-    const bool drawn = DrawText(osd::VisibleGlyphs(layout, at, fit.fontHeight, m_screenWidth, m_screenHeight),
+    const bool drawn = PaintText(osd::VisibleGlyphs(layout, at, fit.fontHeight, m_screenWidth, m_screenHeight),
                                 measure.Font(fit.fontHeight), at);
     // A character that cannot be drawn leaves no text at all (the bar still
     // shows); so does a height that leaves the window no room.
@@ -173,7 +173,7 @@ void CWTOSD::LayOutText()
 // Draws the glyphs white on black into the text window's picture, turns
 // that grey into the text's colour over its dark edge and shows it. False
 // when a glyph cannot be drawn or the picture cannot be had.
-bool CWTOSD::DrawText(const std::vector<osd::OsdGlyph>& glyphs, HFONT font, const osd::OsdRect& at)
+bool CWTOSD::PaintText(const std::vector<osd::OsdGlyph>& glyphs, HFONT font, const osd::OsdRect& at)
 {
     COsdSurface& surface = m_textWnd.Surface();
     if (!surface.Reset(at.width, at.height))

@@ -55,7 +55,7 @@ private:
     void RefreshScreenSize();
     bool CreateOverlay(COsdOverlay& overlay, const wchar_t* className);
     void LayOutText();
-    bool DrawText(const std::vector<osd::OsdGlyph>& glyphs, HFONT font, const osd::OsdRect& at);
+    bool PaintText(const std::vector<osd::OsdGlyph>& glyphs, HFONT font, const osd::OsdRect& at);
     void DrawBar();
     void DrawPicture();
     void DrawSlider();
