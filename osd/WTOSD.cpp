@@ -160,7 +160,7 @@ void CWTOSD::LayOutText()
     const osd::OsdRect at = osd::TextPlacement(layout, fit.fontHeight, m_screenWidth, m_screenHeight);
     // Only this height was measured last, so the font is the one to draw.
     const bool drawn = PaintText(osd::VisibleGlyphs(layout, at, fit.fontHeight, m_screenWidth, m_screenHeight),
-                                measure.Font(fit.fontHeight), at);
+                                 measure.Font(fit.fontHeight), at);
     // A character that cannot be drawn leaves no text at all (the bar still
     // shows); so does a height that leaves the window no room.
     if (!drawn) {
