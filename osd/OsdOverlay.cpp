@@ -75,10 +75,12 @@ bool COsdOverlay::Blend(const POINT* at)
                                ULW_ALPHA) != FALSE;
 }
 
-bool COsdOverlay::Present(int x, int y)
+bool COsdOverlay::Present(int x, int y, bool offScreenFirst)
 {
     m_at = {x, y};
     m_opacity = 255;
+    if (offScreenFirst && Shown())
+        ShowWindow(Hwnd(), SW_HIDE);
     if (!Blend(&m_at))
         return false;
     SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);

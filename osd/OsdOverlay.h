@@ -42,8 +42,11 @@ public:
     COsdSurface& Surface() { return m_surface; }
     const COsdSurface& Surface() const { return m_surface; }
     // Shows the surface with its top-left corner at (x, y), fully opaque as
-    // drawn; false when the platform refuses the picture.
-    bool Present(int x, int y);
+    // drawn; false when the platform refuses the picture. offScreenFirst
+    // takes the window off the screen while its picture changes: under
+    // Wine, reshaping a shown layered window of many shapes (a text of
+    // several lines) costs the X server far more than a hidden one.
+    bool Present(int x, int y, bool offScreenFirst = false);
     // Moves the window, keeping its picture.
     void Move(int x, int y);
     // Blends the shown picture at an overall opacity, for the fade.

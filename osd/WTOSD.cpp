@@ -190,7 +190,8 @@ bool CWTOSD::PaintText(const std::vector<osd::OsdGlyph>& glyphs, HFONT font, con
     }
     GdiFlush();
     osd::OutlineText(surface.Pixels(), m_color);
-    return m_textWnd.Present(at.x, at.y);
+    // A new text changes the whole picture anyway.
+    return m_textWnd.Present(at.x, at.y, true);
 }
 
 void CWTOSD::ShowBar(int level)
