@@ -121,7 +121,9 @@ void COsdMainWindow::KillHideTimer()
 
 void COsdMainWindow::Quit()
 {
-    StopFade();
+    // The overlays go as they are, faded or not.
+    KillTimer(Hwnd(), osd::kFadeTimerId);
+    m_fadeStepsLeft = 0;
     m_renderer.reset();
     DestroyWindow();
 }
