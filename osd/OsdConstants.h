@@ -18,8 +18,13 @@ inline constexpr wchar_t kPictureClassName[] = L"OSDCOLOREAL";
 inline constexpr wchar_t kSliderClassName[] = L"OSDCOLOREALSLIDER";
 inline constexpr wchar_t kOverlayTitle[] = L"OSD";
 
-// The one timer of the main window: hides every overlay when it fires.
+// The main window's timers: the hide timer ends the time-out, and the fade
+// timer then steps the overlays' opacity down, kFadeSteps steps kFadeStepMs
+// apart (150 ms in all), before they go.
 inline constexpr uintptr_t kHideTimerId = 1;
+inline constexpr uintptr_t kFadeTimerId = 2;
+inline constexpr int kFadeSteps = 10;
+inline constexpr unsigned kFadeStepMs = 15;
 
 // Command kinds; every other value means text and bar.
 inline constexpr int32_t kKindQuit = 1;
@@ -45,9 +50,6 @@ inline constexpr int kSliderBitmapHeight = 34;
 // a line still too wide at it ends with the ellipsis.
 inline constexpr int kMinFitFontHeight = 16;
 inline constexpr char16_t kTextEllipsis[] = u"...";
-// An outline of more rectangles than this costs the display server more than
-// the text is worth: the text window then takes the outline's bounding box.
-inline constexpr unsigned long kMaxRegionRects = 3000;
 
 // Displays of this many bits per pixel or fewer cannot show the pictures.
 inline constexpr int kPaletteDisplayBits = 8;

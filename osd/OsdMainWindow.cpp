@@ -39,12 +39,14 @@ LRESULT COsdMainWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         // Answered with 1 whether taken or not: the sender learns nothing
         // from the reply, and a record of the wrong size changes nothing.
         const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        if (cds)
-            m_controller.OnCopyData(cds->lpData, cds->cbData);
+        // A command that replaces the display shows at once, without the
+        // fade; a message that was no command leaves the fade running.
+        if (cds && m_controller.OnCopyData(cds->lpData, cds->cbData))
+            StopFade();
         return 1;
     }
     case WM_TIMER:
-        m_controller.OnTimer(wParam);
+        OnTimer(wParam);
         return 0;
     case WM_DISPLAYCHANGE:
         m_controller.OnDisplayChange();
@@ -62,6 +64,43 @@ void COsdMainWindow::OnCreate()
     SetWindowLongPtrW(Hwnd(), GWL_EXSTYLE, WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE);
     SetWindowPos(Hwnd(), HWND_TOPMOST, -100, -100, -100, -100, SWP_HIDEWINDOW | SWP_NOACTIVATE);
     m_controller.Reset();
+}
+
+// The end of a time-out fades what shows before the command logic removes
+// it; the hide timer stops meanwhile, so it cannot fire again. The fade goes
+// by steps, not by the clock: on a busy machine it takes longer, but every
+// step shows.
+void COsdMainWindow::OnTimer(uintptr_t id)
+{
+    if (id == osd::kHideTimerId && m_renderer && m_renderer->AnythingShown() && !Fading()) {
+        KillHideTimer();
+        if (SetTimer(Hwnd(), osd::kFadeTimerId, osd::kFadeStepMs, nullptr)) {
+            m_fadeStepsLeft = osd::kFadeSteps;
+            return;
+        }
+    }
+    if (id == osd::kFadeTimerId) {
+        if (!Fading())
+            return;
+        if (--m_fadeStepsLeft > 0) {
+            m_renderer->SetOpacity(static_cast<BYTE>(255 * m_fadeStepsLeft / osd::kFadeSteps));
+            return;
+        }
+        // Removed as they are, faded: back at full opacity they would flash.
+        KillTimer(Hwnd(), osd::kFadeTimerId);
+        id = osd::kHideTimerId;
+    }
+    m_controller.OnTimer(id);
+}
+
+void COsdMainWindow::StopFade()
+{
+    if (!Fading())
+        return;
+    KillTimer(Hwnd(), osd::kFadeTimerId);
+    m_fadeStepsLeft = 0;
+    if (m_renderer)
+        m_renderer->SetOpacity(255);
 }
 
 int COsdMainWindow::ColorDepth()
@@ -82,6 +121,9 @@ void COsdMainWindow::KillHideTimer()
 
 void COsdMainWindow::Quit()
 {
+    // The overlays go as they are, faded or not.
+    KillTimer(Hwnd(), osd::kFadeTimerId);
+    m_fadeStepsLeft = 0;
     m_renderer.reset();
     DestroyWindow();
 }

@@ -21,12 +21,16 @@ public:
     // The renderer, or none once a quit command has removed it.
     CWTOSD* Renderer() const { return m_renderer.get(); }
     const osd::COsdController& Controller() const { return m_controller; }
+    // Whether the overlays are fading out at the end of their time-out.
+    bool Fading() const { return m_fadeStepsLeft > 0; }
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void OnCreate();
+    void OnTimer(uintptr_t id);
+    void StopFade();
 
     int ColorDepth() override;
     bool StartHideTimer(uint32_t ms) override;
@@ -43,6 +47,7 @@ private:
     HINSTANCE m_instance;
     std::unique_ptr<CWTOSD> m_renderer;
     osd::COsdController m_controller;
+    int m_fadeStepsLeft = 0; // of the fade running; 0 when none runs
 };
 
 // The program: single instance, time-critical thread, the main window and its

@@ -1,10 +1,9 @@
 #include "WTOSD.h"
 
 #include "OsdConstants.h"
-#include "RectConvert.h"
+#include "OsdTextMeasure.h"
 #include "TextConvert.h"
 
-#include <map>
 #include <vector>
 
 namespace {
@@ -33,117 +32,27 @@ void BlitBitmap(HDC dc, HBITMAP bitmap, const osd::OsdRect& to, int srcWidth, in
     StretchBlt(dc, to.x, to.y, to.width, to.height, mem.Get(), 0, 0, srcWidth, srcHeight, SRCCOPY);
 }
 
-std::vector<POINT> ToPoints(const std::vector<osd::OsdPoint>& pts)
+// Makes the pixels of a polygon (filled alternately) opaque, as drawn.
+void KeepPolygon(const osd::OsdPixels& pixels, const std::vector<osd::OsdPoint>& outline)
 {
-    std::vector<POINT> out;
-    for (const auto& p : pts)
-        out.push_back({p.x, p.y});
-    return out;
-}
-
-UniqueFont MakeTextFont(int height, int weight, const std::wstring& face)
-{
-    return UniqueFont(CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str()));
-}
-
-// Character extents of one face at the heights the fitting tries; each
-// height's font is made once and each character measured once.
-class CTextMeasure {
-public:
-    CTextMeasure(HDC dc, int weight, std::wstring face) : m_dc(dc), m_weight(weight), m_face(std::move(face)) {}
-    int Width(char16_t ch, int height)
-    {
-        auto key = std::make_pair(height, ch);
-        auto found = m_widths.find(key);
-        if (found != m_widths.end())
-            return found->second;
-        ScopedSelect sel(m_dc, Font(height));
-        wchar_t c = ch;
-        SIZE size = {};
-        GetTextExtentPoint32W(m_dc, &c, 1, &size);
-        return m_widths[key] = static_cast<int>(size.cx);
-    }
-    // The font of that height, kept until another height is measured: the
-    // text is drawn with the font its last measurement made.
-    HFONT Font(int height)
-    {
-        if (!m_font || height != m_height) {
-            m_font = MakeTextFont(height, m_weight, m_face);
-            m_height = height;
-        }
-        return m_font.Get();
-    }
-
-private:
-    HDC m_dc;
-    int m_weight;
-    std::wstring m_face;
-    int m_height = 0;
-    UniqueFont m_font;
-    std::map<std::pair<int, char16_t>, int> m_widths;
-};
-
-// The outline of a text as a region no more complex than the display server
-// handles at once: past the limit, its bounding box.
-UniqueRegion BoundedRegion(UniqueRegion region)
-{
-    if (!region)
-        return UniqueRegion(CreateRectRgn(0, 0, 0, 0));
-    const DWORD bytes = GetRegionData(region.Get(), 0, nullptr);
-    const unsigned long rects = bytes > sizeof(RGNDATAHEADER) ? (bytes - sizeof(RGNDATAHEADER)) / sizeof(RECT) : 0;
-    if (rects <= osd::kMaxRegionRects)
-        return region;
-    RECT box = {};
-    GetRgnBox(region.Get(), &box);
-    return UniqueRegion(CreateRectRgnIndirect(&box));
+    std::vector<POINT> points;
+    for (const auto& p : outline)
+        points.push_back({p.x, p.y});
+    UniqueRegion region(CreatePolygonRgn(points.data(), static_cast<int>(points.size()), ALTERNATE));
+    const DWORD bytes = region ? GetRegionData(region.Get(), 0, nullptr) : 0;
+    if (bytes < sizeof(RGNDATAHEADER))
+        return;
+    std::vector<unsigned char> data(bytes);
+    auto* rgn = reinterpret_cast<RGNDATA*>(data.data());
+    if (GetRegionData(region.Get(), bytes, rgn) != bytes)
+        return;
+    const auto* rects = reinterpret_cast<const RECT*>(rgn->Buffer);
+    for (DWORD i = 0; i < rgn->rdh.nCount; ++i)
+        osd::MakeOpaque(pixels,
+                        {rects[i].left, rects[i].top, rects[i].right - rects[i].left, rects[i].bottom - rects[i].top});
 }
 
 } // namespace
-
-bool COsdOverlay::Create(const wchar_t* className, HWND owner, PaintFn paint)
-{
-    m_paint = std::move(paint);
-    if (!RegisterWindowClass(className, 0, LoadCursorW(nullptr, IDC_ARROW),
-                             static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))))
-        return false;
-    // Made empty and sized by its first placement, which always follows: a
-    // popup created screen-sized is taken for a full-screen window by the X11
-    // desktop under Wine, and destroying it then stalls for two seconds
-    // waiting on a window manager.
-    return CWindow::Create(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE, className, osd::kOverlayTitle,
-                           WS_POPUP | WS_CLIPSIBLINGS, RectFromOrigin(0, 0, 0, 0), owner, 0);
-}
-
-void COsdOverlay::Place(int x, int y, int width, int height) const
-{
-    if (Hwnd())
-        SetWindowPos(Hwnd(), HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-}
-
-LRESULT COsdOverlay::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    switch (msg) {
-    case WM_PAINT: {
-        {
-            ScopedPaint paint(Hwnd());
-            if (m_paint)
-                m_paint(paint.DC());
-        }
-        return 0;
-    }
-    // An overlay is part of the picture on screen, not a window to use: it
-    // cannot be closed, and the mouse goes through it to what lies below.
-    case WM_CLOSE:
-    case WM_NCHITTEST:
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    default:
-        break;
-    }
-    return CWindow::WindowProc(msg, wParam, lParam);
-}
 
 int ReadOsdFontWeight()
 {
@@ -165,7 +74,8 @@ int ReadOsdFontWeight()
     return osd::FontWeightFromSetting(ok, value);
 }
 
-CWTOSD::CWTOSD(HINSTANCE instance, HWND owner) : m_instance(instance), m_owner(owner)
+CWTOSD::CWTOSD(HINSTANCE instance, HWND owner)
+    : m_instance(instance), m_owner(owner), m_measure(std::make_unique<COsdTextMeasure>())
 {
     RefreshScreenSize();
     m_gammaCurve.Reset(LoadBitmapResource(instance, osd::kGammaCurveBitmapId));
@@ -176,7 +86,7 @@ CWTOSD::CWTOSD(HINSTANCE instance, HWND owner) : m_instance(instance), m_owner(o
 CWTOSD::~CWTOSD()
 {
     HideBar();
-    HideText();
+    m_textWnd.DestroyWindow();
     HidePicture();
 }
 
@@ -186,100 +96,102 @@ void CWTOSD::RefreshScreenSize()
     m_screenHeight = GetSystemMetrics(SM_CYSCREEN);
 }
 
-bool CWTOSD::CreateOverlay(COsdOverlay& overlay, const wchar_t* className, COsdOverlay::PaintFn paint)
+bool CWTOSD::CreateOverlay(COsdOverlay& overlay, const wchar_t* className)
 {
     RefreshScreenSize();
-    return overlay.Create(className, m_owner, std::move(paint));
+    return overlay.Create(className, m_owner);
 }
 
-void CWTOSD::FillClient(HWND wnd, HDC dc) const
+void CWTOSD::SetOpacity(BYTE opacity)
 {
-    RECT rc;
-    GetClientRect(wnd, &rc);
-    // The DC's own brush takes the colour: nothing to make for each paint.
-    SetDCBrushColor(dc, m_color);
-    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    for (COsdOverlay* o : {&m_textWnd, &m_barWnd, &m_pictureWnd, &m_sliderWnd})
+        o->SetOpacity(opacity);
+}
+
+bool CWTOSD::AnythingShown() const
+{
+    return m_textWnd.Shown() || m_barWnd.Shown() || m_pictureWnd.Shown() || m_sliderWnd.Shown();
+}
+
+const COsdOverlay* CWTOSD::Overlay(HWND wnd) const
+{
+    for (const COsdOverlay* o : {&m_textWnd, &m_barWnd, &m_pictureWnd, &m_sliderWnd})
+        if (wnd && o->Hwnd() == wnd)
+            return o;
+    return nullptr;
 }
 
 void CWTOSD::ShowText(const std::wstring& text, COLORREF color, const std::wstring& face, int fontHeight)
 {
-    HideText();
     m_fontHeight = fontHeight;
     m_color = color;
     m_fontFace = Bounded(face);
     m_text = Bounded(text);
-    if (!CreateOverlay(m_textWnd, osd::kTextClassName, [this](HDC dc) { FillClient(m_textWnd.Hwnd(), dc); }))
+    // One text window serves every command: making and destroying a window
+    // costs more than drawing the text.
+    if (!m_textWnd.Hwnd() && !CreateOverlay(m_textWnd, osd::kTextClassName))
         return;
     LayOutText();
-    if (m_textWnd.Hwnd())
-        UpdateWindow(m_textWnd.Hwnd());
 }
 
 void CWTOSD::HideText()
 {
-    m_textWnd.DestroyWindow();
+    m_textWnd.Hide();
 }
 
 void CWTOSD::LayOutText()
 {
-    SetWindowRgn(m_textWnd.Hwnd(), nullptr, FALSE);
     // A single space is how a sender asks for the bar alone.
     if (m_text == L" ") {
         HideText();
         return;
     }
     const std::wstring face = ToWide(osd::EffectiveFace(ToU16(m_fontFace)));
-    const int weight = ReadOsdFontWeight();
     RefreshScreenSize();
-    osd::OsdTextLayout layout;
-    osd::OsdRect at;
-    bool drawn = true;
-    {
-        ScopedWindowDC dc(m_textWnd.Hwnd());
-        SetBkMode(dc.DC(), TRANSPARENT);
-        SetTextAlign(dc.DC(), TA_LEFT | TA_TOP);
-        // The text is made to fit the screen before anything is drawn, and
-        // only the glyphs that land on the screen go into the outline.
-        CTextMeasure measure(dc.DC(), weight, face);
-        const osd::OsdTextFit fit = osd::FitText(ToU16(m_text), m_fontHeight, m_screenWidth, m_screenHeight,
-                                                 [&](char16_t ch, int height) { return measure.Width(ch, height); });
-        m_drawnFontHeight = fit.fontHeight;
-        // Only this height is measured from here on, so the font stays.
-        ScopedSelect sel(dc.DC(), measure.Font(fit.fontHeight));
-        layout = osd::LayOutText(fit.text, fit.fontHeight, m_screenWidth,
-                                 [&](char16_t ch) { return measure.Width(ch, fit.fontHeight); });
-        at = osd::TextPlacement(layout, fit.fontHeight, m_screenWidth, m_screenHeight);
-        drawn = OutlineText(dc.DC(), osd::VisibleGlyphs(layout, at, fit.fontHeight, m_screenWidth, m_screenHeight));
-    }
+    // The text is made to fit the screen before anything is drawn, and only
+    // the glyphs that land on the screen are drawn.
+    COsdTextMeasure& measure = *m_measure;
+    measure.Use(face, ReadOsdFontWeight());
+    const osd::OsdTextFit fit = osd::FitText(ToU16(m_text), m_fontHeight, m_screenWidth, m_screenHeight,
+                                             [&](char16_t ch, int height) { return measure.Width(ch, height); });
+    m_drawnFontHeight = fit.fontHeight;
+    const osd::OsdTextLayout layout = osd::LayOutText(fit.text, fit.fontHeight, m_screenWidth,
+                                                      [&](char16_t ch) { return measure.Width(ch, fit.fontHeight); });
+    const osd::OsdRect at = osd::TextPlacement(layout, fit.fontHeight, m_screenWidth, m_screenHeight);
+    // Only this height was measured last, so the font is the one to draw.
+    const bool drawn = PaintText(osd::VisibleGlyphs(layout, at, fit.fontHeight, m_screenWidth, m_screenHeight),
+                                 measure.Font(fit.fontHeight), at);
     // A character that cannot be drawn leaves no text at all (the bar still
-    // shows); the window goes once its DC has been given back.
+    // shows); so does a height that leaves the window no room.
     if (!drawn) {
         HideText();
         return;
     }
     m_lineCount = layout.lineCount;
-    m_textWnd.Place(at.x, at.y, at.width, at.height);
 }
 
-// Draws the glyphs into a path and makes its region the text window's, so
-// that only the letter shapes show. False when a glyph cannot be drawn.
-bool CWTOSD::OutlineText(HDC dc, const std::vector<osd::OsdGlyph>& glyphs)
+// Draws the glyphs white on black into the text window's picture, turns
+// that grey into the text's colour over its dark edge and shows it. False
+// when a glyph cannot be drawn or the picture cannot be had.
+bool CWTOSD::PaintText(const std::vector<osd::OsdGlyph>& glyphs, HFONT font, const osd::OsdRect& at)
 {
-    BeginPath(dc);
+    COsdSurface& surface = m_textWnd.Surface();
+    if (!surface.Reset(at.width, at.height))
+        return false;
+    HDC dc = surface.DC();
+    ScopedSelect sel(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_LEFT | TA_TOP);
+    SetTextColor(dc, RGB(255, 255, 255));
     for (const auto& g : glyphs) {
         wchar_t c = g.ch;
-        if (!TextOutW(dc, g.x, g.y, &c, 1)) {
-            AbortPath(dc);
+        if (!TextOutW(dc, g.x, g.y, &c, 1))
             return false;
-        }
     }
-    EndPath(dc);
-    // A text without any ink (spaces only) gives no path region; it must
-    // show nothing rather than a filled screen-wide rectangle.
-    UniqueRegion region = BoundedRegion(UniqueRegion(PathToRegion(dc)));
-    if (SetWindowRgn(m_textWnd.Hwnd(), region.Get(), TRUE))
-        region.Release(); // the window owns it now
-    return true;
+    GdiFlush();
+    osd::OutlineText(surface.Pixels(), m_color);
+    // A new text changes the whole picture anyway.
+    return m_textWnd.Present(at.x, at.y, true);
 }
 
 void CWTOSD::ShowBar(int level)
@@ -292,31 +204,11 @@ void CWTOSD::ShowBar(int level)
     // Level 0 starts from a fresh window.
     if (level == 0)
         m_barWnd.DestroyWindow();
-    if (m_barWnd.Hwnd()) {
-        PlaceBar();
-        // The colour may have changed with a new text.
-        InvalidateRect(m_barWnd.Hwnd(), nullptr, FALSE);
-        UpdateWindow(m_barWnd.Hwnd());
+    if (!m_barWnd.Hwnd() && !CreateOverlay(m_barWnd, osd::kBarClassName))
         return;
-    }
-    // The screen may have changed size since the bar was placed.
-    if (!CreateOverlay(m_barWnd, osd::kBarClassName, [this](HDC dc) {
-            PlaceBar();
-            FillClient(m_barWnd.Hwnd(), dc);
-        }))
-        return;
-    std::vector<POINT> points;
-    std::vector<INT> counts;
-    for (int i = 0; i < osd::kSegmentCount; ++i) {
-        for (const auto& p : ToPoints(osd::SegmentPolygon(i, m_screenWidth, m_screenHeight)))
-            points.push_back(p);
-        counts.push_back(4);
-    }
-    UniqueRegion region(CreatePolyPolygonRgn(points.data(), counts.data(), osd::kSegmentCount, WINDING));
-    if (region && SetWindowRgn(m_barWnd.Hwnd(), region.Get(), FALSE))
-        region.Release();
-    PlaceBar();
-    UpdateWindow(m_barWnd.Hwnd());
+    // Drawn anew each time: the colour may have changed with a new text, and
+    // the screen its size since the bar was placed.
+    DrawBar();
 }
 
 void CWTOSD::HideBar()
@@ -324,11 +216,22 @@ void CWTOSD::HideBar()
     m_barWnd.DestroyWindow();
 }
 
-void CWTOSD::PlaceBar()
+// The window's width cuts the row of segments, so the picture holds only
+// the segments of the level.
+void CWTOSD::DrawBar()
 {
     RefreshScreenSize();
-    osd::OsdRect at = osd::BarPlacement(m_level, m_screenWidth, m_screenHeight);
-    m_barWnd.Place(at.x, at.y, at.width, at.height);
+    const osd::OsdRect at = osd::BarPlacement(m_level, m_screenWidth, m_screenHeight);
+    COsdSurface& surface = m_barWnd.Surface();
+    if (!surface.Reset(at.width, at.height))
+        return;
+    for (int i = 0; i < osd::kSegmentCount; ++i) {
+        const std::vector<osd::OsdPoint> corners = osd::SegmentPolygon(i, m_screenWidth, m_screenHeight);
+        osd::FillOpaque(surface.Pixels(),
+                        {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y},
+                        m_color);
+    }
+    m_barWnd.Present(at.x, at.y);
 }
 
 void CWTOSD::ShowPicture(const std::wstring& name, int position)
@@ -339,21 +242,12 @@ void CWTOSD::ShowPicture(const std::wstring& name, int position)
         PlaceSlider();
         return;
     }
-    if (!CreateOverlay(m_pictureWnd, osd::kPictureClassName, [this](HDC dc) { DrawPicture(dc); }) ||
-        !CreateOverlay(m_sliderWnd, osd::kSliderClassName, [this](HDC dc) { DrawSlider(dc); })) {
+    if (!CreateOverlay(m_pictureWnd, osd::kPictureClassName) || !CreateOverlay(m_sliderWnd, osd::kSliderClassName)) {
         HidePicture();
         return;
     }
-    RefreshScreenSize();
-    osd::OsdRect at = osd::PicturePlacement(m_screenWidth, m_screenHeight);
-    m_pictureWnd.Place(at.x, at.y, at.width, at.height);
-    UpdateWindow(m_pictureWnd.Hwnd());
-    std::vector<POINT> marker = ToPoints(osd::SliderPolygon());
-    UniqueRegion region(CreatePolygonRgn(marker.data(), static_cast<int>(marker.size()), ALTERNATE));
-    if (region && SetWindowRgn(m_sliderWnd.Hwnd(), region.Get(), FALSE))
-        region.Release();
-    PlaceSlider();
-    UpdateWindow(m_sliderWnd.Hwnd());
+    DrawPicture();
+    DrawSlider();
 }
 
 void CWTOSD::HidePicture()
@@ -365,24 +259,49 @@ void CWTOSD::HidePicture()
 void CWTOSD::PlaceSlider()
 {
     RefreshScreenSize();
-    osd::OsdRect at = osd::SliderPlacement(m_level, m_screenWidth, m_screenHeight);
-    m_sliderWnd.Place(at.x, at.y, at.width, at.height);
+    const osd::OsdRect at = osd::SliderPlacement(m_level, m_screenWidth, m_screenHeight);
+    m_sliderWnd.Move(at.x, at.y);
 }
 
-void CWTOSD::DrawPicture(HDC dc) const
+void CWTOSD::DrawPicture()
 {
-    // Other names have no picture: the window stays undrawn.
+    RefreshScreenSize();
+    const osd::OsdRect at = osd::PicturePlacement(m_screenWidth, m_screenHeight);
+    COsdSurface& surface = m_pictureWnd.Surface();
+    if (!surface.Reset(at.width, at.height))
+        return;
+    // Other names have no picture: the window stays clear.
     HBITMAP bitmap = nullptr;
     if (m_text == ToWide(osd::kColorTemperatureName))
         bitmap = m_colorTemperature.Get();
     else if (m_text == ToWide(osd::kGammaCurveName))
         bitmap = m_gammaCurve.Get();
-    BlitBitmap(dc, bitmap, osd::PictureStretch(m_screenWidth, m_screenHeight), osd::kPictureBitmapWidth,
-               osd::kPictureBitmapHeight);
+    if (bitmap) {
+        BlitBitmap(surface.DC(), bitmap, osd::PictureStretch(m_screenWidth, m_screenHeight), osd::kPictureBitmapWidth,
+                   osd::kPictureBitmapHeight);
+        GdiFlush();
+        osd::MakeOpaque(surface.Pixels(), {0, 0, at.width, at.height});
+    }
+    m_pictureWnd.Present(at.x, at.y);
 }
 
-void CWTOSD::DrawSlider(HDC dc) const
+// The marker's bitmap, kept only inside the marker's outline.
+void CWTOSD::DrawSlider()
 {
-    BlitBitmap(dc, m_slider.Get(), {0, 0, osd::kSliderBitmapWidth, osd::kSliderBitmapHeight}, osd::kSliderBitmapWidth,
-               osd::kSliderBitmapHeight);
+    RefreshScreenSize();
+    const osd::OsdRect at = osd::SliderPlacement(m_level, m_screenWidth, m_screenHeight);
+    COsdSurface& surface = m_sliderWnd.Surface();
+    if (!surface.Reset(at.width, at.height))
+        return;
+    BlitBitmap(surface.DC(), m_slider.Get(), {0, 0, osd::kSliderBitmapWidth, osd::kSliderBitmapHeight},
+               osd::kSliderBitmapWidth, osd::kSliderBitmapHeight);
+    GdiFlush();
+    // GDI leaves the alpha of what it drew at 0: outside the outline, the
+    // colour is cleared too, as the blend expects premultiplied pixels.
+    const osd::OsdPixels pixels = surface.Pixels();
+    KeepPolygon(pixels, osd::SliderPolygon());
+    for (int i = 0; i < pixels.width * pixels.height; ++i)
+        if (!(pixels.bits[i] >> 24))
+            pixels.bits[i] = 0;
+    m_sliderWnd.Present(at.x, at.y);
 }

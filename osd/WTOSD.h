@@ -1,33 +1,18 @@
 #pragma once
-// The overlays of the on-screen display: a text window shaped like its
-// letters, a bar of up to 32 segments under it, and a picture window with a
-// slider marker. Each overlay is its own borderless topmost window that never
-// takes the focus and lets the mouse through; it exists only while shown.
+// The overlays of the on-screen display: a text of anti-aliased letters with
+// a thin dark edge, a bar of up to 32 segments under it, and a picture with a
+// slider marker. Each overlay is its own borderless topmost layered window
+// that never takes the focus and lets the mouse through.
 #include "GdiHandles.h"
 #include "OsdLayout.h"
-#include "Window.h"
+#include "OsdOverlay.h"
 
 #include <windows.h>
 
-#include <functional>
+#include <memory>
 #include <string>
 
-// One overlay window. Its owner paints it; it has no frame, cannot be closed
-// and lets the mouse through to what lies below.
-class COsdOverlay : public CWindow {
-public:
-    using PaintFn = std::function<void(HDC)>;
-    // Registers the class (the first registration of a name stays) and
-    // makes the window, empty and hidden until its first placement.
-    bool Create(const wchar_t* className, HWND owner, PaintFn paint);
-    void Place(int x, int y, int width, int height) const;
-
-protected:
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-
-private:
-    PaintFn m_paint;
-};
+class COsdTextMeasure;
 
 // Draws and places the overlays; the command logic decides what to show.
 class CWTOSD {
@@ -37,7 +22,8 @@ public:
     CWTOSD(const CWTOSD&) = delete;
     CWTOSD& operator=(const CWTOSD&) = delete;
 
-    // Replaces the text window with one for this text.
+    // Draws this text in place of the one shown (the window stays; only
+    // its picture changes).
     void ShowText(const std::wstring& text, COLORREF color, const std::wstring& face, int fontHeight);
     void HideText();
     // Shows the bar for a level, resizes the shown one, or removes it for -1.
@@ -48,24 +34,32 @@ public:
     void ShowPicture(const std::wstring& name, int position);
     void HidePicture();
 
-    HWND TextWindow() const { return m_textWnd.Hwnd(); }
+    // Every shown overlay blended at this opacity, for the fade at the end
+    // of a time-out; anything drawn anew shows fully opaque again.
+    void SetOpacity(BYTE opacity);
+    bool AnythingShown() const;
+
+    // The text window while it shows a text; hidden, it is no overlay.
+    HWND TextWindow() const { return m_textWnd.Shown() ? m_textWnd.Hwnd() : nullptr; }
     HWND BarWindow() const { return m_barWnd.Hwnd(); }
     HWND PictureWindow() const { return m_pictureWnd.Hwnd(); }
     HWND SliderWindow() const { return m_sliderWnd.Hwnd(); }
+    // The overlay behind a window of ours (text, bar, picture or slider), or
+    // none: what it shows, read back.
+    const COsdOverlay* Overlay(HWND wnd) const;
     int LineCount() const { return m_lineCount; }
     // The font height the text was drawn with, after fitting it to the screen.
     int DrawnFontHeight() const { return m_drawnFontHeight; }
 
 private:
     void RefreshScreenSize();
-    bool CreateOverlay(COsdOverlay& overlay, const wchar_t* className, COsdOverlay::PaintFn paint);
+    bool CreateOverlay(COsdOverlay& overlay, const wchar_t* className);
     void LayOutText();
-    bool OutlineText(HDC dc, const std::vector<osd::OsdGlyph>& glyphs);
-    void PlaceBar();
+    bool PaintText(const std::vector<osd::OsdGlyph>& glyphs, HFONT font, const osd::OsdRect& at);
+    void DrawBar();
+    void DrawPicture();
+    void DrawSlider();
     void PlaceSlider();
-    void FillClient(HWND wnd, HDC dc) const;
-    void DrawPicture(HDC dc) const;
-    void DrawSlider(HDC dc) const;
 
     COsdOverlay m_textWnd;
     COsdOverlay m_barWnd;
@@ -85,6 +79,7 @@ private:
     UniqueBitmap m_gammaCurve;
     UniqueBitmap m_colorTemperature;
     UniqueBitmap m_slider;
+    std::unique_ptr<COsdTextMeasure> m_measure;
 };
 
 // The text weight from the "OSD Bold" setting under the local machine

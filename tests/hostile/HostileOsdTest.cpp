@@ -37,13 +37,21 @@ public:
     }
     HWND Wnd() const { return m_wnd; }
     const testsupport::ChildProcess& Process() const { return m_process; }
-    // Overlay windows of the process, by their classes.
-    int OverlayCount() const
+    // Whether a text shows: the text window stays between commands, hidden.
+    bool TextShown() const
+    {
+        HWND text = FindProcessWindow(osd::kTextClassName, m_process.Id());
+        return text && IsWindowVisible(text);
+    }
+    // Overlay windows of the process, by their classes; with shownOnly,
+    // those on the screen (a hidden one is kept for the next command).
+    int OverlayCount(bool shownOnly = false) const
     {
         struct Count {
             DWORD pid;
+            bool shownOnly;
             int n;
-        } count = {m_process.Id(), 0};
+        } count = {m_process.Id(), shownOnly, 0};
         EnumWindows(
             [](HWND w, LPARAM lp) WINAPI -> BOOL {
                 auto* c = reinterpret_cast<Count*>(lp);
@@ -52,8 +60,9 @@ public:
                 wchar_t name[64] = {};
                 GetClassNameW(w, name, 64);
                 const std::wstring cls = name;
-                if (owner == c->pid && (cls == osd::kTextClassName || cls == osd::kBarClassName ||
-                                        cls == osd::kPictureClassName || cls == osd::kSliderClassName))
+                if (owner == c->pid && (!c->shownOnly || IsWindowVisible(w)) &&
+                    (cls == osd::kTextClassName || cls == osd::kBarClassName || cls == osd::kPictureClassName ||
+                     cls == osd::kSliderClassName))
                     ++c->n;
                 return TRUE;
             },
@@ -134,8 +143,7 @@ TEST(HostileOsd, CopyDataLargerThanARecordOrWithoutData)
     ASSERT_TRUE(osd.Wnd());
     const tagOSDCOMMAND shown = TextRecord(u"Shown", 40);
     ASSERT_EQ(SendWithin(osd.Wnd(), &shown, sizeof shown, 5000), 1);
-    ASSERT_TRUE(
-        testsupport::PumpUntil([&] { return FindProcessWindow(osd::kTextClassName, osd.Process().Id()); }, 5000));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return osd.TextShown(); }, 5000));
 
     // A whole record followed by more bytes is not a record: nothing changes.
     std::vector<char> larger(sizeof(tagOSDCOMMAND) + 4096, 0);
@@ -153,7 +161,7 @@ TEST(HostileOsd, CopyDataLargerThanARecordOrWithoutData)
                                     &answer));
     EXPECT_EQ(answer, 1u);
     EXPECT_FALSE(osd.Process().Exited());
-    EXPECT_TRUE(FindProcessWindow(osd::kTextClassName, osd.Process().Id())) << "a record that was none hid the text";
+    EXPECT_TRUE(osd.TextShown()) << "a record that was none hid the text";
     EXPECT_TRUE(osd.Quit());
 }
 
@@ -192,9 +200,9 @@ tagOSDCOMMAND RandomRecord(std::mt19937& rng)
 
 // Random records, one after another as fast as they are answered. Every one
 // is answered, the display stays up, never shows more than its four overlays,
-// and still obeys at the end. The count is what runs in about a minute
-// under Wine, where every text record costs a new X window (tens of
-// milliseconds); a longer run finds nothing this one does not.
+// and still obeys at the end. The count is what runs in under a minute
+// under Wine, where every text record sends a screen-wide picture to the X
+// server; a longer run finds nothing this one does not.
 TEST(HostileOsd, ManyRandomRecordsAreEachAnswered)
 {
     constexpr int kRecords = 3000;
@@ -219,7 +227,7 @@ TEST(HostileOsd, ManyRandomRecordsAreEachAnswered)
     tagOSDCOMMAND hide{};
     hide.Level = osd::kLevelNoBar;
     EXPECT_EQ(SendWithin(osd.Wnd(), &hide, sizeof hide, 5000), 1);
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return osd.OverlayCount() == 0; }, 5000)) << osd.OverlayCount();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return osd.OverlayCount(true) == 0; }, 5000)) << osd.OverlayCount(true);
     EXPECT_TRUE(osd.Quit());
 }
 

@@ -46,7 +46,13 @@ public:
         PumpUntil([&] { return (wnd = Window(osd::kMainClassName)) != nullptr; }, kStartMs);
         return wnd;
     }
-    HWND Window(const wchar_t* cls) const { return FindProcessWindow(cls, m_process.Id()); }
+    // The process's window of that class while it shows: a hidden overlay
+    // window is kept for the next command, and is no overlay.
+    HWND Window(const wchar_t* cls) const
+    {
+        HWND wnd = FindProcessWindow(cls, m_process.Id());
+        return wnd && (cls == std::wstring(osd::kMainClassName) || IsWindowVisible(wnd)) ? wnd : nullptr;
+    }
     // The exit code, or STILL_ACTIVE when it has not ended in time.
     DWORD WaitForExit() { return m_process.WaitForExit(kExitMs); }
     HANDLE MainThread() const { return m_process.MainThread(); }

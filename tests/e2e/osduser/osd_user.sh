@@ -68,6 +68,24 @@ read -r l t r b < <(bbox "$text_shot" "$text_area" 00ff00)
 wait_until screen_clear 00ff00 || fail "the text and bar stayed after their time-out"
 [ $(($(ms) - t0)) -ge 6000 ] || fail "the text and bar went after $(($(ms) - t0)) ms, before their time-out"
 
+# 1b. Three long lines show as letters, not as a box of their colour: inside
+# the box around the green pixels, most pixels are not green.
+line="The quick brown fox jumps over the lazy"
+send "$line
+$line
+$line" --color 00FF00 --height 40 --timeout 0 || fail "send the three lines"
+long_shot="$shots/osd-three-lines.png"
+# Above the bar, from the middle of the screen.
+long_area="${cx}x$((5 * cy / 6 - cy / 2))+0+$((cy / 2))"
+# Shown once the green reaches over three lines.
+long_shown() {
+    shot "$long_shot" && read -r l t r b < <(bbox "$long_shot" "$long_area" 00ff00) && [ $((b - t)) -ge 80 ]
+}
+wait_until long_shown || fail "the three lines did not show: $(bbox "$long_shot" "$long_area" 00ff00)"
+green=$(convert "$long_shot" -crop "$((r - l))x$((b - t))+$l+$t" -fill black +opaque "#00ff00" -fill white \
+    -opaque "#00ff00" -format '%[fx:int(mean*100)]' info:)
+[ "$green" -lt 50 ] || fail "the three lines fill $green% of their box with their colour"
+
 # 2. The gamma picture with its slider at 8 until the next command; then at
 # 24 for six seconds: the picture stays, the slider moves.
 marker() { bbox "$1" "${cx}x40+0+$((2 * cy / 3 + cy / 15 + 1))" any; }

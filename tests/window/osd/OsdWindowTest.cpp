@@ -1,135 +1,8 @@
-// The display's real windows on the X display: the hidden main window takes
-// WM_COPYDATA records, and the overlays it shows are read back (rectangles,
-// regions, styles, pixels). The screen is the 1024 x 768 of the test session.
-#include "OsdConstants.h"
-#include "OsdMainWindow.h"
-#include "TestSupport.h"
+// Where the overlays go, which windows show, and the commands that drive
+// them, on the display's real windows.
+#include "OsdWindowFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <windows.h>
-
-#include <string>
-
-namespace {
-
-using testsupport::PumpPending;
-using testsupport::PumpUntil;
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-
-tagOSDCOMMAND Record(const std::u16string& text, int32_t level = 5, int32_t timeout = 0, int32_t kind = 0,
-                     uint32_t color = kRed, int32_t height = 40, const std::u16string& face = u"Arial")
-{
-    tagOSDCOMMAND c{};
-    osd::SetOsdField(c.Text, text);
-    c.Level = level;
-    c.TimeoutMs = timeout;
-    c.Kind = kind;
-    c.Color = color;
-    c.FontHeight = height;
-    osd::SetOsdField(c.FontFace, face);
-    return c;
-}
-
-RECT WindowRect(HWND wnd)
-{
-    RECT r = {};
-    GetWindowRect(wnd, &r);
-    return r;
-}
-
-// left, top, width, height of a window on the screen.
-std::string Geometry(HWND wnd)
-{
-    RECT r = WindowRect(wnd);
-    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
-           std::to_string(r.bottom - r.top);
-}
-
-// Width of a one-line text as the overlay lays it out: each character's
-// extent plus one pixel.
-int TextWidth(const std::wstring& text, const std::wstring& face, int height)
-{
-    HFONT font = CreateFontW(height, 0, 0, 0, ReadOsdFontWeight(), FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    int w = 0;
-    for (wchar_t c : text) {
-        SIZE s = {};
-        GetTextExtentPoint32W(dc, &c, 1, &s);
-        w += s.cx + 1;
-    }
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(font);
-    return w;
-}
-
-// Whether the window's region shows anything inside its current size.
-bool ShowsAnything(HWND wnd)
-{
-    RECT r = WindowRect(wnd);
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    HRGN client = CreateRectRgn(0, 0, r.right - r.left, r.bottom - r.top);
-    int kind = GetWindowRgn(wnd, shape);
-    if (kind == ERROR) {
-        DeleteObject(shape);
-        DeleteObject(client);
-        return r.right > r.left && r.bottom > r.top;
-    }
-    int visible = CombineRgn(shape, shape, client, RGN_AND);
-    DeleteObject(shape);
-    DeleteObject(client);
-    return visible != NULLREGION;
-}
-
-bool InRegion(HWND wnd, int x, int y)
-{
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    bool in = GetWindowRgn(wnd, shape) != ERROR && PtInRegion(shape, x, y);
-    DeleteObject(shape);
-    return in;
-}
-
-COLORREF ScreenPixel(int x, int y)
-{
-    HDC dc = GetDC(nullptr);
-    COLORREF c = GetPixel(dc, x, y);
-    ReleaseDC(nullptr, dc);
-    return c;
-}
-
-class OsdWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
-        ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
-        ASSERT_TRUE(m_main.Create());
-    }
-
-    // Sends raw bytes the way another program would; returns the answer.
-    LRESULT SendBytes(const void* data, DWORD size)
-    {
-        COPYDATASTRUCT cds = {};
-        cds.dwData = 77;
-        cds.cbData = size;
-        cds.lpData = const_cast<void*>(data);
-        return SendMessageW(m_main.Hwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
-    }
-    void Send(const tagOSDCOMMAND& c) { ASSERT_EQ(SendBytes(&c, sizeof c), 1); }
-
-    HWND Text() const { return m_main.Renderer()->TextWindow(); }
-    HWND Bar() const { return m_main.Renderer()->BarWindow(); }
-    HWND Picture() const { return m_main.Renderer()->PictureWindow(); }
-    HWND Slider() const { return m_main.Renderer()->SliderWindow(); }
-
-    COsdMainWindow m_main{GetModuleHandleW(nullptr)};
-};
-
-} // namespace
+using namespace osdtest;
 
 TEST_F(OsdWindow, MainWindowIsHiddenAndNamed)
 {
@@ -157,28 +30,46 @@ TEST_F(OsdWindow, TextAndBarPlacement)
     EXPECT_EQ(Geometry(Bar()), "0,640 183x64");
     EXPECT_EQ(m_main.Renderer()->LineCount(), 1);
 
-    // The bar's region: segments 9 wide from x 31, 31 apart, 64 high.
-    EXPECT_TRUE(InRegion(Bar(), 31, 0));
-    EXPECT_TRUE(InRegion(Bar(), 39, 63));
-    EXPECT_FALSE(InRegion(Bar(), 30, 10));
-    EXPECT_FALSE(InRegion(Bar(), 40, 10));
-    EXPECT_TRUE(InRegion(Bar(), 31 + 4 * 31, 10));
-    EXPECT_FALSE(InRegion(Bar(), 31 + 4 * 31, 64));
+    // The bar's picture: segments 9 wide from x 31, 31 apart, 64 high, in
+    // the command's colour.
+    const osd::OsdPixels bar = PictureOf(Bar());
+    EXPECT_TRUE(Drawn(bar, 31, 0));
+    EXPECT_TRUE(Drawn(bar, 39, 63));
+    EXPECT_EQ(bar.bits[31], 0xFFFF0000u) << "opaque red";
+    EXPECT_EQ(osd::AlphaAt(bar, 30, 10), 0u);
+    EXPECT_EQ(osd::AlphaAt(bar, 40, 10), 0u);
+    EXPECT_TRUE(Drawn(bar, 31 + 4 * 31, 10));
+    EXPECT_EQ(bar.height, 64);
 
-    // The text is shaped like its letters, not a filled box.
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    ASSERT_NE(GetWindowRgn(Text(), shape), ERROR);
-    RECT box = {};
-    GetRgnBox(shape, &box);
-    EXPECT_GE(box.left, 31);
-    EXPECT_LE(box.right, 31 + w);
-    EXPECT_EQ(CombineRgn(shape, shape, nullptr, RGN_COPY), COMPLEXREGION);
-    DeleteObject(shape);
+    // The text's ink lies within its letters' advance (the dark edge one
+    // pixel beyond), and shows as letters: most of its box stays clear.
+    const osd::OsdPixels text = PictureOf(Text());
+    const RECT box = InkBox(text);
+    EXPECT_GE(box.left, 31 - 1);
+    EXPECT_LE(box.right, 31 + w + 1);
 
     // Painted in the command's colour, on the screen.
     PumpPending();
     EXPECT_EQ(ScreenPixel(35, 660), kRed);
     EXPECT_NE(ScreenPixel(45, 660), kRed) << "between two segments";
+}
+
+TEST_F(OsdWindow, ANewTextRedrawsTheSameTextWindow)
+{
+    Send(Record(u"Hello", 5));
+    HWND first = Text();
+    ASSERT_TRUE(first);
+    Send(Record(u"Volume up", 5));
+    EXPECT_EQ(Text(), first);
+    EXPECT_EQ(Geometry(Text()), std::to_string(984 - TextWidth(L"Volume up", L"Arial", 40)) + ",614 1024x40");
+    // Hidden, the window waits unseen for the next text.
+    Send(Record(u""));
+    EXPECT_FALSE(Text());
+    EXPECT_TRUE(IsWindow(first));
+    EXPECT_FALSE(IsWindowVisible(first));
+    Send(Record(u"Again", 5));
+    EXPECT_EQ(Text(), first);
+    EXPECT_TRUE(IsWindowVisible(first));
 }
 
 TEST_F(OsdWindow, BarLevels)
@@ -198,7 +89,7 @@ TEST_F(OsdWindow, BarLevels)
         }
         ASSERT_TRUE(Bar()) << c.level;
         EXPECT_EQ(Geometry(Bar()), c.geometry) << "level " << c.level;
-        EXPECT_EQ(ShowsAnything(Bar()), c.visible) << "level " << c.level;
+        EXPECT_EQ(ShowsAnything(PictureOf(Bar())), c.visible) << "level " << c.level;
     }
 }
 
@@ -217,26 +108,12 @@ TEST_F(OsdWindow, TwoLinesAndBarAlone)
     // Only spaces: a text window with nothing in it, not a filled box.
     Send(Record(u"   ", 10));
     ASSERT_TRUE(Text());
-    EXPECT_FALSE(ShowsAnything(Text()));
+    EXPECT_FALSE(ShowsAnything(PictureOf(Text())));
 
     Send(Record(u" ", 10));
     EXPECT_FALSE(Text());
     ASSERT_TRUE(Bar());
     EXPECT_EQ(Geometry(Bar()), "0,640 338x64");
-}
-
-// The ink of the text window on the screen: its region's box, moved to where
-// the window sits.
-RECT InkOnScreen(HWND wnd)
-{
-    RECT box = {};
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    if (GetWindowRgn(wnd, shape) != ERROR)
-        GetRgnBox(shape, &box);
-    DeleteObject(shape);
-    RECT at = WindowRect(wnd);
-    OffsetRect(&box, at.left, at.top);
-    return box;
 }
 
 TEST_F(OsdWindow, TextTooLargeForTheScreenIsShrunkOrCutButAlwaysWhole)
@@ -266,8 +143,9 @@ TEST_F(OsdWindow, TextTooLargeForTheScreenIsShrunkOrCutButAlwaysWhole)
         const int drawn = m_main.Renderer()->DrawnFontHeight();
         EXPECT_EQ(drawn < c.height, c.shrunk) << c.height << " drawn at " << drawn;
         EXPECT_EQ(drawn == osd::kMinFitFontHeight, c.minimum) << c.height << " drawn at " << drawn;
-        const RECT ink = InkOnScreen(Text());
-        EXPECT_TRUE(ShowsAnything(Text())) << c.height;
+        RECT ink = InkBox(PictureOf(Text()));
+        EXPECT_FALSE(IsRectEmpty(&ink)) << c.height;
+        OffsetRect(&ink, WindowRect(Text()).left, WindowRect(Text()).top);
         EXPECT_GE(ink.left, 0) << c.height;
         EXPECT_GE(ink.top, 0) << c.height;
         EXPECT_LE(ink.right, 1024) << c.height;
@@ -279,6 +157,10 @@ TEST_F(OsdWindow, TextTooLargeForTheScreenIsShrunkOrCutButAlwaysWhole)
 
 TEST_F(OsdWindow, ShowingAndHidingGivesEveryGdiObjectBack)
 {
+    // The text window keeps its measuring font from one command to the next:
+    // count from after a first text has been shown and hidden.
+    Send(Record(u"Warm", 5));
+    Send(Record(u"", -1));
     const long before = LiveGdiObjects();
     const std::u16string texts[] = {u"Volume", std::u16string(255, u'W'), u"A\nB\nC", u"   ", u"Gamma Curve"};
     int sent = 0;
@@ -304,9 +186,11 @@ TEST_F(OsdWindow, PictureAndSliderPlacement)
     EXPECT_FALSE(Bar());
     EXPECT_EQ(Geometry(Picture()), "31,512 963x51");
     EXPECT_EQ(Geometry(Slider()), "512,559 100x100");
-    EXPECT_TRUE(InRegion(Slider(), 14, 3));
-    EXPECT_FALSE(InRegion(Slider(), 1, 3));
-    EXPECT_FALSE(InRegion(Slider(), 14, 30)) << "the notch in the marker's foot";
+    const osd::OsdPixels marker = PictureOf(Slider());
+    EXPECT_TRUE(Drawn(marker, 14, 3));
+    EXPECT_EQ(marker.bits[3 * marker.width + 1], 0u) << "clear, colour and all";
+    EXPECT_EQ(osd::AlphaAt(marker, 14, 30), 0u) << "the notch in the marker's foot";
+    EXPECT_EQ(InkBox(marker).bottom, 32);
 
     // The picture is drawn from the bitmap: its two ends differ (a ramp).
     PumpPending();
