@@ -40,7 +40,8 @@ TEST(EditModelGroup, AProfileOutsideTheGroupsReadsAsGroupZeroEverywhere)
 {
     EditModel model = FactoryModel();
     for (int profile : {-1, 3, 7, 1000000}) {
-        model.Working().Profile = profile;
+        model.SelectGroup(profile);
+        EXPECT_EQ(model.Working().Profile, profile) << "stored as given";
         EXPECT_EQ(model.GroupIndex(), 0) << profile;
         EXPECT_EQ(&model.Group(), &model.Working().Group[0]) << profile;
     }
@@ -58,11 +59,22 @@ TEST(EditModelDifferences, EachEditIsReportedForItsGroupAndPage)
         int flags;
         unsigned pages;
     } const cases[] = {
-        {"key of group 1", [](EditModel& m) { m.Working().Group[1].Key[3] = 30; }, 1, CFGCHG_KEYTABLE, 0},
+        {"key of group 1", [](EditModel& m) { m.Perform({EditKind::Key, 1, 3, int32_t{30}}); }, 1, CFGCHG_KEYTABLE,
+         0},
         {"key of the current group", [](EditModel& m) { m.SetKey(3, 30); }, 0, CFGCHG_KEYTABLE, PageBit(PAGE_MAIN)},
-        {"programmable key", [](EditModel& m) { m.Group().MacroKey[2].ButtonFunc = 5; }, 0, CFGCHG_MACROKEYS,
-         PageBit(PAGE_MAIN)},
-        {"lighting colour", [](EditModel& m) { m.Group().LedColor ^= 1; }, 0, CFGCHG_LIGHTING, PageBit(PAGE_COLOR)},
+        {"programmable key", [](EditModel& m) { m.SetMacroKey(2, WithFunction(m.Group().MacroKey[2], 5)); }, 0,
+         CFGCHG_MACROKEYS, PageBit(PAGE_MAIN)},
+        {"lighting colour", [](EditModel& m) { m.SetLedColor(m.Group().LedColor ^ 1); }, 0, CFGCHG_LIGHTING,
+         PageBit(PAGE_COLOR)},
+        {"stage intensity", [](EditModel& m) { m.SetStageIntensity(m.Group().LEDState[m.Group().LedStage] % 4 + 1); },
+         0, CFGCHG_LIGHTING, PageBit(PAGE_COLOR)},
+        {"program link of group 2", [](EditModel& m) { m.SetProgramLink(2, L"game.exe"); }, 2, CFGCHG_APP, 0},
+        {"import", [](EditModel& m) {
+             tagGROUPCONFIG g = m.Group();
+             g.Key[9] = 5;
+             m.ImportGroup(g);
+         },
+         0, CFGCHG_KEYTABLE, PageBit(PAGE_MAIN)},
         {"Windows key of group 2", [](EditModel& m) { m.ToggleWinKey(2); }, 2, CFGCHG_WINKEY, 0},
         {"on-screen display", [](EditModel& m) { m.ToggleOsd(); }, -1, CFGCHG_OSD, PageBit(PAGE_ADVANCE)},
         {"current group", [](EditModel& m) { m.SelectGroup(1); }, -1, CFGCHG_PROFILE, PageBit(PAGE_ADVANCE)},
@@ -87,8 +99,11 @@ TEST(EditModelDifferences, UndoingAnEditLeavesNothingUnapplied)
     EditModel model = FactoryModel();
     model.ToggleWinKey(1);
     model.ToggleWinKey(1);
-    model.Group().MacroKey[0].KeyInfo[0] = 9; // only a macro record's content
-    model.Group().MacroKey[0].KeyInfo[0] = 0;
+    tagMACROKEY key = model.Group().MacroKey[0];
+    key.KeyInfo[0] = 9; // only a macro record's content
+    model.SetMacroKey(0, key);
+    key.KeyInfo[0] = 0;
+    model.SetMacroKey(0, key);
     EXPECT_FALSE(model.HasUnapplied());
     EXPECT_FALSE(model.GroupDiffers(-1));
     EXPECT_FALSE(model.GroupDiffers(kGroupCount));
@@ -98,9 +113,12 @@ TEST(EditModelDifferences, SavingTheWorkingCopyClearsThem)
 {
     EditModel model = FactoryModel();
     model.SetKey(10, 44);
-    model.Working().Group[2].LedColor = 1;
-    model.Saved() = model.Working();
+    model.Perform({EditKind::LedColor, 2, 0, int32_t{1}});
+    const unsigned savedRevision = model.SavedRevision();
+    model.Save([](const tagCONFIGDATA& working, tagCONFIGDATA& saved) { saved = working; });
     EXPECT_FALSE(model.HasUnapplied());
+    EXPECT_EQ(model.PagesWithUnapplied(), 0u);
+    EXPECT_NE(model.SavedRevision(), savedRevision);
 }
 
 TEST(KeyFunctionMenu, TheTableIsTheMenuInItsOrder)
@@ -160,8 +178,10 @@ TEST(ProfileKeys, EachPositionHasItsFixedMode)
 TEST(Lighting, OnlyAValidStageAndValueAreStored)
 {
     EditModel model = FactoryModel();
-    tagGROUPCONFIG& g = model.Group();
-    g.LedStage = 2;
+    const tagGROUPCONFIG& g = model.Group();
+    tagGROUPCONFIG host = g;
+    host.LedStage = 2;
+    model.ReloadLighting(0, host);
     EXPECT_TRUE(model.SetStageIntensity(3));
     EXPECT_TRUE(model.SetStagePulsation(1));
     EXPECT_EQ(g.LEDState[2], 3);
@@ -170,12 +190,12 @@ TEST(Lighting, OnlyAValidStageAndValueAreStored)
     EXPECT_FALSE(model.SetStageIntensity(0));
     EXPECT_FALSE(model.SetStagePulsation(5));
     for (int stage : {-1, 5, 99}) {
-        g.LedStage = stage;
+        host.LedStage = stage;
+        model.ReloadLighting(0, host); // only the driver host brings such a stage
         EXPECT_FALSE(IsValidStage(stage));
         EXPECT_FALSE(model.SetStageIntensity(2)) << stage;
         EXPECT_FALSE(model.SetStagePulsation(2)) << stage;
     }
-    g.LedStage = before.LedStage;
     EXPECT_EQ(std::memcmp(g.LEDState, before.LEDState, sizeof g.LEDState), 0);
     EXPECT_EQ(std::memcmp(g.FlashState, before.FlashState, sizeof g.FlashState), 0);
     EXPECT_TRUE(IsValidStage(0));
@@ -213,9 +233,9 @@ TEST(DriverHostReload, TheHostsValuesReachBothCopiesAndOnlyTheUsersUnappliedFiel
     EditModel model = FactoryModel();
     // The user, on group 1: an unapplied intensity of stage 2 and colour.
     model.SelectGroup(1);
-    model.Working().Group[1].LEDState[1] = 1;
-    model.Working().Group[1].LedColor = 0x123456;
-    model.Working().Group[1].Key[3] = 77; // not a lighting field
+    model.Perform({EditKind::StageIntensity, 1, 1, int32_t{1}});
+    model.SetLedColor(0x123456);
+    model.SetKey(3, 77); // not a lighting field
     const tagGROUPCONFIG before = model.Working().Group[1];
     const int32_t savedKey = model.Saved().Group[1].Key[3];
 
