@@ -150,7 +150,7 @@ public:
 
     // The edits the pages make, each one Perform. Each returns false and
     // changes nothing when the value cannot be stored.
-    void SelectGroup(int group); // stored as given
+    void SelectGroup(int group);              // stored as given
     bool SetKey(int position, int32_t value); // of the current group
     bool SetMacroKey(int k, const tagMACROKEY& key);
     bool SetProgramLink(int group, const std::wstring& fileName); // cut to fit
