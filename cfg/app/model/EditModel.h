@@ -141,8 +141,11 @@ public:
     // header, as a PageBit set.
     unsigned PagesWithUnapplied() const;
 
-    // The one way the working copy is edited. *inverse, when given, receives
-    // the edit that takes this one back (only when the outcome is Changed).
+    // The one way the working copy is edited. It checks that the target
+    // exists and that the value has its kind's shape, not the value itself
+    // (an inverse must be able to put back whatever a field held); the named
+    // operations below check the values. *inverse, when given, receives the
+    // edit that takes this one back (only when the outcome is Changed).
     EditOutcome Perform(const tagEDIT& edit, tagEDIT* inverse = nullptr);
     // Called after every edit that changed the working copy, with the edit
     // and its inverse: where a history keeps its steps.
