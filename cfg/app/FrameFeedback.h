@@ -14,6 +14,10 @@ class CWindow;
 class EditModel;
 struct tagMAINCONTROLS;
 
+// Every programmable key that plays a macro, in every group, takes the form
+// its file holds now, each changed key as an edit of the model.
+void ReconvertMacroKeys(EditModel& model);
+
 class CFrameFeedback {
 public:
     // frame is the main window; macroPage holds the one edit kept outside
@@ -55,10 +59,10 @@ private:
     tagMAINCONTROLS& m_controls;
     CPage& m_macroPage;
 
-    // The working copy as last seen: a difference is an edit, which clears
-    // the status line.
-    tagCONFIGDATA m_seenWorking = {};
-    tagCONFIGDATA m_seenSaved = {};
+    // The model's revisions as last seen: a newer working one is an edit,
+    // which clears the status line.
+    unsigned m_seenWorking = 0;
+    unsigned m_seenSaved = 0;
     bool m_started = false;
     // The macro page held an unsaved edit at the last look.
     bool m_macroDirty = false;

@@ -32,8 +32,11 @@ bool ConfirmRestoreDefaults(HWND owner, const std::wstring& profile)
 
 void CFrameCommands::ApplyConfig(const std::wstring& savedByPage)
 {
-    m_feedback.ShowApplyStatus(ApplyConfigChecked(m_model.Working(), m_model.Saved(), m_host, ConfigIniPath()),
-                               savedByPage);
+    tagAPPLYRESULT result;
+    m_model.Save([&](const tagCONFIGDATA& working, tagCONFIGDATA& saved) {
+        result = ApplyConfigChecked(working, saved, m_host, ConfigIniPath());
+    });
+    m_feedback.ShowApplyStatus(result, savedByPage);
 }
 
 bool CFrameCommands::Apply()
@@ -44,7 +47,7 @@ bool CFrameCommands::Apply()
     // Every group's keys, not only the current one's: a key anywhere that
     // plays a macro saved since it was converted would keep the old form on
     // the keyboard.
-    RefreshMacroKeys(m_model.Working());
+    ReconvertMacroKeys(m_model);
     ApplyConfig(page.Saved);
     if (!page.Failure.empty())
         m_feedback.ShowStatus(L"Could not save: " + page.Failure);
@@ -55,7 +58,7 @@ void CFrameCommands::RestoreDefaults()
 {
     if (!ConfirmRestoreDefaults(m_frame.Hwnd(), CurrentProfileName()))
         return;
-    ResetGroupConfig(m_model.GroupIndex(), m_model.Working());
+    m_model.RestoreDefaults();
     ::InvalidateRect(m_frame.Hwnd(), nullptr, TRUE);
     ApplyConfig(std::wstring());
     m_actions.RefreshControls();

@@ -51,7 +51,10 @@ void CFrameCommands::ImportProfile()
     const std::wstring path = RunProfileDialog(m_frame.Hwnd(), false, std::wstring());
     if (path.empty())
         return;
-    ReadProfileFile(path, m_model.GroupIndex(), m_model.Group());
+    // Fields the file leaves out keep the group's values.
+    tagGROUPCONFIG imported = m_model.Group();
+    ReadProfileFile(path, m_model.GroupIndex(), imported);
+    m_model.ImportGroup(imported);
     m_actions.RefreshControls();
     ::InvalidateRect(m_frame.Hwnd(), nullptr, TRUE);
     m_feedback.ShowStatus(ImportStatusText(path, CurrentProfileName()));

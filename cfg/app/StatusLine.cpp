@@ -1,6 +1,7 @@
 // The status line of the main window: what the last apply, export or import
 // did, in words, until the next edit.
 #include "DTCfgDlg.h"
+#include "EditModel.h"
 #include "FeedbackText.h"
 #include "FrameFeedback.h"
 
@@ -14,7 +15,7 @@ void CFrameFeedback::ShowStatus(const std::wstring& text)
     }
     // What the status answers is already in the record; only a later edit
     // clears it.
-    m_seenWorking = m_model.Working();
+    m_seenWorking = m_model.WorkingRevision();
 }
 
 void CFrameFeedback::ShowApplyStatus(const tagAPPLYRESULT& result, const std::wstring& savedMacro)

@@ -6,10 +6,10 @@
 // before edits are dropped at closing.
 #include "FrameFeedback.h"
 
-#include <cstring>
 #include <tuple>
 
 #include "DTCfgDlg.h"
+#include "EditModel.h"
 #include "FeedbackText.h"
 #include "MacroFiles.h"
 #include "SkinConstants.h"
@@ -65,6 +65,11 @@ void MarkButton(CBitmapBtn& button, const std::wstring& caption, const tagBUTTON
 
 } // namespace
 
+void ReconvertMacroKeys(EditModel& model)
+{
+    model.ReconvertMacroKeys([](tagCONFIGDATA& cfg) { RefreshMacroKeys(cfg); });
+}
+
 bool CFrameFeedback::HasUnapplied()
 {
     return m_model.HasUnapplied() || m_macroPage.HasUnsaved();
@@ -75,9 +80,8 @@ void CFrameFeedback::Update(UINT msg)
     if (!m_frame.Hwnd() || m_closing || IsQuietMessage(msg) || !m_controls.Apply.Hwnd())
         return;
     CatchUpMacroKeys();
-    const tagCONFIGDATA& working = m_model.Working();
-    const bool edited = !m_started || std::memcmp(&working, &m_seenWorking, sizeof working) != 0;
-    const bool saved = !m_started || std::memcmp(&m_model.Saved(), &m_seenSaved, sizeof working) != 0;
+    const bool edited = !m_started || m_model.WorkingRevision() != m_seenWorking;
+    const bool saved = !m_started || m_model.SavedRevision() != m_seenSaved;
     if (edited && m_started && !IsDriverHostMessage(msg))
         ShowStatus(L"");
     const bool macroChanged = m_macroPage.HasUnsaved();
@@ -89,8 +93,8 @@ void CFrameFeedback::Update(UINT msg)
     }
     if (!edited && !saved && !macroFlipped && m_applyShown >= 0 && m_markedPages != ~0u)
         return;
-    m_seenWorking = working;
-    m_seenSaved = m_model.Saved();
+    m_seenWorking = m_model.WorkingRevision();
+    m_seenSaved = m_model.SavedRevision();
     m_started = true;
 
     ShowFrameCommands();
@@ -112,7 +116,7 @@ void CFrameFeedback::CatchUpMacroKeys()
     // At start the keys are as config.ini holds them, which the keyboard
     // has; only a file written here since makes them stale.
     if (m_started)
-        RefreshMacroKeys(m_model.Working());
+        ReconvertMacroKeys(m_model);
 }
 
 void CFrameFeedback::ShowFrameCommands()

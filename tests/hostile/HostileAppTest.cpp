@@ -183,7 +183,7 @@ TEST_F(HostileApp, DamagedConfigIsReadAppliedAndOpened)
         const int group = model.Working().Profile;
         EXPECT_TRUE(group >= 0 && group < kGroupCount) << group;
         // A change, so that the apply writes the whole record.
-        model.Working().OSDEnabled = !model.Working().OSDEnabled;
+        model.ToggleOsd();
         SendMessageW(apptest::FindFrameControls(dlg->Hwnd()).Apply.Hwnd(), BM_CLICK, 0, 0);
         testsupport::PumpPending();
         EXPECT_TRUE(IsWindow(dlg->Hwnd()));

@@ -35,7 +35,7 @@ TEST_F(AppLongUse, ThousandApplies)
     int applies = 0;
     longuse::ExpectCyclesSettle("apply", 20, 1000, [&] {
         // A change each time, so that every apply writes and tells the host.
-        model.Working().OSDEnabled = !model.Working().OSDEnabled;
+        model.ToggleOsd();
         SendMessageW(C().Apply.Hwnd(), BM_CLICK, 0, 0);
         ++applies;
     });

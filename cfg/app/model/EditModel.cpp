@@ -13,13 +13,25 @@ constexpr int kMenuProgram = 18;
 constexpr int kStageValueMin = 1;
 constexpr int kStageValueMax = 4;
 
-// Changes of one group, whichever group is current.
-int GroupChanges(const tagCONFIGDATA& saved, const tagCONFIGDATA& working, int group)
+// The header's changes, as GetConfigChanges reports them.
+int HeaderChanges(const tagCONFIGDATA& saved, const tagCONFIGDATA& working)
 {
-    tagCONFIGDATA s = saved;
-    tagCONFIGDATA w = working;
-    s.Profile = w.Profile = group;
-    return GetConfigChanges(s, w) & ~kHeaderFlags;
+    return GetConfigChanges(saved, working) & kHeaderFlags;
+}
+
+// Stores value into field; undo takes the old value. Compared bytewise, so a
+// programmable key's pad byte is copied along and never hides a change.
+template <typename T> bool Store(T& field, const T& value, tagEDIT& undo)
+{
+    undo.Value = field;
+    const bool changed = std::memcmp(&field, &value, sizeof field) != 0;
+    std::memcpy(&field, &value, sizeof field);
+    return changed;
+}
+
+bool IsHeaderEdit(EditKind kind)
+{
+    return kind == EditKind::Osd || kind == EditKind::Profile;
 }
 
 // One field of a driver-host reload: the host's value is what the file now
@@ -84,6 +96,13 @@ tagKEYFUNCTIONACTION KeyFunctionForMenuParam(uint32_t lParam)
     return KeyFunctionForChoice(static_cast<int>(lParam >> 16), static_cast<int>(lParam & 0xFFFF));
 }
 
+tagMACROKEY WithFunction(const tagMACROKEY& key, int code)
+{
+    tagMACROKEY changed = key;
+    changed.ButtonFunc = static_cast<uint8_t>(code);
+    return changed;
+}
+
 int ProfileKeyMode(int position)
 {
     constexpr int modes[] = {3, 2, 1}; // in the order of kProfileKeyPositions
@@ -120,6 +139,9 @@ void EditModel::Load(const tagCONFIGDATA& loaded)
     std::memcpy(&m_loaded, &loaded, sizeof m_loaded);
     SanitizeConfigData(m_loaded, m_working);
     std::memcpy(&m_saved, &m_working, sizeof m_saved);
+    ++m_workingRevision;
+    ++m_savedRevision;
+    Recount(-1);
 }
 
 int EditModel::GroupIndex() const
@@ -127,91 +149,217 @@ int EditModel::GroupIndex() const
     return SafeGroupIndex(m_working.Profile);
 }
 
-tagGROUPCONFIG& EditModel::Group()
-{
-    return m_working.Group[GroupIndex()];
-}
-
 const tagGROUPCONFIG& EditModel::Group() const
 {
     return m_working.Group[GroupIndex()];
 }
 
-void EditModel::SelectGroup(int group)
-{
-    m_working.Profile = group;
-}
-
-tagEDITDIFF EditModel::Differences() const
-{
-    tagEDITDIFF diff;
-    diff.Header = GetConfigChanges(m_saved, m_working) & kHeaderFlags;
-    for (int g = 0; g < kGroupCount; ++g)
-        diff.Group[g] = GroupChanges(m_saved, m_working, g);
-    return diff;
-}
-
 bool EditModel::GroupDiffers(int group) const
 {
-    return group >= 0 && group < kGroupCount && GroupChanges(m_saved, m_working, group) != 0;
+    return group >= 0 && group < kGroupCount && m_diff.Group[group] != 0;
 }
 
 unsigned EditModel::PagesWithUnapplied() const
 {
-    const tagEDITDIFF diff = Differences();
-    return PagesOfChanges(diff.Header | diff.Group[GroupIndex()]);
+    return PagesOfChanges(m_diff.Header | m_diff.Group[GroupIndex()]);
 }
 
-bool EditModel::SetStageValue(int32_t* values, int value)
+void EditModel::Recount(int group)
 {
-    const int32_t stage = Group().LedStage;
-    if (!IsValidStage(stage) || !IsStageValue(value))
-        return false;
-    values[stage] = value;
-    return true;
+    m_diff.Header = HeaderChanges(m_saved, m_working);
+    for (int g = 0; g < kGroupCount; ++g)
+        if (group < 0 || g == group)
+            m_diff.Group[g] = GetGroupChanges(m_saved.Group[g], m_working.Group[g]);
 }
 
-bool EditModel::SetStageIntensity(int value)
+EditOutcome EditModel::Perform(const tagEDIT& edit, tagEDIT* inverse)
 {
-    return SetStageValue(Group().LEDState, value);
+    const bool header = IsHeaderEdit(edit.Kind);
+    if (!header && (edit.Group < 0 || edit.Group >= kGroupCount))
+        return EditOutcome::Refused;
+    tagGROUPCONFIG& g = m_working.Group[header ? 0 : edit.Group];
+    const int32_t* number = std::get_if<int32_t>(&edit.Value);
+    const bool inStage = edit.Index >= 0 && edit.Index < kStageCount;
+    tagEDIT undo = edit;
+    bool changed = false;
+    switch (edit.Kind) {
+    case EditKind::Key:
+        if (!number || edit.Index < 0 || edit.Index >= kKeyCount)
+            return EditOutcome::Refused;
+        changed = Store(g.Key[edit.Index], *number, undo);
+        break;
+    case EditKind::MacroKey: {
+        const tagMACROKEY* key = std::get_if<tagMACROKEY>(&edit.Value);
+        if (!key || edit.Index < 0 || edit.Index >= kMacroKeyCount)
+            return EditOutcome::Refused;
+        changed = Store(g.MacroKey[edit.Index], *key, undo);
+        break;
+    }
+    case EditKind::ProgramLink: {
+        const tagAPPNAME* app = std::get_if<tagAPPNAME>(&edit.Value);
+        if (!app)
+            return EditOutcome::Refused;
+        tagAPPNAME field;
+        std::memcpy(field.Text, g.App, sizeof g.App);
+        changed = Store(field, *app, undo);
+        std::memcpy(g.App, field.Text, sizeof g.App);
+        break;
+    }
+    case EditKind::WinKey:
+        if (!number)
+            return EditOutcome::Refused;
+        changed = Store(g.WinKey, *number, undo);
+        break;
+    case EditKind::Osd:
+        if (!number)
+            return EditOutcome::Refused;
+        changed = Store(m_working.OSDEnabled, *number, undo);
+        break;
+    case EditKind::Profile:
+        if (!number)
+            return EditOutcome::Refused;
+        changed = Store(m_working.Profile, *number, undo);
+        break;
+    case EditKind::LedColor: {
+        if (!number)
+            return EditOutcome::Refused;
+        int32_t color = static_cast<int32_t>(g.LedColor);
+        changed = Store(color, *number, undo);
+        g.LedColor = static_cast<uint32_t>(color);
+        break;
+    }
+    case EditKind::StageIntensity:
+    case EditKind::StagePulsation:
+        if (!number || !inStage)
+            return EditOutcome::Refused;
+        changed = Store(edit.Kind == EditKind::StageIntensity ? g.LEDState[edit.Index] : g.FlashState[edit.Index],
+                        *number, undo);
+        break;
+    case EditKind::WholeGroup: {
+        const tagGROUPCONFIG* whole = std::get_if<tagGROUPCONFIG>(&edit.Value);
+        if (!whole)
+            return EditOutcome::Refused;
+        changed = Store(g, *whole, undo);
+        break;
+    }
+    default:
+        return EditOutcome::Refused;
+    }
+    if (!changed)
+        return EditOutcome::Unchanged;
+    ++m_workingRevision;
+    Recount(header ? kGroupCount : edit.Group);
+    if (inverse)
+        *inverse = undo;
+    if (m_observer)
+        m_observer(edit, undo);
+    return EditOutcome::Changed;
 }
 
-bool EditModel::SetStagePulsation(int value)
+void EditModel::OnEdit(std::function<void(const tagEDIT&, const tagEDIT&)> observer)
 {
-    return SetStageValue(Group().FlashState, value);
+    m_observer = std::move(observer);
 }
 
-void EditModel::ToggleOsd()
+void EditModel::SelectGroup(int group)
 {
-    m_working.OSDEnabled = m_working.OSDEnabled == 0 ? 1 : 0;
+    Perform({EditKind::Profile, 0, 0, int32_t{group}});
+}
+
+bool EditModel::SetKey(int position, int32_t value)
+{
+    return Perform({EditKind::Key, GroupIndex(), position, value}) != EditOutcome::Refused;
+}
+
+bool EditModel::SetMacroKey(int k, const tagMACROKEY& key)
+{
+    return Perform({EditKind::MacroKey, GroupIndex(), k, key}) != EditOutcome::Refused;
+}
+
+bool EditModel::SetProgramLink(int group, const std::wstring& fileName)
+{
+    tagAPPNAME app;
+    SetStringField(app.Text, fileName);
+    return Perform({EditKind::ProgramLink, group, 0, app}) != EditOutcome::Refused;
 }
 
 bool EditModel::ToggleWinKey(int group)
 {
     if (group < 0 || group >= kGroupCount)
         return false;
-    int32_t& winKey = m_working.Group[group].WinKey;
-    winKey = winKey == 0 ? 1 : 0;
-    return true;
+    return Perform({EditKind::WinKey, group, 0, int32_t{m_working.Group[group].WinKey == 0 ? 1 : 0}}) !=
+           EditOutcome::Refused;
 }
 
-bool EditModel::SetKey(int position, int32_t value)
+void EditModel::ToggleOsd()
 {
-    if (position < 0 || position >= kKeyCount)
+    Perform({EditKind::Osd, 0, 0, int32_t{m_working.OSDEnabled == 0 ? 1 : 0}});
+}
+
+void EditModel::SetLedColor(uint32_t color)
+{
+    Perform({EditKind::LedColor, GroupIndex(), 0, static_cast<int32_t>(color)});
+}
+
+bool EditModel::SetStageValue(EditKind kind, int value)
+{
+    const int32_t stage = Group().LedStage;
+    if (!IsValidStage(stage) || !IsStageValue(value))
         return false;
-    Group().Key[position] = value;
-    return true;
+    return Perform({kind, GroupIndex(), stage, int32_t{value}}) != EditOutcome::Refused;
+}
+
+bool EditModel::SetStageIntensity(int value)
+{
+    return SetStageValue(EditKind::StageIntensity, value);
+}
+
+bool EditModel::SetStagePulsation(int value)
+{
+    return SetStageValue(EditKind::StagePulsation, value);
+}
+
+void EditModel::ImportGroup(const tagGROUPCONFIG& group)
+{
+    Perform({EditKind::WholeGroup, GroupIndex(), 0, group});
+}
+
+void EditModel::RestoreDefaults()
+{
+    tagCONFIGDATA factory = m_working;
+    ResetGroupConfig(GroupIndex(), factory);
+    ImportGroup(factory.Group[GroupIndex()]);
+}
+
+void EditModel::ReconvertMacroKeys(const std::function<void(tagCONFIGDATA&)>& convert)
+{
+    tagCONFIGDATA converted = m_working;
+    convert(converted);
+    for (int g = 0; g < kGroupCount; ++g)
+        for (int k = 0; k < kMacroKeyCount; ++k)
+            Perform({EditKind::MacroKey, g, k, converted.Group[g].MacroKey[k]});
+}
+
+void EditModel::Save(const std::function<void(const tagCONFIGDATA&, tagCONFIGDATA&)>& write)
+{
+    write(m_working, m_saved);
+    ++m_savedRevision;
+    Recount(-1);
 }
 
 bool EditModel::ReloadProfile(int32_t hostProfile)
 {
-    return TakeHostValue(m_working.Profile, m_saved.Profile, hostProfile);
+    const tagCONFIGDATA before = m_working;
+    const bool kept = TakeHostValue(m_working.Profile, m_saved.Profile, hostProfile);
+    AfterReload(before, kGroupCount);
+    return kept;
 }
 
 bool EditModel::ReloadLighting(int group, const tagGROUPCONFIG& host)
 {
     if (group < 0 || group >= kGroupCount)
         return false;
+    const tagCONFIGDATA before = m_working;
     tagGROUPCONFIG& working = m_working.Group[group];
     tagGROUPCONFIG& saved = m_saved.Group[group];
     bool kept = TakeHostValue(working.LedStage, saved.LedStage, host.LedStage);
@@ -220,5 +368,14 @@ bool EditModel::ReloadLighting(int group, const tagGROUPCONFIG& host)
         kept |= TakeHostValue(working.FlashState[i], saved.FlashState[i], host.FlashState[i]);
     }
     kept |= TakeHostValue(working.LedColor, saved.LedColor, host.LedColor);
+    AfterReload(before, group);
     return kept;
+}
+
+void EditModel::AfterReload(const tagCONFIGDATA& before, int group)
+{
+    ++m_savedRevision;
+    if (std::memcmp(&before, &m_working, sizeof before) != 0)
+        ++m_workingRevision;
+    Recount(group);
 }

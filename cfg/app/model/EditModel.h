@@ -6,7 +6,9 @@
 // code without windows.h: the window shows its state and calls it, tests drive
 // it directly.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <variant>
 
 #include "AppConstants.h"
 #include "ConfigData.h"
@@ -51,6 +53,10 @@ tagKEYFUNCTIONACTION KeyFunctionForChoice(int top, int sub);
 // The same from WM_BMPMENU_SELECT's lParam ((top << 16) | sub).
 tagKEYFUNCTIONACTION KeyFunctionForMenuParam(uint32_t lParam);
 
+// key with its function set to code (a built-in one, or 18 before its program
+// path is set), the rest as it was.
+tagMACROKEY WithFunction(const tagMACROKEY& key, int code);
+
 // The profile dialog's fixed mode of a profile key position (74: 3, 91: 2,
 // 93: 1), 0 for a position that is not a profile key.
 int ProfileKeyMode(int position);
@@ -68,6 +74,40 @@ struct tagAPPLYPLAN {
 // it has a name.
 tagAPPLYPLAN PlanApply(unsigned currentPage, const std::wstring& macroName);
 
+// One edit of the working copy, as a change record: the model applies it and
+// hands back the record that takes it back, so a history can keep either.
+enum class EditKind {
+    Key,            // Group, Index: key position; Value (int32_t)
+    MacroKey,       // Group, Index: programmable key; Value (tagMACROKEY)
+    ProgramLink,    // Group; Value (tagAPPNAME)
+    WinKey,         // Group; Value (int32_t, 0 or 1)
+    Osd,            // Value (int32_t, 0 or 1)
+    Profile,        // Value (int32_t): the current group
+    LedColor,       // Group; Value (int32_t, 0x00BBGGRR)
+    StageIntensity, // Group, Index: stage; Value (int32_t, 1..4)
+    StagePulsation, // Group, Index: stage; Value (int32_t, 1..4)
+    WholeGroup,     // Group; Value (tagGROUPCONFIG): an import or the factory values
+};
+
+// A group's program field, whole, so that taking an edit back restores it
+// exactly.
+struct tagAPPNAME {
+    wchar_t Text[kAppLength];
+};
+
+struct tagEDIT {
+    EditKind Kind = EditKind::Key;
+    int Group = 0;
+    int Index = 0;
+    std::variant<int32_t, tagMACROKEY, tagAPPNAME, tagGROUPCONFIG> Value = int32_t{0};
+};
+
+enum class EditOutcome {
+    Refused,   // out of range or of the wrong shape: nothing changed
+    Unchanged, // the field already held the value
+    Changed,
+};
+
 class EditModel {
 public:
     EditModel();
@@ -76,33 +116,65 @@ public:
     // working copy is its sanitised copy and the saved copy equals it.
     void Load(const tagCONFIGDATA& loaded);
 
+    // The copies are read only: every change goes through the operations
+    // below, so the model always knows what is unapplied.
     const tagCONFIGDATA& Loaded() const { return m_loaded; }
     const tagCONFIGDATA& Working() const { return m_working; }
-    tagCONFIGDATA& Working() { return m_working; }
     const tagCONFIGDATA& Saved() const { return m_saved; }
-    tagCONFIGDATA& Saved() { return m_saved; }
+
+    // Go up with every change of the working copy and of the saved copy, so
+    // a view can tell whether anything changed since it last looked.
+    unsigned WorkingRevision() const { return m_workingRevision; }
+    unsigned SavedRevision() const { return m_savedRevision; }
 
     // The current group, always 0..2: a Profile outside the range (only a
     // driver-host reload brings one) reads as group 0 on every page.
     int GroupIndex() const;
-    tagGROUPCONFIG& Group();
     const tagGROUPCONFIG& Group() const;
-    void SelectGroup(int group);
 
-    tagEDITDIFF Differences() const;
-    bool HasUnapplied() const { return Differences().Any(); }
+    // What is unapplied, kept up to date by the operations; none of these
+    // change anything.
+    const tagEDITDIFF& Differences() const { return m_diff; }
+    bool HasUnapplied() const { return m_diff.Any(); }
     bool GroupDiffers(int group) const;
     // The pages that show an unapplied edit of the current group or of the
     // header, as a PageBit set.
     unsigned PagesWithUnapplied() const;
 
-    // Edits the pages make. Each returns false and changes nothing when the
-    // value cannot be stored.
+    // The one way the working copy is edited. It checks that the target
+    // exists and that the value has its kind's shape, not the value itself
+    // (an inverse must be able to put back whatever a field held); the named
+    // operations below check the values. *inverse, when given, receives the
+    // edit that takes this one back (only when the outcome is Changed).
+    EditOutcome Perform(const tagEDIT& edit, tagEDIT* inverse = nullptr);
+    // Called after every edit that changed the working copy, with the edit
+    // and its inverse: where a history keeps its steps.
+    void OnEdit(std::function<void(const tagEDIT& edit, const tagEDIT& inverse)> observer);
+
+    // The edits the pages make, each one Perform. Each returns false and
+    // changes nothing when the value cannot be stored.
+    void SelectGroup(int group);              // stored as given
+    bool SetKey(int position, int32_t value); // of the current group
+    bool SetMacroKey(int k, const tagMACROKEY& key);
+    bool SetProgramLink(int group, const std::wstring& fileName); // cut to fit
+    bool ToggleWinKey(int group);
+    void ToggleOsd();
+    void SetLedColor(uint32_t color);
+    // For the current group's stage; a stage outside 0..4 takes neither.
     bool SetStageIntensity(int value);
     bool SetStagePulsation(int value);
-    void ToggleOsd();
-    bool ToggleWinKey(int group);
-    bool SetKey(int position, int32_t value);
+    // The whole current group, as a profile file gave it.
+    void ImportGroup(const tagGROUPCONFIG& group);
+    // The factory values of the current group.
+    void RestoreDefaults();
+    // Every programmable key of every group takes what convert makes of it
+    // (a macro's file may have changed since it was converted); one edit for
+    // each key that changes.
+    void ReconvertMacroKeys(const std::function<void(tagCONFIGDATA&)>& convert);
+
+    // An apply: write stores the working copy and brings the saved copy up
+    // to what it stored.
+    void Save(const std::function<void(const tagCONFIGDATA& working, tagCONFIGDATA& saved)>& write);
 
     // The driver host changed config.ini itself (the keyboard's own profile
     // or lighting keys). Its values go into the saved copy, since the file
@@ -117,11 +189,18 @@ public:
     bool ReloadLighting(int group, const tagGROUPCONFIG& host);
 
 private:
-    // Stores value for the current group's stage into one of its per-stage
-    // arrays.
-    bool SetStageValue(int32_t* values, int value);
+    bool SetStageValue(EditKind kind, int value);
+    // Brings the account of what is unapplied up to date for the header and
+    // for group (all groups for -1).
+    void Recount(int group);
+    // Counts what a reload changed and recounts group (or the header alone).
+    void AfterReload(const tagCONFIGDATA& before, int group);
 
     tagCONFIGDATA m_loaded;
     tagCONFIGDATA m_working;
     tagCONFIGDATA m_saved;
+    tagEDITDIFF m_diff;
+    unsigned m_workingRevision = 0;
+    unsigned m_savedRevision = 0;
+    std::function<void(const tagEDIT&, const tagEDIT&)> m_observer;
 };

@@ -86,7 +86,7 @@ void CGroupPage::OnBackgroundDblClk(POINT pt)
     if (file.empty())
         return;
     // The field holds 49 characters; a longer name is cut to fit.
-    SetStringField(m_host.Model().Working().Group[r].App, FileNameOfPath(file));
+    m_host.Model().SetProgramLink(r, FileNameOfPath(file));
     m_host.OnEdited();
     InvalidateRows(ToRect(ProgramColumnRect(r)));
 }

@@ -257,7 +257,7 @@ void CKeyPage::OnKeyButton(int position)
     if (dialog.DoModal() == MODAL_OK) {
         // The driver host may have switched the group while the dialog ran:
         // the value goes to the group the page shows now.
-        m_host.Model().Group().Key[position] = dialog.Value();
+        m_host.Model().SetKey(position, dialog.Value());
         ShowKey(position);
         m_host.OnEdited();
     }
@@ -273,7 +273,7 @@ void CKeyPage::OnEnterKey()
     dialog.SetValue(m_host.Model().Group().Key[kEnterKeyPosition]);
     if (dialog.DoModal() != MODAL_OK)
         return;
-    m_host.Model().Group().Key[kEnterKeyPosition] = dialog.Value();
+    m_host.Model().SetKey(kEnterKeyPosition, dialog.Value());
     ShowKey(kEnterKeyPosition);
     m_host.OnEdited();
 }
@@ -285,7 +285,7 @@ void CKeyPage::OnProfileKey(int position)
     dialog.SetMode(ProfileKeyMode(position));
     dialog.SetProfile(m_host.Model().Group().Key[position]);
     if (dialog.DoModal() == MODAL_OK) {
-        m_host.Model().Group().Key[position] = dialog.Profile();
+        m_host.Model().SetKey(position, dialog.Profile());
         ShowKey(position);
         m_host.OnEdited();
     }
@@ -341,13 +341,14 @@ void CKeyPage::OnMenuChoice(LPARAM lParam)
     if (k < 0 || k >= kMacroKeyCount)
         return;
     // Looked up again after each dialog: the group may change under it.
-    auto key = [this, k]() -> tagMACROKEY& { return m_host.Model().Group().MacroKey[k]; };
+    EditModel& model = m_host.Model();
+    auto key = [&model, k]() -> const tagMACROKEY& { return model.Group().MacroKey[k]; };
     CBitmapBtn& label = m_labels[k];
     const tagKEYFUNCTIONACTION action = KeyFunctionForMenuParam(static_cast<uint32_t>(lParam));
     switch (action.Kind) {
     case KeyFunctionKind::BuiltIn:
         label.SetText(m_host.MainSkinText(action.Code), kFunctionLabelOffset, ALIGN_LEFT);
-        key().ButtonFunc = static_cast<uint8_t>(action.Code);
+        model.SetMacroKey(k, WithFunction(key(), action.Code));
         break;
     case KeyFunctionKind::Macro: {
         CLoadMacro dialog(m_host.FrameWindow());
@@ -355,17 +356,22 @@ void CKeyPage::OnMenuChoice(LPARAM lParam)
         const tagMACROKEY& current = key();
         if (current.ButtonFunc == kButtonFuncMacro)
             dialog.Preset(GetStringField(current.MacroName), current.AdvFunc, current.AdvFunc == 0);
-        if (dialog.DoModal() == MODAL_OK &&
-            AssignMacroToKey(key(), dialog.MacroName(), dialog.RepeatCount(), dialog.CountlessMode()))
+        if (dialog.DoModal() != MODAL_OK)
+            break;
+        tagMACROKEY chosen = key();
+        if (AssignMacroToKey(chosen, dialog.MacroName(), dialog.RepeatCount(), dialog.CountlessMode())) {
+            model.SetMacroKey(k, chosen);
             label.SetText(dialog.MacroName(), kFunctionLabelOffset, ALIGN_LEFT);
+        }
         break;
     }
     case KeyFunctionKind::Program: {
         const std::wstring path = ChooseProgramFile(m_host.FrameWindow());
         if (!path.empty()) {
             label.SetText(ProgramLabel(path), kFunctionLabelOffset, ALIGN_LEFT);
-            key().ButtonFunc = static_cast<uint8_t>(action.Code);
-            SetStringField(key().Path, path);
+            tagMACROKEY program = WithFunction(key(), action.Code);
+            SetStringField(program.Path, path);
+            model.SetMacroKey(k, program);
         }
         break;
     }

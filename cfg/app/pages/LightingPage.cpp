@@ -171,7 +171,7 @@ void CLightingPage::Show(bool visible)
         KillTimer(m_host.FrameWindow(), TIMER_RGB_EDIT);
 }
 
-uint32_t& CLightingPage::Color()
+uint32_t CLightingPage::Color() const
 {
     return m_host.Model().Group().LedColor;
 }
@@ -272,7 +272,7 @@ void CLightingPage::OnSwatch(int j)
 {
     if (j < 0 || j >= kSwatchCount)
         return;
-    Color() = SwatchColor(j);
+    m_host.Model().SetLedColor(SwatchColor(j));
     InvalidatePreview();
     SetColorEdits(Color());
     CheckSwatch(j);
@@ -345,7 +345,7 @@ void CLightingPage::PickAt(int x, int y)
     m_pickedColor = c & 0xFFFFFF;
     const RECT mark = MarkRect(m_pick);
     m_host.Invalidate(&mark);
-    Color() = m_pickedColor;
+    m_host.Model().SetLedColor(m_pickedColor);
     InvalidatePreview();
     SetColorEdits(Color());
     CheckSwatch(-1);
@@ -355,7 +355,7 @@ void CLightingPage::PickAt(int x, int y)
 void CLightingPage::PaintPickerMark(HDC dc) const
 {
     // Shown while the picked colour is the one in effect.
-    if (m_pick.x < 0 || (const_cast<CLightingPage*>(this)->Color() & 0xFFFFFF) != m_pickedColor)
+    if (m_pick.x < 0 || (Color() & 0xFFFFFF) != m_pickedColor)
         return;
     ScopedSelect brush(dc, GetStockObject(NULL_BRUSH));
     for (HPEN pen : {m_markDark.Get(), m_markLight.Get()}) {
@@ -378,7 +378,7 @@ void CLightingPage::ReadColorEdits()
         parts[i] = value.Value;
     }
     const uint32_t before = Color();
-    Color() = ColorFromComponents(parts[0], parts[1], parts[2]);
+    m_host.Model().SetLedColor(ColorFromComponents(parts[0], parts[1], parts[2]));
     CheckSwatch(-1);
     InvalidatePreview();
     if (Color() != before)

@@ -60,7 +60,7 @@ private:
     void SetColorEdits(uint32_t color);
     void CheckSwatch(int j);
     void InvalidatePreview() { m_host.Invalidate(&m_preview); }
-    uint32_t& Color();
+    uint32_t Color() const;
 
     IPageHost& m_host;
     // The grids' places from the rows, between MakeWindows and Build.

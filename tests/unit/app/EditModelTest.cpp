@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "ConfigRecord.h"
 #include "EditModel.h"
@@ -40,7 +42,8 @@ TEST(EditModelGroup, AProfileOutsideTheGroupsReadsAsGroupZeroEverywhere)
 {
     EditModel model = FactoryModel();
     for (int profile : {-1, 3, 7, 1000000}) {
-        model.Working().Profile = profile;
+        model.SelectGroup(profile);
+        EXPECT_EQ(model.Working().Profile, profile) << "stored as given";
         EXPECT_EQ(model.GroupIndex(), 0) << profile;
         EXPECT_EQ(&model.Group(), &model.Working().Group[0]) << profile;
     }
@@ -58,11 +61,26 @@ TEST(EditModelDifferences, EachEditIsReportedForItsGroupAndPage)
         int flags;
         unsigned pages;
     } const cases[] = {
-        {"key of group 1", [](EditModel& m) { m.Working().Group[1].Key[3] = 30; }, 1, CFGCHG_KEYTABLE, 0},
+        {"key of group 1",
+         [](EditModel& m) {
+             m.Perform({EditKind::Key, 1, 3, int32_t{30}});
+         },
+         1, CFGCHG_KEYTABLE, 0},
         {"key of the current group", [](EditModel& m) { m.SetKey(3, 30); }, 0, CFGCHG_KEYTABLE, PageBit(PAGE_MAIN)},
-        {"programmable key", [](EditModel& m) { m.Group().MacroKey[2].ButtonFunc = 5; }, 0, CFGCHG_MACROKEYS,
-         PageBit(PAGE_MAIN)},
-        {"lighting colour", [](EditModel& m) { m.Group().LedColor ^= 1; }, 0, CFGCHG_LIGHTING, PageBit(PAGE_COLOR)},
+        {"programmable key", [](EditModel& m) { m.SetMacroKey(2, WithFunction(m.Group().MacroKey[2], 5)); }, 0,
+         CFGCHG_MACROKEYS, PageBit(PAGE_MAIN)},
+        {"lighting colour", [](EditModel& m) { m.SetLedColor(m.Group().LedColor ^ 1); }, 0, CFGCHG_LIGHTING,
+         PageBit(PAGE_COLOR)},
+        {"stage intensity", [](EditModel& m) { m.SetStageIntensity(m.Group().LEDState[m.Group().LedStage] % 4 + 1); },
+         0, CFGCHG_LIGHTING, PageBit(PAGE_COLOR)},
+        {"program link of group 2", [](EditModel& m) { m.SetProgramLink(2, L"game.exe"); }, 2, CFGCHG_APP, 0},
+        {"import",
+         [](EditModel& m) {
+             tagGROUPCONFIG g = m.Group();
+             g.Key[9] = 5;
+             m.ImportGroup(g);
+         },
+         0, CFGCHG_KEYTABLE, PageBit(PAGE_MAIN)},
         {"Windows key of group 2", [](EditModel& m) { m.ToggleWinKey(2); }, 2, CFGCHG_WINKEY, 0},
         {"on-screen display", [](EditModel& m) { m.ToggleOsd(); }, -1, CFGCHG_OSD, PageBit(PAGE_ADVANCE)},
         {"current group", [](EditModel& m) { m.SelectGroup(1); }, -1, CFGCHG_PROFILE, PageBit(PAGE_ADVANCE)},
@@ -87,8 +105,11 @@ TEST(EditModelDifferences, UndoingAnEditLeavesNothingUnapplied)
     EditModel model = FactoryModel();
     model.ToggleWinKey(1);
     model.ToggleWinKey(1);
-    model.Group().MacroKey[0].KeyInfo[0] = 9; // only a macro record's content
-    model.Group().MacroKey[0].KeyInfo[0] = 0;
+    tagMACROKEY key = model.Group().MacroKey[0];
+    key.KeyInfo[0] = 9; // only a macro record's content
+    model.SetMacroKey(0, key);
+    key.KeyInfo[0] = 0;
+    model.SetMacroKey(0, key);
     EXPECT_FALSE(model.HasUnapplied());
     EXPECT_FALSE(model.GroupDiffers(-1));
     EXPECT_FALSE(model.GroupDiffers(kGroupCount));
@@ -98,9 +119,12 @@ TEST(EditModelDifferences, SavingTheWorkingCopyClearsThem)
 {
     EditModel model = FactoryModel();
     model.SetKey(10, 44);
-    model.Working().Group[2].LedColor = 1;
-    model.Saved() = model.Working();
+    model.Perform({EditKind::LedColor, 2, 0, int32_t{1}});
+    const unsigned savedRevision = model.SavedRevision();
+    model.Save([](const tagCONFIGDATA& working, tagCONFIGDATA& saved) { saved = working; });
     EXPECT_FALSE(model.HasUnapplied());
+    EXPECT_EQ(model.PagesWithUnapplied(), 0u);
+    EXPECT_NE(model.SavedRevision(), savedRevision);
 }
 
 TEST(KeyFunctionMenu, TheTableIsTheMenuInItsOrder)
@@ -160,8 +184,10 @@ TEST(ProfileKeys, EachPositionHasItsFixedMode)
 TEST(Lighting, OnlyAValidStageAndValueAreStored)
 {
     EditModel model = FactoryModel();
-    tagGROUPCONFIG& g = model.Group();
-    g.LedStage = 2;
+    const tagGROUPCONFIG& g = model.Group();
+    tagGROUPCONFIG host = g;
+    host.LedStage = 2;
+    model.ReloadLighting(0, host);
     EXPECT_TRUE(model.SetStageIntensity(3));
     EXPECT_TRUE(model.SetStagePulsation(1));
     EXPECT_EQ(g.LEDState[2], 3);
@@ -170,12 +196,12 @@ TEST(Lighting, OnlyAValidStageAndValueAreStored)
     EXPECT_FALSE(model.SetStageIntensity(0));
     EXPECT_FALSE(model.SetStagePulsation(5));
     for (int stage : {-1, 5, 99}) {
-        g.LedStage = stage;
+        host.LedStage = stage;
+        model.ReloadLighting(0, host); // only the driver host brings such a stage
         EXPECT_FALSE(IsValidStage(stage));
         EXPECT_FALSE(model.SetStageIntensity(2)) << stage;
         EXPECT_FALSE(model.SetStagePulsation(2)) << stage;
     }
-    g.LedStage = before.LedStage;
     EXPECT_EQ(std::memcmp(g.LEDState, before.LEDState, sizeof g.LEDState), 0);
     EXPECT_EQ(std::memcmp(g.FlashState, before.FlashState, sizeof g.FlashState), 0);
     EXPECT_TRUE(IsValidStage(0));
@@ -213,9 +239,9 @@ TEST(DriverHostReload, TheHostsValuesReachBothCopiesAndOnlyTheUsersUnappliedFiel
     EditModel model = FactoryModel();
     // The user, on group 1: an unapplied intensity of stage 2 and colour.
     model.SelectGroup(1);
-    model.Working().Group[1].LEDState[1] = 1;
-    model.Working().Group[1].LedColor = 0x123456;
-    model.Working().Group[1].Key[3] = 77; // not a lighting field
+    model.Perform({EditKind::StageIntensity, 1, 1, int32_t{1}});
+    model.SetLedColor(0x123456);
+    model.SetKey(3, 77); // not a lighting field
     const tagGROUPCONFIG before = model.Working().Group[1];
     const int32_t savedKey = model.Saved().Group[1].Key[3];
 
@@ -275,4 +301,137 @@ TEST(DriverHostReload, ANewProfileIsNoEditUnlessTheUserChoseAnotherOne)
     EXPECT_EQ(model.Differences().Header, CFGCHG_PROFILE);
     EXPECT_FALSE(model.ReloadProfile(1)) << "the host came round to the user's choice";
     EXPECT_FALSE(model.HasUnapplied());
+}
+
+namespace {
+
+struct Step {
+    tagEDIT Edit;
+    tagEDIT Inverse;
+};
+
+} // namespace
+
+TEST(EditOperations, EachChangeHandsBackTheEditThatTakesItBack)
+{
+    struct Case {
+        const char* what;
+        void (*edit)(EditModel&);
+    } const cases[] = {
+        {"key", [](EditModel& m) { m.SetKey(159, 7); }},
+        {"programmable key", [](EditModel& m) { m.SetMacroKey(5, WithFunction(m.Group().MacroKey[5], 18)); }},
+        {"program link", [](EditModel& m) { m.SetProgramLink(1, L"run.exe"); }},
+        {"Windows key", [](EditModel& m) { m.ToggleWinKey(2); }},
+        {"on-screen display", [](EditModel& m) { m.ToggleOsd(); }},
+        {"current group", [](EditModel& m) { m.SelectGroup(2); }},
+        {"colour", [](EditModel& m) { m.SetLedColor(0x00ABCDEF); }},
+        {"pulsation", [](EditModel& m) { m.SetStagePulsation(m.Group().FlashState[m.Group().LedStage] % 4 + 1); }},
+        {"restore defaults", [](EditModel& m) { m.RestoreDefaults(); }},
+    };
+    for (const Case& c : cases) {
+        tagCONFIGDATA loaded;
+        InitConfigData(loaded);
+        loaded.Group[0].Key[3] = 12; // so that restoring the defaults changes something
+        EditModel model;
+        model.Load(loaded);
+        const tagCONFIGDATA before = model.Working();
+        std::vector<Step> steps;
+        model.OnEdit([&](const tagEDIT& edit, const tagEDIT& inverse) { steps.push_back({edit, inverse}); });
+        const unsigned revision = model.WorkingRevision();
+        c.edit(model);
+        ASSERT_EQ(steps.size(), 1u) << c.what << ": one step";
+        EXPECT_NE(model.WorkingRevision(), revision) << c.what;
+        EXPECT_TRUE(model.HasUnapplied()) << c.what;
+        const tagCONFIGDATA after = model.Working();
+
+        EXPECT_EQ(model.Perform(steps[0].Inverse), EditOutcome::Changed) << c.what;
+        EXPECT_EQ(std::memcmp(&model.Working(), &before, sizeof before), 0) << c.what << ": taken back exactly";
+        EXPECT_FALSE(model.HasUnapplied()) << c.what;
+        EXPECT_EQ(model.PagesWithUnapplied(), 0u) << c.what;
+        EXPECT_EQ(model.Perform(steps[0].Edit), EditOutcome::Changed) << c.what;
+        EXPECT_EQ(std::memcmp(&model.Working(), &after, sizeof after), 0) << c.what << ": and done again";
+    }
+}
+
+TEST(EditOperations, AnEditThatChangesNothingIsNoStepAndARefusedOneTouchesNothing)
+{
+    EditModel model = FactoryModel();
+    int steps = 0;
+    model.OnEdit([&](const tagEDIT&, const tagEDIT&) { ++steps; });
+    const unsigned revision = model.WorkingRevision();
+    const tagCONFIGDATA before = model.Working();
+    struct Case {
+        const char* what;
+        tagEDIT edit;
+        EditOutcome outcome;
+    } const cases[] = {
+        {"the value it holds", {EditKind::Key, 0, 3, before.Group[0].Key[3]}, EditOutcome::Unchanged},
+        {"the same colour",
+         {EditKind::LedColor, 1, 0, static_cast<int32_t>(before.Group[1].LedColor)},
+         EditOutcome::Unchanged},
+        {"a group past the end", {EditKind::WinKey, kGroupCount, 0, int32_t{1}}, EditOutcome::Refused},
+        {"a negative group", {EditKind::Key, -1, 0, int32_t{1}}, EditOutcome::Refused},
+        {"a key past the table", {EditKind::Key, 0, kKeyCount, int32_t{1}}, EditOutcome::Refused},
+        {"a programmable key past the six",
+         {EditKind::MacroKey, 0, kMacroKeyCount, before.Group[0].MacroKey[0]},
+         EditOutcome::Refused},
+        {"a stage past the five", {EditKind::StageIntensity, 0, kStageCount, int32_t{2}}, EditOutcome::Refused},
+        {"a value of the wrong shape", {EditKind::Key, 0, 0, before.Group[0]}, EditOutcome::Refused},
+        {"a whole group as a number", {EditKind::WholeGroup, 0, 0, int32_t{0}}, EditOutcome::Refused},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(model.Perform(c.edit), c.outcome) << c.what;
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(model.WorkingRevision(), revision);
+    EXPECT_EQ(std::memcmp(&model.Working(), &before, sizeof before), 0);
+
+    // A reload the working copy already agrees with moves only the saved
+    // copy's revision.
+    const unsigned saved = model.SavedRevision();
+    EXPECT_FALSE(model.ReloadLighting(0, before.Group[0]));
+    EXPECT_EQ(model.WorkingRevision(), revision);
+    EXPECT_NE(model.SavedRevision(), saved);
+    EXPECT_EQ(steps, 0) << "a reload is no edit of the user's";
+}
+
+TEST(EditOperations, ImportAndRestoreDefaultsReplaceOnlyTheCurrentGroup)
+{
+    EditModel model = FactoryModel();
+    model.SetKey(1, 11); // group 0
+    model.ToggleOsd();   // the header
+    model.SelectGroup(1);
+    tagGROUPCONFIG file = model.Group();
+    file.Key[2] = 22;
+    file.LedColor = 0x010203;
+    model.ImportGroup(file);
+    EXPECT_EQ(model.Differences().Group[1], CFGCHG_KEYTABLE | CFGCHG_LIGHTING);
+    EXPECT_EQ(model.Working().Group[0].Key[1], 11);
+
+    tagCONFIGDATA factory = model.Working();
+    ResetGroupConfig(1, factory);
+    model.RestoreDefaults();
+    EXPECT_EQ(std::memcmp(&model.Working().Group[1], &factory.Group[1], sizeof factory.Group[1]), 0);
+    EXPECT_EQ(model.Working().Group[0].Key[1], 11);
+    EXPECT_EQ(model.Differences().Group[0], CFGCHG_KEYTABLE);
+    EXPECT_EQ(model.Differences().Header, CFGCHG_OSD | CFGCHG_PROFILE);
+}
+
+TEST(EditOperations, ReconvertingMacroKeysIsOneEditPerChangedKeyAndTakesNothingElse)
+{
+    EditModel model = FactoryModel();
+    std::vector<std::pair<int, int>> changed; // group, key
+    model.OnEdit([&](const tagEDIT& edit, const tagEDIT&) {
+        EXPECT_EQ(edit.Kind, EditKind::MacroKey);
+        changed.push_back({edit.Group, edit.Index});
+    });
+    model.ReconvertMacroKeys([](tagCONFIGDATA& cfg) {
+        cfg.Group[0].MacroKey[4].KeyNumber = 3;
+        cfg.Group[2].MacroKey[0].KeyInfo[0] = 9;
+        cfg.Group[1].Key[0] = 5;
+        cfg.OSDEnabled = !cfg.OSDEnabled;
+    });
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{0, 4}, {2, 0}}));
+    EXPECT_EQ(model.Differences().Group[0], CFGCHG_MACROKEYS);
+    EXPECT_EQ(model.Differences().Group[1], 0);
+    EXPECT_EQ(model.Differences().Header, 0);
 }

@@ -125,11 +125,12 @@ TEST_F(AccessibleTest, KeysAreNamedByTheirOwnKeyAndWhatTheyDoAfterARemapAndAGrou
     EXPECT_EQ(NameOf(K().FunctionLabels[1]), L"G2: Func5");
 
     // Another group refreshes every name from its own table.
-    tagGROUPCONFIG& other = model.Working().Group[1];
+    tagGROUPCONFIG other = model.Working().Group[1];
     other.Key[5] = KeyCodeFromVirtualKey(VK_F1);
     other.Key[91] = 3;
     other.MacroKey[0].ButtonFunc = kButtonFuncMacro;
     wcscpy(other.MacroKey[0].MacroName, L"Boss");
+    model.Perform({EditKind::WholeGroup, 1, 0, other});
     WriteMacro(data.File(L"Macros\\Boss.ini"), {}); // a macro whose file is gone is marked so
     Click(C().GroupButtons[1]);
     EXPECT_EQ(NameOf(K().Keys[5]), L"ESC: F1");

@@ -160,12 +160,14 @@ TEST_F(KeyFlowTest, KeyFunctionMenuOffersItsItemsInOrderUnderTheLabel)
 TEST_F(KeyFlowTest, BuiltInChoicesSetOnlyTheFunctionCode)
 {
     Open();
-    tagMACROKEY& key = model.Working().Group[0].MacroKey[1];
-    key.AdvFunc = 3;
-    key.KeyNumber = 7;
-    key.KeyInfo[0] = 0x42;
-    wcscpy(key.MacroName, L"Keep");
-    wcscpy(key.Path, L"C:\\keep.exe");
+    tagMACROKEY kept = model.Working().Group[0].MacroKey[1];
+    kept.AdvFunc = 3;
+    kept.KeyNumber = 7;
+    kept.KeyInfo[0] = 0x42;
+    wcscpy(kept.MacroName, L"Keep");
+    wcscpy(kept.Path, L"C:\\keep.exe");
+    model.SetMacroKey(1, kept);
+    const tagMACROKEY& key = model.Working().Group[0].MacroKey[1];
     const struct {
         LPARAM choice;
         int func;
@@ -197,7 +199,7 @@ TEST_F(KeyFlowTest, BuiltInChoicesSetOnlyTheFunctionCode)
 TEST_F(KeyFlowTest, ProgramItemStoresTheChosenFileAndCancelKeepsTheKey)
 {
     Open();
-    tagMACROKEY& key = model.Working().Group[0].MacroKey[0];
+    const tagMACROKEY& key = model.Working().Group[0].MacroKey[0];
     const tagMACROKEY before = key;
     const std::wstring label = K().FunctionLabels[0].GetText();
     const std::wstring run = program.File(L"Run.exe");
@@ -237,8 +239,10 @@ TEST_F(KeyFlowTest, MacroItemStoresTheMacroItsCountAndTheDriverHostForm)
         int advFunc;
     } cases[] = {{false, 5}, {true, 0}};
     for (const auto& c : cases) {
-        tagMACROKEY& key = model.Working().Group[0].MacroKey[3];
-        wcscpy(key.Path, L"C:\\keep.exe");
+        tagMACROKEY withPath = model.Working().Group[0].MacroKey[3];
+        wcscpy(withPath.Path, L"C:\\keep.exe");
+        model.SetMacroKey(3, withPath);
+        const tagMACROKEY& key = model.Working().Group[0].MacroKey[3];
         Click(K().FunctionLabels[3]);
         ScriptDialogs(
             [&] {

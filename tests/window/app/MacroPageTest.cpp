@@ -367,9 +367,10 @@ TEST_F(MacroEditorTest, DeleteAsksAndRemovesOnlyTheShownMacro)
     WriteMacro(data.File(L"Macros\\Kept.ini"), {1, a, 0, a});
     // Two keys of the group play macros: the one deleted and another.
     for (const auto& [k, name] : {std::pair{2, L"Gone"}, std::pair{3, L"Kept"}}) {
-        tagMACROKEY& key = model.Working().Group[0].MacroKey[k];
+        tagMACROKEY key = model.Working().Group[0].MacroKey[k];
         key.ButtonFunc = kButtonFuncMacro;
         wcscpy(key.MacroName, name);
+        model.Perform({EditKind::MacroKey, 0, k, key});
     }
     Load(L"Gone", {1, a, 0, a});
     for (const bool confirm : {false, true}) {

@@ -515,8 +515,10 @@ TEST_F(MainWindowTest, StageButtonsChangeOnlyTheStageInEffect)
 {
     Open();
     Click(C().Tabs[3]);
-    tagGROUPCONFIG& g = model.Working().Group[0];
-    g.LedStage = 2;
+    tagGROUPCONFIG stage2 = model.Working().Group[0];
+    stage2.LedStage = 2;
+    model.ReloadLighting(0, stage2);
+    const tagGROUPCONFIG& g = model.Working().Group[0];
     const tagGROUPCONFIG before = g;
     Click(L().Intensity[2]); // value 3
     for (int s = 0; s < kStageCount; ++s) {
@@ -530,8 +532,11 @@ TEST_F(MainWindowTest, StageButtonsChangeOnlyTheStageInEffect)
     EXPECT_TRUE(L().Pulsation[3].GetCheck());
     EXPECT_FALSE(L().Pulsation[0].GetCheck());
 
-    // A stage the record cannot hold: the click is ignored.
-    g.LedStage = 7;
+    // A stage the record cannot hold (only the driver host writes one): the
+    // click is ignored.
+    stage2 = g;
+    stage2.LedStage = 7;
+    model.ReloadLighting(0, stage2);
     const tagGROUPCONFIG outside = g;
     Click(L().Intensity[0]);
     Click(L().Pulsation[0]);

@@ -13,10 +13,11 @@ TEST_F(MainWindowTest, ExportFromOneGroupImportIntoAnotherThroughTheFileDialogs)
     CreateDirectoryW(data.File(L"Profiles").c_str(), nullptr);
     Open();
     Click(C().GroupButtons[1]);
-    tagGROUPCONFIG& g1 = model.Working().Group[1];
+    tagGROUPCONFIG g1 = model.Working().Group[1];
     g1.LedColor = 0x123456;
     g1.Key[5] = 44;
     SetStringField(g1.App, L"game.exe");
+    model.ImportGroup(g1);
     const std::wstring file = data.File(L"Profiles\\mine.ini");
     {
         OwnedDialogAnswerer answer(Hwnd(), FileDialogAnswer(file));

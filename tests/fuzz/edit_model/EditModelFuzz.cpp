@@ -1,0 +1,171 @@
+// A stream of edits, four bytes each (operation, group, index, value), over a
+// factory record: raw change records of any kind and shape, the pages'
+// operations, driver-host reloads and applies. After each one the model's
+// own account of what is unapplied must equal a full comparison of the two
+// copies, its queries must change nothing, its revision must move exactly
+// when the working copy did, and a change's inverse must take it back.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "ConfigRecord.h"
+#include "EditModel.h"
+#include "FuzzCheck.h"
+
+namespace {
+
+bool SameRecord(const tagCONFIGDATA& a, const tagCONFIGDATA& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void CheckAccount(const EditModel& model)
+{
+    const unsigned working = model.WorkingRevision();
+    const unsigned saved = model.SavedRevision();
+    const tagEDITDIFF& diff = model.Differences();
+    const tagCONFIGDATA& w = model.Working();
+    const tagCONFIGDATA& s = model.Saved();
+    FUZZ_CHECK(diff.Header == (GetConfigChanges(s, w) & (CFGCHG_TRAY | CFGCHG_OSD | CFGCHG_PROFILE)));
+    bool any = diff.Header != 0;
+    for (int g = 0; g < kGroupCount; ++g) {
+        FUZZ_CHECK(diff.Group[g] == GetGroupChanges(s.Group[g], w.Group[g]));
+        FUZZ_CHECK(model.GroupDiffers(g) == (diff.Group[g] != 0));
+        any |= diff.Group[g] != 0;
+    }
+    FUZZ_CHECK(model.HasUnapplied() == any);
+    FUZZ_CHECK(model.PagesWithUnapplied() == PagesOfChanges(diff.Header | diff.Group[model.GroupIndex()]));
+    FUZZ_CHECK(model.GroupIndex() >= 0 && model.GroupIndex() < kGroupCount);
+    FUZZ_CHECK(model.WorkingRevision() == working && model.SavedRevision() == saved);
+}
+
+tagEDIT RawEdit(const EditModel& model, const uint8_t* op)
+{
+    tagEDIT edit;
+    edit.Kind = static_cast<EditKind>(op[0] % 11); // one past the last kind as well
+    edit.Group = static_cast<int8_t>(op[1]) % 5;
+    edit.Index = static_cast<int8_t>(op[2]);
+    const tagGROUPCONFIG& near = model.Working().Group[SafeGroupIndex(edit.Group)];
+    switch ((op[0] / 11) % 4) {
+    case 0:
+        edit.Value = int32_t{op[3]};
+        break;
+    case 1: {
+        tagMACROKEY key = near.MacroKey[op[3] % kMacroKeyCount];
+        key.KeyInfo[op[3] % kKeyInfoSize] ^= op[3];
+        key.ButtonFunc = op[3];
+        edit.Value = key;
+        break;
+    }
+    case 2: {
+        tagAPPNAME app;
+        std::memcpy(app.Text, near.App, sizeof app.Text);
+        app.Text[op[3] % kAppLength] = static_cast<wchar_t>(op[3]);
+        edit.Value = app;
+        break;
+    }
+    default: {
+        tagGROUPCONFIG group = near;
+        group.Key[op[3] % kKeyCount] = op[3];
+        group.LedStage = op[3] % 7 - 1;
+        edit.Value = group;
+        break;
+    }
+    }
+    return edit;
+}
+
+// A raw edit, checked against its inverse both ways.
+void PerformChecked(EditModel& model, const tagEDIT& edit)
+{
+    const tagCONFIGDATA before = model.Working();
+    const unsigned revision = model.WorkingRevision();
+    tagEDIT inverse;
+    const EditOutcome outcome = model.Perform(edit, &inverse);
+    const bool changed = !SameRecord(before, model.Working());
+    FUZZ_CHECK(changed == (outcome == EditOutcome::Changed));
+    FUZZ_CHECK((model.WorkingRevision() != revision) == changed);
+    if (!changed)
+        return;
+    const tagCONFIGDATA after = model.Working();
+    FUZZ_CHECK(model.Perform(inverse) == EditOutcome::Changed);
+    FUZZ_CHECK(SameRecord(before, model.Working()));
+    CheckAccount(model);
+    FUZZ_CHECK(model.Perform(edit) == EditOutcome::Changed);
+    FUZZ_CHECK(SameRecord(after, model.Working()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    tagCONFIGDATA loaded;
+    InitConfigData(loaded);
+    EditModel model;
+    model.Load(loaded);
+    CheckAccount(model);
+    for (size_t at = 0; at + 4 <= size; at += 4) {
+        const uint8_t* op = data + at;
+        const int group = static_cast<int8_t>(op[1]) % 5;
+        const int value = op[3];
+        const tagCONFIGDATA before = model.Working();
+        const unsigned revision = model.WorkingRevision();
+        switch (op[0] % 16) {
+        case 0:
+            model.SetKey(static_cast<int8_t>(op[2]) * 2, value);
+            break;
+        case 1:
+            model.ToggleWinKey(group);
+            break;
+        case 2:
+            model.ToggleOsd();
+            break;
+        case 3:
+            model.SelectGroup(group);
+            break;
+        case 4:
+            model.SetStageIntensity(value % 6);
+            break;
+        case 5:
+            model.SetStagePulsation(value % 6);
+            break;
+        case 6:
+            model.SetLedColor(value * 0x010203u);
+            break;
+        case 7:
+            model.RestoreDefaults();
+            break;
+        case 8:
+            model.SetProgramLink(group, std::wstring(value % 60, L'a'));
+            break;
+        case 9:
+            model.ReconvertMacroKeys([&](tagCONFIGDATA& cfg) {
+                cfg.Group[value % kGroupCount].MacroKey[value % kMacroKeyCount].KeyNumber = op[2];
+                cfg.Profile = value; // only the keys are taken
+            });
+            FUZZ_CHECK(model.Working().Profile == before.Profile);
+            break;
+        case 10: {
+            tagGROUPCONFIG host = model.Saved().Group[SafeGroupIndex(group)];
+            host.LedColor = value;
+            host.LedStage = op[2] % 7 - 1;
+            host.LEDState[value % kStageCount] = op[2] % 6;
+            model.ReloadLighting(group, host);
+            break;
+        }
+        case 11:
+            model.ReloadProfile(group);
+            break;
+        case 12:
+            model.Save([](const tagCONFIGDATA& working, tagCONFIGDATA& saved) { saved = working; });
+            FUZZ_CHECK(!model.HasUnapplied());
+            break;
+        default:
+            PerformChecked(model, RawEdit(model, op));
+            break;
+        }
+        FUZZ_CHECK((model.WorkingRevision() != revision) == !SameRecord(before, model.Working()));
+        CheckAccount(model);
+    }
+    return 0;
+}
