@@ -72,3 +72,19 @@ function(strixon_add_script_test)
         set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK "display;driver_host_windows")
     endif()
 endfunction()
+
+# strixon_add_test_folders(<folder>...): the test folders below this one, by
+# name. A folder that holds a CMakeLists.txt but is not named stops the
+# configure step instead of being left out of the suite without a word.
+function(strixon_add_test_folders)
+    foreach(folder IN LISTS ARGN)
+        add_subdirectory(${folder})
+    endforeach()
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    foreach(child IN LISTS children)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt AND NOT child IN_LIST ARGN)
+            file(RELATIVE_PATH here ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+            message(FATAL_ERROR "${here}/${child} has a CMakeLists.txt but is not named in ${here}/CMakeLists.txt")
+        endif()
+    endforeach()
+endfunction()

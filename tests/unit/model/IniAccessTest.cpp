@@ -14,7 +14,7 @@ TEST(IniAccess, IntegersRoundTripAndMissingKeysGiveTheDefault)
 {
     TempFolder tmp;
     std::wstring f = tmp.File(L"a.ini");
-    EXPECT_EQ(ReadIniInt(f, L"S", L"K", -1), -1);  // no file at all
+    EXPECT_EQ(ReadIniInt(f, L"S", L"K", -1), -1); // no file at all
     ASSERT_TRUE(WriteIniInt(f, L"S", L"K", -1));
     ASSERT_TRUE(WriteIniInt(f, L"S", L"Big", 16777215));
     EXPECT_EQ(ReadIniInt(f, L"S", L"K", 5), -1);
@@ -30,10 +30,11 @@ TEST(IniAccess, LeadingNumberParsing)
         bool ok;
         int value;
     } cases[] = {
-        {L"12", true, 12},       {L"-1", true, -1},          {L"  42abc", true, 42},
-        {L"+3", true, 3},        {L"abc", false, 0},         {L"", false, 0},
-        {L"-", false, 0},        {L"4294967295", true, -1},  {L"275", true, 275},
-        {L"2147483647", true, 2147483647},
+        {L"12", true, 12},      {L"-1", true, -1},
+        {L"  42abc", true, 42}, {L"+3", true, 3},
+        {L"abc", false, 0},     {L"", false, 0},
+        {L"-", false, 0},       {L"4294967295", true, -1},
+        {L"275", true, 275},    {L"2147483647", true, 2147483647},
     };
     for (const Case& c : cases) {
         int v = 0;
@@ -112,7 +113,7 @@ TEST(IniAccess, ByteBlockFormatAndChecks)
 
     unsigned char block[4] = {0x01, 0xAB, 0xFF, 0x10};
     ASSERT_TRUE(WriteIniStruct(f, L"S", L"B", block, sizeof block));
-    EXPECT_EQ(ReadIniString(f, L"S", L"B", L""), L"01ABFF10BB");  // checksum 0x1BB & 0xFF
+    EXPECT_EQ(ReadIniString(f, L"S", L"B", L""), L"01ABFF10BB"); // checksum 0x1BB & 0xFF
 
     unsigned char out[4] = {9, 9, 9, 9};
     ASSERT_TRUE(ReadIniStruct(f, L"S", L"B", out, sizeof out));
