@@ -9,7 +9,7 @@ the ones the table lets it link. Two things are refused:
     includer's reach (what its row allows, and theirs): a lower layer
     reaching up.
 A header belongs to the library that compiles the source beside it
-(X.h with X.cpp); a header without one belongs to the library that owns its
+(X.h with X.cpp); a header without one belongs to the lowest library of its
 folder. Includes are resolved as the compiler would find them: a path
 relative to the including file first, then a folder-qualified name
 ("model/ConfigIni.h" under cfg/), then a bare name anywhere in the tree.
@@ -51,7 +51,19 @@ def header_owners(libs, roots):
             folder = os.path.dirname(src)
             folder_votes.setdefault(folder, {}).setdefault(name, 0)
             folder_votes[folder][name] += 1
-    folder_owner = {f: max(v.items(), key=lambda kv: (kv[1], kv[0]))[0] for f, v in folder_votes.items()}
+    allowed = {name: lib["allowed"] for name, lib in libs.items()}
+
+    # A header with no source beside it (constants, interfaces) serves the
+    # whole folder: it belongs to the folder's lowest library, the one that
+    # every other library there reaches.
+    def folder_owner_of(votes):
+        names = sorted(votes)
+        for low in names:
+            if all(low in closure(other, allowed) for other in names):
+                return low
+        return max(votes.items(), key=lambda kv: (kv[1], kv[0]))[0]
+
+    folder_owner = {f: folder_owner_of(v) for f, v in folder_votes.items()}
     owners = {}
     for root in roots:
         for dirpath, _dirs, files in os.walk(root):
