@@ -523,7 +523,7 @@ HWND FindGrid(HWND frame, const wchar_t* name)
         wchar_t text[64] = {};
         GetClassNameW(child, cls, 64);
         GetWindowTextW(child, text, 64);
-        if (wcscmp(cls, L"Skin Key Grid") == 0 && wcscmp(text, name) == 0)
+        if (wcscmp(cls, kCellGridClass) == 0 && wcscmp(text, name) == 0)
             return child;
     }
     ADD_FAILURE() << "no grid named " << name;

@@ -9,7 +9,7 @@
 #include "DialogFixtures.h"
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "KeyGrid.h"
+#include "CellGrid.h"
 #include "SingleKeyDlg.h"
 #include "SkinMask.h"
 
@@ -70,7 +70,7 @@ bool NoDialogFrom(const std::function<void()>& body)
     return g_unexpectedDialogs == 0;
 }
 
-class KeyGridTest : public KeyFlowTest {
+class CellGridTest : public KeyFlowTest {
 protected:
     HWND Grid() const { return K().Keys[0].Grid(); }
     // A mouse message at a point of the grid's client area.
@@ -106,7 +106,7 @@ protected:
 
 } // namespace
 
-TEST_F(KeyGridTest, KeysLightUnderThePointerAndShowThePressOnlyWhileHeldOverThem)
+TEST_F(CellGridTest, KeysLightUnderThePointerAndShowThePressOnlyWhileHeldOverThem)
 {
     Open();
     const KeyHandle k0 = K().Keys[0];
@@ -159,7 +159,7 @@ TEST_F(KeyGridTest, KeysLightUnderThePointerAndShowThePressOnlyWhileHeldOverThem
     EXPECT_EQ(Shows(Centre(KeyRect(0)), kMainSheet), kMainSheet);
 }
 
-TEST_F(KeyGridTest, TheEnterKeyIsDrawnAndHitOnlyInsideItsOutline)
+TEST_F(CellGridTest, TheEnterKeyIsDrawnAndHitOnlyInsideItsOutline)
 {
     // The top-left 10 x 10 corner of its pictures is the key colour.
     WriteEnterKey(kEnterSize.cx, kEnterSize.cy, [](int x, int y) { return x < 10 && y < 10; });
@@ -183,11 +183,11 @@ TEST_F(KeyGridTest, TheEnterKeyIsDrawnAndHitOnlyInsideItsOutline)
     EXPECT_EQ(model.Working().Group[0].Key[70], KeyCodeFromVirtualKey('B'));
 }
 
-TEST_F(KeyGridTest, AHostileEnterPictureGetsAnOutlineWithinTheCap)
+TEST_F(CellGridTest, AHostileEnterPictureGetsAnOutlineWithinTheCap)
 {
     WriteEnterKey(400, 300, [](int x, int y) { return (x + y) % 2 == 0; });
     Open();
-    const auto* grid = dynamic_cast<const CKeyGrid*>(CWindow::FromHandle(Grid()));
+    const auto* grid = dynamic_cast<const CCellGrid*>(CWindow::FromHandle(Grid()));
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(grid->ShapedOutline(), nullptr);
     const DWORD bytes = GetRegionData(grid->ShapedOutline(), 0, nullptr);
@@ -198,7 +198,7 @@ TEST_F(KeyGridTest, AHostileEnterPictureGetsAnOutlineWithinTheCap)
     EXPECT_LE(rects, MASK_OUTLINE_MAX_RECTS);
 }
 
-TEST_F(KeyGridTest, SpaceClicksTheFocusedKeyAndAToolsDefaultActionClicksItsKey)
+TEST_F(CellGridTest, SpaceClicksTheFocusedKeyAndAToolsDefaultActionClicksItsKey)
 {
     Open();
     CaptureIn(
@@ -224,7 +224,7 @@ TEST_F(KeyGridTest, SpaceClicksTheFocusedKeyAndAToolsDefaultActionClicksItsKey)
     EXPECT_TRUE(K().Keys[7].GetCheck());
 }
 
-TEST_F(KeyGridTest, KeysAreTheGridsAccessibleChildrenWithRolePlaceStateAndNavigation)
+TEST_F(CellGridTest, KeysAreTheGridsAccessibleChildrenWithRolePlaceStateAndNavigation)
 {
     Open();
     const AccessibleOf grid(Grid());
