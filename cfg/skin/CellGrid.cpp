@@ -76,7 +76,7 @@ RECT CCellGrid::PlaceKeys(const tagLAYOUT& layout)
     return bounds;
 }
 
-// The shaped key's pictures and outline, as a region button cuts them.
+// The shaped key's pictures, and its outline traced from the normal one.
 void CCellGrid::LoadShapedKey(const tagLAYOUT& layout)
 {
     // A disabled shaped key shows its normal picture.

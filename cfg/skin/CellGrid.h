@@ -107,8 +107,7 @@ public:
     // Whether the key shows its pressed look now.
     bool IsPressed(int position) const;
     bool HasFocusMark() const { return m_focusMark.Shown(); }
-    // The shaped key's outline in client coordinates (what a region button
-    // would have as its window region), or null.
+    // The shaped key's outline in client coordinates, or null.
     HRGN ShapedOutline() const { return m_shapedOutline.Get(); }
 
 protected:

@@ -151,8 +151,9 @@ void WindowSkin::Finish(HWND window)
 {
     m_sheets.ReleaseStateSheets();
     UniqueRegion region = CreateRegionFromMask(m_mask.Get());
+    // The window owns the region once it is set.
     if (region && SetWindowRgn(window, region.Get(), TRUE))
-        m_region = region.Release();
+        region.Release();
 }
 
 tagSKINITEM WindowSkin::Item(const wchar_t* section, int key) const

@@ -95,13 +95,9 @@ public:
     const std::wstring& IniPath() const { return m_iniPath; }
     const SkinSheets& Sheets() const { return m_sheets; }
     HBITMAP Mask() const { return m_mask.Get(); }
-    // The window's region; the system owns it once applied, so it is only
-    // looked at, never deleted, through this handle.
-    HRGN Region() const { return m_region; }
 
 private:
     std::wstring m_iniPath;
     SkinSheets m_sheets;
     UniqueBitmap m_mask;
-    HRGN m_region = nullptr;
 };

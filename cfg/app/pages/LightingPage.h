@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "AppConstants.h"
+#include "CellGrid.h"
 #include "DialogSupport.h"
 #include "GdiHandles.h"
-#include "CellGrid.h"
 #include "MainSkinItems.h"
 #include "Page.h"
 #include "SkinLoad.h"

@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "IniFixtures.h"
 #include "MainLogic.h"
 #include "RectConvert.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 void WriteIni(const std::wstring& file, const wchar_t* section, int key, const std::wstring& value)
 {
-    WriteIniString(file, section, std::to_wstring(key).c_str(), value.c_str());
+    testsupport::WriteIniText(file, section, std::to_wstring(key).c_str(), value.c_str());
 }
 
 std::wstring Item(const std::wstring& name, int left, int top, int width, int height, const std::wstring& caption,
@@ -32,11 +33,11 @@ std::wstring Item(const std::wstring& name, int left, int top, int width, int he
 
 void WriteScreen(const std::wstring& ini, const std::wstring& stem, bool mask)
 {
-    WriteIniString(ini, L"Screen", L"Mask", mask ? (stem + L"_mask.bmp").c_str() : L"");
-    WriteIniString(ini, L"Screen", L"Main", (stem + L"_main.bmp").c_str());
-    WriteIniString(ini, L"Screen", L"Down", (stem + L"_down.bmp").c_str());
-    WriteIniString(ini, L"Screen", L"Over", (stem + L"_over.bmp").c_str());
-    WriteIniString(ini, L"Screen", L"Disabled", (stem + L"_main.bmp").c_str());
+    testsupport::WriteIniText(ini, L"Screen", L"Mask", mask ? (stem + L"_mask.bmp").c_str() : L"");
+    testsupport::WriteIniText(ini, L"Screen", L"Main", (stem + L"_main.bmp").c_str());
+    testsupport::WriteIniText(ini, L"Screen", L"Down", (stem + L"_down.bmp").c_str());
+    testsupport::WriteIniText(ini, L"Screen", L"Over", (stem + L"_over.bmp").c_str());
+    testsupport::WriteIniText(ini, L"Screen", L"Disabled", (stem + L"_main.bmp").c_str());
 }
 
 void WriteSheets(const std::wstring& skins, const std::wstring& stem, COLORREF main)
@@ -118,7 +119,7 @@ void WriteFixtureSkins(const std::wstring& programFolder)
         WriteIni(main, L"KEYPOS", 20 + i, Item(L"Key", r.left, r.top, r.right - r.left, r.bottom - r.top, L""));
     }
     WriteIni(main, L"KEYPOS", 90, Item(L"Enter", kEnterCorner.x, kEnterCorner.y, 60, 40, L""));
-    WriteIniString(main, L"Qarvo_STRING", L"20", L"Profile");
+    testsupport::WriteIniText(main, L"Qarvo_STRING", L"20", L"Profile");
     for (int n = 0; n <= 18; ++n)
         if (n != 17 && n != 18)
             WriteIni(main, L"Qarvo_STRING", n, L"Func" + std::to_wstring(n));
@@ -146,9 +147,9 @@ void WriteFixtureSkins(const std::wstring& programFolder)
         WriteIni(advance, L"TEXTPOS", k, Item(L"T", 60, 100 + 30 * k, 100, 20, L"T"));
 
     const std::wstring warn = skins + L"skin_warn.ini";
-    WriteIniString(warn, L"Screen", L"Main", L"warn_main.bmp");
-    WriteIniString(warn, L"Screen", L"Down", L"warn_down.bmp");
-    WriteIniString(warn, L"Screen", L"Over", L"warn_over.bmp");
+    testsupport::WriteIniText(warn, L"Screen", L"Main", L"warn_main.bmp");
+    testsupport::WriteIniText(warn, L"Screen", L"Down", L"warn_down.bmp");
+    testsupport::WriteIniText(warn, L"Screen", L"Over", L"warn_over.bmp");
     WriteBmp(skins + L"warn_main.bmp", 200, 100, [](int, int) { return RGB(30, 30, 90); });
     WriteBmp(skins + L"warn_over.bmp", 200, 100, [](int, int) { return RGB(60, 60, 120); });
     WriteBmp(skins + L"warn_down.bmp", 200, 100, [](int, int) { return RGB(90, 90, 150); });
