@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BitmapBtn.h"
+#include "FocusMark.h"
 #include "GdiHandles.h"
 #include "SkinControl.h"
 #include "ToolTip.h"
