@@ -1,5 +1,4 @@
-// The grid's layout: its keys' places in its own coordinates, the shaped
-// key's outline, the window's making and region, and the state each key keeps.
+// The grid's layout: where its keys lie, the shaped key's outline, the window and the state of each key.
 #include "CellGrid.h"
 
 #include "SkinImages.h"

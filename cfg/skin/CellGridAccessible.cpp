@@ -1,5 +1,4 @@
-// What the grid gives assistive tools and the tooltip: its keys as
-// accessible children, their names, and one tooltip tool per key.
+// What the grid gives assistive tools and the tooltip: its keys as accessible children, names, hints.
 #include "CellGrid.h"
 
 #include <windowsx.h>

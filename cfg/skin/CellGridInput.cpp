@@ -1,5 +1,4 @@
-// The grid's input: its window procedure, the mouse (light, press, click),
-// the keyboard focus with its Tab stops, and Space.
+// The grid's input: its window procedure, the mouse, the keyboard focus with its Tab stops, and Space.
 #include "CellGrid.h"
 
 #include <windowsx.h>

@@ -1,5 +1,4 @@
-// The grid's painting: the pictures cut from the sheets, each key in its
-// look, the captions and the focus mark.
+// The grid's painting: the pictures cut from the sheets, each key in its look, captions and focus mark.
 #include "CellGrid.h"
 
 #include "DoubleBuffer.h"

@@ -1,46 +1,15 @@
 #pragma once
-// The parts of a skin every skinned window loads while it is being created
-// (its "Screen" section, its sheets, its buttons, its place), and the skinned
-// background paint.
+// What every skinned window takes from its skin while it is being created
+// besides its sheets: its buttons and its place; and the skinned background
+// paint.
 #include <windows.h>
 
 #include <string>
 
 #include "BitmapBtn.h"
-#include "GdiHandles.h"
 #include "GdiplusSupport.h"
 #include "SkinItem.h"
-
-// The image names of a skin file's "Screen" section.
-struct tagSKINSCREEN {
-    std::wstring Mask;
-    std::wstring Main;
-    std::wstring Down;
-    std::wstring Over;
-    std::wstring Disabled;
-};
-
-// Reads "Mask", "Main", "Down", "Over" and the window's own disabled key
-// ("Disabled" or "Disable"), in that order; missing keys read "".
-tagSKINSCREEN ReadSkinScreen(const std::wstring& iniPath, const wchar_t* disabledKey);
-
-// The four state sheets of one skin file: full-window pictures of the same
-// size, each showing every control in one state.
-struct SkinSheets {
-    UniqueGpBitmap Main;
-    UniqueGpBitmap Over;
-    UniqueGpBitmap Down;
-    UniqueGpBitmap Disabled;
-
-    // Creates Main, Down, Over and Disabled from the skins folder, in that
-    // order. Every sheet exists afterwards; a missing file gives one that
-    // holds no image.
-    void Load(const tagSKINSCREEN& screen);
-    // Only Main outlives the building of the window.
-    void ReleaseStateSheets();
-    // Size of the Main sheet; 0 x 0 when it holds no image.
-    SIZE MainSize() const;
-};
+#include "SkinSheets.h"
 
 // Builds one skin button: creates it at the item's rectangle with control ID
 // 0, cuts its four images from the sheets at that rectangle, sets its checked
