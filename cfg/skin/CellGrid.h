@@ -11,6 +11,7 @@
 #include "BitmapBtn.h"
 #include "FocusMark.h"
 #include "GdiHandles.h"
+#include "OutlineFocusMark.h"
 #include "SkinControl.h"
 #include "ToolTip.h"
 #include "Window.h"

@@ -1,26 +1,12 @@
 #pragma once
 // The keyboard focus mark of the skinned controls: where it comes from, and
-// how it is drawn on a rectangle or along a shaped control's outline.
+// how it is drawn on a rectangle.
 #include <windows.h>
-
-#include "GdiHandles.h"
 
 // The focus mark of an owner-drawn control, drawn over its picture inside
 // `rect` (the control's client rectangle): a dotted frame two pixels in,
 // which inverts what lies beneath so it shows on every skin.
 void DrawFocusMark(HDC dc, const RECT& rect);
-// The same mark along the inner edge of a shaped control's outline. Its
-// frame and its dotted brush are made at the first drawing and kept with
-// the control; a control whose outline changes calls Reset.
-class COutlineFocusMark {
-public:
-    void Draw(HDC dc, HRGN outline);
-    void Reset() { m_frame.Reset(); }
-
-private:
-    UniqueRegion m_frame;
-    UniqueBrush m_brush;
-};
 
 // Where a control's focus mark comes from: the focus moved to the control
 // by the keyboard (Tab or an arrow key), unless the window's UI state hides
