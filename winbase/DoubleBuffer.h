@@ -18,7 +18,6 @@ public:
 
     HDC DC() const { return m_memory ? m_memory.Get() : m_target; }
     bool Buffered() const { return static_cast<bool>(m_memory); }
-    const RECT& Area() const { return m_area; }
 
 private:
     HDC m_target;

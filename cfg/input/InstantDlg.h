@@ -25,7 +25,6 @@ public:
     void SetProfile(int profile) { m_profile = profile; }
     int Mode() const { return m_mode; }
     int Profile() const { return m_profile; }
-    const std::wstring& ProfileWord() const { return m_profileWord; }
 
     bool PreTranslateMessage(MSG* msg) override;
 

@@ -86,9 +86,6 @@ public:
     // "Delay" and "Delete" for a delay entry.
     bool Open(HWND owner, POINT at, int entryIndex);
     bool OpenForLine(HWND owner, POINT at, int entryIndex, bool delayLine);
-    int EntryIndex() const { return m_entryIndex; }
-    // The command of each row, in order.
-    const std::vector<WPARAM>& Commands() const { return m_commands; }
 
 protected:
     WPARAM ChoiceWParam(int row) const override;

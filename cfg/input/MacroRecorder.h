@@ -86,7 +86,6 @@ public:
     void EndWithoutSaving() { m_recording = false; }
 
     void SetRecordDelays(bool on) { m_recordDelays = on; }
-    bool RecordDelays() const { return m_recordDelays; }
     bool IsRecording() const { return m_recording; }
     const std::wstring& MacroName() const { return m_macroName; }
 

@@ -166,14 +166,3 @@ bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t
 {
     return WriteOne(file, section, key, std::to_wstring(value));
 }
-
-bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value)
-{
-    return WriteOne(file, section, key, value);
-}
-
-bool WriteIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, const void* buffer,
-                    unsigned size)
-{
-    return WriteOne(file, section, key, EncodeIniStruct(buffer, size));
-}

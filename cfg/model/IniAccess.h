@@ -27,18 +27,15 @@ int ReadIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* 
 std::wstring ReadIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key,
                            const std::wstring& def);
 
-// A byte block written by WriteIniStruct: every byte as two hexadecimal
+// A byte block as EncodeIniStruct writes it: every byte as two hexadecimal
 // digits followed by a checksum byte. The buffer is changed only when the
 // whole block is readable (exact length, matching checksum); otherwise it is
 // left as it was and the result is false.
 bool ReadIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, void* buffer, unsigned size);
 
-// "%d" of value. Each write is false when the file could not be read or
+// "%d" of value. The write is false when the file could not be read or
 // replaced (it is then as it was).
 bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t* key, int value);
-bool WriteIniString(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value);
-bool WriteIniStruct(const std::wstring& file, const wchar_t* section, const wchar_t* key, const void* buffer,
-                    unsigned size);
 
 // For a caller that reads or changes many keys of one file: a copy of the
 // file's document, from what this process last read or wrote there while the file

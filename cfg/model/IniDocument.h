@@ -55,7 +55,6 @@ public:
     bool Changed() const { return m_changed; }
     // The document is what its file now holds.
     void MarkSaved() { m_changed = false; }
-    IniEncoding Encoding() const { return m_encoding; }
     // The whole file as the platform's writer would leave it.
     std::string Compose() const;
 

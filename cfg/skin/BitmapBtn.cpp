@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "GdiHandles.h"
+#include "SkinControl.h"
 #include "SkinImages.h"
 
 CBitmapBtn::~CBitmapBtn()

@@ -6,7 +6,7 @@
 
 #include "GdiplusSupport.h"
 #include "SkinConstants.h"
-#include "SkinControl.h"
+#include "FocusMark.h"
 #include "ToolTip.h"
 #include "Window.h"
 

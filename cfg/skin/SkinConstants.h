@@ -72,14 +72,6 @@ constexpr int ESCAPEMENT_270 = 2700;
 constexpr UINT BUTTON_TEXT_RECT_FORMAT =
     DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_SINGLELINE | DT_NOCLIP | DT_END_ELLIPSIS;
 
-// --- Region buttons --------------------------------------------------------
-constexpr wchar_t RGN_BUTTON_CLASS[] = L"Rgn Button";
-constexpr UINT RGN_BUTTON_CLASS_STYLE = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-constexpr DWORD RGN_BUTTON_STYLE = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-// One-shot timer that turns the lit state off once the pointer has left.
-constexpr UINT_PTR RGN_LEAVE_TIMER = 0;
-constexpr UINT RGN_LEAVE_TIMER_MS = 50;
-
 // --- Images ----------------------------------------------------------------
 // Image files larger than this are not skin images; refusing them keeps a
 // damaged file from exhausting memory.

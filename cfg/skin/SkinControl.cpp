@@ -1,7 +1,5 @@
 #include "SkinControl.h"
 
-#include "GdiHandles.h"
-
 bool ChangeStyle(HWND hwnd, DWORD remove, DWORD add)
 {
     if (!hwnd)
@@ -53,99 +51,4 @@ void SelectFocusStop(HWND control, int stop)
 {
     if (control && stop >= 0)
         SendMessageW(control, WM_FOCUSSTOP_SELECT, static_cast<WPARAM>(stop), 0);
-}
-
-void DrawFocusMark(HDC dc, const RECT& rect)
-{
-    RECT mark = rect;
-    // Too small a control takes the mark on its edge.
-    if (mark.right - mark.left > 6 && mark.bottom - mark.top > 6)
-        InflateRect(&mark, -2, -2);
-    if (IsRectEmpty(&mark))
-        return;
-    // DrawFocusRect inverts with a pattern of the text and background
-    // colours; plain black and white keep it independent of the caption's.
-    int saved = SaveDC(dc);
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, RGB(255, 255, 255));
-    DrawFocusRect(dc, &mark);
-    RestoreDC(dc, saved);
-}
-
-namespace {
-
-// A one-pixel frame inside the outline: the outline less the outline moved
-// in by two pixels from every side.
-UniqueRegion InnerFrame(HRGN outline)
-{
-    UniqueRegion frame(CreateRectRgn(0, 0, 0, 0));
-    UniqueRegion inner(CreateRectRgn(0, 0, 0, 0));
-    UniqueRegion moved(CreateRectRgn(0, 0, 0, 0));
-    if (!frame || !inner || !moved)
-        return UniqueRegion();
-    CombineRgn(inner.Get(), outline, nullptr, RGN_COPY);
-    const POINT shifts[] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
-    for (POINT s : shifts) {
-        CombineRgn(moved.Get(), outline, nullptr, RGN_COPY);
-        OffsetRgn(moved.Get(), s.x, s.y);
-        CombineRgn(inner.Get(), inner.Get(), moved.Get(), RGN_AND);
-    }
-    CombineRgn(frame.Get(), outline, inner.Get(), RGN_DIFF);
-    return frame;
-}
-
-// Alternating pixels; the brush keeps its own copy of the pattern.
-UniqueBrush DotBrush()
-{
-    static const WORD kDots[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
-    UniqueBitmap pattern(CreateBitmap(8, 8, 1, 1, kDots));
-    return pattern ? UniqueBrush(CreatePatternBrush(pattern.Get())) : UniqueBrush();
-}
-
-} // namespace
-
-void COutlineFocusMark::Draw(HDC dc, HRGN outline)
-{
-    if (!outline)
-        return;
-    if (!m_frame)
-        m_frame = InnerFrame(outline);
-    if (!m_brush)
-        m_brush = DotBrush();
-    if (!m_frame || !m_brush)
-        return;
-    // The pattern's clear bits take the text colour and its set bits the
-    // background colour: white inverts, black leaves the pixel.
-    int saved = SaveDC(dc);
-    SetTextColor(dc, RGB(255, 255, 255));
-    SetBkColor(dc, RGB(0, 0, 0));
-    SelectObject(dc, m_brush.Get());
-    ExtSelectClipRgn(dc, m_frame.Get(), RGN_AND);
-    RECT box = {};
-    GetRgnBox(m_frame.Get(), &box);
-    PatBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, PATINVERT);
-    RestoreDC(dc, saved);
-}
-
-bool CFocusMark::OnSetFocus(HWND hwnd)
-{
-    const bool shown = !m_mousePress && FocusKeyDown() && FocusCuesShown(hwnd);
-    const bool changed = shown != m_shown;
-    m_shown = shown;
-    return changed;
-}
-
-bool CFocusMark::OnKillFocus()
-{
-    const bool changed = m_shown;
-    m_shown = false;
-    return changed;
-}
-
-bool CFocusMark::OnUpdateUiState(HWND hwnd, WPARAM wParam)
-{
-    if (!m_shown || LOWORD(wParam) != UIS_SET || !(HIWORD(wParam) & UISF_HIDEFOCUS) || GetFocus() != hwnd)
-        return false;
-    m_shown = false;
-    return true;
 }

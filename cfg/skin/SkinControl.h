@@ -1,11 +1,10 @@
 #pragma once
 // What the skinned controls share beyond their drawing: style changes that
-// cost nothing when nothing changes, and the keyboard focus mark.
+// cost nothing when nothing changes, whether the keyboard moved the focus,
+// and the Tab stops of a control that holds many.
 #include <windows.h>
 
 #include <vector>
-
-#include "GdiHandles.h"
 
 // Removes and adds style bits; the style is written only when it changes
 // (every write costs a round trip to the window manager). True when it
@@ -43,43 +42,3 @@ struct tagFOCUSSTOP {
 std::vector<tagFOCUSSTOP> FocusStops(HWND control);
 int CurrentFocusStop(HWND control);
 void SelectFocusStop(HWND control, int stop);
-
-// The focus mark of an owner-drawn control, drawn over its picture inside
-// `rect` (the control's client rectangle): a dotted frame two pixels in,
-// which inverts what lies beneath so it shows on every skin.
-void DrawFocusMark(HDC dc, const RECT& rect);
-// The same mark along the inner edge of a shaped control's outline. Its
-// frame and its dotted brush are made at the first drawing and kept with
-// the control; a control whose outline changes calls Reset.
-class COutlineFocusMark {
-public:
-    void Draw(HDC dc, HRGN outline);
-    void Reset() { m_frame.Reset(); }
-
-private:
-    UniqueRegion m_frame;
-    UniqueBrush m_brush;
-};
-
-// Where a control's focus mark comes from: the focus moved to the control
-// by the keyboard (Tab or an arrow key), unless the window's UI state hides
-// keyboard cues. The focus a click, a program or the dialog manager's first
-// choice gives shows no mark, so that a mouse user never sees one and every
-// window opens looking as it always did.
-class CFocusMark {
-public:
-    bool Shown() const { return m_shown; }
-    // Around the platform's handling of a press that moves the focus.
-    void BeginMousePress() { m_mousePress = true; }
-    void EndMousePress() { m_mousePress = false; }
-    // WM_SETFOCUS, WM_KILLFOCUS and WM_UPDATEUISTATE; true when the mark
-    // changed and the control must repaint. The UI state only ever hides the
-    // mark: a window that clears its cues shows it at the next focus move.
-    bool OnSetFocus(HWND hwnd);
-    bool OnKillFocus();
-    bool OnUpdateUiState(HWND hwnd, WPARAM wParam);
-
-private:
-    bool m_shown = false;
-    bool m_mousePress = false;
-};

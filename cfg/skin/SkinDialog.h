@@ -2,7 +2,7 @@
 // The base of every skinned dialog and pop-up.
 #include "BitmapBtn.h"
 #include "Dialog.h"
-#include "SkinLoad.h"
+#include "WindowSkin.h"
 
 // A dialog that paints its skin's Main sheet as background and, unless it
 // turns that off, lets a press on its own surface move it as a caption drag

@@ -1,48 +1,8 @@
 #include "SkinLoad.h"
 
-#include "BesideWork.h"
 #include "DoubleBuffer.h"
-#include "IniAccess.h"
 #include "SkinFiles.h"
 #include "SkinImages.h"
-
-tagSKINSCREEN ReadSkinScreen(const std::wstring& iniPath, const wchar_t* disabledKey)
-{
-    tagSKINSCREEN screen;
-    screen.Mask = ReadIniString(iniPath, SKIN_SECTION_SCREEN, SKIN_KEY_MASK, L"");
-    screen.Main = ReadIniString(iniPath, SKIN_SECTION_SCREEN, SKIN_KEY_MAIN, L"");
-    screen.Down = ReadIniString(iniPath, SKIN_SECTION_SCREEN, SKIN_KEY_DOWN, L"");
-    screen.Over = ReadIniString(iniPath, SKIN_SECTION_SCREEN, SKIN_KEY_OVER, L"");
-    screen.Disabled = ReadIniString(iniPath, SKIN_SECTION_SCREEN, disabledKey, L"");
-    return screen;
-}
-
-void SkinSheets::Load(const tagSKINSCREEN& screen)
-{
-    // Decoding a window-sized picture is most of a page's start; the four
-    // are separate objects and separate files, so they decode side by side.
-    const std::wstring down = GetSkinImagePath(screen.Down);
-    const std::wstring over = GetSkinImagePath(screen.Over);
-    const std::wstring disabled = GetSkinImagePath(screen.Disabled);
-    CBesideWork downWork([&] { Down = LoadStateSheet(down); });
-    CBesideWork overWork([&] { Over = LoadStateSheet(over); });
-    CBesideWork disabledWork([&] { Disabled = LoadStateSheet(disabled); });
-    Main = LoadStateSheet(GetSkinImagePath(screen.Main));
-}
-
-void SkinSheets::ReleaseStateSheets()
-{
-    Over.reset();
-    Down.reset();
-    Disabled.reset();
-}
-
-SIZE SkinSheets::MainSize() const
-{
-    if (!HasImage(Main.get()))
-        return SIZE{0, 0};
-    return SIZE{static_cast<LONG>(Main->GetWidth()), static_cast<LONG>(Main->GetHeight())};
-}
 
 bool CreateSkinButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets)
 {
@@ -116,60 +76,4 @@ POINT SkinWindowPosition(const RECT* owner, SIZE size, const RECT& screen)
     };
     return POINT{place(owner->left, size.cx, screen.left, screen.right),
                  place(owner->top, size.cy, screen.top, screen.bottom)};
-}
-
-namespace {
-
-POINT PositionForOwnerOf(HWND window, SIZE size)
-{
-    HWND owner = GetWindow(window, GW_OWNER);
-    RECT ownerRect = {};
-    if (!owner || !GetWindowRect(owner, &ownerRect))
-        return SkinWindowPosition(nullptr, size, RECT{});
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor))
-        monitor.rcMonitor = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    return SkinWindowPosition(&ownerRect, size, monitor.rcMonitor);
-}
-
-} // namespace
-
-void WindowSkin::Load(HWND window, const std::wstring& skinName, const wchar_t* disabledKey)
-{
-    m_iniPath = GetSkinIniPath(skinName);
-    tagSKINSCREEN screen = ReadSkinScreen(m_iniPath, disabledKey);
-    m_mask.Reset();
-    LoadPictureFile(GetSkinImagePath(screen.Mask), &m_mask, nullptr, nullptr);
-    m_sheets.Load(screen);
-    SIZE size = m_sheets.MainSize();
-    POINT at = PositionForOwnerOf(window, size);
-    MoveWindow(window, at.x, at.y, size.cx, size.cy, TRUE);
-}
-
-void WindowSkin::Finish(HWND window)
-{
-    m_sheets.ReleaseStateSheets();
-    UniqueRegion region = CreateRegionFromMask(m_mask.Get());
-    if (region && SetWindowRgn(window, region.Get(), TRUE))
-        m_region = region.Release();
-}
-
-tagSKINITEM WindowSkin::Item(const wchar_t* section, int key) const
-{
-    return ReadSkinItem(m_iniPath, section, key);
-}
-
-bool WindowSkin::HandlePaintMessage(HWND window, UINT msg, LRESULT* result) const
-{
-    if (msg == WM_PAINT) {
-        Paint(window);
-        *result = 0;
-        return true;
-    }
-    if (msg == WM_ERASEBKGND) {
-        *result = TRUE;
-        return true;
-    }
-    return false;
 }

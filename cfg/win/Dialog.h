@@ -25,7 +25,6 @@ public:
     // Ends a modal run with result; destroys a modeless dialog.
     void EndDialog(INT_PTR result);
     bool IsModal() const { return m_modal; }
-    UINT TemplateId() const { return m_templateId; }
 
     // Keyboard navigation of the dialog (IsDialogMessage).
     bool PreTranslateMessage(MSG* msg) override;

@@ -17,6 +17,7 @@
 #include "GroupKeys.h"
 #include "HostileSupport.h"
 #include "IniAccess.h"
+#include "IniFixtures.h"
 #include "MacroFiles.h"
 #include "TestSupport.h"
 
@@ -235,8 +236,8 @@ TEST_F(HostileFiles, HandEditedMacroNameOutOfTheMacrosFolderIsNeitherReadNorWrit
     WriteFileBytes(data + L"victim.ini", victim);
     WriteFileBytes(root.File(L"victim.ini"), victim);
     ASSERT_TRUE(WriteIniInt(file, L"GROUP0", L"ButtonFunc1", 17));
-    ASSERT_TRUE(WriteIniString(file, L"GROUP0", L"MacroName1", L"..\\..\\victim"));
-    ASSERT_TRUE(WriteIniString(file, L"GROUP0", L"MacroName2", L"..\\victim"));
+    ASSERT_TRUE(testsupport::WriteIniText(file, L"GROUP0", L"MacroName1", L"..\\..\\victim"));
+    ASSERT_TRUE(testsupport::WriteIniText(file, L"GROUP0", L"MacroName2", L"..\\victim"));
     ASSERT_TRUE(WriteIniInt(file, L"GROUP0", L"ButtonFunc2", 17));
     const auto before = hostile::TakeSnapshot(root.Path(), L"data\\");
 

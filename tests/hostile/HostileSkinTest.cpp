@@ -172,7 +172,7 @@ BOOL CALLBACK FindKeyGrid(HWND child, LPARAM found)
     wchar_t text[16] = {};
     GetWindowTextW(child, text, 16);
     // The lighting page's grids are of the same class.
-    if (lstrcmpW(cls, L"Skin Key Grid") != 0 || lstrcmpW(text, L"Keys") != 0)
+    if (lstrcmpW(cls, L"Skin Cell Grid") != 0 || lstrcmpW(text, L"Keys") != 0)
         return TRUE;
     *reinterpret_cast<HWND*>(found) = child;
     return FALSE;

@@ -70,7 +70,7 @@ void CKeyPage::Build(const SkinSheets& sheets, const std::wstring& ini)
     m_profileWord = m_host.MainSkinText(kProfileWordText);
     const std::wstring unmapped = m_host.MainSkinText(kDefaultFunctionText);
     m_unmappedText = unmapped.empty() ? std::wstring(L"Default") : unmapped;
-    CKeyGrid::tagLAYOUT keys;
+    CCellGrid::tagLAYOUT keys;
     keys.Name = L"Keys";
     keys.Keys.assign(kKeyCount, RECT{});
     // The main skin's table also lists the frame's controls, made before.
@@ -83,7 +83,7 @@ void CKeyPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 }
 
 void CKeyPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
-                        const std::wstring& ini, CKeyGrid::tagLAYOUT* keys)
+                        const std::wstring& ini, CCellGrid::tagLAYOUT* keys)
 {
     HWND frame = m_host.FrameWindow();
     switch (row.Item) {

@@ -9,8 +9,8 @@
 #include "AppConstants.h"
 #include "BitmapBtn.h"
 #include "BmpMenu.h"
+#include "CellGrid.h"
 #include "ConfigData.h"
-#include "KeyGrid.h"
 #include "MainSkinItems.h"
 #include "Page.h"
 #include "SkinLoad.h"
@@ -30,7 +30,7 @@ public:
 
 private:
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
-                  const std::wstring& ini, CKeyGrid::tagLAYOUT* keys);
+                  const std::wstring& ini, CCellGrid::tagLAYOUT* keys);
     void BindCommands();
     void OnKey(int position);
     void OnKeyButton(int position);
@@ -51,7 +51,7 @@ private:
 
     IPageHost& m_host;
     // The 160 keys and the shaped Enter key, at position kEnterKeyPosition.
-    CKeyGrid m_grid;
+    CCellGrid m_grid;
     CBitmapBtn m_labels[kMacroKeyCount];
     CBitmapBtn m_pictures[kMacroKeyCount];
     // Skin texts every key shows, read once: the word before a profile

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "AppConstants.h"
+#include "CellGrid.h"
 #include "DialogSupport.h"
 #include "GdiHandles.h"
-#include "KeyGrid.h"
 #include "MainSkinItems.h"
 #include "Page.h"
 #include "SkinLoad.h"
@@ -32,7 +32,7 @@ public:
 private:
     // What the rows give a grid before it is made.
     struct tagGRIDBUILD {
-        CKeyGrid::tagLAYOUT Layout;
+        CCellGrid::tagLAYOUT Layout;
         std::vector<bool> Checked;
         void Size(int count);
         // The item's place and checked flag at position.
@@ -67,15 +67,15 @@ private:
     std::optional<tagGRIDS> m_pending;
     // The stage buttons: intensity 1..4 at positions 0..3, pulsation 1..4
     // at 4..7.
-    CKeyGrid m_stages;
+    CCellGrid m_stages;
     // The swatches, swatch j at position j.
-    CKeyGrid m_swatches;
+    CCellGrid m_swatches;
     CWindow m_edits[3]; // red, green, blue
     RECT m_preview = {};
     RECT m_picker = {};
     // The page's texts, label i at position i: buttons that do nothing,
     // drawn by one control.
-    CKeyGrid m_labels;
+    CCellGrid m_labels;
     // Background of the edit boxes, made once: they ask for it on every
     // repaint.
     UniqueBrush m_editBrush;

@@ -1,3 +1,4 @@
+#include "IniFixtures.h"
 #include "MacroEditing.h"
 #include "MacroFiles.h"
 
@@ -40,7 +41,7 @@ protected:
         if (count != kNoCount) {
             ASSERT_TRUE(WriteIniInt(path, L"Setting", L"Count", count));
         }
-        ASSERT_TRUE(WriteIniStruct(path, L"Setting", L"MacroSetting_0", block, sizeof block));
+        ASSERT_TRUE(testsupport::WriteIniBlock(path, L"Setting", L"MacroSetting_0", block, sizeof block));
     }
 
     static std::vector<uint8_t> Info(const tagMACROKEY& key, size_t entries)
@@ -268,7 +269,7 @@ TEST_F(MacroFilesTest, ConversionAddsTheMissingReleases)
     // An unreadable events block: nothing converted, KeyNumber 0.
     const std::wstring path = MacroFolder() + L"torn.ini";
     ASSERT_TRUE(WriteIniInt(path, L"Setting", L"Count", 3));
-    ASSERT_TRUE(WriteIniString(path, L"Setting", L"MacroSetting_0", L"00FF"));
+    ASSERT_TRUE(testsupport::WriteIniText(path, L"Setting", L"MacroSetting_0", L"00FF"));
     key.KeyNumber = 0x55;
     ASSERT_TRUE(AssignMacroToKey(key, L"torn", 1, false));
     EXPECT_EQ(key.KeyNumber, 0);

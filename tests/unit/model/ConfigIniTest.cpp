@@ -8,6 +8,7 @@
 #include "ConfigRecord.h"
 #include "ModelConstants.h"
 #include "IniAccess.h"
+#include "IniFixtures.h"
 #include "ModelTestUtil.h"
 #include "TestSupport.h"
 
@@ -181,10 +182,10 @@ TEST(ConfigIni, SaveTouchesOnlyTheCurrentGroupApartFromWinKey)
         c.Profile = g;
         WriteConfigIni(c, file);
     }
-    WriteIniString(file, L"Setting", L"Custom", L"keep");
-    WriteIniString(file, L"GROUP0", L"Future", L"1");
-    WriteIniString(file, L"GROUP2", L"Future", L"2");
-    WriteIniString(file, L"Extra", L"x", L"y");
+    testsupport::WriteIniText(file, L"Setting", L"Custom", L"keep");
+    testsupport::WriteIniText(file, L"GROUP0", L"Future", L"1");
+    testsupport::WriteIniText(file, L"GROUP2", L"Future", L"2");
+    testsupport::WriteIniText(file, L"Extra", L"x", L"y");
     const auto group0 = SectionLines(file, L"GROUP0");
     const auto group2 = SectionLines(file, L"GROUP2");
     const auto extra = SectionLines(file, L"Extra");

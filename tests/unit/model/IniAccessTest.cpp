@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "IniFixtures.h"
 #include "TestSupport.h"
 
 using testsupport::TempFolder;
@@ -60,7 +61,7 @@ TEST(IniAccess, StringsKeepEveryScriptInNewFiles)
     TempFolder tmp;
     std::wstring f = tmp.File(L"u.ini");
     const std::wstring name = L"Makro \x00e4\x00f6 \x65e5\x672c";
-    ASSERT_TRUE(WriteIniString(f, L"S", L"Name", name));
+    ASSERT_TRUE(testsupport::WriteIniText(f, L"S", L"Name", name));
     EXPECT_EQ(ReadIniString(f, L"S", L"Name", L""), name);
     EXPECT_EQ(ReadIniString(f, L"S", L"None", L"dflt"), L"dflt");
     std::string bytes = testsupport::ReadFileBytes(f);
@@ -75,7 +76,7 @@ TEST(IniAccess, EmptyFileIsWrittenAsUnicode)
     std::wstring f = tmp.File(L"empty.ini");
     testsupport::WriteFileBytes(f, "");
     const std::wstring name = L"\x65e5\x672c";
-    ASSERT_TRUE(WriteIniString(f, L"S", L"Name", name));
+    ASSERT_TRUE(testsupport::WriteIniText(f, L"S", L"Name", name));
     EXPECT_EQ(ReadIniString(f, L"S", L"Name", L""), name);
     std::string bytes = testsupport::ReadFileBytes(f);
     ASSERT_GE(bytes.size(), 2u);
@@ -99,7 +100,7 @@ TEST(IniAccess, StringReadIsCappedAt4095Characters)
 {
     TempFolder tmp;
     std::wstring f = tmp.File(L"a.ini");
-    ASSERT_TRUE(WriteIniString(f, L"S", L"Long", std::wstring(5000, L'x')));
+    ASSERT_TRUE(testsupport::WriteIniText(f, L"S", L"Long", std::wstring(5000, L'x')));
     EXPECT_EQ(ReadIniString(f, L"S", L"Long", L"").size(), 4095u);
 }
 
@@ -108,11 +109,11 @@ TEST(IniAccess, ByteBlockFormatAndChecks)
     TempFolder tmp;
     std::wstring f = tmp.File(L"b.ini");
     unsigned char zeros[160] = {};
-    ASSERT_TRUE(WriteIniStruct(f, L"S", L"Zero", zeros, sizeof zeros));
+    ASSERT_TRUE(testsupport::WriteIniBlock(f, L"S", L"Zero", zeros, sizeof zeros));
     EXPECT_EQ(ReadIniString(f, L"S", L"Zero", L""), std::wstring(322, L'0'));
 
     unsigned char block[4] = {0x01, 0xAB, 0xFF, 0x10};
-    ASSERT_TRUE(WriteIniStruct(f, L"S", L"B", block, sizeof block));
+    ASSERT_TRUE(testsupport::WriteIniBlock(f, L"S", L"B", block, sizeof block));
     EXPECT_EQ(ReadIniString(f, L"S", L"B", L""), L"01ABFF10BB"); // checksum 0x1BB & 0xFF
 
     unsigned char out[4] = {9, 9, 9, 9};
@@ -122,7 +123,7 @@ TEST(IniAccess, ByteBlockFormatAndChecks)
     // Wrong checksum, wrong length and a missing key leave the buffer alone.
     const wchar_t* bad[] = {L"01ABFF10BC", L"01ABFF10", L"01ABFF10BB00"};
     for (const wchar_t* v : bad) {
-        ASSERT_TRUE(WriteIniString(f, L"S", L"X", v));
+        ASSERT_TRUE(testsupport::WriteIniText(f, L"S", L"X", v));
         unsigned char keep[4] = {7, 7, 7, 7};
         EXPECT_FALSE(ReadIniStruct(f, L"S", L"X", keep, sizeof keep)) << v;
         EXPECT_EQ(keep[0], 7) << v;

@@ -1,3 +1,4 @@
+#include "IniFixtures.h"
 #include "ProfileFile.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST(ProfileFile, ExportIntoAnExistingFileKeepsWhatItHolds)
     }
     const auto setting = SectionLines(path, L"Setting");
     const auto group1 = SectionLines(path, L"GROUP1");
-    WriteIniString(path, L"GROUP", L"Stale", L"stays");
+    testsupport::WriteIniText(path, L"GROUP", L"Stale", L"stays");
 
     tagGROUPCONFIG grp;
     FillGroup(grp, 21);

@@ -8,6 +8,7 @@
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
 #include "IniAccess.h"
+#include "IniFixtures.h"
 #include "InputDlgConstants.h"
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
@@ -121,7 +122,7 @@ TEST_F(ApplyStateTest, KeysPlayingAMacroSavedAgainAreUnappliedAndOkSendsTheNewFo
 
 TEST_F(ApplyStateTest, ApplyingOnlyAMacroEditSaysTheMacroWasSaved)
 {
-    WriteIniString(program.File(L"skins\\skin_main.ini"), L"TEXTPOS", L"2", L"Status,10,466,780,12,,FALSE");
+    testsupport::WriteIniText(program.File(L"skins\\skin_main.ini"), L"TEXTPOS", L"2", L"Status,10,466,780,12,,FALSE");
     WriteMacro(MacroFile(L"Solo"), {1, Code('A'), 0, Code('A')});
     Open();
     ChooseFirstMacro();

@@ -21,6 +21,7 @@
 
 #include "BitmapBtn.h"
 #include "BmpMenu.h"
+#include "CellGrid.h"
 #include "CreateFileDlg.h"
 #include "DTCfgDlg.h"
 #include "DataFolder.h"
@@ -29,7 +30,6 @@
 #include "InstantDlg.h"
 #include "LoadMacroDlg.h"
 #include "MainWindowFixture.h"
-#include "RgnButton.h"
 #include "SingleKeyDlg.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
@@ -118,12 +118,12 @@ SIZE TextExtent(HWND hwnd, std::wstring* shown)
 }
 
 // Whether the control's text is not drawn in its own box: the caption of a
-// button laid out by DrawText in a rectangle of its own, or the name of a
-// picture-only control (the shaped Enter key), which is never drawn.
+// button laid out by DrawText in a rectangle of its own, or a grid's name,
+// which only assistive tools read.
 bool TextNotDrawnInTheBox(HWND hwnd)
 {
     CWindow* object = CWindow::FromHandle(hwnd);
-    if (dynamic_cast<CRgnButton*>(object))
+    if (dynamic_cast<CCellGrid*>(object))
         return true;
     auto* button = dynamic_cast<CBitmapBtn*>(object);
     return button && button->m_textRectMode;

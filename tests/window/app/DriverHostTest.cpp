@@ -7,6 +7,7 @@
 #include "ConfigRecord.h"
 #include "DriveHostSimProtocol.h"
 #include "IniAccess.h"
+#include "IniFixtures.h"
 #include "MainWindowFixture.h"
 #include "ModelConstants.h"
 
@@ -117,7 +118,7 @@ TEST_F(MainWindowTest, TheKeyboardsLightingSurvivesAnApplyMadeAfterAnUnappliedPr
 
 TEST_F(MainWindowTest, AReloadKeepsTheUsersUnappliedEditOfTheSameFieldAndSaysSo)
 {
-    WriteIniString(program.File(L"skins\\skin_main.ini"), L"TEXTPOS", L"2", L"Status,10,466,780,12,,FALSE");
+    testsupport::WriteIniText(program.File(L"skins\\skin_main.ini"), L"TEXTPOS", L"2", L"Status,10,466,780,12,,FALSE");
     Open();
     Simulator sim(data.Path());
     ASSERT_NE(sim.Hwnd(), nullptr);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "IniFixtures.h"
 #include "MainWindowFixture.h"
 
 #include <commdlg.h>
@@ -62,7 +63,8 @@ protected:
     {
         MainWindowTest::SetUp();
         // The fixture skin with the optional status line.
-        WriteIniString(program.Path() + L"skins\\skin_main.ini", L"TEXTPOS", L"2", L"Status,10,466,780,12,,FALSE");
+        testsupport::WriteIniText(program.Path() + L"skins\\skin_main.ini", L"TEXTPOS", L"2",
+                                  L"Status,10,466,780,12,,FALSE");
     }
     std::wstring Status() const { return C().StatusLine->GetText(); }
     bool ApplyEnabled() const { return IsWindowEnabled(C().Apply.Hwnd()) != FALSE; }
@@ -209,7 +211,7 @@ TEST_F(FeedbackTest, ClosingWithUnappliedEditsAsksAndEachAnswerDoesWhatItSays)
 
 TEST_F(FeedbackTest, TheSkinsCloseQuestionIsUsedWhenItHasOne)
 {
-    WriteIniString(program.Path() + L"skins\\skin_warn.ini", L"WARNSTRING", L"25", L"Drop the edits?");
+    testsupport::WriteIniText(program.Path() + L"skins\\skin_warn.ini", L"WARNSTRING", L"25", L"Drop the edits?");
     Open();
     Click(C().GroupButtons[1]);
     OwnedDialogAnswerer keep(Hwnd(), ReadThenClick(&kWarnCancel));
@@ -221,7 +223,7 @@ TEST_F(FeedbackTest, TheSkinsCloseQuestionIsUsedWhenItHasOne)
 
 TEST_F(FeedbackTest, RestoreDefaultsNamesTheProfileItResets)
 {
-    WriteIniString(program.Path() + L"skins\\skin_warn.ini", L"WARNSTRING", L"2", L"Reset this profile?");
+    testsupport::WriteIniText(program.Path() + L"skins\\skin_warn.ini", L"WARNSTRING", L"2", L"Reset this profile?");
     Open();
     Click(C().GroupButtons[2]);
     OwnedDialogAnswerer no(Hwnd(), ReadThenClick(&kWarnCancel));

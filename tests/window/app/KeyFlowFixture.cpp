@@ -8,6 +8,7 @@
 
 #include "DialogFixtures.h"
 #include "IniAccess.h"
+#include "IniFixtures.h"
 
 namespace apptest {
 
@@ -53,12 +54,12 @@ void KeyFlowTest::SetUp()
         WriteBmp(skins + enterFiles[i], kEnterSize.cx, kEnterSize.cy,
                  [&](int x, int y) { return x == 0 || y == 0 ? RGB(255, 255, 255) : enter[i]; });
     const std::wstring warn = skins + L"skin_warn.ini";
-    WriteIniString(warn, L"BUTTONPOS", L"3", L"Ok,10,60,60,24,OK,FALSE");
-    WriteIniString(warn, L"WARNSTRING", L"1", L"Name exists");
-    WriteIniString(warn, L"WARNSTRING", L"5", L"Keys held");
-    WriteIniString(skins + L"skin_macro.ini", L"BUTTONSTRING", L"1", L"Stop");
+    testsupport::WriteIniText(warn, L"BUTTONPOS", L"3", L"Ok,10,60,60,24,OK,FALSE");
+    testsupport::WriteIniText(warn, L"WARNSTRING", L"1", L"Name exists");
+    testsupport::WriteIniText(warn, L"WARNSTRING", L"5", L"Keys held");
+    testsupport::WriteIniText(skins + L"skin_macro.ini", L"BUTTONSTRING", L"1", L"Stop");
     // No macro is chosen at start.
-    WriteIniString(skins + L"skin_macro.ini", L"BUTTONPOS", L"9", L"Name,490,60,50,20,,FALSE");
+    testsupport::WriteIniText(skins + L"skin_macro.ini", L"BUTTONPOS", L"9", L"Name,490,60,50,20,,FALSE");
     CreateDirectoryW(data.File(L"Macros").c_str(), nullptr);
 }
 
@@ -91,9 +92,9 @@ void WriteMacro(const std::wstring& file, const std::vector<uint8_t>& events)
 {
     std::vector<uint8_t> block(160, 0);
     std::copy(events.begin(), events.end(), block.begin());
-    WriteIniString(file, L"Setting", L"MacroFilePath", file.c_str());
+    testsupport::WriteIniText(file, L"Setting", L"MacroFilePath", file.c_str());
     WriteIniInt(file, L"Setting", L"Count", static_cast<int>(events.size() / 2));
-    WriteIniStruct(file, L"Setting", L"MacroSetting_0", block.data(), 160);
+    testsupport::WriteIniBlock(file, L"Setting", L"MacroSetting_0", block.data(), 160);
 }
 
 std::vector<tagLISTLINE> ListLines(HWND list)

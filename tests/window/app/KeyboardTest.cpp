@@ -185,7 +185,7 @@ TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
     auto isGrid = [](HWND hwnd) {
         wchar_t cls[64] = {};
         GetClassNameW(hwnd, cls, 64);
-        return wcscmp(cls, L"Skin Key Grid") == 0;
+        return wcscmp(cls, kCellGridClass) == 0;
     };
     auto focusedStop = [&]() -> Stop {
         const HWND now = Focused();

@@ -12,6 +12,7 @@
 #include "DialogFixtures.h"
 #include "InputDlgConstants.h"
 #include "IniAccess.h"
+#include "IniFixtures.h"
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
 #include "MacroFiles.h"
@@ -74,13 +75,13 @@ protected:
         const std::wstring ini = program.File(L"skins\\skin_macro.ini");
         for (int k = 10; k <= 13; ++k) {
             const RECT r = EditButtonRect(k);
-            WriteIniString(
+            testsupport::WriteIniText(
                 ini, L"BUTTONPOS", std::to_wstring(k).c_str(),
                 (L"E," + std::to_wstring(r.left) + L",330,50,20,E" + std::to_wstring(k) + L",FALSE").c_str());
         }
         for (int k = 6; k <= 7; ++k)
-            WriteIniString(ini, L"TEXTPOS", std::to_wstring(k).c_str(),
-                           (L"F," + std::to_wstring(FigureRect(k).left) + L",360,100,20,,FALSE").c_str());
+            testsupport::WriteIniText(ini, L"TEXTPOS", std::to_wstring(k).c_str(),
+                                      (L"F," + std::to_wstring(FigureRect(k).left) + L",360,100,20,,FALSE").c_str());
         Open();
         Click(C().Tabs[1]);
     }

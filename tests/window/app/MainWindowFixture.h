@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "BmpMenu.h"
+#include "CellGrid.h"
 #include "DTCfgDlg.h"
 #include "EditModel.h"
 #include "ListBoxEx.h"
-#include "RgnButton.h"
 #include "TestSupport.h"
 
 namespace apptest {

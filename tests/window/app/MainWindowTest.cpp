@@ -6,6 +6,7 @@
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
 #include "IniAccess.h"
+#include "IniFixtures.h"
 #include "MainWindowFixture.h"
 #include "ModelConstants.h"
 
@@ -550,8 +551,8 @@ TEST_F(MainWindowTest, ApplyOnTheMacroPageSavesTheNamedMacroFirstAndAlwaysApplie
         bool saved;
     } cases[] = {{L"", false}, {L"Combo", true}};
     for (const auto& c : cases) {
-        WriteIniString(program.File(L"skins\\skin_macro.ini"), L"BUTTONPOS", L"9",
-                       (std::wstring(L"Name,490,60,50,20,") + c.name + L",FALSE").c_str());
+        testsupport::WriteIniText(program.File(L"skins\\skin_macro.ini"), L"BUTTONPOS", L"9",
+                                  (std::wstring(L"Name,490,60,50,20,") + c.name + L",FALSE").c_str());
         RecordingHostLink host;
         Open(&host);
         EXPECT_EQ(M().MacroName.GetText(), c.name);

@@ -5,6 +5,7 @@
 #include "SkinFixtures.h"
 #include "SkinLoad.h"
 #include "TestParent.h"
+#include "WindowSkin.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <functional>
 
+#include "CellGrid.h"
 #include "DialogFixtures.h"
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "KeyGrid.h"
 #include "SingleKeyDlg.h"
 #include "SkinMask.h"
 
@@ -70,7 +70,7 @@ bool NoDialogFrom(const std::function<void()>& body)
     return g_unexpectedDialogs == 0;
 }
 
-class KeyGridTest : public KeyFlowTest {
+class CellGridTest : public KeyFlowTest {
 protected:
     HWND Grid() const { return K().Keys[0].Grid(); }
     // A mouse message at a point of the grid's client area.
@@ -106,7 +106,7 @@ protected:
 
 } // namespace
 
-TEST_F(KeyGridTest, KeysLightUnderThePointerAndShowThePressOnlyWhileHeldOverThem)
+TEST_F(CellGridTest, KeysLightUnderThePointerAndShowThePressOnlyWhileHeldOverThem)
 {
     Open();
     const KeyHandle k0 = K().Keys[0];
@@ -159,19 +159,25 @@ TEST_F(KeyGridTest, KeysLightUnderThePointerAndShowThePressOnlyWhileHeldOverThem
     EXPECT_EQ(Shows(Centre(KeyRect(0)), kMainSheet), kMainSheet);
 }
 
-TEST_F(KeyGridTest, TheEnterKeyIsDrawnAndHitOnlyInsideItsOutline)
+TEST_F(CellGridTest, TheEnterKeyIsDrawnAndHitOnlyInsideItsOutline)
 {
-    // The top-left 10 x 10 corner of its pictures is the key colour.
-    WriteEnterKey(kEnterSize.cx, kEnterSize.cy, [](int x, int y) { return x < 10 && y < 10; });
+    // The top-left 10 x 10 corner of its pictures is the key colour, and so
+    // is a 3 x 3 block inside the key, which becomes a hole.
+    WriteEnterKey(kEnterSize.cx, kEnterSize.cy,
+                  [](int x, int y) { return (x < 10 && y < 10) || (x >= 14 && x < 17 && y >= 4 && y < 7); });
     Open();
     const POINT hole = {kEnterCorner.x + 4, kEnterCorner.y + 4};
+    const POINT inner = {kEnterCorner.x + 15, kEnterCorner.y + 5};
     const POINT body = {kEnterCorner.x + 20, kEnterCorner.y + 14};
     EXPECT_EQ(Shows(hole, kMainSheet), kMainSheet) << "the background shows through the cut corner";
+    EXPECT_EQ(Shows(inner, kMainSheet), kMainSheet) << "and through the hole inside the key";
     EXPECT_EQ(Shows(body, kEnterNormal), kEnterNormal);
     EXPECT_EQ(WindowFromPoint(ToScreen(Hwnd(), hole)), Hwnd()) << "the mouse goes through to the window";
+    EXPECT_EQ(WindowFromPoint(ToScreen(Hwnd(), inner)), Hwnd());
     EXPECT_EQ(WindowFromPoint(ToScreen(Hwnd(), body)), Grid());
     const AccessibleOf grid(Grid());
     EXPECT_EQ(grid.HitTest(ToScreen(Hwnd(), hole)), CHILDID_SELF);
+    EXPECT_EQ(grid.HitTest(ToScreen(Hwnd(), inner)), CHILDID_SELF);
     EXPECT_EQ(grid.HitTest(ToScreen(Hwnd(), body)), K().EnterKey.Child());
 
     POINT inGrid = body;
@@ -183,11 +189,80 @@ TEST_F(KeyGridTest, TheEnterKeyIsDrawnAndHitOnlyInsideItsOutline)
     EXPECT_EQ(model.Working().Group[0].Key[70], KeyCodeFromVirtualKey('B'));
 }
 
-TEST_F(KeyGridTest, AHostileEnterPictureGetsAnOutlineWithinTheCap)
+TEST_F(CellGridTest, OnlyAPressAndAReleaseOnTheSameKeyClickIt)
+{
+    Open();
+    const KeyHandle k0 = K().Keys[0];
+    const KeyHandle k1 = K().Keys[1];
+    const POINT between = {31, 1};
+    const struct {
+        const char* What;
+        std::function<void()> Act;
+    } noClicks[] = {
+        {"a release without its press, as the second of a double-click whose window has closed",
+         [&] { Mouse(WM_LBUTTONUP, k0); }},
+        {"a press between the keys released on one",
+         [&] {
+             Mouse(WM_LBUTTONDOWN, between, MK_LBUTTON);
+             Mouse(WM_LBUTTONUP, k0);
+         }},
+        {"a press on one key released on another",
+         [&] {
+             Mouse(WM_LBUTTONDOWN, k0, MK_LBUTTON);
+             Mouse(WM_LBUTTONUP, k1);
+         }},
+        {"a press whose capture another window took",
+         [&] {
+             Mouse(WM_LBUTTONDOWN, k0, MK_LBUTTON);
+             SetCapture(Hwnd());
+             ReleaseCapture();
+             Mouse(WM_LBUTTONUP, k0);
+         }},
+    };
+    for (const auto& c : noClicks) {
+        EXPECT_TRUE(NoDialogFrom(c.Act)) << c.What;
+        EXPECT_EQ(K().Keys[0].State() & STATE_SYSTEM_PRESSED, 0) << c.What;
+    }
+    EXPECT_EQ(model.Working().Group[0].Key[0], 0);
+    EXPECT_EQ(model.Working().Group[0].Key[1], 0);
+}
+
+TEST_F(CellGridTest, SpaceClicksOnlyAfterItsOwnPressAndAClickShowsNoFocusMark)
+{
+    Open();
+    const auto* grid = dynamic_cast<const CCellGrid*>(CWindow::FromHandle(Grid()));
+    ASSERT_NE(grid, nullptr);
+    SendMessageW(Grid(), WM_FOCUSSTOP_SELECT, 5, 0);
+    SetFocus(Grid());
+    ASSERT_EQ(GetFocus(), Grid());
+    EXPECT_TRUE(NoDialogFrom([&] { SendMessageW(Grid(), WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001)); }))
+        << "a release without its press";
+    EXPECT_TRUE(NoDialogFrom([&] {
+        SendMessageW(Grid(), WM_KEYDOWN, VK_SPACE, 1);
+        EXPECT_NE(K().Keys[5].State() & STATE_SYSTEM_PRESSED, 0);
+        SetFocus(Hwnd());
+        SendMessageW(Grid(), WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001));
+    })) << "the focus leaving between press and release cancels the press";
+    EXPECT_EQ(K().Keys[5].State() & STATE_SYSTEM_PRESSED, 0);
+    EXPECT_EQ(model.Working().Group[0].Key[5], 0);
+
+    // The focus a mouse press gives shows no mark; a press released off its
+    // key clicks nothing.
+    EXPECT_TRUE(NoDialogFrom([&] {
+        Mouse(WM_LBUTTONDOWN, K().Keys[3], MK_LBUTTON);
+        EXPECT_EQ(GetFocus(), Grid());
+        EXPECT_FALSE(grid->HasFocusMark());
+        EXPECT_EQ(grid->FocusedKey(), 3);
+        Mouse(WM_LBUTTONUP, POINT{31, 1});
+    }));
+    EXPECT_FALSE(grid->HasFocusMark());
+}
+
+TEST_F(CellGridTest, AHostileEnterPictureGetsAnOutlineWithinTheCap)
 {
     WriteEnterKey(400, 300, [](int x, int y) { return (x + y) % 2 == 0; });
     Open();
-    const auto* grid = dynamic_cast<const CKeyGrid*>(CWindow::FromHandle(Grid()));
+    const auto* grid = dynamic_cast<const CCellGrid*>(CWindow::FromHandle(Grid()));
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(grid->ShapedOutline(), nullptr);
     const DWORD bytes = GetRegionData(grid->ShapedOutline(), 0, nullptr);
@@ -198,7 +273,7 @@ TEST_F(KeyGridTest, AHostileEnterPictureGetsAnOutlineWithinTheCap)
     EXPECT_LE(rects, MASK_OUTLINE_MAX_RECTS);
 }
 
-TEST_F(KeyGridTest, SpaceClicksTheFocusedKeyAndAToolsDefaultActionClicksItsKey)
+TEST_F(CellGridTest, SpaceClicksTheFocusedKeyAndAToolsDefaultActionClicksItsKey)
 {
     Open();
     CaptureIn(
@@ -224,7 +299,7 @@ TEST_F(KeyGridTest, SpaceClicksTheFocusedKeyAndAToolsDefaultActionClicksItsKey)
     EXPECT_TRUE(K().Keys[7].GetCheck());
 }
 
-TEST_F(KeyGridTest, KeysAreTheGridsAccessibleChildrenWithRolePlaceStateAndNavigation)
+TEST_F(CellGridTest, KeysAreTheGridsAccessibleChildrenWithRolePlaceStateAndNavigation)
 {
     Open();
     const AccessibleOf grid(Grid());

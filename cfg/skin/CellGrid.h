@@ -1,6 +1,7 @@
 #pragma once
-// A set of picture buttons as one control: the keys of the key page, the
-// stage buttons, swatches and texts of the lighting page.
+// A grid of drawn cells that act as picture buttons, as one control: the
+// keys of the key page, the stage buttons, swatches and texts of the
+// lighting page. Each cell is called a key below, for it behaves as one.
 #include <windows.h>
 
 #include <string>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "BitmapBtn.h"
+#include "FocusMark.h"
 #include "GdiHandles.h"
+#include "OutlineFocusMark.h"
 #include "SkinControl.h"
 #include "ToolTip.h"
 #include "Window.h"
@@ -21,7 +24,11 @@ class Bitmap;
 // Asks the grid to click a key (wParam: its position), as a tool's default
 // action does; posted, so that the tool's call returns before the key's
 // command runs.
-constexpr UINT WM_KEYGRID_CLICK = 0x3430;
+constexpr UINT WM_CELLGRID_CLICK = 0x3430;
+
+// The grid's window class, by which tests and tools find it among a
+// window's children.
+constexpr wchar_t kCellGridClass[] = L"Skin Cell Grid";
 
 // One child window that draws a set of keys and answers for each of them as
 // a button would: a window for every key would cost far more to create and
@@ -49,7 +56,7 @@ constexpr UINT WM_KEYGRID_CLICK = 0x3430;
 // assistive tools, which read the keys as the children of the grid's
 // accessible object (push buttons, checked, focused and hot states, place,
 // hit test, navigation and a click as the default action).
-class CKeyGrid : public CWindow {
+class CCellGrid : public CWindow {
 public:
     // keys[p] is key p's rectangle in the parent's client coordinates, empty
     // for no key; the shaped key (if shapedPosition is a position) takes its
@@ -74,7 +81,7 @@ public:
         bool KeysOnly = false;
     };
 
-    ~CKeyGrid() override;
+    ~CCellGrid() override;
 
     // Creates the grid as a visible child of parent and cuts its pictures
     // from the sheets, which it does not keep.
@@ -102,8 +109,7 @@ public:
     // Whether the key shows its pressed look now.
     bool IsPressed(int position) const;
     bool HasFocusMark() const { return m_focusMark.Shown(); }
-    // The shaped key's outline in client coordinates (what a region button
-    // would have as its window region), or null.
+    // The shaped key's outline in client coordinates, or null.
     HRGN ShapedOutline() const { return m_shapedOutline.Get(); }
 
 protected:
@@ -146,6 +152,8 @@ private:
     bool OnMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
     bool OnFocusMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
     bool OnFocusStopMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // A tool's object and its default action's click.
+    bool OnAccessMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Takes the keys' rectangles into the grid's own coordinates; returns
     // the grid's box in the parent's.
     RECT PlaceKeys(const tagLAYOUT& layout);
@@ -161,6 +169,7 @@ private:
     int FirstKey() const;
     bool IsKey(int position) const;
     UINT_PTR ToolId(int position) const;
+    static bool HasArea(const RECT& rc);
 
     std::vector<tagKEY> m_keys;
     tagPICTURE m_sheets[SHEET_COUNT];

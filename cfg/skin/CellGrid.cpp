@@ -1,0 +1,148 @@
+// The grid's layout: where its keys lie, the shaped key's outline, the window and the state of each key.
+#include "CellGrid.h"
+
+#include "SkinImages.h"
+#include "SkinLoad.h"
+
+bool CCellGrid::HasArea(const RECT& rc)
+{
+    return rc.right > rc.left && rc.bottom > rc.top;
+}
+
+bool CCellGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sheets)
+{
+    const RECT bounds = PlaceKeys(layout);
+    Gdiplus::Bitmap* from[SHEET_COUNT] = {sheets.Main.get(), sheets.Over.get(), sheets.Down.get(),
+                                          sheets.Disabled.get()};
+    for (int s = 0; s < SHEET_COUNT; ++s)
+        CutSheet(static_cast<Sheet>(s), from[s], bounds);
+    if (!RegisterWindowClass(kCellGridClass, 0, LoadCursorW(nullptr, IDC_ARROW), nullptr))
+        return false;
+    if (!CWindow::Create(0, kCellGridClass, layout.Name.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds,
+                         parent, SKIN_BUTTON_ID))
+        return false;
+    // Beneath its siblings it never paints over a control that overlaps its
+    // box, and a control there takes the mouse first.
+    SetWindowPos(Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (layout.KeysOnly)
+        ClipToKeys();
+    return true;
+}
+
+void CCellGrid::ClipToKeys()
+{
+    UniqueRegion keys(CreateRectRgn(0, 0, 0, 0));
+    for (int p = 0; p < KeyCount() && keys; ++p) {
+        const RECT& rc = m_keys[static_cast<size_t>(p)].Rect;
+        if (!IsKey(p))
+            continue;
+        UniqueRegion one(CreateRectRgnIndirect(&rc));
+        CombineRgn(keys.Get(), keys.Get(), one.Get(), RGN_OR);
+    }
+    if (m_shapedOutline && keys)
+        CombineRgn(keys.Get(), keys.Get(), m_shapedOutline.Get(), RGN_OR);
+    // The window owns the region once it is set.
+    if (keys && SetWindowRgn(Hwnd(), keys.Get(), FALSE))
+        keys.Release();
+}
+
+RECT CCellGrid::PlaceKeys(const tagLAYOUT& layout)
+{
+    m_keys.assign(layout.Keys.size(), tagKEY());
+    for (size_t p = 0; p < layout.Keys.size(); ++p) {
+        m_keys[p].Rect = layout.Keys[p];
+        if (p < layout.Captions.size()) {
+            m_keys[p].Caption = layout.Captions[p].first;
+            m_keys[p].Look = layout.Captions[p].second;
+        }
+    }
+    m_shapedPosition = layout.ShapedPosition >= 0 && layout.ShapedPosition < KeyCount() ? layout.ShapedPosition : -1;
+    if (m_shapedPosition >= 0)
+        LoadShapedKey(layout);
+
+    RECT bounds = {};
+    for (const tagKEY& key : m_keys)
+        if (HasArea(key.Rect))
+            UnionRect(&bounds, &bounds, &key.Rect);
+    if (!HasArea(bounds))
+        bounds = RECT{0, 0, 0, 0};
+    // From here on every rectangle is in the grid's own coordinates.
+    for (tagKEY& key : m_keys)
+        if (HasArea(key.Rect))
+            OffsetRect(&key.Rect, -bounds.left, -bounds.top);
+    if (m_shapedOutline)
+        OffsetRgn(m_shapedOutline.Get(), -bounds.left, -bounds.top);
+    return bounds;
+}
+
+// The shaped key's pictures, and its outline traced from the normal one.
+void CCellGrid::LoadShapedKey(const tagLAYOUT& layout)
+{
+    // A disabled shaped key shows its normal picture.
+    const std::wstring* paths[SHEET_COUNT] = {&layout.ShapedNormal, &layout.ShapedOver, &layout.ShapedDown, nullptr};
+    for (int s = 0; s < SHEET_COUNT; ++s) {
+        if (!paths[s])
+            continue;
+        m_shaped[s].Bitmap = LoadPictureFile(*paths[s]);
+        m_shaped[s].Size = GetBitmapSize(m_shaped[s].Bitmap.Get());
+    }
+    SIZE size = {};
+    m_shapedOutline = OutlineExceptCornerColour(m_shaped[SHEET_NORMAL].Bitmap.Get(), &size);
+    const POINT at = layout.ShapedCorner;
+    if (m_shapedOutline)
+        OffsetRgn(m_shapedOutline.Get(), at.x, at.y);
+    m_keys[static_cast<size_t>(m_shapedPosition)].Rect = {at.x, at.y, at.x + size.cx, at.y + size.cy};
+}
+
+bool CCellGrid::IsKey(int position) const
+{
+    return position >= 0 && position < KeyCount() && HasArea(m_keys[static_cast<size_t>(position)].Rect);
+}
+
+bool CCellGrid::KeyRect(int position, RECT* rc) const
+{
+    if (!IsKey(position))
+        return false;
+    *rc = m_keys[static_cast<size_t>(position)].Rect;
+    return true;
+}
+
+int CCellGrid::KeyAt(POINT pt) const
+{
+    // The shaped key lies over the others, and a key made earlier over one
+    // made later, as their windows did.
+    if (m_shapedPosition >= 0 && m_shapedOutline && PtInRegion(m_shapedOutline.Get(), pt.x, pt.y))
+        return m_shapedPosition;
+    for (int p = 0; p < KeyCount(); ++p)
+        if (p != m_shapedPosition && IsKey(p) && PtInRect(&m_keys[static_cast<size_t>(p)].Rect, pt))
+            return p;
+    return -1;
+}
+
+int CCellGrid::FirstKey() const
+{
+    for (int p = 0; p < KeyCount(); ++p)
+        if (IsKey(p))
+            return p;
+    return -1;
+}
+
+bool CCellGrid::GetCheck(int position) const
+{
+    return position >= 0 && position < KeyCount() && m_keys[static_cast<size_t>(position)].Checked;
+}
+
+bool CCellGrid::IsPressed(int position) const
+{
+    return position >= 0 && (position == m_pressedOver || (m_spaceDown && position == m_focus));
+}
+
+void CCellGrid::SetCheck(int position, bool checked)
+{
+    if (position < 0 || position >= KeyCount() || m_keys[static_cast<size_t>(position)].Checked == checked)
+        return;
+    m_keys[static_cast<size_t>(position)].Checked = checked;
+    InvalidateKey(position);
+    if (Hwnd())
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Hwnd(), OBJID_CLIENT, position + 1);
+}

@@ -1,0 +1,157 @@
+// The grid's painting: the pictures cut from the sheets, each key in its look, captions and focus mark.
+#include "CellGrid.h"
+
+#include "DoubleBuffer.h"
+#include "SkinImages.h"
+
+// The part of a sheet under the grid, as the grid's own picture of it.
+void CCellGrid::CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds)
+{
+    if (!HasImage(from) || !HasArea(bounds))
+        return;
+    // The part under the grid, in the sheet's own pixels;
+    // what lies past the sheet's edge stays transparent.
+    const RECT sheet = {0, 0, static_cast<LONG>(from->GetWidth()), static_cast<LONG>(from->GetHeight())};
+    RECT part = {};
+    if (!IntersectRect(&part, &sheet, &bounds))
+        return;
+    void* bits = nullptr;
+    tagPICTURE& picture = m_sheets[which];
+    picture.Bitmap = CreateTopDownDib32(bounds.right - bounds.left, bounds.bottom - bounds.top, &bits);
+    if (!picture.Bitmap)
+        return;
+    picture.Size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    picture.Alpha = Gdiplus::IsAlphaPixelFormat(from->GetPixelFormat()) != FALSE;
+    Gdiplus::Rect lock(part.left, part.top, part.right - part.left, part.bottom - part.top);
+    Gdiplus::BitmapData data = {};
+    // A sheet without alpha is read in its own format and widened here:
+    // the library's own conversion goes pixel by pixel.
+    const bool rgb24 = from->GetPixelFormat() == PixelFormat24bppRGB;
+    if (from->LockBits(&lock, Gdiplus::ImageLockModeRead, rgb24 ? PixelFormat24bppRGB : PixelFormat32bppPARGB, &data) !=
+        Gdiplus::Ok) {
+        picture.Bitmap.Reset();
+        return;
+    }
+    const int stride = picture.Size.cx * 4;
+    for (int y = 0; y < lock.Height; ++y) {
+        const auto* row = static_cast<const uint8_t*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride;
+        auto* to = static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(part.top - bounds.top + y) * stride +
+                   (part.left - bounds.left) * 4;
+        if (!rgb24) {
+            memcpy(to, row, static_cast<size_t>(lock.Width) * 4);
+            continue;
+        }
+        for (int x = 0; x < lock.Width; ++x) {
+            to[x * 4] = row[x * 3];
+            to[x * 4 + 1] = row[x * 3 + 1];
+            to[x * 4 + 2] = row[x * 3 + 2];
+            to[x * 4 + 3] = 255;
+        }
+    }
+    from->UnlockBits(&data);
+    // A picture that does not cover the grid is drawn blended.
+    if (!EqualRect(&part, &bounds))
+        picture.Alpha = true;
+}
+
+void CCellGrid::InvalidateKey(int position) const
+{
+    RECT rc = {};
+    if (Hwnd() && KeyRect(position, &rc))
+        InvalidateRect(Hwnd(), &rc, FALSE);
+}
+
+CCellGrid::Sheet CCellGrid::LookOf(int position) const
+{
+    // As a push button of the skin: checked or pressed shows down, lit
+    // shows over.
+    if (GetCheck(position) || IsPressed(position))
+        return SHEET_DOWN;
+    if (position == m_hot)
+        return SHEET_OVER;
+    return IsWindowEnabled(Hwnd()) ? SHEET_NORMAL : SHEET_DISABLED;
+}
+
+void CCellGrid::DrawPicture(HDC dc, const tagPICTURE& picture, const RECT& to, POINT from) const
+{
+    if (!picture.Bitmap)
+        return;
+    UniqueMemoryDC memory(CreateCompatibleDC(dc));
+    if (!memory)
+        return;
+    ScopedSelect select(memory.Get(), picture.Bitmap.Get());
+    const int w = to.right - to.left;
+    const int h = to.bottom - to.top;
+    if (!picture.Alpha) {
+        BitBlt(dc, to.left, to.top, w, h, memory.Get(), from.x, from.y, SRCCOPY);
+        return;
+    }
+    const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    // The blend of the core graphics library itself: the separate image
+    // library that offers the same call would be one more to load at start.
+    GdiAlphaBlend(dc, to.left, to.top, w, h, memory.Get(), from.x, from.y, w, h, blend);
+}
+
+void CCellGrid::Paint(HDC target)
+{
+    RECT client = {};
+    GetClientRect(Hwnd(), &client);
+    DoubleBuffer buffer(target, client);
+    HDC dc = buffer.DC();
+    // The background and every key in its normal look are the Main sheet.
+    const Sheet base = IsWindowEnabled(Hwnd()) ? SHEET_NORMAL : SHEET_DISABLED;
+    DrawPicture(dc, m_sheets[SHEET_NORMAL], client, POINT{0, 0});
+    for (int p = 0; p < KeyCount(); ++p) {
+        if (p == m_shapedPosition || !IsKey(p))
+            continue;
+        const Sheet look = LookOf(p);
+        if (look == SHEET_NORMAL && base == SHEET_NORMAL)
+            continue;
+        const RECT& rc = m_keys[static_cast<size_t>(p)].Rect;
+        DrawPicture(dc, m_sheets[look], rc, POINT{rc.left, rc.top});
+    }
+    if (IsKey(m_shapedPosition) && m_shapedOutline) {
+        const Sheet look = LookOf(m_shapedPosition);
+        const tagPICTURE& picture = m_shaped[look == SHEET_DISABLED ? SHEET_NORMAL : look];
+        const int saved = SaveDC(dc);
+        ExtSelectClipRgn(dc, m_shapedOutline.Get(), RGN_AND);
+        const RECT& box = m_keys[static_cast<size_t>(m_shapedPosition)].Rect;
+        const RECT to = {box.left, box.top, box.left + picture.Size.cx, box.top + picture.Size.cy};
+        DrawPicture(dc, picture, to, POINT{0, 0});
+        RestoreDC(dc, saved);
+    }
+    for (int p = 0; p < KeyCount(); ++p)
+        DrawCaption(dc, p);
+    DrawFocus(dc);
+}
+
+void CCellGrid::DrawCaption(HDC dc, int position) const
+{
+    const tagKEY& key = m_keys[static_cast<size_t>(position)];
+    if (key.Caption.empty() || !IsKey(position))
+        return;
+    // The colours of a push button of the skin: a checked one keeps its
+    // normal colour.
+    COLORREF colour = key.Look.Normal;
+    if (!GetCheck(position) && IsPressed(position))
+        colour = key.Look.Pressed;
+    else if (!GetCheck(position) && position == m_hot)
+        colour = key.Look.Lit;
+    SetTextColor(dc, colour);
+    DrawButtonCaption(dc, key.Rect, key.Caption, key.Look);
+}
+
+void CCellGrid::DrawFocus(HDC dc)
+{
+    if (!m_focusMark.Shown() || GetFocus() != Hwnd() || !IsKey(m_focus))
+        return;
+    const RECT& rc = m_keys[static_cast<size_t>(m_focus)].Rect;
+    // The dots start at the key's own corner, as on a key of its own.
+    POINT oldOrigin = {};
+    SetBrushOrgEx(dc, rc.left, rc.top, &oldOrigin);
+    if (m_focus == m_shapedPosition)
+        m_outlineMark.Draw(dc, m_shapedOutline.Get());
+    else
+        DrawFocusMark(dc, rc);
+    SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
+}

@@ -1,0 +1,61 @@
+#include "WindowSkin.h"
+
+#include "SkinFiles.h"
+#include "SkinImages.h"
+
+namespace {
+
+POINT PositionForOwnerOf(HWND window, SIZE size)
+{
+    HWND owner = GetWindow(window, GW_OWNER);
+    RECT ownerRect = {};
+    if (!owner || !GetWindowRect(owner, &ownerRect))
+        return SkinWindowPosition(nullptr, size, RECT{});
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor))
+        monitor.rcMonitor = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return SkinWindowPosition(&ownerRect, size, monitor.rcMonitor);
+}
+
+} // namespace
+
+void WindowSkin::Load(HWND window, const std::wstring& skinName, const wchar_t* disabledKey)
+{
+    m_iniPath = GetSkinIniPath(skinName);
+    tagSKINSCREEN screen = ReadSkinScreen(m_iniPath, disabledKey);
+    m_mask.Reset();
+    LoadPictureFile(GetSkinImagePath(screen.Mask), &m_mask, nullptr, nullptr);
+    m_sheets.Load(screen);
+    SIZE size = m_sheets.MainSize();
+    POINT at = PositionForOwnerOf(window, size);
+    MoveWindow(window, at.x, at.y, size.cx, size.cy, TRUE);
+}
+
+void WindowSkin::Finish(HWND window)
+{
+    m_sheets.ReleaseStateSheets();
+    UniqueRegion region = CreateRegionFromMask(m_mask.Get());
+    // The window owns the region once it is set.
+    if (region && SetWindowRgn(window, region.Get(), TRUE))
+        region.Release();
+}
+
+tagSKINITEM WindowSkin::Item(const wchar_t* section, int key) const
+{
+    return ReadSkinItem(m_iniPath, section, key);
+}
+
+bool WindowSkin::HandlePaintMessage(HWND window, UINT msg, LRESULT* result) const
+{
+    if (msg == WM_PAINT) {
+        Paint(window);
+        *result = 0;
+        return true;
+    }
+    if (msg == WM_ERASEBKGND) {
+        *result = TRUE;
+        return true;
+    }
+    return false;
+}
