@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "FileInPlace.h"
 #include "FileReplace.h"
 #include "IniDocument.h"
 
@@ -23,7 +24,30 @@ struct CachedFile {
     // write back.
     bool readable = true;
     std::shared_ptr<const CIniDocument> doc;
+    // A time stamp is proof of no change only once the file system's clock
+    // has moved on from it: another program's write within the same tick
+    // (two seconds on FAT) leaves an equal stamp, and a same-size one an
+    // equal size too. Until then the file's bytes are read and compared
+    // with these, the bytes the document stands for.
+    bool settled = false;
+    std::string bytes;
 };
+
+// The coarsest clock a data folder's file system may have (FAT's).
+constexpr unsigned long long kStampTick = 2ull * 10000000ull;
+
+unsigned long long SystemNow()
+{
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    return static_cast<unsigned long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime;
+}
+
+// A stamp of before the current clock tick can no longer be given again.
+bool Settled(const tagFILESTAMP& stamp, unsigned long long now)
+{
+    return stamp.Known && now > stamp.Written && now - stamp.Written > kStampTick;
+}
 
 constexpr size_t kCachedFiles = 8;
 
@@ -68,6 +92,15 @@ void Keep(CachedFile entry)
         cache.pop_back();
 }
 
+CachedFile* Find(const std::wstring& path)
+{
+    for (CachedFile& entry : Cache()) {
+        if (CompareStringOrdinal(entry.path.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL)
+            return &entry;
+    }
+    return nullptr;
+}
+
 // The file's parsed content as it stands now; *readable (when given) tells
 // whether it could be read.
 std::shared_ptr<const CIniDocument> Document(const std::wstring& path, bool* readable = nullptr,
@@ -75,25 +108,45 @@ std::shared_ptr<const CIniDocument> Document(const std::wstring& path, bool* rea
 {
     CachedFile now;
     Stamp(path, now);
+    const unsigned long long clock = SystemNow();
+    std::shared_ptr<const CIniDocument> kept;
+    std::string keptBytes;
     {
         std::lock_guard<std::mutex> guard(CacheLock());
-        std::list<CachedFile>& cache = Cache();
-        for (auto it = cache.begin(); it != cache.end(); ++it) {
-            if (CompareStringOrdinal(it->path.c_str(), -1, path.c_str(), -1, TRUE) != CSTR_EQUAL)
-                continue;
-            if (SameStamp(*it, now) && it->readable) {
-                cache.splice(cache.begin(), cache, it);
-                if (readable)
-                    *readable = true;
-                return cache.front().doc;
-            }
-            break;
+        CachedFile* entry = Find(path);
+        if (entry && SameStamp(*entry, now) && entry->readable) {
+            if (readable)
+                *readable = true;
+            if (entry->settled)
+                return entry->doc;
+            kept = entry->doc;
+            keptBytes = entry->bytes;
         }
+    }
+    // Read before the look at the clock counts: a write after it is of a
+    // later tick, so a match settles the entry.
+    std::string bytes;
+    DWORD code = 0;
+    const bool read = ReadWholeFile(path, &bytes, &code);
+    if (kept && read && bytes == keptBytes) {
+        if (Settled(now.stamp, clock)) {
+            std::lock_guard<std::mutex> guard(CacheLock());
+            if (CachedFile* entry = Find(path); entry && entry->doc == kept) {
+                entry->settled = true;
+                entry->bytes.clear();
+            }
+        }
+        return kept;
     }
     auto doc = std::make_shared<CIniDocument>();
     // A file that is not there reads as empty, as its load would.
-    if (!now.stamp.Missing)
-        now.readable = doc->Load(path, error);
+    now.readable = read || code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+    doc->Parse(bytes);
+    if (!now.readable && error)
+        *error = L"cannot read " + path;
+    now.settled = read && Settled(now.stamp, clock);
+    if (!now.settled)
+        now.bytes = std::move(bytes);
     now.path = path;
     now.doc = doc;
     if (readable)
@@ -131,11 +184,13 @@ std::wstring SaveIniDocumentCached(CIniDocument doc, const std::wstring& file)
     if (!doc.Changed())
         return std::wstring();
     tagFILESTAMP stamp;
-    std::wstring error = ReplaceFileContent(file, doc.Compose(), &stamp);
+    std::string bytes = doc.Compose();
+    std::wstring error = ReplaceFileContent(file, bytes, &stamp);
     if (!error.empty() || !stamp.Known)
         return error;
     CachedFile entry;
     entry.path = file;
+    entry.bytes = std::move(bytes);
     // Counted after the replace, so only a later one makes the entry stale.
     entry.replaces = FileReplaceCount();
     entry.stamp = stamp;
