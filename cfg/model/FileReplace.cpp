@@ -12,6 +12,8 @@
 namespace {
 
 std::atomic<long long> g_writeLimit{-1};
+// How long a replace of a file that a reader holds is tried again.
+std::atomic<unsigned> g_replaceWaitMs{1000};
 std::atomic<unsigned long> g_replaces{0};
 thread_local std::wstring t_lastError;
 
@@ -157,6 +159,11 @@ void CountWrite()
 
 } // namespace filesteps
 
+void SetReplaceWaitForTest(unsigned ms)
+{
+    g_replaceWaitMs = ms;
+}
+
 void SetFileWriteLimitForTest(long long bytes)
 {
     g_writeLimit = bytes;
@@ -231,11 +238,9 @@ bool HeldByReader(DWORD code)
     return code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
 }
 
-constexpr ULONGLONG kReplaceWaitMs = 1000;
-
 bool MoveOver(const std::wstring& temp, const std::wstring& path, DWORD* code)
 {
-    const ULONGLONG deadline = GetTickCount64() + kReplaceWaitMs;
+    const ULONGLONG deadline = GetTickCount64() + g_replaceWaitMs.load();
     DWORD pause = 1;
     for (;;) {
         if (MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

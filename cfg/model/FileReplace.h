@@ -57,3 +57,7 @@ std::wstring LinkRefusal(const std::wstring& path, const std::wstring& dataFolde
 // Test seam: the writing step fails with this many bytes written (a full
 // disk) while armed; a negative value disarms it.
 void SetFileWriteLimitForTest(long long bytes);
+
+// Test seam: how long a replace of a held file is tried before it is
+// written in place (about a second unless set).
+void SetReplaceWaitForTest(unsigned ms);
