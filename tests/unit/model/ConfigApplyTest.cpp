@@ -252,8 +252,8 @@ TEST_F(ConfigApplyTest, SameSizeOutsideChangeWithItsStampPutBackSurvivesTheNextA
     working.Group[0].Key[0] = 11;
     ASSERT_NE(Apply(), 0);
 
-    HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
-                           nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     FILETIME written = {};
     ASSERT_TRUE(GetFileTime(h, nullptr, nullptr, &written));

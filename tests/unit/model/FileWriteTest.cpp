@@ -191,8 +191,10 @@ TEST(LinkRefusal, FollowsTheUsersOwnLinksAndRefusesThoseBelowTheDataFolder)
         {"a macro file a link", data + L"Macros\\Boss.ini", {data + L"Macros\\Boss.ini"}, true},
         {"the recovery copy a link", data + L"config.ini.recovery", {data + L"config.ini.recovery"}, true},
         {"the Macros folder a link", data + L"Macros\\Boss.ini", {data + L"Macros"}, true},
-        {"written another way", L"c:/users/U/appdata/roaming/qarvo strixon/Profiles/p.ini",
-         {L"c:/users/U/appdata/roaming/qarvo strixon/Profiles"}, true},
+        {"written another way",
+         L"c:/users/U/appdata/roaming/qarvo strixon/Profiles/p.ini",
+         {L"c:/users/U/appdata/roaming/qarvo strixon/Profiles"},
+         true},
         {"an export outside, its folder linked", L"D:\\Exports\\p.ini", {L"D:\\Exports"}, false},
         {"an export outside, itself a link", L"D:\\Exports\\p.ini", {L"D:\\Exports\\p.ini"}, true},
     };
