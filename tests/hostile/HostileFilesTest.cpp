@@ -13,6 +13,7 @@
 #include "ApplyLoopRecords.h"
 #include "ConfigApply.h"
 #include "ConfigIni.h"
+#include "FileInPlace.h"
 #include "FileReplace.h"
 #include "GroupKeys.h"
 #include "HostileSupport.h"
@@ -33,13 +34,13 @@ public:
 };
 
 // Starts the helper program that applies to file over and over.
-bool StartApplyLoop(const std::wstring& file, PROCESS_INFORMATION* pi)
+bool StartApplyLoop(const std::wstring& file, PROCESS_INFORMATION* pi, const wchar_t* option = L"")
 {
     wchar_t self[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring loop = self;
     loop = loop.substr(0, loop.find_last_of(L'\\') + 1) + L"ApplyLoop.exe";
-    std::wstring cmd = L"\"" + loop + L"\" \"" + file + L"\"";
+    std::wstring cmd = L"\"" + loop + L"\" \"" + file + L"\" " + option;
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     return CreateProcessW(loop.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, pi) != FALSE;
@@ -155,7 +156,9 @@ TEST_F(HostileFiles, LinkWhereConfigIniShouldBeIsNotWrittenThrough)
 }
 
 // A writer killed at any moment leaves config.ini whole: one of the two
-// records the loop writes, never a mix or a cut file.
+// records the loop writes, never a mix or a cut file. With the file held by
+// a reader, each write goes in place; what a kill leaves then is mended as
+// the next start mends it.
 TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
 {
     tagCONFIGDATA a, b;
@@ -163,10 +166,10 @@ TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
     applyloop::Record(b, 2);
     std::mt19937 random(20);
     int sawA = 0, sawB = 0;
-    for (int kill = 0; kill < 250; ++kill) {
+    auto killOnce = [&](int kill, const wchar_t* option, DWORD longest) {
         PROCESS_INFORMATION pi = {};
-        ASSERT_TRUE(StartApplyLoop(file, &pi));
-        Sleep(std::uniform_int_distribution<DWORD>(0, 60)(random));
+        ASSERT_TRUE(StartApplyLoop(file, &pi, option));
+        Sleep(std::uniform_int_distribution<DWORD>(0, longest)(random));
         TerminateProcess(pi.hProcess, 9);
         WaitForSingleObject(pi.hProcess, 10000);
         DWORD code = 0;
@@ -175,6 +178,7 @@ TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
         CloseHandle(pi.hThread);
         ASSERT_EQ(code, 9u) << "the loop ran until it was killed";
 
+        ASSERT_NE(RecoverInterruptedWrite(file), RecoveryOutcome::Failed) << "after kill " << kill;
         ASSERT_EQ(hostile::IniProblem(file), "") << "after kill " << kill;
         tagCONFIGDATA back;
         InitConfigData(back);
@@ -184,18 +188,28 @@ TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
         ASSERT_TRUE(isA || isB) << "after kill " << kill;
         sawA += isA;
         sawB += isB;
-    }
+    };
+    for (int kill = 0; kill < 250 && !HasFatalFailure(); ++kill)
+        killOnce(kill, L"", 60);
+    HANDLE held =
+        CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    for (int kill = 0; kill < 100 && !HasFatalFailure(); ++kill)
+        killOnce(kill, L"--in-place", 120);
+    CloseHandle(held);
     EXPECT_GT(sawA + sawB, 0);
-    // The scratch files of killed writers go with the next write.
+    // The scratch files of killed writers go with the next write, this
+    // process's first or not.
     working.Group[0].Key[0] = 77;
     saved = working;
     saved.Group[0].Key[0] = 78;
     ASSERT_FALSE(ApplyConfigChecked(working, saved, host, file).Failed);
     WIN32_FIND_DATAW found;
     HANDLE h = FindFirstFileW((data + L"*.tmp").c_str(), &found);
-    EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "scratch files left";
+    EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "scratch files left, the first " << testing::PrintToString(found.cFileName);
     if (h != INVALID_HANDLE_VALUE)
         FindClose(h);
+    EXPECT_FALSE(testsupport::FileExists(RecoveryPathOf(file)));
 }
 
 // A writer killed mid-write leaves its scratch file; the next writing
