@@ -20,14 +20,6 @@ unsigned long long HashOf(const std::string& bytes)
     return hash;
 }
 
-std::string RecoveryHeader(const std::string& next, const std::string& old)
-{
-    char line[128];
-    std::snprintf(line, sizeof line, "%s%zu %016llx %zu %016llx\r\n", kRecoveryMagic, next.size(), HashOf(next),
-                  old.size(), HashOf(old));
-    return line;
-}
-
 // What a whole recovery copy says: the content written in place, by size
 // and hash, and the old bytes themselves.
 struct RecoveryCopy {
@@ -121,6 +113,14 @@ bool IsRecoveryName(const std::wstring& name)
 
 } // namespace
 
+std::string RecoveryCopyOf(const std::string& next, const std::string& old)
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "%s%zu %016llx %zu %016llx\r\n", kRecoveryMagic, next.size(), HashOf(next),
+                  old.size(), HashOf(old));
+    return line + old;
+}
+
 std::wstring RecoveryPathOf(const std::wstring& path)
 {
     return path + L".recovery";
@@ -163,7 +163,7 @@ std::wstring WriteFileInPlace(const std::wstring& path, const std::string& bytes
         CloseHandle(h);
         return filesteps::Failure(L"Could not read", path, code);
     }
-    std::wstring error = WriteFlushed(recovery, RecoveryHeader(bytes, old) + old);
+    std::wstring error = WriteFlushed(recovery, RecoveryCopyOf(bytes, old));
     if (!error.empty()) {
         CloseHandle(h);
         return error;

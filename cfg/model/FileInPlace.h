@@ -19,6 +19,8 @@
 struct tagFILESTAMP;
 
 std::wstring RecoveryPathOf(const std::wstring& path);
+// The recovery copy kept while old becomes next.
+std::string RecoveryCopyOf(const std::string& next, const std::string& old);
 
 // The whole file; false when it cannot be opened or read (*code the reason,
 // ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND when it is not there).

@@ -2,7 +2,6 @@
 // what a start-up makes of one left behind, and which links a write follows.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 
 #include "FileInPlace.h"
@@ -18,22 +17,6 @@ namespace {
 
 const std::string kOld = "[A]\r\nKey=the old value\r\n";
 const std::string kNew = "[A]\r\nKey=the new value, which is longer\r\n";
-
-// A recovery copy in its documented form, as an in-place write leaves it
-// while it runs.
-std::string RecoveryCopy(const std::string& next, const std::string& old)
-{
-    auto hash = [](const std::string& bytes) {
-        unsigned long long h = 14695981039346656037ull;
-        for (unsigned char c : bytes)
-            h = (h ^ c) * 1099511628211ull;
-        return h;
-    };
-    char line[128];
-    std::snprintf(line, sizeof line, "STRIXON-RECOVERY 1 %zu %016llx %zu %016llx\r\n", next.size(), hash(next),
-                  old.size(), hash(old));
-    return line + old;
-}
 
 // Open as the platform's profile functions open a file they read: reading
 // and writing shared, deleting not.
@@ -112,7 +95,7 @@ TEST_F(FileWriteTest, StartUpMendsWhatAnInterruptedInPlaceWriteLeft)
     };
     const std::string cut = kNew.substr(0, kNew.size() / 2);
     const std::string mixed = kNew.substr(0, 15) + kOld.substr(15);
-    const std::string copy = RecoveryCopy(kNew, kOld);
+    const std::string copy = RecoveryCopyOf(kNew, kOld);
     const Case cases[] = {
         {"the write had ended", kNew.c_str(), copy, RecoveryOutcome::Nothing, kNew.c_str()},
         {"the write had not begun", kOld.c_str(), copy, RecoveryOutcome::Nothing, kOld.c_str()},
@@ -141,7 +124,7 @@ TEST_F(FileWriteTest, StartUpMendsWhatAnInterruptedInPlaceWriteLeft)
 TEST_F(FileWriteTest, DamagedFileThatAReaderHoldsIsRestoredInPlace)
 {
     WriteFileBytes(file, kNew.substr(0, 7));
-    WriteFileBytes(RecoveryPathOf(file), RecoveryCopy(kNew, kOld));
+    WriteFileBytes(RecoveryPathOf(file), RecoveryCopyOf(kNew, kOld));
     HANDLE held = HoldAsReader(file);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_EQ(RecoverInterruptedWrite(file), RecoveryOutcome::Restored);
@@ -159,7 +142,7 @@ TEST_F(FileWriteTest, FolderRecoveryReportsEveryRestoredFileByName)
         WriteFileBytes(path, kNew.substr(0, 9));
     WriteFileBytes(whole, kNew);
     for (const std::wstring& path : {file, macro, whole})
-        WriteFileBytes(RecoveryPathOf(path), RecoveryCopy(kNew, kOld));
+        WriteFileBytes(RecoveryPathOf(path), RecoveryCopyOf(kNew, kOld));
 
     const tagRECOVERYREPORT report = RecoverFolder(tmp.Path(), {L"Macros\\", L"Profiles\\"});
     EXPECT_EQ(std::set<std::wstring>(report.Restored.begin(), report.Restored.end()),
