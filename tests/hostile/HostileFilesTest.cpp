@@ -13,6 +13,7 @@
 #include "ApplyLoopRecords.h"
 #include "ConfigApply.h"
 #include "ConfigIni.h"
+#include "DataFolder.h"
 #include "FileInPlace.h"
 #include "FileReplace.h"
 #include "GroupKeys.h"
@@ -153,6 +154,74 @@ TEST_F(HostileFiles, LinkWhereConfigIniShouldBeIsNotWrittenThrough)
     EXPECT_TRUE(r.Failed);
     EXPECT_EQ(host.posts, 0);
     EXPECT_EQ(ReadFileBytes(outside), hostile::Utf16File(L"[Keep]\r\nMe=1\r\n"));
+}
+
+namespace {
+
+// Under Wine a folder link made from the host's side shows as a reparse
+// point, as a junction does on Windows; the host's ln makes one. False
+// where that cannot be done.
+bool MakeFolderLink(const std::wstring& target, const std::wstring& link)
+{
+    using ToUnix = char*(CDECL*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix)
+        return false;
+    char* from = toUnix(target.c_str());
+    char* to = toUnix(link.c_str());
+    std::string cmd = std::string("Z:\\bin\\ln -s \"") + (from ? from : "") + "\" \"" + (to ? to : "") + "\"";
+    HeapFree(GetProcessHeap(), 0, from);
+    HeapFree(GetProcessHeap(), 0, to);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA("Z:\\bin\\ln", &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    // A host program's end cannot be waited for; the link's arrival can.
+    return testsupport::PumpUntil([&] {
+        const DWORD attributes = GetFileAttributesW(link.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    });
+}
+
+} // namespace
+
+// Users move their application data with linked folders: a data folder that
+// is itself a link is saved to; a linked folder inside it is not written
+// through.
+TEST_F(HostileFiles, LinkedDataFolderIsSavedToButALinkedMacrosFolderIsNot)
+{
+    const std::wstring moved = root.File(L"moved");
+    ASSERT_TRUE(CreateDirectoryW(moved.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW((moved + L"\\Macros").c_str(), nullptr));
+    if (!MakeFolderLink(moved, root.File(L"linked")))
+        GTEST_SKIP() << "no folder link can be made here";
+    SetDataFolder(root.File(L"linked\\"));
+    const std::wstring linkedFile = root.File(L"linked\\config.ini");
+    working.Group[0].Key[0] = 5;
+    const tagAPPLYRESULT r = ApplyConfigChecked(working, saved, host, linkedFile);
+    EXPECT_FALSE(r.Failed) << testing::PrintToString(r.Error);
+    tagCONFIGDATA back;
+    InitConfigData(back);
+    ReadConfigIni(back, moved + L"\\config.ini");
+    EXPECT_EQ(back.Group[0].Key[0], 5) << "the file is where the link leads";
+    tagMACROBUFFER macro{};
+    macro.MacroEvents[0] = {1, 0x41};
+    macro.MacroEventCount = 1;
+    EXPECT_EQ(WriteMacroFile(L"moved", macro), MacroFileResult::Ok);
+    EXPECT_TRUE(testsupport::FileExists(moved + L"\\Macros\\moved.ini"));
+
+    // Inside the data folder a link is refused, and what it leads to stays.
+    SetDataFolder(data);
+    const std::wstring outside = root.File(L"outside");
+    ASSERT_TRUE(CreateDirectoryW(outside.c_str(), nullptr));
+    ASSERT_TRUE(RemoveDirectoryW((data + L"Macros").c_str()));
+    ASSERT_TRUE(MakeFolderLink(outside, data + L"Macros"));
+    EXPECT_EQ(WriteMacroFile(L"escape", macro), MacroFileResult::Failed);
+    EXPECT_FALSE(testsupport::FileExists(outside + L"\\escape.ini"));
 }
 
 // A writer killed at any moment leaves config.ini whole: one of the two
