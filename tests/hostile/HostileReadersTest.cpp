@@ -49,15 +49,8 @@ private:
 // The driver host's window as the apply finds it, counting its messages.
 class DriverHostWindow {
 public:
-    DriverHostWindow()
+    DriverHostWindow() : m_wnd(testsupport::MakeStandInWindow(L"StrixonReaderTestHost", kDriverHostTitle, Proc))
     {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = Proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"StrixonReaderTestHost";
-        RegisterClassW(&wc);
-        m_wnd = CreateWindowW(wc.lpszClassName, kDriverHostTitle, WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                              wc.hInstance, nullptr);
         s_changed = 0;
     }
     ~DriverHostWindow() { DestroyWindow(m_wnd); }
