@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cwchar>
+#include <map>
+#include <mutex>
 
 #include "DataFolder.h"
 #include "FileInPlace.h"
@@ -80,9 +82,8 @@ bool WriterAlive(DWORD pid, const FILETIME& made)
     return alive;
 }
 
-// Scratch files of writers that were killed mid-write would pile up; each
-// write clears those of its own target. A writer can die at any moment, so
-// clearing once per process would keep those of writers that died since.
+// Scratch files of writers that were killed mid-write would pile up; a
+// write clears those of its own target.
 void RemoveStaleScratchFiles(const std::wstring& path)
 {
     const std::wstring folder = FolderOf(path);
@@ -102,6 +103,27 @@ void RemoveStaleScratchFiles(const std::wstring& path)
             DeleteFileW((folder + name).c_str());
     } while (FindNextFileW(h, &found));
     FindClose(h);
+}
+
+// A writer can die at any moment, so clearing once per process would keep
+// those of writers that died since; the first write of a target clears
+// them, and so does every later one that comes a second or more after the
+// last look, which spares a burst of saves the folder search.
+void RemoveStaleScratchFilesNow(const std::wstring& path)
+{
+    static std::mutex lock;
+    static std::map<std::wstring, ULONGLONG> lastLook;
+    std::wstring key = path;
+    CharUpperBuffW(&key[0], static_cast<DWORD>(key.size()));
+    const ULONGLONG now = GetTickCount64();
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        auto found = lastLook.find(key);
+        if (found != lastLook.end() && now - found->second < 1000)
+            return;
+        lastLook[key] = now;
+    }
+    RemoveStaleScratchFiles(path);
 }
 
 bool SamePathStart(const std::wstring& a, const std::wstring& b, size_t length)
@@ -271,7 +293,7 @@ std::wstring filesteps::Replace(const std::wstring& path, const std::string& byt
         if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
             return filesteps::Failure(L"Could not open", path, code);
     }
-    RemoveStaleScratchFiles(path);
+    RemoveStaleScratchFilesNow(path);
     // Unique per process and call, so two writers never share a scratch file.
     static std::atomic<unsigned> serial{0};
     const std::wstring temp =
