@@ -123,8 +123,8 @@ std::shared_ptr<const CIniDocument> Document(const std::wstring& path, bool* rea
             keptBytes = entry->bytes;
         }
     }
-    // Read before the look at the clock counts: a write after it is of a
-    // later tick, so a match settles the entry.
+    // The clock was read before the file: a write after that look is of a
+    // later tick than a settled stamp, so a match settles the entry.
     std::string bytes;
     DWORD code = 0;
     const bool read = ReadWholeFile(path, &bytes, &code);
@@ -144,7 +144,8 @@ std::shared_ptr<const CIniDocument> Document(const std::wstring& path, bool* rea
     doc->Parse(bytes);
     if (!now.readable && error)
         *error = L"cannot read " + path;
-    now.settled = read && Settled(now.stamp, clock);
+    // A file that appears changes the stamp of a missing one.
+    now.settled = read ? Settled(now.stamp, clock) : now.stamp.Missing;
     if (!now.settled)
         now.bytes = std::move(bytes);
     now.path = path;
