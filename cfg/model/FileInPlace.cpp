@@ -97,6 +97,18 @@ bool ReadThrough(HANDLE h, std::string* bytes, DWORD* code)
     return true;
 }
 
+void StampThrough(HANDLE h, tagFILESTAMP* stamp)
+{
+    BY_HANDLE_FILE_INFORMATION info = {};
+    *stamp = tagFILESTAMP();
+    if (!GetFileInformationByHandle(h, &info))
+        return;
+    stamp->Known = true;
+    stamp->Size = static_cast<unsigned long long>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+    stamp->Written =
+        static_cast<unsigned long long>(info.ftLastWriteTime.dwHighDateTime) << 32 | info.ftLastWriteTime.dwLowDateTime;
+}
+
 HANDLE OpenShared(const std::wstring& path, DWORD access)
 {
     // No delete sharing: nobody renames the file away while it is written.
@@ -126,7 +138,7 @@ std::wstring RecoveryPathOf(const std::wstring& path)
     return path + L".recovery";
 }
 
-bool ReadWholeFile(const std::wstring& path, std::string* bytes, unsigned long* code)
+bool ReadWholeFile(const std::wstring& path, std::string* bytes, unsigned long* code, tagFILESTAMP* stamp)
 {
     bytes->clear();
     HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -137,6 +149,8 @@ bool ReadWholeFile(const std::wstring& path, std::string* bytes, unsigned long* 
         why = GetLastError();
     else
         ok = ReadThrough(h, bytes, &why);
+    if (ok && stamp)
+        StampThrough(h, stamp);
     if (h != INVALID_HANDLE_VALUE)
         CloseHandle(h);
     if (!ok)
@@ -178,13 +192,8 @@ std::wstring WriteFileInPlace(const std::wstring& path, const std::string& bytes
         CloseHandle(h);
         return error;
     }
-    BY_HANDLE_FILE_INFORMATION info = {};
-    if (written && GetFileInformationByHandle(h, &info)) {
-        written->Known = true;
-        written->Size = static_cast<unsigned long long>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
-        written->Written = static_cast<unsigned long long>(info.ftLastWriteTime.dwHighDateTime) << 32 |
-                           info.ftLastWriteTime.dwLowDateTime;
-    }
+    if (written)
+        StampThrough(h, written);
     CloseHandle(h);
     DeleteFileW(recovery.c_str());
     filesteps::CountWrite();

@@ -24,7 +24,9 @@ std::string RecoveryCopyOf(const std::string& next, const std::string& old);
 
 // The whole file; false when it cannot be opened or read (*code the reason,
 // ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND when it is not there).
-bool ReadWholeFile(const std::wstring& path, std::string* bytes, unsigned long* code = nullptr);
+// *stamp (when given) takes the file's size and time stamp as read.
+bool ReadWholeFile(const std::wstring& path, std::string* bytes, unsigned long* code = nullptr,
+                   tagFILESTAMP* stamp = nullptr);
 
 // Writes bytes over the existing file path in place, keeping a recovery copy
 // while it does. Empty on success (written takes the file's stamp, when

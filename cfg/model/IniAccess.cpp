@@ -62,14 +62,6 @@ std::list<CachedFile>& Cache()
     return cache;
 }
 
-void Stamp(const std::wstring& path, CachedFile& stamp)
-{
-    // Counted before the look at the file: a replace between the two makes
-    // the next read load again rather than keep what it missed.
-    stamp.replaces = FileReplaceCount();
-    stamp.stamp = FileStampOf(path);
-}
-
 bool SameStamp(const CachedFile& a, const CachedFile& b)
 {
     return a.replaces == b.replaces && a.stamp.Known == b.stamp.Known && a.stamp.Size == b.stamp.Size &&
@@ -107,36 +99,46 @@ std::shared_ptr<const CIniDocument> Document(const std::wstring& path, bool* rea
                                              std::wstring* error = nullptr)
 {
     CachedFile now;
-    Stamp(path, now);
+    // Counted before the look at the file: a replace between the two makes
+    // the next read load again rather than keep what it missed.
+    now.replaces = FileReplaceCount();
     const unsigned long long clock = SystemNow();
-    std::shared_ptr<const CIniDocument> kept;
-    std::string keptBytes;
+    CachedFile kept;
     {
         std::lock_guard<std::mutex> guard(CacheLock());
-        CachedFile* entry = Find(path);
-        if (entry && SameStamp(*entry, now) && entry->readable) {
+        if (CachedFile* entry = Find(path); entry && entry->readable)
+            kept = *entry;
+    }
+    if (kept.doc && kept.settled) {
+        now.stamp = FileStampOf(path);
+        if (SameStamp(kept, now)) {
             if (readable)
                 *readable = true;
-            if (entry->settled)
-                return entry->doc;
-            kept = entry->doc;
-            keptBytes = entry->bytes;
+            return kept.doc;
         }
     }
-    // The clock was read before the file: a write after that look is of a
-    // later tick than a settled stamp, so a match settles the entry.
+    // The file's own stamp, from the handle it is read through. The clock
+    // was read before: a write after that look is of a later tick than a
+    // settled stamp.
     std::string bytes;
     DWORD code = 0;
-    const bool read = ReadWholeFile(path, &bytes, &code);
-    if (kept && read && bytes == keptBytes) {
-        if (Settled(now.stamp, clock)) {
-            std::lock_guard<std::mutex> guard(CacheLock());
-            if (CachedFile* entry = Find(path); entry && entry->doc == kept) {
-                entry->settled = true;
+    const bool read = ReadWholeFile(path, &bytes, &code, &now.stamp);
+    if (!read)
+        now.stamp = FileStampOf(path);
+    now.settled = read ? Settled(now.stamp, clock) : now.stamp.Missing;
+    // Equal bytes prove what the stamp cannot, whatever was replaced since.
+    if (kept.doc && !kept.settled && read && bytes == kept.bytes) {
+        if (readable)
+            *readable = true;
+        std::lock_guard<std::mutex> guard(CacheLock());
+        if (CachedFile* entry = Find(path); entry && entry->doc == kept.doc) {
+            entry->stamp = now.stamp;
+            entry->replaces = now.replaces;
+            entry->settled = now.settled;
+            if (now.settled)
                 entry->bytes.clear();
-            }
         }
-        return kept;
+        return kept.doc;
     }
     auto doc = std::make_shared<CIniDocument>();
     // A file that is not there reads as empty, as its load would.
@@ -144,8 +146,6 @@ std::shared_ptr<const CIniDocument> Document(const std::wstring& path, bool* rea
     doc->Parse(bytes);
     if (!now.readable && error)
         *error = L"cannot read " + path;
-    // A file that appears changes the stamp of a missing one.
-    now.settled = read ? Settled(now.stamp, clock) : now.stamp.Missing;
     if (!now.settled)
         now.bytes = std::move(bytes);
     now.path = path;
