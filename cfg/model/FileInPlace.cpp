@@ -97,16 +97,18 @@ bool ReadThrough(HANDLE h, std::string* bytes, DWORD* code)
     return true;
 }
 
+// Size and last-write time alone: the platform's whole information query
+// asks for the volume as well, which costs more than the read.
 void StampThrough(HANDLE h, tagFILESTAMP* stamp)
 {
-    BY_HANDLE_FILE_INFORMATION info = {};
     *stamp = tagFILESTAMP();
-    if (!GetFileInformationByHandle(h, &info))
+    LARGE_INTEGER size = {};
+    FILETIME written = {};
+    if (!GetFileSizeEx(h, &size) || !GetFileTime(h, nullptr, nullptr, &written))
         return;
     stamp->Known = true;
-    stamp->Size = static_cast<unsigned long long>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
-    stamp->Written =
-        static_cast<unsigned long long>(info.ftLastWriteTime.dwHighDateTime) << 32 | info.ftLastWriteTime.dwLowDateTime;
+    stamp->Size = static_cast<unsigned long long>(size.QuadPart);
+    stamp->Written = static_cast<unsigned long long>(written.dwHighDateTime) << 32 | written.dwLowDateTime;
 }
 
 HANDLE OpenShared(const std::wstring& path, DWORD access)
