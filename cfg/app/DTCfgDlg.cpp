@@ -70,6 +70,7 @@ BOOL CDTCfgDlg::OnInitDialog()
         SetDataFolder(m_folders.DataFolder);
         SetUpDataFolder();
     }
+    const std::wstring recovered = RecoveryNotice(RecoverDataFolderFiles());
     BindHookLibrary();
     ScanMacroList();
     tagCONFIGDATA loaded;
@@ -78,6 +79,8 @@ BOOL CDTCfgDlg::OnInitDialog()
     m_model.Load(loaded);
     ShowPage(PAGE_MAIN);
     RefreshControls();
+    if (!recovered.empty())
+        m_feedback.ShowStatus(recovered);
     SetWindowTextW(Hwnd(), kMainWindowTitle);
     SetTimer(Hwnd(), TIMER_HOVER, TIMER_HOVER_MS, nullptr);
     return TRUE;

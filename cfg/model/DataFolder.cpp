@@ -96,3 +96,8 @@ void SetUpDataFolder()
     CopyFileW((program + kConfigFileName).c_str(), (data + kConfigFileName).c_str(), TRUE);
     CopyFileW((program + kMacroListFileName).c_str(), (data + kMacroListFileName).c_str(), TRUE);
 }
+
+tagRECOVERYREPORT RecoverDataFolderFiles()
+{
+    return RecoverFolder(GetDataFolder(), {kMacroFolderName, kProfileFolderName});
+}

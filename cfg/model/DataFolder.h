@@ -5,6 +5,8 @@
 // set once at start-up; tests point them at scratch folders.
 #include <string>
 
+#include "FileInPlace.h"
+
 // Folder of the running program's own file, with its drive.
 const std::wstring& GetProgramFolder();
 const std::wstring& GetDataFolder();
@@ -32,3 +34,8 @@ bool DataFolderFits(const std::wstring& folder);
 // never overwriting. Nothing is created for a data folder that does not fit
 // (DataFolderFits), so no cut-off folder is ever made.
 void SetUpDataFolder();
+
+// Start-up, before anything is read: every file of the data folder, its
+// Macros\ and its Profiles\ that an interrupted in-place write left
+// damaged is put back from its recovery copy (see FileInPlace.h).
+tagRECOVERYREPORT RecoverDataFolderFiles();

@@ -4,12 +4,18 @@
 
 #include <atomic>
 #include <cwchar>
+#include <map>
 #include <mutex>
-#include <set>
+
+#include "DataFolder.h"
+#include "FileInPlace.h"
+#include "FileSteps.h"
 
 namespace {
 
 std::atomic<long long> g_writeLimit{-1};
+// How long a replace of a file that a reader holds is tried again.
+std::atomic<unsigned> g_replaceWaitMs{1000};
 std::atomic<unsigned long> g_replaces{0};
 thread_local std::wstring t_lastError;
 
@@ -28,11 +34,6 @@ std::wstring SystemMessage(DWORD code)
     if (message.empty())
         message = L"error " + std::to_wstring(code);
     return message;
-}
-
-std::wstring Failure(const wchar_t* step, const std::wstring& path, DWORD code)
-{
-    return std::wstring(step) + L" " + path + L": " + SystemMessage(code);
 }
 
 std::wstring FolderOf(const std::wstring& path)
@@ -58,6 +59,91 @@ bool IsReparsePoint(const std::wstring& path, DWORD* read = nullptr)
         return false;
     FindClose(h);
     return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+unsigned long long TimeOf(const FILETIME& t)
+{
+    return static_cast<unsigned long long>(t.dwHighDateTime) << 32 | t.dwLowDateTime;
+}
+
+// A scratch file is a living writer's while the process of its number runs
+// and was already running when the file was made: a number that a gone
+// writer left is soon given to another process.
+bool WriterAlive(DWORD pid, const FILETIME& made)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process)
+        return false;
+    FILETIME started = {}, ended = {}, kernel = {}, user = {};
+    bool alive = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    if (alive && GetProcessTimes(process, &started, &ended, &kernel, &user))
+        alive = TimeOf(started) <= TimeOf(made);
+    CloseHandle(process);
+    return alive;
+}
+
+// Scratch files of writers that were killed mid-write would pile up; a
+// write clears those of its own target.
+void RemoveStaleScratchFiles(const std::wstring& path)
+{
+    const std::wstring folder = FolderOf(path);
+    const std::wstring prefix = path.substr(folder.size()) + L".";
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileExW((path + L".*.tmp").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (h == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name.size() <= prefix.size() ||
+            CompareStringOrdinal(name.c_str(), static_cast<int>(prefix.size()), prefix.c_str(),
+                                 static_cast<int>(prefix.size()), TRUE) != CSTR_EQUAL)
+            continue;
+        const DWORD pid = wcstoul(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid != 0 && !WriterAlive(pid, found.ftCreationTime))
+            DeleteFileW((folder + name).c_str());
+    } while (FindNextFileW(h, &found));
+    FindClose(h);
+}
+
+// A writer can die at any moment, so clearing once per process would keep
+// those of writers that died since; the first write of a target clears
+// them, and so does every later one that comes a second or more after the
+// last look, which spares a burst of saves the folder search.
+void RemoveStaleScratchFilesNow(const std::wstring& path)
+{
+    static std::mutex lock;
+    static std::map<std::wstring, ULONGLONG> lastLook;
+    std::wstring key = path;
+    CharUpperBuffW(&key[0], static_cast<DWORD>(key.size()));
+    const ULONGLONG now = GetTickCount64();
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        auto found = lastLook.find(key);
+        if (found != lastLook.end() && now - found->second < 1000)
+            return;
+        lastLook[key] = now;
+    }
+    RemoveStaleScratchFiles(path);
+}
+
+bool SamePathStart(const std::wstring& a, const std::wstring& b, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        wchar_t x = a[i] == L'/' ? L'\\' : a[i];
+        wchar_t y = b[i] == L'/' ? L'\\' : b[i];
+        if (x != y && CompareStringOrdinal(&x, 1, &y, 1, TRUE) != CSTR_EQUAL)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace filesteps {
+
+std::wstring Failure(const wchar_t* step, const std::wstring& path, DWORD code)
+{
+    return std::wstring(step) + L" " + path + L": " + SystemMessage(code);
 }
 
 bool WriteAll(HANDLE h, const std::string& bytes, DWORD* code)
@@ -88,52 +174,17 @@ bool WriteAll(HANDLE h, const std::string& bytes, DWORD* code)
     return true;
 }
 
-// Scratch files of writers that were killed mid-write (their process is
-// gone) would pile up; each write clears those of its own target.
-void RemoveStaleScratchFiles(const std::wstring& path)
+void CountWrite()
 {
-    const std::wstring folder = FolderOf(path);
-    const std::wstring prefix = path.substr(folder.size()) + L".";
-    WIN32_FIND_DATAW found;
-    HANDLE h = FindFirstFileW((path + L".*.tmp").c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name.size() <= prefix.size() ||
-            CompareStringOrdinal(name.c_str(), static_cast<int>(prefix.size()), prefix.c_str(),
-                                 static_cast<int>(prefix.size()), TRUE) != CSTR_EQUAL)
-            continue;
-        const DWORD pid = wcstoul(name.c_str() + prefix.size(), nullptr, 10);
-        if (pid == 0 || pid == GetCurrentProcessId())
-            continue;
-        HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
-        const bool alive = process && WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-        if (process)
-            CloseHandle(process);
-        if (!alive)
-            DeleteFileW((folder + name).c_str());
-    } while (FindNextFileW(h, &found));
-    FindClose(h);
+    ++g_replaces;
 }
 
-// Scratch files are left only by writers that died; a process clears those
-// of a target before its first write there, not before every write.
-void RemoveStaleScratchFilesOnce(const std::wstring& path)
-{
-    static std::mutex lock;
-    static std::set<std::wstring> cleared;
-    std::wstring key = path;
-    CharUpperBuffW(&key[0], static_cast<DWORD>(key.size()));
-    {
-        const std::lock_guard<std::mutex> hold(lock);
-        if (!cleared.insert(key).second)
-            return;
-    }
-    RemoveStaleScratchFiles(path);
-}
+} // namespace filesteps
 
-} // namespace
+void SetReplaceWaitForTest(unsigned ms)
+{
+    g_replaceWaitMs = ms;
+}
 
 void SetFileWriteLimitForTest(long long bytes)
 {
@@ -147,15 +198,29 @@ std::wstring FileWriteRefusal(const std::wstring& path)
     if (path.find_first_of(L"*?") != std::wstring::npos)
         return L"Not a file name: " + path;
     DWORD attributes = INVALID_FILE_ATTRIBUTES;
-    if (IsReparsePoint(path, &attributes))
-        return L"Not written through a link: " + path;
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    const bool fileIsLink = IsReparsePoint(path, &attributes);
+    if (!fileIsLink && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return L"A folder stands where the file should be: " + path;
-    std::wstring folder = FolderOf(path);
-    if (!folder.empty()) {
-        folder.pop_back();
-        if (IsReparsePoint(folder))
-            return L"Not written through a linked folder: " + folder;
+    return LinkRefusal(path, GetDataFolder(), [&](const std::wstring& entry) {
+        return entry.size() == path.size() ? fileIsLink : IsReparsePoint(entry);
+    });
+}
+
+std::wstring LinkRefusal(const std::wstring& path, const std::wstring& dataFolder,
+                         const std::function<bool(const std::wstring&)>& isLink)
+{
+    if (isLink(path))
+        return L"Not written through a link: " + path;
+    // Links at or above the data folder are the user's own layout (a moved
+    // application-data folder); only those below it are refused.
+    size_t from = dataFolder.size();
+    if (from == 0 || path.size() <= from || !SamePathStart(path, dataFolder, from))
+        return std::wstring();
+    for (size_t slash = path.find_first_of(L"\\/", from); slash != std::wstring::npos;
+         slash = path.find_first_of(L"\\/", from)) {
+        if (slash > from && isLink(path.substr(0, slash)))
+            return L"Not written through a linked folder: " + path.substr(0, slash);
+        from = slash + 1;
     }
     return std::wstring();
 }
@@ -188,7 +253,31 @@ std::wstring LastFileReplaceError()
 
 namespace {
 
-std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes, tagFILESTAMP* written)
+// A file opened without delete sharing refuses to be replaced until it is
+// closed; readers of config.ini hold it only for a moment.
+bool HeldByReader(DWORD code)
+{
+    return code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+}
+
+bool MoveOver(const std::wstring& temp, const std::wstring& path, DWORD* code)
+{
+    const ULONGLONG deadline = GetTickCount64() + g_replaceWaitMs.load();
+    DWORD pause = 1;
+    for (;;) {
+        if (MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        *code = GetLastError();
+        if (!HeldByReader(*code) || GetTickCount64() >= deadline)
+            return false;
+        Sleep(pause);
+        pause = pause < 32 ? pause * 2 : 50;
+    }
+}
+
+} // namespace
+
+std::wstring filesteps::Replace(const std::wstring& path, const std::string& bytes, tagFILESTAMP* written, bool inPlace)
 {
     std::wstring refusal = FileWriteRefusal(path);
     if (!refusal.empty())
@@ -202,9 +291,9 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes, tag
     } else {
         const DWORD code = GetLastError();
         if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
-            return Failure(L"Could not open", path, code);
+            return filesteps::Failure(L"Could not open", path, code);
     }
-    RemoveStaleScratchFilesOnce(path);
+    RemoveStaleScratchFilesNow(path);
     // Unique per process and call, so two writers never share a scratch file.
     static std::atomic<unsigned> serial{0};
     const std::wstring temp =
@@ -213,9 +302,9 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes, tag
         return L"The path is too long: " + temp;
     HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
-        return Failure(L"Could not create", temp, GetLastError());
+        return filesteps::Failure(L"Could not create", temp, GetLastError());
     DWORD code = 0;
-    bool ok = WriteAll(h, bytes, &code);
+    bool ok = filesteps::WriteAll(h, bytes, &code);
     const wchar_t* step = L"Could not write";
     if (ok && !FlushFileBuffers(h)) {
         code = GetLastError();
@@ -232,8 +321,7 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes, tag
     if (ok && written)
         *written = FileStampOf(temp);
     bool replacing = false;
-    if (ok && !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        code = GetLastError();
+    if (ok && !MoveOver(temp, path, &code)) {
         step = L"Could not replace";
         replacing = true;
         ok = false;
@@ -242,18 +330,20 @@ std::wstring ReplaceOnce(const std::wstring& path, const std::string& bytes, tag
         if (written)
             *written = tagFILESTAMP();
         DeleteFileW(temp.c_str());
-        return Failure(step, replacing ? path : temp, code);
+        // A reader that still holds the file after the waits leaves writing
+        // in place, which its sharing allows.
+        if (replacing && inPlace && HeldByReader(code))
+            return WriteFileInPlace(path, bytes, written);
+        return filesteps::Failure(step, replacing ? path : temp, code);
     }
-    ++g_replaces;
+    filesteps::CountWrite();
     return std::wstring();
 }
-
-} // namespace
 
 std::wstring ReplaceFileContent(const std::wstring& path, const std::string& bytes, tagFILESTAMP* written)
 {
     if (written)
         *written = tagFILESTAMP();
-    t_lastError = ReplaceOnce(path, bytes, written);
+    t_lastError = filesteps::Replace(path, bytes, written, true);
     return t_lastError;
 }

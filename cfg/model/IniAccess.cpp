@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "FileInPlace.h"
 #include "FileReplace.h"
 #include "IniDocument.h"
 
@@ -23,7 +24,30 @@ struct CachedFile {
     // write back.
     bool readable = true;
     std::shared_ptr<const CIniDocument> doc;
+    // A time stamp is proof of no change only once the file system's clock
+    // has moved on from it: another program's write within the same tick
+    // (two seconds on FAT) leaves an equal stamp, and a same-size one an
+    // equal size too. Until then the file's bytes are read and compared
+    // with these, the bytes the document stands for.
+    bool settled = false;
+    std::string bytes;
 };
+
+// The coarsest clock a data folder's file system may have (FAT's).
+constexpr unsigned long long kStampTick = 2ull * 10000000ull;
+
+unsigned long long SystemNow()
+{
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    return static_cast<unsigned long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime;
+}
+
+// A stamp of before the current clock tick can no longer be given again.
+bool Settled(const tagFILESTAMP& stamp, unsigned long long now)
+{
+    return stamp.Known && now > stamp.Written && now - stamp.Written > kStampTick;
+}
 
 constexpr size_t kCachedFiles = 8;
 
@@ -36,14 +60,6 @@ std::list<CachedFile>& Cache()
 {
     static std::list<CachedFile> cache;
     return cache;
-}
-
-void Stamp(const std::wstring& path, CachedFile& stamp)
-{
-    // Counted before the look at the file: a replace between the two makes
-    // the next read load again rather than keep what it missed.
-    stamp.replaces = FileReplaceCount();
-    stamp.stamp = FileStampOf(path);
 }
 
 bool SameStamp(const CachedFile& a, const CachedFile& b)
@@ -68,32 +84,70 @@ void Keep(CachedFile entry)
         cache.pop_back();
 }
 
+CachedFile* Find(const std::wstring& path)
+{
+    for (CachedFile& entry : Cache()) {
+        if (CompareStringOrdinal(entry.path.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL)
+            return &entry;
+    }
+    return nullptr;
+}
+
 // The file's parsed content as it stands now; *readable (when given) tells
 // whether it could be read.
 std::shared_ptr<const CIniDocument> Document(const std::wstring& path, bool* readable = nullptr,
                                              std::wstring* error = nullptr)
 {
     CachedFile now;
-    Stamp(path, now);
+    // Counted before the look at the file: a replace between the two makes
+    // the next read load again rather than keep what it missed.
+    now.replaces = FileReplaceCount();
+    const unsigned long long clock = SystemNow();
+    CachedFile kept;
     {
         std::lock_guard<std::mutex> guard(CacheLock());
-        std::list<CachedFile>& cache = Cache();
-        for (auto it = cache.begin(); it != cache.end(); ++it) {
-            if (CompareStringOrdinal(it->path.c_str(), -1, path.c_str(), -1, TRUE) != CSTR_EQUAL)
-                continue;
-            if (SameStamp(*it, now) && it->readable) {
-                cache.splice(cache.begin(), cache, it);
-                if (readable)
-                    *readable = true;
-                return cache.front().doc;
-            }
-            break;
+        if (CachedFile* entry = Find(path); entry && entry->readable)
+            kept = *entry;
+    }
+    if (kept.doc && kept.settled) {
+        now.stamp = FileStampOf(path);
+        if (SameStamp(kept, now)) {
+            if (readable)
+                *readable = true;
+            return kept.doc;
         }
+    }
+    // The file's own stamp, from the handle it is read through. The clock
+    // was read before: a write after that look is of a later tick than a
+    // settled stamp.
+    std::string bytes;
+    DWORD code = 0;
+    const bool read = ReadWholeFile(path, &bytes, &code, &now.stamp);
+    if (!read)
+        now.stamp = FileStampOf(path);
+    now.settled = read ? Settled(now.stamp, clock) : now.stamp.Missing;
+    // Equal bytes prove what the stamp cannot, whatever was replaced since.
+    if (kept.doc && !kept.settled && read && bytes == kept.bytes) {
+        if (readable)
+            *readable = true;
+        std::lock_guard<std::mutex> guard(CacheLock());
+        if (CachedFile* entry = Find(path); entry && entry->doc == kept.doc) {
+            entry->stamp = now.stamp;
+            entry->replaces = now.replaces;
+            entry->settled = now.settled;
+            if (now.settled)
+                entry->bytes.clear();
+        }
+        return kept.doc;
     }
     auto doc = std::make_shared<CIniDocument>();
     // A file that is not there reads as empty, as its load would.
-    if (!now.stamp.Missing)
-        now.readable = doc->Load(path, error);
+    now.readable = read || code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+    doc->Parse(bytes);
+    if (!now.readable && error)
+        *error = L"cannot read " + path;
+    if (!now.settled)
+        now.bytes = std::move(bytes);
     now.path = path;
     now.doc = doc;
     if (readable)
@@ -131,11 +185,13 @@ std::wstring SaveIniDocumentCached(CIniDocument doc, const std::wstring& file)
     if (!doc.Changed())
         return std::wstring();
     tagFILESTAMP stamp;
-    std::wstring error = ReplaceFileContent(file, doc.Compose(), &stamp);
+    std::string bytes = doc.Compose();
+    std::wstring error = ReplaceFileContent(file, bytes, &stamp);
     if (!error.empty() || !stamp.Known)
         return error;
     CachedFile entry;
     entry.path = file;
+    entry.bytes = std::move(bytes);
     // Counted after the replace, so only a later one makes the entry stale.
     entry.replaces = FileReplaceCount();
     entry.stamp = stamp;

@@ -4,8 +4,11 @@
 // by its full path. Reads are answered from the file parsed once and kept
 // while its size and time stamp stay the same and this process replaced no
 // file since (the platform's own profile functions check the file at every
-// call as well); a write composes the whole file and replaces it in one
-// step, so the file on disk is complete after each write.
+// call as well); while the stamp is too recent to prove anything (another
+// program's write within the same tick of the file system's clock leaves
+// it as it was), the file's bytes are read and compared with the kept ones.
+// A write composes the whole file and replaces it in one step, so the file
+// on disk is complete after each write.
 // Callers that read or write many keys load a CIniDocument themselves.
 //
 // Text encoding: a file that does not exist yet (or is empty) is created as
@@ -39,7 +42,7 @@ bool WriteIniInt(const std::wstring& file, const wchar_t* section, const wchar_t
 
 // For a caller that reads or changes many keys of one file: a copy of the
 // file's document, from what this process last read or wrote there while the file
-// still has that size and time stamp, else read now. False when the file
+// still holds it (see above), else read now. False when the file
 // exists but cannot be read (the reason in *error, and doc empty); a missing
 // file gives an empty document.
 bool LoadIniDocumentCached(const std::wstring& file, CIniDocument* doc, std::wstring* error = nullptr);

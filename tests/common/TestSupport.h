@@ -44,4 +44,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 // Dispatches whatever is queued now.
 void PumpPending();
 
+// A small hidden top-level window of a class registered here with proc, for
+// a test that stands in for another program's window (found by its title).
+HWND MakeStandInWindow(const wchar_t* className, const wchar_t* title, WNDPROC proc);
+
 } // namespace testsupport

@@ -1,5 +1,7 @@
 // Applies two different records to the config.ini named on the command line,
-// one after the other, until it is ended from outside.
+// one after the other, until it is ended from outside. With "--in-place" a
+// file that another program holds is written in place at once, without the
+// wait for the reader to let go.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -7,6 +9,7 @@
 
 #include "ApplyLoopRecords.h"
 #include "ConfigApply.h"
+#include "FileReplace.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ int main()
     if (!argv || argc < 2)
         return 2;
     const std::wstring file = argv[1];
+    if (argc > 2 && std::wstring(argv[2]) == L"--in-place")
+        SetReplaceWaitForTest(0);
     tagCONFIGDATA a, b, saved;
     applyloop::Record(a, 1);
     applyloop::Record(b, 2);

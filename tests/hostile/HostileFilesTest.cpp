@@ -13,6 +13,8 @@
 #include "ApplyLoopRecords.h"
 #include "ConfigApply.h"
 #include "ConfigIni.h"
+#include "DataFolder.h"
+#include "FileInPlace.h"
 #include "FileReplace.h"
 #include "GroupKeys.h"
 #include "HostileSupport.h"
@@ -34,13 +36,13 @@ public:
 };
 
 // Starts the helper program that applies to file over and over.
-bool StartApplyLoop(const std::wstring& file, PROCESS_INFORMATION* pi)
+bool StartApplyLoop(const std::wstring& file, PROCESS_INFORMATION* pi, const wchar_t* option = L"")
 {
     wchar_t self[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring loop = self;
     loop = loop.substr(0, loop.find_last_of(L'\\') + 1) + L"ApplyLoop.exe";
-    std::wstring cmd = L"\"" + loop + L"\" \"" + file + L"\"";
+    std::wstring cmd = L"\"" + loop + L"\" \"" + file + L"\" " + option;
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     return CreateProcessW(loop.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, pi) != FALSE;
@@ -155,8 +157,78 @@ TEST_F(HostileFiles, LinkWhereConfigIniShouldBeIsNotWrittenThrough)
     EXPECT_EQ(ReadFileBytes(outside), hostile::Utf16File(L"[Keep]\r\nMe=1\r\n"));
 }
 
+namespace {
+
+// Under Wine a folder link made from the host's side shows as a reparse
+// point, as a junction does on Windows; the host's ln makes one. False
+// where that cannot be done.
+bool MakeFolderLink(const std::wstring& target, const std::wstring& link)
+{
+    using ToUnix = char*(CDECL*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix)
+        return false;
+    char* from = toUnix(target.c_str());
+    char* to = toUnix(link.c_str());
+    std::string cmd = std::string("Z:\\bin\\ln -s \"") + (from ? from : "") + "\" \"" + (to ? to : "") + "\"";
+    HeapFree(GetProcessHeap(), 0, from);
+    HeapFree(GetProcessHeap(), 0, to);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA("Z:\\bin\\ln", &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    // A host program's end cannot be waited for; the link's arrival can.
+    return testsupport::PumpUntil([&] {
+        const DWORD attributes = GetFileAttributesW(link.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    });
+}
+
+} // namespace
+
+// Users move their application data with linked folders: a data folder that
+// is itself a link is saved to; a linked folder inside it is not written
+// through.
+TEST_F(HostileFiles, LinkedDataFolderIsSavedToButALinkedMacrosFolderIsNot)
+{
+    const std::wstring moved = root.File(L"moved");
+    ASSERT_TRUE(CreateDirectoryW(moved.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW((moved + L"\\Macros").c_str(), nullptr));
+    if (!MakeFolderLink(moved, root.File(L"linked")))
+        GTEST_SKIP() << "no folder link can be made here";
+    SetDataFolder(root.File(L"linked\\"));
+    const std::wstring linkedFile = root.File(L"linked\\config.ini");
+    working.Group[0].Key[0] = 5;
+    const tagAPPLYRESULT r = ApplyConfigChecked(working, saved, host, linkedFile);
+    EXPECT_FALSE(r.Failed) << testing::PrintToString(r.Error);
+    tagCONFIGDATA back;
+    InitConfigData(back);
+    ReadConfigIni(back, moved + L"\\config.ini");
+    EXPECT_EQ(back.Group[0].Key[0], 5) << "the file is where the link leads";
+    tagMACROBUFFER macro{};
+    macro.MacroEvents[0] = {1, 0x41};
+    macro.MacroEventCount = 1;
+    EXPECT_EQ(WriteMacroFile(L"moved", macro), MacroFileResult::Ok);
+    EXPECT_TRUE(testsupport::FileExists(moved + L"\\Macros\\moved.ini"));
+
+    // Inside the data folder a link is refused, and what it leads to stays.
+    SetDataFolder(data);
+    const std::wstring outside = root.File(L"outside");
+    ASSERT_TRUE(CreateDirectoryW(outside.c_str(), nullptr));
+    ASSERT_TRUE(RemoveDirectoryW((data + L"Macros").c_str()));
+    ASSERT_TRUE(MakeFolderLink(outside, data + L"Macros"));
+    EXPECT_EQ(WriteMacroFile(L"escape", macro), MacroFileResult::Failed);
+    EXPECT_FALSE(testsupport::FileExists(outside + L"\\escape.ini"));
+}
+
 // A writer killed at any moment leaves config.ini whole: one of the two
-// records the loop writes, never a mix or a cut file.
+// records the loop writes, never a mix or a cut file. With the file held by
+// a reader, each write goes in place; what a kill leaves then is mended as
+// the next start mends it.
 TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
 {
     tagCONFIGDATA a, b;
@@ -164,10 +236,10 @@ TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
     applyloop::Record(b, 2);
     std::mt19937 random(20);
     int sawA = 0, sawB = 0;
-    for (int kill = 0; kill < 250; ++kill) {
+    auto killOnce = [&](int kill, const wchar_t* option, DWORD longest) {
         PROCESS_INFORMATION pi = {};
-        ASSERT_TRUE(StartApplyLoop(file, &pi));
-        Sleep(std::uniform_int_distribution<DWORD>(0, 60)(random));
+        ASSERT_TRUE(StartApplyLoop(file, &pi, option));
+        Sleep(std::uniform_int_distribution<DWORD>(0, longest)(random));
         TerminateProcess(pi.hProcess, 9);
         WaitForSingleObject(pi.hProcess, 10000);
         DWORD code = 0;
@@ -176,6 +248,7 @@ TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
         CloseHandle(pi.hThread);
         ASSERT_EQ(code, 9u) << "the loop ran until it was killed";
 
+        ASSERT_NE(RecoverInterruptedWrite(file), RecoveryOutcome::Failed) << "after kill " << kill;
         ASSERT_EQ(hostile::IniProblem(file), "") << "after kill " << kill;
         tagCONFIGDATA back;
         InitConfigData(back);
@@ -185,18 +258,28 @@ TEST_F(HostileFiles, KillsDuringContinuousAppliesLeaveAWholeFile)
         ASSERT_TRUE(isA || isB) << "after kill " << kill;
         sawA += isA;
         sawB += isB;
-    }
+    };
+    for (int kill = 0; kill < 250 && !HasFatalFailure(); ++kill)
+        killOnce(kill, L"", 60);
+    HANDLE held =
+        CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    for (int kill = 0; kill < 100 && !HasFatalFailure(); ++kill)
+        killOnce(kill, L"--in-place", 120);
+    CloseHandle(held);
     EXPECT_GT(sawA + sawB, 0);
-    // The scratch files of killed writers go with the next write.
+    // The scratch files of killed writers go with the next write, this
+    // process's first or not.
     working.Group[0].Key[0] = 77;
     saved = working;
     saved.Group[0].Key[0] = 78;
     ASSERT_FALSE(ApplyConfigChecked(working, saved, host, file).Failed);
     WIN32_FIND_DATAW found;
     HANDLE h = FindFirstFileW((data + L"*.tmp").c_str(), &found);
-    EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "scratch files left";
+    EXPECT_EQ(h, INVALID_HANDLE_VALUE) << "scratch files left, the first " << testing::PrintToString(found.cFileName);
     if (h != INVALID_HANDLE_VALUE)
         FindClose(h);
+    EXPECT_FALSE(testsupport::FileExists(RecoveryPathOf(file)));
 }
 
 // A writer killed mid-write leaves its scratch file; the next writing

@@ -242,3 +242,35 @@ TEST_F(ConfigApplyTest, TrayChangeIsSavedOnce)
     EXPECT_EQ(Apply(), 0);
     EXPECT_EQ(host.posts, 1);
 }
+
+// Another program's change of the same size, with the file's time stamp as
+// this process left it (as a write within one tick of a coarse file-system
+// clock leaves it), is read before the next apply, not written over.
+TEST_F(ConfigApplyTest, SameSizeOutsideChangeWithItsStampPutBackSurvivesTheNextApply)
+{
+    ASSERT_TRUE(WriteIniString(file, L"GROUP2", L"Name", L"aaaa"));
+    working.Group[0].Key[0] = 11;
+    ASSERT_NE(Apply(), 0);
+
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    FILETIME written = {};
+    ASSERT_TRUE(GetFileTime(h, nullptr, nullptr, &written));
+    std::string bytes = testsupport::ReadFileBytes(file);
+    const std::string from("a\0a\0a\0a\0", 8), to("b\0b\0b\0b\0", 8);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, from.size(), to);
+    DWORD done = 0;
+    ASSERT_TRUE(WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr));
+    ASSERT_TRUE(SetFileTime(h, nullptr, nullptr, &written));
+    CloseHandle(h);
+
+    working.Group[0].Key[0] = 12;
+    ASSERT_NE(Apply(), 0);
+    CIniDocument back;
+    ASSERT_TRUE(back.Load(file));
+    EXPECT_EQ(back.GetString(L"GROUP2", L"Name", L""), L"bbbb");
+    EXPECT_EQ(back.GetInt(L"GROUP0", L"Key1", 0), 12);
+}

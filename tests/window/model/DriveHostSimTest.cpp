@@ -194,15 +194,8 @@ LRESULT CALLBACK ConfigWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 
 class ConfigWindow {
 public:
-    ConfigWindow()
+    ConfigWindow() : hwnd(testsupport::MakeStandInWindow(L"StrixonTestConfigWindow", kMainWindowTitle, ConfigWndProc))
     {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = ConfigWndProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"StrixonTestConfigWindow";
-        RegisterClassW(&wc);
-        hwnd = CreateWindowExW(0, wc.lpszClassName, kMainWindowTitle, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               wc.hInstance, nullptr);
     }
     ~ConfigWindow() { DestroyWindow(hwnd); }
     HWND hwnd;
