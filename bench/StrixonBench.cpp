@@ -504,7 +504,8 @@ void Memory(const std::wstring& bin, const std::wstring& bench, std::vector<Row>
         }));
         plain.push_back(PeakAfter(bench + L"MinimalDialog.exe", L"Bench_Minimal_Dialog", [](HWND) {}));
     }
-    rows.push_back({"peak memory at start (key page)", MedianOf(start), "minimal dialog program", MedianOf(plain), "MB"});
+    rows.push_back(
+        {"peak memory at start (key page)", MedianOf(start), "minimal dialog program", MedianOf(plain), "MB"});
     rows.push_back({"peak memory, every page shown", MedianOf(every), "minimal dialog program", MedianOf(plain), "MB"});
 }
 
