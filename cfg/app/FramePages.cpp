@@ -3,7 +3,6 @@
 #include "FramePages.h"
 
 #include "BesideWork.h"
-#include "ChildRepaint.h"
 #include "MainLogic.h"
 #include "RectConvert.h"
 #include "SkinConstants.h"
@@ -79,7 +78,9 @@ void CFramePages::Show(unsigned page)
     // them was most of a switch; a page built now may change how anything
     // looks, so then everything repaints.
     const bool building = IsPageId(page) && !Page(page)->Built();
-    const std::vector<HWND> shown = drawing && !building ? ShownChildren(frame) : std::vector<HWND>();
+    if (building || m_children.Empty())
+        m_children.Take(frame);
+    const std::vector<HWND> shown = drawing && !building ? m_children.Shown() : std::vector<HWND>();
     if (drawing)
         SendMessageW(frame, WM_SETREDRAW, FALSE, 0);
     if (IsPageId(page))

@@ -1,13 +1,18 @@
 #include "ChildRepaint.h"
 
-#include <algorithm>
-
 #include "GdiHandles.h"
 
-std::vector<HWND> ShownChildren(HWND parent)
+void CChildList::Take(HWND parent)
+{
+    m_children.clear();
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        m_children.push_back(child);
+}
+
+std::vector<HWND> CChildList::Shown() const
 {
     std::vector<HWND> shown;
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    for (HWND child : m_children)
         if (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE)
             shown.push_back(child);
     return shown;
@@ -48,8 +53,8 @@ void RepaintExceptUnchanged(HWND parent, const std::vector<HWND>& before)
         RedrawWindow(parent, nullptr, nullptr, flags);
         return;
     }
-    for (HWND child : ShownChildren(parent)) {
-        if (std::find(before.begin(), before.end(), child) == before.end())
+    for (HWND child : before) {
+        if (!(GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE))
             continue;
         if (UniqueRegion covered = CoveredBy(parent, child))
             CombineRgn(changed.Get(), changed.Get(), covered.Get(), RGN_DIFF);
