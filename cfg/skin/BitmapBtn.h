@@ -27,8 +27,9 @@ struct tagCAPTIONLOOK {
 // Writes caption into box of dc in the DC's text colour.
 void DrawButtonCaption(HDC dc, const RECT& box, const std::wstring& caption, const tagCAPTIONLOOK& look);
 
-// A platform button, owner-drawn, that paints one of four images cut from its
-// window's state sheets (normal, over, down, disabled), lights up while the
+// A platform button that paints itself (owner-drawn, for the state changes
+// the platform draws at once) with one of four images cut from its window's
+// state sheets (normal, over, down, disabled), lights up while the
 // pointer is over it and the program is active, can latch (toggle mode) or
 // blink under program control, and draws a caption in its own font and
 // colours. It holds the mouse capture while it is lit, so that it notices the

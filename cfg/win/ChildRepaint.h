@@ -20,7 +20,8 @@ private:
 };
 
 // Invalidates and erases all of parent and its children except the children
-// of before (those shown before) that are still shown, and the part of parent they cover (their
-// window region where they have one). A child left out keeps what it showed;
-// one whose look changed meanwhile must be invalidated by its owner.
+// of before (those shown before) that are still shown, and the part of
+// parent they cover (their window region where they have one). A child left
+// out keeps what it showed; one whose look changed meanwhile must be
+// invalidated by its owner.
 void RepaintExceptUnchanged(HWND parent, const std::vector<HWND>& before);
