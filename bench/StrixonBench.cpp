@@ -2,6 +2,9 @@
 // the same machine, printed as one table. Run by `make bench`; never a test.
 #include <windows.h>
 
+#include <commctrl.h>
+#include <psapi.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +16,8 @@
 #include "ConfigApply.h"
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
+#include "DTCfgDlg.h"
+#include "EditModel.h"
 #include "GdiHandles.h"
 #include "GdiplusSupport.h"
 #include "OsdCommand.h"
@@ -145,6 +150,7 @@ struct Row {
     double measured;
     const char* reference;
     double referenceMs;
+    const char* unit = "ms";
 };
 
 double MedianOf(std::vector<double> v)
@@ -450,8 +456,139 @@ Row Overlay(const std::wstring& bin)
     return row;
 }
 
-// With arguments, only the named groups run (start, pages, mask, apply,
-// osd): a quicker loop while one cost is worked on.
+// Peak working set of a running process, in MB; -1 when it cannot be read.
+double PeakMegabytes(HANDLE process)
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(process, &counters, sizeof counters))
+        return -1;
+    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+}
+
+// Starts the program, waits for its first complete paint, runs visit on its
+// window, and gives its peak working set before the close.
+double PeakAfter(const std::wstring& exe, const wchar_t* title, const std::function<void(HWND)>& visit)
+{
+    std::wstring cmd = L"\"" + exe + L"\"";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessW(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return -1;
+    double peak = -1;
+    if (HWND wnd = WaitAllPainted(title, Now())) {
+        visit(wnd);
+        peak = PeakMegabytes(pi.hProcess);
+        PostMessageW(wnd, WM_CLOSE, 0, 0);
+    }
+    if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0)
+        TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return peak;
+}
+
+// Peak working set of the program at start (the key page) and after every
+// page has been shown, against the minimal dialog program's. Memory does not
+// move with the machine's load; three runs show that it does not move at all.
+void Memory(const std::wstring& bin, const std::wstring& bench, std::vector<Row>& rows)
+{
+    const std::wstring skin = bin + L"skins\\skin_main.ini";
+    std::vector<double> start, every, plain;
+    for (int run = 0; run < 3; ++run) {
+        start.push_back(PeakAfter(bin + L"StrixonCfg.exe", L"Strixon_Driver_Config", [](HWND) {}));
+        every.push_back(PeakAfter(bin + L"StrixonCfg.exe", L"Strixon_Driver_Config", [&](HWND wnd) {
+            for (int tab : {10, 11, 12, 9})
+                ClickToPainted(wnd, skin, tab);
+        }));
+        plain.push_back(PeakAfter(bench + L"MinimalDialog.exe", L"Bench_Minimal_Dialog", [](HWND) {}));
+    }
+    rows.push_back(
+        {"peak memory at start (key page)", MedianOf(start), "minimal dialog program", MedianOf(plain), "MB"});
+    rows.push_back({"peak memory, every page shown", MedianOf(every), "minimal dialog program", MedianOf(plain), "MB"});
+}
+
+// The first visible child of frame whose rectangle holds the skin item's
+// centre: the tab buttons of the frame.
+HWND ItemWindow(HWND frame, const std::wstring& skin, int item)
+{
+    const tagSKINITEM it = ReadSkinItem(skin, L"BUTTONPOS", item);
+    POINT pt = {(it.rcItem.left + it.rcItem.right) / 2, (it.rcItem.top + it.rcItem.bottom) / 2};
+    return ChildWindowFromPointEx(frame, pt, CWP_SKIPINVISIBLE);
+}
+
+// Paints everything the window and its children have pending, now.
+void PaintPending(HWND frame)
+{
+    RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+}
+
+// A switch between pages already built, timed inside the process that owns
+// the window: the click on a tab, the switch it makes and every paint it
+// leaves, with no cross-process probe. The reference is the whole window
+// repainted without a switch, in turns with it.
+Row PageSwitch(const std::wstring& bin, const std::wstring& scratch)
+{
+    Row row = {"switch to a built page, in process", -1, "repainting the page shown", -1};
+    INITCOMMONCONTROLSEX icc = {sizeof icc, 0xFF};
+    InitCommonControlsEx(&icc);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const std::wstring data = scratch + L"bench_switch\\";
+    CreateDirectoryW(data.c_str(), nullptr);
+    {
+        EditModel model;
+        CDTCfgDlg dlg(model, tagSTARTUPFOLDERS{bin, data}, nullptr);
+        if (!dlg.CreateModeless(nullptr))
+            return row;
+        const HWND frame = dlg.Hwnd();
+        ShowWindow(frame, SW_SHOW);
+        Pump();
+        PaintPending(frame);
+        const std::wstring skin = bin + L"skins\\skin_main.ini";
+        auto show = [&](int tab) {
+            if (HWND button = ItemWindow(frame, skin, tab))
+                SendMessageW(button, BM_CLICK, 0, 0);
+            PaintPending(frame);
+            Pump();
+        };
+        // Every page built and painted once.
+        for (int tab : {10, 11, 12, 9})
+            show(tab);
+        int next = 0;
+        static const int order[] = {10, 9, 11, 9, 12, 9};
+        const auto [switched, repainted] = InTurns(
+            30,
+            [&] {
+                const int tab = order[next++ % 6];
+                const double t = Now();
+                if (HWND button = ItemWindow(frame, skin, tab))
+                    SendMessageW(button, BM_CLICK, 0, 0);
+                PaintPending(frame);
+                const double took = Now() - t;
+                Pump();
+                return took;
+            },
+            [&] {
+                const double t = Now();
+                RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                GdiFlush();
+                const double took = Now() - t;
+                Pump();
+                return took;
+            });
+        row.measured = switched;
+        row.referenceMs = repainted;
+        DestroyWindow(frame);
+        Pump();
+    }
+    CoUninitialize();
+    return row;
+}
+
+// With arguments, only the named groups run (start, pages, switch, memory,
+// mask, apply, osd): a quicker loop while one cost is worked on.
 bool Wanted(int argc, char** argv, const char* group)
 {
     if (argc < 2)
@@ -477,6 +614,10 @@ int main(int argc, char** argv)
         StartUpAndClose(bin, bench, rows);
     if (Wanted(argc, argv, "pages"))
         PageShows(bin, rows);
+    if (Wanted(argc, argv, "switch"))
+        rows.push_back(PageSwitch(bin, temp));
+    if (Wanted(argc, argv, "memory"))
+        Memory(bin, bench, rows);
     if (Wanted(argc, argv, "mask"))
         rows.push_back(MaskRegion(bin));
     if (Wanted(argc, argv, "apply")) {
@@ -486,13 +627,13 @@ int main(int argc, char** argv)
     if (Wanted(argc, argv, "osd"))
         rows.push_back(Overlay(bin));
 
-    std::printf("%-36s %10s   %-36s %10s %8s\n", "measured", "ms", "reference", "ms", "ratio");
+    std::printf("%-36s %12s   %-36s %12s %8s\n", "measured", "value", "reference", "value", "ratio");
     for (const Row& r : rows) {
         if (r.measured < 0 || r.referenceMs <= 0)
-            std::printf("%-36s %10s   %-36s %10s %8s\n", r.what, "failed", r.reference, "", "");
+            std::printf("%-36s %12s   %-36s %12s %8s\n", r.what, "failed", r.reference, "", "");
         else
-            std::printf("%-36s %10.2f   %-36s %10.3f %8.1f\n", r.what, r.measured, r.reference, r.referenceMs,
-                        r.measured / r.referenceMs);
+            std::printf("%-36s %9.2f %-2s   %-36s %9.3f %-2s %8.1f\n", r.what, r.measured, r.unit, r.reference,
+                        r.referenceMs, r.unit, r.measured / r.referenceMs);
     }
     std::fflush(stdout);
     for (const Row& r : rows)

@@ -26,6 +26,7 @@ CDTCfgDlg::CDTCfgDlg(EditModel& model, tagSTARTUPFOLDERS folders, IDriverHostLin
     : CDialogBase(IDD_MAIN), m_folders(std::move(folders)), m_host(LinkOrOwn(host, m_ownHost)), m_model(model)
 {
     m_icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    StartMainSkinLoad();
 }
 
 CDTCfgDlg::~CDTCfgDlg()
@@ -37,14 +38,6 @@ CDTCfgDlg::~CDTCfgDlg()
 
 int CDTCfgDlg::OnCreate()
 {
-    if (m_folders.ProgramFolder.empty()) {
-        wchar_t module[MAX_PATH] = {};
-        GetModuleFileNameW(nullptr, module, MAX_PATH);
-        std::wstring path(module);
-        SetProgramFolder(path.substr(0, path.find_last_of(L'\\') + 1));
-    } else {
-        SetProgramFolder(m_folders.ProgramFolder);
-    }
     UniqueRegion region = BuildMainWindow();
     // A window no one could see or close is not opened at all; the owner
     // says why.

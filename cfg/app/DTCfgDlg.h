@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AppConstants.h"
+#include "BesideWork.h"
 #include "BitmapBtn.h"
 #include "ConfigApply.h"
 #include "ConfigData.h"
@@ -18,6 +19,7 @@
 #include "FramePages.h"
 #include "GdiHandles.h"
 #include "PageHost.h"
+#include "SkinLoad.h"
 #include "Dialog.h"
 #include "MainLogic.h"
 #include "MainSkinItems.h"
@@ -77,6 +79,19 @@ protected:
     void OnCancel() override {}
 
 private:
+    // The main skin's sheets and shape, decoded from the dialog's
+    // construction on while its window is made (MainLayout.cpp).
+    struct tagMAINSKINLOAD {
+        std::wstring Ini;
+        SkinSheets Sheets;
+        UniqueRegion Region;
+        // Last: joined before what they fill goes.
+        std::unique_ptr<CBesideWork> Shape;
+        std::unique_ptr<CBesideWork> Decode;
+    };
+    void StartMainSkinLoad();
+    // Points the skin and file paths at the window's program folder.
+    void UseProgramFolder() const;
     // The frame's controls and the key page from the main skin, and the
     // window's region from its mask (MainLayout.cpp); nothing but
     // m_skinUnusable when the skin gives no usable window.
@@ -97,6 +112,7 @@ private:
     void OnBackgroundButton(UINT msg, WPARAM keys, LPARAM lParam);
 
     tagSTARTUPFOLDERS m_folders;
+    std::unique_ptr<tagMAINSKINLOAD> m_mainSkin;
     std::unique_ptr<IDriverHostLink> m_ownHost;
     IDriverHostLink& m_host;
     std::function<void(INT_PTR)> m_end;

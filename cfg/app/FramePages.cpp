@@ -74,6 +74,13 @@ void CFramePages::Show(unsigned page)
     // whole window paints once afterwards. A window not shown yet is left
     // alone: turning drawing back on would show it.
     const bool drawing = IsWindowVisible(frame) != FALSE;
+    // The frame's own controls look the same on every page, and repainting
+    // them was most of a switch; a page built now may change how anything
+    // looks, so then everything repaints.
+    const bool building = IsPageId(page) && !Page(page)->Built();
+    if (building || m_children.Empty())
+        m_children.Take(frame);
+    const std::vector<HWND> shown = drawing && !building ? m_children.Shown() : std::vector<HWND>();
     if (drawing)
         SendMessageW(frame, WM_SETREDRAW, FALSE, 0);
     if (IsPageId(page))
@@ -83,7 +90,7 @@ void CFramePages::Show(unsigned page)
             Page(id)->Show(id == page);
     if (drawing) {
         SendMessageW(frame, WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        RepaintExceptUnchanged(frame, shown);
     } else {
         InvalidateRect(frame, nullptr, TRUE);
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AppConstants.h"
+#include "ChildRepaint.h"
 #include "GdiplusSupport.h"
 #include "GroupPage.h"
 #include "KeyPage.h"
@@ -76,4 +77,5 @@ private:
     UniqueGpBitmap m_backgrounds[kPageCount];
     unsigned m_currentPage = PAGE_MAIN;
     bool m_hoverEnabled = false;
+    CChildList m_children;
 };

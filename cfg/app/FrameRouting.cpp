@@ -9,10 +9,12 @@
 
 void CDTCfgDlg::ShowPage(unsigned page)
 {
+    // The tabs change after the switch: it repaints only what it changed, and
+    // a look set while drawing is off would be dropped.
+    m_pages.Show(page);
     const int index = PageIndex(page);
     for (int i = 0; i < kPageCount; ++i)
         m_controls.Tabs[i].SetCheck(i == index && IsPageId(page));
-    m_pages.Show(page);
 }
 
 void CDTCfgDlg::ShowTab(int index)

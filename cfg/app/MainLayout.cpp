@@ -3,9 +3,11 @@
 #include "DTCfgDlg.h"
 
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "BesideWork.h"
+#include "DataFolder.h"
 #include "MainLogic.h"
 #include "PageItems.h"
 #include "SkinConstants.h"
@@ -66,21 +68,50 @@ std::vector<tagPIXELRECT> CloserRects(const std::wstring& mainIni)
 
 } // namespace
 
+void CDTCfgDlg::UseProgramFolder() const
+{
+    if (m_folders.ProgramFolder.empty()) {
+        wchar_t module[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, module, MAX_PATH);
+        std::wstring path(module);
+        SetProgramFolder(path.substr(0, path.find_last_of(L'\\') + 1));
+    } else {
+        SetProgramFolder(m_folders.ProgramFolder);
+    }
+}
+
+void CDTCfgDlg::StartMainSkinLoad()
+{
+    UseProgramFolder();
+    // The skin file is read here, on the window's thread; only decoding and
+    // tracing, which touch nothing the window's creation does, run beside
+    // it.
+    m_mainSkin = std::make_unique<tagMAINSKINLOAD>();
+    tagMAINSKINLOAD& load = *m_mainSkin;
+    load.Ini = GetSkinIniPath(SKIN_MAIN);
+    const tagSKINSCREEN screen = ReadSkinScreen(load.Ini, SKIN_KEY_DISABLED);
+    const std::wstring maskPath = GetSkinImagePath(screen.Mask);
+    load.Shape = std::make_unique<CBesideWork>(
+        [&load, maskPath] { load.Region = CreateRegionFromMask(LoadPictureFile(maskPath).Get()); });
+    load.Decode = std::make_unique<CBesideWork>([&load, screen] { load.Sheets.Load(screen); });
+}
+
 UniqueRegion CDTCfgDlg::BuildMainWindow()
 {
-    const std::wstring mainIni = GetSkinIniPath(SKIN_MAIN);
-    const tagSKINSCREEN mainScreen = ReadSkinScreen(mainIni, SKIN_KEY_DISABLED);
-    // The shape needs nothing the sheets and controls need: it is read and
-    // traced while they are made.
-    const std::wstring maskPath = GetSkinImagePath(mainScreen.Mask);
-    UniqueRegion region;
-    CBesideWork shape([&] { region = CreateRegionFromMask(LoadPictureFile(maskPath).Get()); });
-    SkinSheets sheets;
-    sheets.Load(mainScreen);
+    // Another window made meanwhile may have pointed the skins elsewhere;
+    // the pages built later read this window's.
+    UseProgramFolder();
+    if (!m_mainSkin)
+        StartMainSkinLoad();
+    tagMAINSKINLOAD& load = *m_mainSkin;
+    const std::wstring& mainIni = load.Ini;
+    load.Decode->Join();
+    SkinSheets& sheets = load.Sheets;
     const SIZE size = sheets.MainSize();
     if (!IsUsableMainWindow(size.cx, size.cy, CloserRects(mainIni))) {
         m_skinUnusable = true;
-        shape.Join();
+        load.Shape->Join();
+        m_mainSkin.reset();
         return {};
     }
     MoveWindow(Hwnd(), 0, 0, size.cx, size.cy, TRUE);
@@ -94,7 +125,8 @@ UniqueRegion CDTCfgDlg::BuildMainWindow()
                            MakeRowButton(*button, Hwnd(), item, sheets, row.Look);
                    });
     m_pages.BuildKeyPage(sheets, mainIni);
-    sheets.ReleaseStateSheets();
-    shape.Join();
+    load.Shape->Join();
+    UniqueRegion region = std::move(load.Region);
+    m_mainSkin.reset();
     return region;
 }

@@ -110,9 +110,17 @@ HWND CBitmapBtn::ParentWindow() const
 LRESULT CBitmapBtn::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_REFLECT_DRAWITEM:
-        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_REFLECT_DRAWITEM: {
+        const auto& dis = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        Draw(dis.hDC, (dis.itemState & ODS_DISABLED) != 0, (dis.itemState & ODS_SELECTED) != 0);
         return TRUE;
+    }
+    case WM_PAINT:
+        // The platform's own paint of an owner-drawn button, before it asks
+        // for the drawing, costs many times the drawing; its state changes
+        // outside a paint still come through WM_DRAWITEM.
+        OnPaint();
+        return 0;
     case WM_SETFOCUS: {
         // Set before the platform paints the focus change.
         m_focusMark.OnSetFocus(Hwnd());
@@ -266,10 +274,19 @@ void CBitmapBtn::ToggleClick()
     }
 }
 
-void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
+void CBitmapBtn::OnPaint()
 {
-    bool disabled = (dis.itemState & ODS_DISABLED) != 0;
-    bool pressed = (dis.itemState & ODS_SELECTED) != 0;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(Hwnd(), &ps);
+    if (dc) {
+        const bool pressed = (DefaultProc(BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+        Draw(dc, IsWindowEnabled(Hwnd()) == FALSE, pressed);
+    }
+    EndPaint(Hwnd(), &ps);
+}
+
+void CBitmapBtn::Draw(HDC dc, bool disabled, bool pressed)
+{
     ImageIndex image = IMAGE_NORMAL;
     COLORREF color = m_normalTextColor;
     if (m_blinkMode) {
@@ -300,10 +317,10 @@ void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
     RECT client = {};
     GetClientRect(Hwnd(), &client);
     if (Gdiplus::Bitmap* picture = m_images[image].get()) {
-        Gdiplus::Graphics graphics(dis.hDC);
+        Gdiplus::Graphics graphics(dc);
         graphics.DrawImage(picture, Gdiplus::Rect(0, 0, client.right, client.bottom));
     }
-    SetTextColor(dis.hDC, color);
+    SetTextColor(dc, color);
     if (!m_caption.empty()) {
         tagCAPTIONLOOK look;
         look.FontHeight = m_fontHeight;
@@ -312,10 +329,10 @@ void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& dis)
         look.Alignment = m_alignment;
         look.TextRectMode = m_textRectMode != FALSE;
         look.TextRect = m_textRect;
-        DrawButtonCaption(dis.hDC, client, m_caption, look);
+        DrawButtonCaption(dc, client, m_caption, look);
     }
     if (m_focusMark.Shown() && GetFocus() == Hwnd())
-        DrawFocusMark(dis.hDC, client);
+        DrawFocusMark(dc, client);
 }
 
 void DrawButtonCaption(HDC dc, const RECT& box, const std::wstring& caption, const tagCAPTIONLOOK& look)

@@ -27,8 +27,9 @@ struct tagCAPTIONLOOK {
 // Writes caption into box of dc in the DC's text colour.
 void DrawButtonCaption(HDC dc, const RECT& box, const std::wstring& caption, const tagCAPTIONLOOK& look);
 
-// An owner-drawn platform button that paints one of four images cut from its
-// window's state sheets (normal, over, down, disabled), lights up while the
+// A platform button that paints itself (owner-drawn, for the state changes
+// the platform draws at once) with one of four images cut from its window's
+// state sheets (normal, over, down, disabled), lights up while the
 // pointer is over it and the program is active, can latch (toggle mode) or
 // blink under program control, and draws a caption in its own font and
 // colours. It holds the mouse capture while it is lit, so that it notices the
@@ -108,7 +109,8 @@ protected:
 private:
     enum ImageIndex { IMAGE_NORMAL, IMAGE_OVER, IMAGE_DOWN, IMAGE_DISABLED, IMAGE_COUNT };
 
-    void DrawItem(const DRAWITEMSTRUCT& dis);
+    void OnPaint();
+    void Draw(HDC dc, bool disabled, bool pressed);
     LRESULT OnMouseMove(WPARAM keys, LPARAM lParam);
     LRESULT OnLButtonDown(UINT msg, WPARAM keys, LPARAM lParam);
     LRESULT OnLButtonUp(WPARAM keys, LPARAM lParam);

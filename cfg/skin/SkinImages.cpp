@@ -3,6 +3,7 @@
 #include <objbase.h>
 #include <ocidl.h>
 #include <olectl.h>
+#include <wincodec.h>
 
 #include <vector>
 
@@ -74,6 +75,74 @@ HGLOBAL ReadAcceptablePicture(const std::wstring& path, DWORD* size)
         return nullptr;
     }
     return memory;
+}
+
+// Releases a COM interface at the end of its scope.
+template <typename T> struct ComRef {
+    T* p = nullptr;
+    ~ComRef()
+    {
+        if (p)
+            p->Release();
+    }
+    T* operator->() const { return p; }
+};
+
+// The library's own formats that hold the imaging component's pixels as
+// they are, so that the sheet draws as the library's own load of the file
+// would: that load keeps the file's decoder, and with it a second copy of
+// every pixel, for as long as the sheet lives. 0 for any other format.
+Gdiplus::PixelFormat SheetFormatOf(const WICPixelFormatGUID& format)
+{
+    if (IsEqualGUID(format, GUID_WICPixelFormat24bppBGR))
+        return PixelFormat24bppRGB;
+    if (IsEqualGUID(format, GUID_WICPixelFormat32bppBGR))
+        return PixelFormat32bppRGB;
+    if (IsEqualGUID(format, GUID_WICPixelFormat32bppBGRA))
+        return PixelFormat32bppARGB;
+    return 0;
+}
+
+enum class SheetDecode { Done, Refused, OtherFormat };
+
+// Decodes the picture's first frame straight into a bitmap of the library's
+// that owns nothing else, and lets the decoder go.
+SheetDecode DecodeSheet(IStream* picture, UniqueGpBitmap* sheet)
+{
+    const CComApartment com;
+    ComRef<IWICImagingFactory> factory;
+    ComRef<IWICBitmapDecoder> decoder;
+    ComRef<IWICBitmapFrameDecode> frame;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                reinterpret_cast<void**>(&factory.p))))
+        return SheetDecode::OtherFormat;
+    if (FAILED(factory->CreateDecoderFromStream(picture, nullptr, WICDecodeMetadataCacheOnDemand, &decoder.p)) ||
+        FAILED(decoder->GetFrame(0, &frame.p)))
+        return SheetDecode::OtherFormat;
+    UINT width = 0;
+    UINT height = 0;
+    WICPixelFormatGUID wicFormat = {};
+    if (FAILED(frame->GetSize(&width, &height)) || FAILED(frame->GetPixelFormat(&wicFormat)))
+        return SheetDecode::OtherFormat;
+    const Gdiplus::PixelFormat format = SheetFormatOf(wicFormat);
+    if (format == 0)
+        return SheetDecode::OtherFormat;
+    if (width == 0 || height == 0 || !IsAcceptableSkinImageSize(tagIMAGESIZE{width, height}))
+        return SheetDecode::Refused;
+    UniqueGpBitmap bitmap(new Gdiplus::Bitmap(static_cast<INT>(width), static_cast<INT>(height), format));
+    if (!HasImage(bitmap.get()))
+        return SheetDecode::Refused;
+    Gdiplus::Rect all(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+    Gdiplus::BitmapData data = {};
+    if (bitmap->LockBits(&all, Gdiplus::ImageLockModeWrite, format, &data) != Gdiplus::Ok)
+        return SheetDecode::Refused;
+    const UINT stride = static_cast<UINT>(data.Stride);
+    const HRESULT copied = frame->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(data.Scan0));
+    bitmap->UnlockBits(&data);
+    if (FAILED(copied))
+        return SheetDecode::Refused;
+    *sheet = std::move(bitmap);
+    return SheetDecode::Done;
 }
 
 } // namespace
@@ -150,17 +219,33 @@ UniqueGpBitmap LoadStateSheet(const std::wstring& path)
     if (!memory)
         return none();
     IStream* stream = nullptr;
-    // The stream frees the memory when it is released; the bitmap keeps its
-    // own reference for as long as it reads from it.
+    // The stream frees the memory when it is released; a bitmap that still
+    // reads from it keeps its own reference.
     if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
         GlobalFree(memory);
         return none();
     }
-    UniqueGpBitmap sheet(new Gdiplus::Bitmap(stream, FALSE));
-    stream->Release();
-    if (HasImage(sheet.get()) && !IsAcceptableSkinImageSize(tagIMAGESIZE{sheet->GetWidth(), sheet->GetHeight()}))
+    ComRef<IStream> held;
+    held.p = stream;
+    UniqueGpBitmap sheet;
+    switch (DecodeSheet(stream, &sheet)) {
+    case SheetDecode::Done:
+        return sheet;
+    case SheetDecode::Refused:
         return none();
-    return sheet;
+    case SheetDecode::OtherFormat:
+        break;
+    }
+    // Palette and other formats go through the library's own load; the copy
+    // is what stays, without the decoder the loaded image holds on to.
+    const LARGE_INTEGER start = {};
+    if (FAILED(stream->Seek(start, STREAM_SEEK_SET, nullptr)))
+        return none();
+    UniqueGpBitmap loaded(new Gdiplus::Bitmap(stream, FALSE));
+    if (!HasImage(loaded.get()) || !IsAcceptableSkinImageSize(tagIMAGESIZE{loaded->GetWidth(), loaded->GetHeight()}))
+        return none();
+    sheet = CutImage(loaded.get(), 0, 0, static_cast<int>(loaded->GetWidth()), static_cast<int>(loaded->GetHeight()));
+    return HasImage(sheet.get()) ? std::move(sheet) : none();
 }
 
 bool HasImage(Gdiplus::Image* image)

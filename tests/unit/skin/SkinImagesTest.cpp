@@ -1,7 +1,9 @@
 // Image loading, cutting and the window outline made from a mask.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "SkinFixtures.h"
@@ -143,6 +145,72 @@ TEST(LoadPictureFile, MissingOrUndecodableFileKeepsTheBitmap)
         EXPECT_EQ(width, 0);
         EXPECT_EQ(height, 0);
         EXPECT_FALSE(LoadPictureFile(temp.File(name))) << name;
+    }
+}
+
+// Saves a picture of the format through the library's encoder for mime.
+bool SavePicture(const std::wstring& path, Gdiplus::PixelFormat format, const wchar_t* mime)
+{
+    UINT count = 0;
+    UINT bytes = 0;
+    Gdiplus::GetImageEncodersSize(&count, &bytes);
+    std::vector<unsigned char> buffer(bytes);
+    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+    if (bytes == 0 || Gdiplus::GetImageEncoders(count, bytes, encoders) != Gdiplus::Ok)
+        return false;
+    Gdiplus::Bitmap picture(23, 17, PixelFormat32bppARGB);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 23; ++x)
+            picture.SetPixel(x, y,
+                             Gdiplus::Color(static_cast<BYTE>(x < 5 ? 255 : 40 + x * 8), static_cast<BYTE>(x * 11),
+                                            static_cast<BYTE>(y * 13), static_cast<BYTE>((x + y) * 5)));
+    std::unique_ptr<Gdiplus::Bitmap> converted;
+    Gdiplus::Bitmap* source = &picture;
+    if (format != PixelFormat32bppARGB) {
+        converted.reset(picture.Clone(0, 0, 23, 17, format));
+        source = converted.get();
+    }
+    for (UINT i = 0; i < count; ++i)
+        if (std::wstring(encoders[i].MimeType) == mime)
+            return source && source->Save(path.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
+    return false;
+}
+
+// A sheet reads as the library's own load of its file reads, in every format
+// a skin may use, and it does not hold on to the file once it is made.
+TEST(LoadStateSheet, ReadsAsTheFileAndLetsItGo)
+{
+    static const struct {
+        const wchar_t* name;
+        Gdiplus::PixelFormat format;
+        const wchar_t* mime;
+    } cases[] = {{L"rgb.png", PixelFormat24bppRGB, L"image/png"},
+                 {L"alpha.png", PixelFormat32bppARGB, L"image/png"},
+                 {L"rgb.bmp", PixelFormat24bppRGB, L"image/bmp"},
+                 {L"photo.jpg", PixelFormat24bppRGB, L"image/jpeg"}};
+    testsupport::TempFolder temp;
+    for (const auto& c : cases) {
+        const std::wstring path = temp.File(c.name);
+        ASSERT_TRUE(SavePicture(path, c.format, c.mime)) << c.name;
+        UniqueGpBitmap sheet = LoadStateSheet(path);
+        ASSERT_TRUE(HasImage(sheet.get())) << c.name;
+        {
+            Gdiplus::Bitmap own(path.c_str(), FALSE);
+            ASSERT_EQ(sheet->GetWidth(), own.GetWidth()) << c.name;
+            ASSERT_EQ(sheet->GetHeight(), own.GetHeight()) << c.name;
+            EXPECT_EQ(sheet->GetPixelFormat(), own.GetPixelFormat()) << c.name;
+            int wrong = 0;
+            for (INT y = 0; y < 17; ++y)
+                for (INT x = 0; x < 23; ++x) {
+                    Gdiplus::Color a, b;
+                    sheet->GetPixel(x, y, &a);
+                    own.GetPixel(x, y, &b);
+                    wrong += a.GetValue() != b.GetValue();
+                }
+            EXPECT_EQ(wrong, 0) << c.name;
+        }
+        EXPECT_TRUE(DeleteFileW(path.c_str())) << c.name << ": the sheet still holds its file";
+        EXPECT_EQ(sheet->GetWidth(), 23u) << c.name;
     }
 }
 

@@ -606,6 +606,32 @@ TEST_F(BitmapBtn, SettingsMadeOffTheScreenShowWhenItComesBack)
     EXPECT_EQ(shownImage(), kDown);
 }
 
+// The button's own paint, without the platform's WM_DRAWITEM, takes the
+// pressed and disabled states from the window itself.
+TEST_F(BitmapBtn, ItsOwnPaintShowsThePressedAndDisabledStatesOfTheWindow)
+{
+    static const struct {
+        const char* name;
+        bool enabled, pushed;
+        COLORREF image;
+    } cases[] = {{"normal", true, false, kNormal},
+                 {"pressed", true, true, kDown},
+                 {"disabled", false, false, kDisabled},
+                 {"normal again", true, false, kNormal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnableWindow(m_button.Hwnd(), c.enabled);
+        SendMessageW(m_button.Hwnd(), BM_SETSTATE, c.pushed, 0);
+        // Whatever the state changes drew is painted over by a paint of the
+        // window's own.
+        RedrawWindow(m_button.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC dc = GetDC(m_button.Hwnd());
+        const COLORREF shown = GetPixel(dc, 1, 1);
+        ReleaseDC(m_button.Hwnd(), dc);
+        EXPECT_EQ(shown, c.image);
+    }
+}
+
 TEST_F(BitmapBtn, CaptionPlacement)
 {
     m_button.m_fontHeight = 20;
