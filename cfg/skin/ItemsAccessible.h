@@ -74,6 +74,7 @@ protected:
     virtual long ItemCount() const = 0;
     virtual std::wstring ItemName(int index) const = 0;
     virtual long ItemRole() const = 0;
+    // The control's own role, or -1 for the platform's object's.
     virtual long SelfRole() const = 0;
     virtual long ItemState(int index) const = 0;
     // The item's rectangle in screen coordinates; false when it has none.
@@ -87,6 +88,10 @@ protected:
     // The item's default action in words (empty: none), and doing it.
     virtual std::wstring ItemDefaultAction(int) const { return std::wstring(); }
     virtual bool DoItemDefaultAction(int) { return false; }
+    // The control's own default action in words and doing it; empty and
+    // false leave both to the platform's object.
+    virtual std::wstring SelfDefaultAction() const { return std::wstring(); }
+    virtual bool DoSelfDefaultAction() { return false; }
 
 private:
     enum class Target { Self, Item, Invalid };
