@@ -1,7 +1,8 @@
 #pragma once
-// The commands of the main window's own controls (OK, cancel, apply, the
-// groups, the tabs, import, export, restore defaults, help, minimise, close)
-// and the table that takes every control's click to its command.
+// The main window's commands by name (OK, cancel, apply, the groups, the
+// tabs, import, export, restore defaults, help, minimise, close, undo, redo,
+// and the pages' own), the table that takes every control to its command,
+// and the one function that runs a command however it came in.
 #include <windows.h>
 
 #include <functional>

@@ -194,14 +194,12 @@ LRESULT CBitmapBtn::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         if (IsWindowEnabled(Hwnd()))
             Press();
         return 0;
-    case WM_GETOBJECT:
-        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
-            bool handled = false;
-            const LRESULT object = CItemsAccessible::Answer(new CBitmapBtnAccessible(Hwnd()), wParam, lParam, &handled);
-            if (handled)
-                return object;
-        }
+    case WM_GETOBJECT: {
+        LRESULT object = 0;
+        if (CItemsAccessible::AnswerClient<CBitmapBtnAccessible>(Hwnd(), wParam, lParam, &object))
+            return object;
         return DefaultProc(msg, wParam, lParam);
+    }
     case BM_GETCHECK:
         return m_checked ? BST_CHECKED : BST_UNCHECKED;
     case BM_GETSTATE:

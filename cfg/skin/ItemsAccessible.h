@@ -62,6 +62,17 @@ public:
     // default handling's part) for any other object id. Takes the object's
     // first reference and gives it up.
     static LRESULT Answer(CItemsAccessible* object, WPARAM wParam, LPARAM lParam, bool* handled);
+    // A control's WM_GETOBJECT: true, with the reply in result, when the
+    // tool asks for the client object, which is then an Object made for
+    // hwnd; false leaves the message to the default handling.
+    template <typename Object> static bool AnswerClient(HWND hwnd, WPARAM wParam, LPARAM lParam, LRESULT* result)
+    {
+        if (static_cast<LONG>(lParam) != OBJID_CLIENT)
+            return false;
+        bool handled = false;
+        *result = Answer(new Object(hwnd), wParam, lParam, &handled);
+        return handled;
+    }
 
 protected:
     explicit CItemsAccessible(HWND hwnd);

@@ -436,14 +436,12 @@ LRESULT CKeyGrid::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_KEYGRID_CLICK:
         Click(static_cast<int>(wParam));
         return 0;
-    case WM_GETOBJECT:
-        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
-            bool handled = false;
-            const LRESULT object = CItemsAccessible::Answer(new CKeyGridAccessible(Hwnd()), wParam, lParam, &handled);
-            if (handled)
-                return object;
-        }
+    case WM_GETOBJECT: {
+        LRESULT object = 0;
+        if (CItemsAccessible::AnswerClient<CKeyGridAccessible>(Hwnd(), wParam, lParam, &object))
+            return object;
         return DefaultProc(msg, wParam, lParam);
+    }
     case WM_ERASEBKGND:
         // The pictures cover the whole grid.
         return 1;
