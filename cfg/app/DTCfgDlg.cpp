@@ -119,7 +119,7 @@ LRESULT CDTCfgDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         // The task bar's close is the close button: nothing is applied, and
         // unapplied edits are asked about first.
-        CloseWith(MODAL_CANCEL);
+        m_commands.RunCommand({FrameCommand::Close, 0});
         return 0;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<LRESULT>(m_icon);
@@ -153,10 +153,11 @@ bool CDTCfgDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     // command: it neither closes the pop-ups nor runs anything.
     if (m_pageHost.WritingControls())
         return true;
-    // Every command first closes the pop-ups of every page.
-    m_pages.ClosePopups();
     if (m_commands.Run(reinterpret_cast<HWND>(lParam)))
         return true;
+    // What a control without a command reports still closes the pop-ups of
+    // every page, as a command would.
+    m_pages.ClosePopups();
     return CDialogBase::OnCommand(wParam, lParam);
 }
 

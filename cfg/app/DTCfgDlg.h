@@ -125,7 +125,7 @@ private:
     CFramePages m_pages{m_pageHost, *this};
     CFrameFeedback m_feedback{*this, m_model, m_controls, m_pages.MacroPage()};
     CFrameCommands m_commands{*this, *this, m_model, m_host, m_pages, m_feedback};
-    CFrameKeyboard m_keyboard{*this, *this, m_controls, m_commands, m_pages, m_feedback};
+    CFrameKeyboard m_keyboard{*this, m_controls, m_commands, m_pages};
     CDriverHostInbox m_driverHost{*this, *this, m_model, m_pages, m_feedback};
 
     HRGN m_region = nullptr; // owned by the window once applied

@@ -1,12 +1,14 @@
 #pragma once
-// The commands of the main window's own controls (OK, cancel, apply, the
-// groups, the tabs, import, export, restore defaults, help, minimise, close)
-// and the table that takes every control's click to its command.
+// The main window's commands by name (OK, cancel, apply, the groups, the
+// tabs, import, export, restore defaults, help, minimise, close, undo, redo,
+// and the pages' own), the table that takes every control to its command,
+// and the one function that runs a command however it came in.
 #include <windows.h>
 
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class CFrameFeedback;
 class CFramePages;
@@ -31,6 +33,30 @@ protected:
     ~IFrame() = default;
 };
 
+// The frame's own commands. A page's controls run the page's command,
+// numbered in the order the page bound them.
+enum class FrameCommand {
+    Ok,
+    Cancel,
+    Apply,
+    Tab,   // argument: the tab's index (0..3)
+    Group, // argument: the group's index (0..2)
+    Import,
+    Export,
+    RestoreDefaults,
+    Help,
+    Minimise,
+    Close,
+    Undo,
+    Redo,
+    Page, // argument: the page command's number
+};
+
+struct tagFRAMECOMMAND {
+    FrameCommand Command;
+    int Argument;
+};
+
 class CFrameCommands {
 public:
     CFrameCommands(const CWindow& frame, IFrame& actions, EditModel& model, IDriverHostLink& host, CFramePages& pages,
@@ -40,21 +66,33 @@ public:
     }
 
     // A click on control runs command.
-    void Bind(const CWindow& control, std::function<void()> command);
+    void Bind(const CWindow& control, tagFRAMECOMMAND command);
+    // A click on a page's control runs what the page gave for it.
+    void BindPage(const CWindow& control, std::function<void()> run);
     // Binds the frame's own controls, once they exist.
     void BindFrame(const tagMAINCONTROLS& controls);
+    // The command a click on control runs; false when it has none.
+    bool CommandOf(HWND control, tagFRAMECOMMAND* command) const;
+    bool IsBound(HWND control) const { return m_commands.count(control) != 0; }
+
+    // Every way a command comes in (a click, a shortcut, an assistive tool's
+    // default action on a control) ends here: the pop-ups of every page
+    // close, the command runs, and what it changed shows once.
+    void RunCommand(tagFRAMECOMMAND command);
     // Runs the command of the control that sent a click; false when the
     // sender has none.
     bool Run(HWND sender);
-    bool IsBound(HWND control) const { return m_commands.count(control) != 0; }
 
+private:
+    void Execute(tagFRAMECOMMAND command);
     // Saves what the current page keeps of its own, converts every macro key
     // again and applies; true when everything was saved.
     bool Apply();
     void Help();
     void Group(int group);
-
-private:
+    // Stepping back and forth through the edits; not offered yet.
+    void Undo() {}
+    void Redo() {}
     void ApplyConfig(const std::wstring& savedByPage);
     void RestoreDefaults();
     void ExportProfile();
@@ -67,7 +105,9 @@ private:
     IDriverHostLink& m_host;
     CFramePages& m_pages;
     CFrameFeedback& m_feedback;
-    // What a click on each control does, bound where the controls are made;
+    // What a click on each control runs, bound where the controls are made;
     // a command is found by its sender, never by searching the controls.
-    std::unordered_map<HWND, std::function<void()>> m_commands;
+    std::unordered_map<HWND, tagFRAMECOMMAND> m_commands;
+    // What each page command does, by its number.
+    std::vector<std::function<void()>> m_pageCommands;
 };

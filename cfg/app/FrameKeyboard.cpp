@@ -46,8 +46,6 @@ bool CFrameKeyboard::OnKey(const MSG& msg)
     if (m_pages.Busy())
         return true;
     Run(key);
-    // The key came through the message filter, not the window procedure.
-    m_feedback.Update(WM_KEYDOWN);
     return true;
 }
 
@@ -56,23 +54,19 @@ void CFrameKeyboard::Run(FrameKey key)
     switch (key) {
     case FrameKey::NextPage:
     case FrameKey::PrevPage:
-        m_pages.ClosePopups();
-        m_actions.ShowTab(StepPage(PageIndex(m_pages.Current()), key == FrameKey::PrevPage));
+        m_commands.RunCommand({FrameCommand::Tab, StepPage(PageIndex(m_pages.Current()), key == FrameKey::PrevPage)});
         FocusPage();
         break;
     case FrameKey::Profile1:
     case FrameKey::Profile2:
     case FrameKey::Profile3:
-        m_pages.ClosePopups();
-        m_commands.Group(static_cast<int>(key) - static_cast<int>(FrameKey::Profile1));
+        m_commands.RunCommand({FrameCommand::Group, static_cast<int>(key) - static_cast<int>(FrameKey::Profile1)});
         break;
     case FrameKey::Help:
-        m_pages.ClosePopups();
-        m_commands.Help();
+        m_commands.RunCommand({FrameCommand::Help, 0});
         break;
     case FrameKey::Apply:
-        m_pages.ClosePopups();
-        m_commands.Apply();
+        m_commands.RunCommand({FrameCommand::Apply, 0});
         break;
     case FrameKey::FocusNext:
     case FrameKey::FocusPrev:

@@ -9,18 +9,14 @@
 #include "FeedbackText.h"
 
 class CFrameCommands;
-class CFrameFeedback;
 class CFramePages;
 class CWindow;
-class IFrame;
 struct tagMAINCONTROLS;
 
 class CFrameKeyboard {
 public:
-    CFrameKeyboard(const CWindow& frame, IFrame& actions, const tagMAINCONTROLS& controls, CFrameCommands& commands,
-                   CFramePages& pages, CFrameFeedback& feedback)
-        : m_frame(frame), m_actions(actions), m_controls(controls), m_commands(commands), m_pages(pages),
-          m_feedback(feedback)
+    CFrameKeyboard(const CWindow& frame, const tagMAINCONTROLS& controls, CFrameCommands& commands, CFramePages& pages)
+        : m_frame(frame), m_controls(controls), m_commands(commands), m_pages(pages)
     {
     }
 
@@ -30,7 +26,7 @@ public:
     static void NameControls(tagMAINCONTROLS& controls);
 
 private:
-    // A shortcut's command, as its button would run it.
+    // A shortcut's command, run as its button's click runs it.
     void Run(FrameKey key);
     // A place Tab stops at: a control, and for a control that draws many
     // items the item (-1: the control itself).
@@ -46,9 +42,7 @@ private:
     bool IsFrameControl(HWND hwnd) const;
 
     const CWindow& m_frame;
-    IFrame& m_actions;
     const tagMAINCONTROLS& m_controls;
     CFrameCommands& m_commands;
     CFramePages& m_pages;
-    CFrameFeedback& m_feedback;
 };

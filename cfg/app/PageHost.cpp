@@ -18,7 +18,7 @@ HWND CPageHost::FrameWindow() const
 
 void CPageHost::Bind(const CWindow& control, std::function<void()> command)
 {
-    m_commands.Bind(control, std::move(command));
+    m_commands.BindPage(control, std::move(command));
 }
 
 void CPageHost::Invalidate(const RECT* rc)

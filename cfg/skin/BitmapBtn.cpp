@@ -3,8 +3,38 @@
 #include <windowsx.h>
 
 #include "GdiHandles.h"
+#include "ItemsAccessible.h"
 #include "SkinControl.h"
 #include "SkinImages.h"
+
+namespace {
+
+// What assistive tools read of a button is the platform's, but not every
+// platform's object clicks a button for its default action: the button
+// does that itself.
+class CBitmapBtnAccessible final : public CItemsAccessible {
+public:
+    explicit CBitmapBtnAccessible(HWND hwnd) : CItemsAccessible(hwnd) {}
+
+protected:
+    long ItemCount() const override { return 0; }
+    std::wstring ItemName(int) const override { return std::wstring(); }
+    long ItemRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
+    long SelfRole() const override { return -1; }
+    long ItemState(int) const override { return STATE_SYSTEM_UNAVAILABLE; }
+    bool ItemRect(int, RECT*) const override { return false; }
+    int ItemAt(POINT) const override { return -1; }
+    std::wstring SelfDefaultAction() const override { return IsWindow(Window()) ? L"Press" : L""; }
+    bool DoSelfDefaultAction() override
+    {
+        // Posted, as a tool's call may come from a message the button is
+        // still handling.
+        return IsWindow(Window()) && IsWindowEnabled(Window()) &&
+               PostMessageW(Window(), WM_BITMAPBTN_PRESS, 0, 0) != FALSE;
+    }
+};
+
+} // namespace
 
 CBitmapBtn::~CBitmapBtn()
 {
@@ -169,6 +199,16 @@ LRESULT CBitmapBtn::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return DefaultProc(msg, wParam, lParam);
     case WM_KEYUP:
         return OnKeyUp(wParam, lParam);
+    case WM_BITMAPBTN_PRESS:
+        if (IsWindowEnabled(Hwnd()))
+            Press();
+        return 0;
+    case WM_GETOBJECT: {
+        LRESULT object = 0;
+        if (CItemsAccessible::AnswerClient<CBitmapBtnAccessible>(Hwnd(), wParam, lParam, &object))
+            return object;
+        return DefaultProc(msg, wParam, lParam);
+    }
     case BM_GETCHECK:
         return m_checked ? BST_CHECKED : BST_UNCHECKED;
     case BM_GETSTATE:
@@ -272,6 +312,17 @@ void CBitmapBtn::ToggleClick()
     if (HWND parent = ParentWindow()) {
         SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Hwnd()), 0), reinterpret_cast<LPARAM>(Hwnd()));
     }
+}
+
+void CBitmapBtn::Press()
+{
+    if (m_toggleMode) {
+        ToggleClick();
+        return;
+    }
+    if (HWND parent = ParentWindow())
+        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Hwnd()), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Hwnd()));
 }
 
 void CBitmapBtn::OnPaint()

@@ -24,6 +24,10 @@ struct tagCAPTIONLOOK {
     bool TextRectMode = false;
     RECT TextRect = {}; // relative to the box
 };
+// Posted to a button to click it as the user would, for an assistive tool's
+// default action.
+constexpr UINT WM_BITMAPBTN_PRESS = 0x3431;
+
 // Writes caption into box of dc in the DC's text colour.
 void DrawButtonCaption(HDC dc, const RECT& box, const std::wstring& caption, const tagCAPTIONLOOK& look);
 
@@ -117,6 +121,8 @@ private:
     LRESULT OnKeyUp(WPARAM key, LPARAM lParam);
     // The click of a toggle button: flip, repaint, tell the parent.
     void ToggleClick();
+    // A click from a tool: the parent hears of it as of the user's.
+    void Press();
     void UpdateWindowText();
     void InvalidateShown();
     void NotifyStateChange() const;

@@ -85,13 +85,8 @@ bool CCellGrid::OnAccessMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT*
         *result = 0;
         return true;
     case WM_GETOBJECT:
-        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
-            bool handled = false;
-            *result = CItemsAccessible::Answer(new CCellGridAccessible(Hwnd()), wParam, lParam, &handled);
-            if (handled)
-                return true;
-        }
-        *result = DefaultProc(msg, wParam, lParam);
+        if (!CItemsAccessible::AnswerClient<CCellGridAccessible>(Hwnd(), wParam, lParam, result))
+            *result = DefaultProc(msg, wParam, lParam);
         return true;
     default:
         return false;

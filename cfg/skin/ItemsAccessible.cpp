@@ -125,8 +125,11 @@ STDMETHODIMP CItemsAccessible::get_accRole(VARIANT child, VARIANT* role)
     const Target target = TargetOf(child);
     if (target == Target::Invalid)
         return E_INVALIDARG;
+    const long own = target == Target::Item ? ItemRole() : SelfRole();
+    if (own < 0)
+        return m_std ? m_std->get_accRole(child, role) : S_FALSE;
     role->vt = VT_I4;
-    role->lVal = target == Target::Item ? ItemRole() : SelfRole();
+    role->lVal = own;
     return S_OK;
 }
 
@@ -200,9 +203,11 @@ STDMETHODIMP CItemsAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
     if (!action)
         return E_POINTER;
     *action = nullptr;
-    if (TargetOf(child) != Target::Item)
+    const Target target = TargetOf(child);
+    const std::wstring own = target == Target::Self ? SelfDefaultAction() : std::wstring();
+    if (target != Target::Item && own.empty())
         return ForSelf(child, action, &IAccessible::get_accDefaultAction);
-    const std::wstring words = ItemDefaultAction(child.lVal - 1);
+    const std::wstring words = target == Target::Self ? own : ItemDefaultAction(child.lVal - 1);
     return words.empty() ? S_FALSE : NewBstr(words, action);
 }
 
@@ -282,6 +287,8 @@ STDMETHODIMP CItemsAccessible::accDoDefaultAction(VARIANT child)
 {
     switch (TargetOf(child)) {
     case Target::Self:
+        if (DoSelfDefaultAction())
+            return S_OK;
         return m_std ? m_std->accDoDefaultAction(child) : DISP_E_MEMBERNOTFOUND;
     case Target::Item:
         return DoItemDefaultAction(child.lVal - 1) ? S_OK : DISP_E_MEMBERNOTFOUND;

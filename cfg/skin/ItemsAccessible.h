@@ -62,6 +62,17 @@ public:
     // default handling's part) for any other object id. Takes the object's
     // first reference and gives it up.
     static LRESULT Answer(CItemsAccessible* object, WPARAM wParam, LPARAM lParam, bool* handled);
+    // A control's WM_GETOBJECT: true, with the reply in result, when the
+    // tool asks for the client object, which is then an Object made for
+    // hwnd; false leaves the message to the default handling.
+    template <typename Object> static bool AnswerClient(HWND hwnd, WPARAM wParam, LPARAM lParam, LRESULT* result)
+    {
+        if (static_cast<LONG>(lParam) != OBJID_CLIENT)
+            return false;
+        bool handled = false;
+        *result = Answer(new Object(hwnd), wParam, lParam, &handled);
+        return handled;
+    }
 
 protected:
     explicit CItemsAccessible(HWND hwnd);
@@ -74,6 +85,7 @@ protected:
     virtual long ItemCount() const = 0;
     virtual std::wstring ItemName(int index) const = 0;
     virtual long ItemRole() const = 0;
+    // The control's own role, or -1 for the platform's object's.
     virtual long SelfRole() const = 0;
     virtual long ItemState(int index) const = 0;
     // The item's rectangle in screen coordinates; false when it has none.
@@ -87,6 +99,10 @@ protected:
     // The item's default action in words (empty: none), and doing it.
     virtual std::wstring ItemDefaultAction(int) const { return std::wstring(); }
     virtual bool DoItemDefaultAction(int) { return false; }
+    // The control's own default action in words and doing it; empty and
+    // false leave both to the platform's object.
+    virtual std::wstring SelfDefaultAction() const { return std::wstring(); }
+    virtual bool DoSelfDefaultAction() { return false; }
 
 private:
     enum class Target { Self, Item, Invalid };

@@ -318,4 +318,28 @@ TEST_F(AccessibleTest, EveryChildWindowHasANameAndASizeAndThePicturesSayWhenThey
     EXPECT_EQ(NameOf(K().KeyPictures[1]), L"G2");
 }
 
+TEST_F(AccessibleTest, AButtonsDefaultActionIsItsClickAndADisabledButtonRefusesIt)
+{
+    RecordingHostLink host;
+    Open(&host);
+    Click(C().Tabs[2]);
+    // A latching button of a page: the tool's press flips it and the page's
+    // command once, like the click; the second press flips it back.
+    const AccessibleOf winKey(G().WinKeys[1].Hwnd());
+    EXPECT_EQ(winKey.DefaultAction(CHILDID_SELF), L"Press");
+    const BYTE locked = model.Working().Group[1].WinKey;
+    for (int press = 1; press <= 2; ++press) {
+        EXPECT_EQ(winKey.DoDefaultAction(CHILDID_SELF), S_OK);
+        testsupport::PumpPending();
+        EXPECT_EQ(model.Working().Group[1].WinKey != 0, (locked != 0) != (press == 1)) << press;
+        EXPECT_EQ(G().WinKeys[1].GetCheck() != FALSE, model.Working().Group[1].WinKey != 0) << press;
+        EXPECT_EQ(IsWindowEnabled(C().Apply.Hwnd()) != FALSE, model.HasUnapplied()) << press;
+    }
+    // Nothing unapplied: Apply is off, and a tool cannot press it either.
+    ASSERT_FALSE(IsWindowEnabled(C().Apply.Hwnd()));
+    EXPECT_NE(AccessibleOf(C().Apply.Hwnd()).DoDefaultAction(CHILDID_SELF), S_OK);
+    testsupport::PumpPending();
+    EXPECT_EQ(host.posts, 0);
+}
+
 } // namespace apptest

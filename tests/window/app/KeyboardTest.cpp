@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -344,5 +345,65 @@ TEST_F(KeyboardTest, TheFramesPictureButtonsAndTabsHaveNames)
         wchar_t text[64] = {};
         GetWindowTextW(c.Button->Hwnd(), text, 64);
         EXPECT_STREQ(text, c.Name);
+    }
+}
+
+TEST_F(KeyboardTest, AShortcutAClickAndAToolsDefaultActionRunTheSameCommandOnceWithThePopUpsClosed)
+{
+    RecordingHostLink host;
+    Open(&host);
+    const tagFRAMEFOUND c = C();
+    const struct {
+        const char* Name;
+        WPARAM Key;
+        const CBitmapBtn* Button;
+        // Readies the window for the command; the check follows it.
+        std::function<void(int round)> Before;
+        std::function<void(int round)> Check;
+    } cases[] = {
+        {"apply", 'S', &c.Apply,
+         [&](int round) {
+             // A profile not applied yet, different every round.
+             Click(c.GroupButtons[(round + 1) % 3]);
+         },
+         [&](int round) {
+             EXPECT_EQ(host.posts, round + 1) << "applied once";
+             EXPECT_EQ(model.Saved().Profile, (round + 1) % 3);
+         }},
+        {"group", '3', &c.GroupButtons[2], [&](int) { Click(c.GroupButtons[0]); },
+         [&](int) {
+             EXPECT_EQ(model.Working().Profile, 2);
+             EXPECT_TRUE(c.GroupButtons[2].GetCheck());
+             EXPECT_FALSE(c.GroupButtons[0].GetCheck());
+         }},
+        {"next page", VK_TAB, &c.Tabs[1], [&](int) {},
+         [&](int) {
+             EXPECT_EQ(ShownPage(), PAGE_MACRO);
+             EXPECT_TRUE(c.Tabs[1].GetCheck());
+             Click(c.Tabs[0]);
+         }},
+    };
+    enum Way { Shortcut, ClickIt, DefaultAction, WayCount };
+    for (const auto& t : cases) {
+        for (int way = 0; way < WayCount; ++way) {
+            SCOPED_TRACE(std::string(t.Name) + " way " + std::to_string(way));
+            const int before = host.posts;
+            t.Before(before);
+            Click(K().FunctionLabels[2]);
+            ASSERT_NE(KeyMenu(), nullptr);
+            if (way == Shortcut) {
+                EXPECT_TRUE(Press(t.Key, true));
+            } else if (way == ClickIt) {
+                Click(*t.Button);
+            } else {
+                const AccessibleOf tool(t.Button->Hwnd());
+                EXPECT_EQ(tool.DoDefaultAction(CHILDID_SELF), S_OK);
+                PumpPending();
+            }
+            EXPECT_EQ(KeyMenu(), nullptr) << "the pop-up closes";
+            t.Check(before);
+            // The window shows what the command changed.
+            EXPECT_EQ(IsWindowEnabled(c.Apply.Hwnd()) != FALSE, model.HasUnapplied());
+        }
     }
 }
