@@ -335,9 +335,11 @@ void EditModel::ReconvertMacroKeys(const std::function<void(tagCONFIGDATA&)>& co
 {
     tagCONFIGDATA converted = m_working;
     convert(converted);
+    m_converting = true;
     for (int g = 0; g < kGroupCount; ++g)
         for (int k = 0; k < kMacroKeyCount; ++k)
             Perform({EditKind::MacroKey, g, k, converted.Group[g].MacroKey[k]});
+    m_converting = false;
 }
 
 void EditModel::Save(const std::function<void(const tagCONFIGDATA&, tagCONFIGDATA&)>& write)

@@ -171,6 +171,9 @@ public:
     // (a macro's file may have changed since it was converted); one edit for
     // each key that changes.
     void ReconvertMacroKeys(const std::function<void(tagCONFIGDATA&)>& convert);
+    // True while ReconvertMacroKeys performs its edits: the program's own,
+    // which an observer may tell from the user's.
+    bool Converting() const { return m_converting; }
 
     // An apply: write stores the working copy and brings the saved copy up
     // to what it stored.
@@ -202,5 +205,6 @@ private:
     tagEDITDIFF m_diff;
     unsigned m_workingRevision = 0;
     unsigned m_savedRevision = 0;
+    bool m_converting = false;
     std::function<void(const tagEDIT&, const tagEDIT&)> m_observer;
 };
