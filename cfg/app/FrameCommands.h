@@ -26,6 +26,9 @@ public:
     virtual void RefreshControls() = 0;
     // Ends the window with result, asking first before unapplied edits go.
     virtual void CloseWith(INT_PTR result) = 0;
+    // Take back the last edit, or make the last one taken back again.
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
 
 protected:
     ~IFrame() = default;

@@ -74,6 +74,12 @@ void CFrameKeyboard::Run(FrameKey key)
         m_pages.ClosePopups();
         m_commands.Apply();
         break;
+    case FrameKey::Undo:
+        m_actions.Undo();
+        break;
+    case FrameKey::Redo:
+        m_actions.Redo();
+        break;
     case FrameKey::FocusNext:
     case FrameKey::FocusPrev:
         MoveFocus(key == FrameKey::FocusPrev);

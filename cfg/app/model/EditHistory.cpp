@@ -19,24 +19,12 @@ void EditHistory::EndStep()
         m_stepOpen = false;
 }
 
-void EditHistory::BeginGesture()
-{
-    if (m_gestureDepth++ == 0)
-        m_gestureStep = false;
-}
-
-void EditHistory::EndGesture()
-{
-    if (m_gestureDepth > 0 && --m_gestureDepth == 0)
-        m_gestureStep = false;
-}
-
 bool EditHistory::MergesIntoGesture(const tagEDIT& edit) const
 {
-    if (m_gestureDepth == 0 || !m_gestureStep || m_undo.empty() || edit.Kind != EditKind::LedColor)
+    if (m_model.Gesture() == 0 || m_undo.empty() || edit.Kind != EditKind::LedColor)
         return false;
     const tagEDITSTEP& step = m_undo.back();
-    if (step.Edits.size() != 1)
+    if (step.Gesture != m_model.Gesture() || step.Edits.size() != 1)
         return false;
     const tagEDIT& first = step.Edits.front();
     return first.Kind == EditKind::LedColor && first.Group == edit.Group;
@@ -60,7 +48,7 @@ void EditHistory::Record(const tagEDIT& edit, const tagEDIT& inverse)
         if (m_undo.size() > m_limit)
             m_undo.pop_front();
         m_stepOpen = m_stepDepth > 0;
-        m_gestureStep = m_gestureDepth > 0 && edit.Kind == EditKind::LedColor;
+        m_undo.back().Gesture = edit.Kind == EditKind::LedColor ? m_model.Gesture() : 0;
     }
     m_undo.back().Edits.push_back(edit);
     m_undo.back().Inverses.push_back(inverse);
@@ -82,7 +70,6 @@ tagEDITSTEP EditHistory::Undo()
     tagEDITSTEP step = std::move(m_undo.back());
     m_undo.pop_back();
     m_stepOpen = false;
-    m_gestureStep = false;
     Replay(step.Inverses, true);
     m_redo.push_back(step);
     return step;
@@ -95,8 +82,9 @@ tagEDITSTEP EditHistory::Redo()
     tagEDITSTEP step = std::move(m_redo.back());
     m_redo.pop_back();
     m_stepOpen = false;
-    m_gestureStep = false;
     Replay(step.Edits, false);
+    // A colour made in the same gesture after this is a step of its own.
+    step.Gesture = 0;
     m_undo.push_back(step);
     return step;
 }

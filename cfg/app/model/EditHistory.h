@@ -15,6 +15,7 @@
 struct tagEDITSTEP {
     std::vector<tagEDIT> Edits;
     std::vector<tagEDIT> Inverses;
+    unsigned Gesture = 0; // the model's gesture a colour step was made in
 };
 
 class EditHistory {
@@ -32,12 +33,6 @@ public:
     void BeginStep();
     void EndStep();
 
-    // A gesture (one drag of the colour picker, one run of typing in a
-    // colour box): consecutive colour edits of one group within it merge into
-    // one step; any other edit starts a step of its own as usual.
-    void BeginGesture();
-    void EndGesture();
-
     bool CanUndo() const { return !m_undo.empty(); }
     bool CanRedo() const { return !m_redo.empty(); }
     size_t UndoCount() const { return m_undo.size(); }
@@ -52,7 +47,8 @@ public:
 
 private:
     void Record(const tagEDIT& edit, const tagEDIT& inverse);
-    // Whether edit may join the newest step under the open gesture.
+    // Whether edit joins the newest step: consecutive colour edits of one
+    // group within one of the model's gestures are one step.
     bool MergesIntoGesture(const tagEDIT& edit) const;
     void Replay(const std::vector<tagEDIT>& records, bool backwards);
 
@@ -62,7 +58,5 @@ private:
     std::vector<tagEDITSTEP> m_redo;
     int m_stepDepth = 0;
     bool m_stepOpen = false; // the newest undo step takes the step's edits
-    int m_gestureDepth = 0;
-    bool m_gestureStep = false; // the newest undo step is the gesture's
     bool m_replaying = false;
 };

@@ -331,6 +331,18 @@ void EditModel::RestoreDefaults()
     ImportGroup(factory.Group[GroupIndex()]);
 }
 
+void EditModel::BeginGesture()
+{
+    if (m_gestureDepth++ == 0 && ++m_gestureId == 0)
+        m_gestureId = 1;
+}
+
+void EditModel::EndGesture()
+{
+    if (m_gestureDepth > 0)
+        --m_gestureDepth;
+}
+
 void EditModel::ReconvertMacroKeys(const std::function<void(tagCONFIGDATA&)>& convert)
 {
     tagCONFIGDATA converted = m_working;

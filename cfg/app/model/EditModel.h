@@ -167,6 +167,13 @@ public:
     void ImportGroup(const tagGROUPCONFIG& group);
     // The factory values of the current group.
     void RestoreDefaults();
+    // A gesture: one drag of the colour picker, one run of typing in a
+    // colour box. An observer may take the edits made within it as one
+    // action (nested pairs count as the outer one).
+    void BeginGesture();
+    void EndGesture();
+    // The gesture open now, 0 for none; every gesture has a number of its own.
+    unsigned Gesture() const { return m_gestureDepth > 0 ? m_gestureId : 0; }
     // Every programmable key of every group takes what convert makes of it
     // (a macro's file may have changed since it was converted); one edit for
     // each key that changes.
@@ -206,5 +213,7 @@ private:
     unsigned m_workingRevision = 0;
     unsigned m_savedRevision = 0;
     bool m_converting = false;
+    int m_gestureDepth = 0;
+    unsigned m_gestureId = 0;
     std::function<void(const tagEDIT&, const tagEDIT&)> m_observer;
 };

@@ -107,6 +107,50 @@ std::wstring ProposedProfileFileName(const std::wstring& profile)
     return name + L".ini";
 }
 
+namespace {
+
+std::wstring EditDescription(const tagEDIT& edit, const std::wstring& profileWord, const std::wstring& unmapped)
+{
+    const std::wstring profile = ProfileName(profileWord, SafeGroupIndex(edit.Group));
+    const int32_t* number = std::get_if<int32_t>(&edit.Value);
+    const int32_t value = number ? *number : 0;
+    switch (edit.Kind) {
+    case EditKind::Key: {
+        const std::wstring sent = KeyTooltip(edit.Index, value, profileWord);
+        return KeyPositionName(edit.Index) + L" → " + (sent.empty() ? unmapped : sent) + L" in " + profile;
+    }
+    case EditKind::MacroKey:
+        return L"G" + std::to_wstring(edit.Index + 1) + L" in " + profile;
+    case EditKind::ProgramLink:
+        return L"the program of " + profile;
+    case EditKind::WinKey:
+        return std::wstring(value ? L"Windows key locked" : L"Windows key unlocked") + L" in " + profile;
+    case EditKind::Osd:
+        return value ? L"on-screen display on" : L"on-screen display off";
+    case EditKind::Profile:
+        return L"current profile " + ProfileName(profileWord, SafeGroupIndex(value));
+    case EditKind::LedColor:
+        return L"lighting colour in " + profile;
+    case EditKind::StageIntensity:
+        return L"lighting intensity in " + profile;
+    case EditKind::StagePulsation:
+        return L"lighting pulsation in " + profile;
+    case EditKind::WholeGroup:
+        return L"every setting of " + profile;
+    }
+    return profile;
+}
+
+} // namespace
+
+std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,
+                               const std::wstring& unmapped)
+{
+    if (!edit)
+        return redo ? L"Nothing to redo" : L"Nothing to undo";
+    return (redo ? L"Redone: " : L"Undone: ") + EditDescription(*edit, profileWord, unmapped);
+}
+
 FrameKey FrameKeyFor(unsigned vk, bool ctrl, bool shift, bool alt)
 {
     constexpr unsigned kTab = 0x09, kEnter = 0x0D, kEscape = 0x1B, kSpace = 0x20, kF1 = 0x70;
@@ -119,9 +163,13 @@ FrameKey FrameKeyFor(unsigned vk, bool ctrl, bool shift, bool alt)
     if (ctrl) {
         if (vk == kTab)
             return shift ? FrameKey::PrevPage : FrameKey::NextPage;
+        if (vk == 'Z')
+            return shift ? FrameKey::Redo : FrameKey::Undo;
         if (shift)
             return FrameKey::None;
         switch (vk) {
+        case 'Y':
+            return FrameKey::Redo;
         case '1':
             return FrameKey::Profile1;
         case '2':

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EditModel.h"
 #include "MainLogic.h"
 
 // The status line after an apply: flags are the CFGCHG_ flags of what was
@@ -44,6 +45,13 @@ constexpr int kUnusableSkinExitCode = 1;
 // with characters that file names cannot hold replaced.
 std::wstring ProposedProfileFileName(const std::wstring& profile);
 
+// The status line after an undo (or a redo) of a step that began with edit,
+// as the user made it: "Undone: F5 → B in Profile 1". profileWord is the
+// skin's word for a profile; unmapped the text of a key that sends its own.
+// No edit (an empty history) says there was nothing to take back or make again.
+std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,
+                               const std::wstring& unmapped);
+
 // What assistive tools read for the status line while it says nothing.
 constexpr wchar_t kStatusLineName[] = L"Status";
 
@@ -66,6 +74,8 @@ enum class FrameKey {
     FocusPrev, // Shift+Tab
     Activate,  // Space on a skinned control
     Escape,    // closes an open pop-up, nothing else
+    Undo,      // Ctrl+Z
+    Redo,      // Ctrl+Y, Ctrl+Shift+Z
 };
 // vk is the virtual-key code; ctrl, shift and alt the modifiers held.
 FrameKey FrameKeyFor(unsigned vk, bool ctrl, bool shift, bool alt);

@@ -188,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 CheckAccount(model);
                 continue;
             } else if (op[2] % 4 == 2) {
-                gesture ? history.EndGesture() : history.BeginGesture();
+                gesture ? model.EndGesture() : model.BeginGesture();
                 gesture = !gesture;
             } else {
                 PerformChecked(model, RawEdit(model, op));

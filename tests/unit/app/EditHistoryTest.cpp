@@ -116,17 +116,17 @@ TEST_F(EditHistoryTest, OnlyTheNewestStepsAreKept)
 TEST_F(EditHistoryTest, AColourGestureIsOneStepAndOtherEditsInsideItAreTheirOwn)
 {
     const uint32_t before = model.Group().LedColor;
-    history.BeginGesture();
+    model.BeginGesture();
     for (uint32_t c = 1; c <= 20; ++c)
         model.SetLedColor(c * 0x010101u);
-    history.EndGesture();
+    model.EndGesture();
     EXPECT_EQ(history.UndoCount(), 1u);
 
-    history.BeginGesture();
+    model.BeginGesture();
     model.SetLedColor(0xAA);
     model.ToggleOsd();       // not a colour: a step of its own
     model.SetLedColor(0xBB); // after it, a new colour step
-    history.EndGesture();
+    model.EndGesture();
     model.SetLedColor(0xCC); // outside any gesture
     EXPECT_EQ(history.UndoCount(), 5u);
 

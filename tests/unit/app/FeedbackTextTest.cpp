@@ -2,6 +2,7 @@
 
 #include "ModelConstants.h"
 #include "FeedbackText.h"
+#include "KeyCodes.h"
 
 TEST(FeedbackText, ApplyStatusSaysWhatReachedTheDiskAndTheKeyboard)
 {
@@ -80,7 +81,9 @@ TEST(FrameKeys, ShortcutsAndTheKeysLeftToTheControls)
         {kSpace, false, false, false, FrameKey::Activate}, {kEsc, false, false, false, FrameKey::Escape},
         {kEsc, true, false, false, FrameKey::Escape},      {kEnter, false, false, false, FrameKey::Swallow},
         {kEnter, true, false, false, FrameKey::Swallow},   {kTab, false, false, true, FrameKey::None},
-        {'1', true, false, true, FrameKey::None},
+        {'1', true, false, true, FrameKey::None},          {'Z', true, false, false, FrameKey::Undo},
+        {'Z', true, true, false, FrameKey::Redo},          {'Y', true, false, false, FrameKey::Redo},
+        {'Z', false, false, false, FrameKey::None},        {'Z', true, false, true, FrameKey::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FrameKeyFor(c.Vk, c.Ctrl, c.Shift, c.Alt), c.Key)
@@ -116,4 +119,29 @@ TEST(FrameKeys, StepsWrapAndStartFromEitherEnd)
     EXPECT_EQ(StepInCycle(0, 0, false), -1);
     EXPECT_EQ(StepPage(3, false), 0);
     EXPECT_EQ(StepPage(0, true), 3);
+}
+
+TEST(FeedbackText, AnUndoOrRedoNamesTheStepByItsFirstEdit)
+{
+    tagMACROKEY key{};
+    const struct {
+        tagEDIT Edit;
+        const wchar_t* Text;
+    } cases[] = {
+        {{EditKind::Key, 0, 69, int32_t{KeyCodeFromVirtualKey('B')}}, L"Undone: F5 \u2192 B in Profile 1"},
+        {{EditKind::Key, 2, 69, int32_t{0}}, L"Undone: F5 \u2192 Default in Profile 3"},
+        {{EditKind::Key, 1, 74, int32_t{2}}, L"Undone: P3 \u2192 Profile 2 in Profile 2"},
+        {{EditKind::MacroKey, 1, 0, key}, L"Undone: G1 in Profile 2"},
+        {{EditKind::WinKey, 0, 0, int32_t{1}}, L"Undone: Windows key locked in Profile 1"},
+        {{EditKind::Osd, 0, 0, int32_t{0}}, L"Undone: on-screen display off"},
+        {{EditKind::Profile, 0, 0, int32_t{7}}, L"Undone: current profile Profile 1"},
+        {{EditKind::LedColor, 2, 0, int32_t{0xFF}}, L"Undone: lighting colour in Profile 3"},
+        {{EditKind::Key, 9, 200, int32_t{0}}, L"Undone: Key 201 \u2192 Default in Profile 1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HistoryStatusText(false, &c.Edit, L"Profile", L"Default"), c.Text);
+    const tagEDIT osd{EditKind::Osd, 0, 0, int32_t{1}};
+    EXPECT_EQ(HistoryStatusText(true, &osd, L"Profile", L"Default"), L"Redone: on-screen display on");
+    EXPECT_EQ(HistoryStatusText(false, nullptr, L"Profile", L"Default"), L"Nothing to undo");
+    EXPECT_EQ(HistoryStatusText(true, nullptr, L"Profile", L"Default"), L"Nothing to redo");
 }
