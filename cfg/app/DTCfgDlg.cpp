@@ -166,8 +166,21 @@ bool CDTCfgDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CDTCfgDlg::CloseWith(INT_PTR result)
 {
-    // OK has just applied; anything else drops what is not applied.
-    if (result != MODAL_OK && !m_feedback.ConfirmDiscard())
-        return;
+    // OK has just applied; anything else asks before what is not applied
+    // goes, and may apply it the way OK does.
+    if (result != MODAL_OK) {
+        switch (m_feedback.AskBeforeClosing()) {
+        case CFrameFeedback::CloseAnswer::Keep:
+            return;
+        case CFrameFeedback::CloseAnswer::ApplyAndClose:
+            // A failed save keeps the window, and every edit, open.
+            if (!m_commands.Apply())
+                return;
+            result = MODAL_OK;
+            break;
+        case CFrameFeedback::CloseAnswer::Close:
+            break;
+        }
+    }
     EndWith(result);
 }

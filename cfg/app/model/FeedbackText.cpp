@@ -1,6 +1,7 @@
 #include "FeedbackText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 
 namespace {
@@ -142,6 +143,64 @@ std::wstring EditDescription(const tagEDIT& edit, const std::wstring& profileWor
 }
 
 } // namespace
+
+namespace {
+
+std::wstring Counted(int n, const wchar_t* one, const wchar_t* many)
+{
+    return std::to_wstring(n) + L" " + (n == 1 ? one : many);
+}
+
+// One profile's changes, joined by dots; empty for none.
+std::wstring GroupSummary(const tagGROUPCONFIG& saved, const tagGROUPCONFIG& working)
+{
+    const int flags = GetGroupChanges(saved, working);
+    std::vector<std::wstring> parts;
+    int keys = 0;
+    for (int i = 0; i < kKeyCount; ++i)
+        keys += saved.Key[i] != working.Key[i] ? 1 : 0;
+    int macroKeys = 0;
+    for (int k = 0; k < kMacroKeyCount; ++k)
+        macroKeys += std::memcmp(&saved.MacroKey[k], &working.MacroKey[k], sizeof saved.MacroKey[k]) != 0 ? 1 : 0;
+    if (keys)
+        parts.push_back(Counted(keys, L"key", L"keys"));
+    if (macroKeys)
+        parts.push_back(Counted(macroKeys, L"programmable key", L"programmable keys"));
+    if (flags & CFGCHG_WINKEY)
+        parts.push_back(L"Windows key");
+    if (flags & CFGCHG_APP)
+        parts.push_back(L"Program");
+    if (flags & CFGCHG_LIGHTING)
+        parts.push_back(L"Lighting");
+    std::wstring text;
+    for (const std::wstring& part : parts)
+        text += (text.empty() ? L"" : L" \u00b7 ") + part;
+    return text;
+}
+
+} // namespace
+
+std::wstring UnappliedSummaryText(const tagCONFIGDATA& saved, const tagCONFIGDATA& working,
+                                  const std::wstring& profileWord, const std::wstring& macro)
+{
+    std::vector<std::wstring> parts;
+    for (int g = 0; g < kGroupCount; ++g) {
+        const std::wstring changes = GroupSummary(saved.Group[g], working.Group[g]);
+        if (!changes.empty())
+            parts.push_back(ProfileName(profileWord, g) + L": " + changes);
+    }
+    const int header = GetConfigChanges(saved, working);
+    if (header & CFGCHG_PROFILE)
+        parts.push_back(L"Current profile");
+    if (header & CFGCHG_OSD)
+        parts.push_back(L"On-screen display");
+    if (!macro.empty())
+        parts.push_back(macro);
+    std::wstring text;
+    for (const std::wstring& part : parts)
+        text += (text.empty() ? L"" : L"; ") + part;
+    return text;
+}
 
 std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,
                                const std::wstring& unmapped)

@@ -56,7 +56,26 @@ std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstrin
 constexpr wchar_t kStatusLineName[] = L"Status";
 
 // The default texts of the close question, used when the skin has none.
-constexpr wchar_t kDiscardQuestionDefault[] = L"Discard the changes you have not applied?";
+constexpr wchar_t kDiscardQuestionDefault[] = L"Apply the changes before closing?";
+// Its three answers.
+constexpr wchar_t kApplyAndCloseText[] = L"Apply and close";
+constexpr wchar_t kDiscardAndCloseText[] = L"Discard and close";
+constexpr wchar_t kKeepEditingText[] = L"Keep editing";
+// The macro page's question before unsaved edits of its macro would go, and
+// its answers.
+constexpr wchar_t kMacroUnsavedQuestion[] = L"Save the macro before leaving it?";
+constexpr wchar_t kSaveMacroText[] = L"Save macro";
+constexpr wchar_t kDiscardMacroText[] = L"Discard";
+// The close question's words for the macro page's unsaved macro.
+constexpr wchar_t kUnsavedMacroText[] = L"Macro being edited";
+
+// What the close question names as unapplied: each profile with its
+// changes, then the header's, then macro (what to say of a macro not
+// saved, empty for none), apart by semicolons
+// ("Profile 1: 3 keys \u00b7 Lighting; Current profile"). Empty when nothing
+// differs.
+std::wstring UnappliedSummaryText(const tagCONFIGDATA& saved, const tagCONFIGDATA& working,
+                                  const std::wstring& profileWord, const std::wstring& macro = std::wstring());
 
 // What a key pressed in the main window does. Escape and Enter are
 // swallowed apart from closing an open pop-up.

@@ -2,6 +2,7 @@
 
 #include "ModelConstants.h"
 #include "FeedbackText.h"
+#include "ConfigRecord.h"
 #include "KeyCodes.h"
 
 TEST(FeedbackText, ApplyStatusSaysWhatReachedTheDiskAndTheKeyboard)
@@ -144,4 +145,25 @@ TEST(FeedbackText, AnUndoOrRedoNamesTheStepByItsFirstEdit)
     EXPECT_EQ(HistoryStatusText(true, &osd, L"Profile", L"Default"), L"Redone: on-screen display on");
     EXPECT_EQ(HistoryStatusText(false, nullptr, L"Profile", L"Default"), L"Nothing to undo");
     EXPECT_EQ(HistoryStatusText(true, nullptr, L"Profile", L"Default"), L"Nothing to redo");
+}
+
+TEST(FeedbackText, TheCloseQuestionNamesWhatIsUnappliedProfileByProfile)
+{
+    tagCONFIGDATA saved;
+    InitConfigData(saved);
+    tagCONFIGDATA working = saved;
+    EXPECT_EQ(UnappliedSummaryText(saved, working, L"Profile"), L"");
+    EXPECT_EQ(UnappliedSummaryText(saved, working, L"Profile", L"Macro \"Jump\""), L"Macro \"Jump\"");
+    for (int i : {3, 7, 90})
+        working.Group[0].Key[i] = 40;
+    working.Group[0].LedColor ^= 0xFF;
+    EXPECT_EQ(UnappliedSummaryText(saved, working, L"Profile"), L"Profile 1: 3 keys \u00b7 Lighting");
+    working.Group[2].Key[1] = 41;
+    working.Group[2].MacroKey[4].ButtonFunc ^= 1;
+    working.Group[2].WinKey = !working.Group[2].WinKey;
+    working.Profile = 2;
+    working.OSDEnabled = !working.OSDEnabled;
+    EXPECT_EQ(UnappliedSummaryText(saved, working, L"Set", L"Macro \"Jump\""),
+              L"Set 1: 3 keys \u00b7 Lighting; Set 3: 1 key \u00b7 1 programmable key \u00b7 Windows key; "
+              L"Current profile; On-screen display; Macro \"Jump\"");
 }
