@@ -67,7 +67,7 @@ private:
     void OnInsertKey();
     void OnSetAllDelays();
     void OnRemoveAllDelays();
-    void OnUndo();
+    void OnUndo(bool redo = false);
     void OnEditKey(MacroListKey key);
     // Shows an edit's outcome: the warning of a refused one, or the refilled
     // list with select selected and the new figures.

@@ -184,11 +184,21 @@ TEST_F(MacroPageEditTest, TheListTakesItsOwnKeysAndPassesTheWindowsOnes)
         EXPECT_EQ(Selected(), m.selected) << m.vk;
         EXPECT_EQ(GetFocus(), List()) << m.vk;
     }
-    // B's press goes with its release; Ctrl+Z brings both back.
+    // B's press goes with its release; Ctrl+Z brings both back, and the
+    // keys act on the macro, not on the window's settings.
     Press(VK_DELETE);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
+    const unsigned settings = model.WorkingRevision();
     Press('Z', true);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a), Down(b), Up(b)}));
+    // Ctrl+Y and Ctrl+Shift+Z make it again.
+    Press('Y', true);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
+    Press('Z', true);
+    Press('Z', true, true);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
+    Press('Z', true);
+    EXPECT_EQ(model.WorkingRevision(), settings);
     Press(VK_DELETE);
 
     // Ctrl+S applies from the list.
