@@ -173,7 +173,12 @@ void CDTCfgDlg::CloseWith(INT_PTR result)
         case CFrameFeedback::CloseAnswer::Keep:
             return;
         case CFrameFeedback::CloseAnswer::ApplyAndClose:
-            // A failed save keeps the window, and every edit, open.
+            // The macro being edited is saved from whichever page the
+            // question came; a failed save keeps the window, and every edit,
+            // open.
+            if (m_pages.Current() != PAGE_MACRO && m_pages.MacroPage().HasUnsaved() &&
+                !m_pages.MacroPage().BeforeApply().Failure.empty())
+                return;
             if (!m_commands.Apply())
                 return;
             result = MODAL_OK;

@@ -60,6 +60,9 @@ private:
     void OnNewMacro();
     void OnChooseMacro();
     void OnMacroNameSelect(WPARAM index);
+    // Before another macro takes the place of the one shown: its unsaved
+    // edits are saved or dropped as the user answers; false to keep editing.
+    bool SettleUnsaved();
     void OnListBoxRClick(WPARAM index);
     void OnMacroEditSelect(WPARAM command, LPARAM index);
     void OnInsertClick();
