@@ -165,10 +165,12 @@ void CLightingPage::Show(bool visible)
         ShowWindow(e.Hwnd(), show);
     ShowWindow(m_swatches.Hwnd(), show);
     ShowWindow(m_labels.Hwnd(), show);
-    if (visible)
+    if (visible) {
         SetTimer(m_host.FrameWindow(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
-    else
+    } else {
         KillTimer(m_host.FrameWindow(), TIMER_RGB_EDIT);
+        EndTyping();
+    }
 }
 
 uint32_t CLightingPage::Color() const

@@ -392,3 +392,24 @@ TEST_F(KeyboardTest, CtrlZUndoesEditsAcrossPagesAndProfilesAndCtrlYRedoesThemSay
                             std::wstring(model.Working().Group[1].WinKey ? L"locked" : L"unlocked") + L" in Profile 2");
     EXPECT_EQ(host.posts, 1) << "undo and redo apply nothing";
 }
+
+TEST_F(KeyboardTest, ARunOfTypingInAColourBoxIsOneStepToUndo)
+{
+    Open();
+    Click(C().Tabs[3]);
+    const uint32_t before = model.Group().LedColor;
+    const HWND red = L().ColorEdits[0].Hwnd();
+    SetFocus(red);
+    // The boxes are read while the page shows; each text is waited for.
+    for (const wchar_t* text : {L"1", L"12", L"123"}) {
+        SetWindowTextW(red, text);
+        const uint32_t want = (before & 0xFFFF00u) | static_cast<uint32_t>(_wtoi(text));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return model.Group().LedColor == want; })) << text;
+    }
+    Press(VK_TAB);
+    ASSERT_NE(GetFocus(), red);
+    Press('Z', true);
+    EXPECT_EQ(model.Group().LedColor, before) << "the whole run, at once";
+    Press('Y', true);
+    EXPECT_EQ(model.Group().LedColor & 0xFFu, 123u);
+}
