@@ -163,8 +163,26 @@ bool CDTCfgDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CDTCfgDlg::CloseWith(INT_PTR result)
 {
-    // OK has just applied; anything else drops what is not applied.
-    if (result != MODAL_OK && !m_feedback.ConfirmDiscard())
-        return;
+    // OK has just applied; anything else asks before what is not applied
+    // goes, and may apply it the way OK does.
+    if (result != MODAL_OK) {
+        switch (m_feedback.AskBeforeClosing()) {
+        case CFrameFeedback::CloseAnswer::Keep:
+            return;
+        case CFrameFeedback::CloseAnswer::ApplyAndClose:
+            // The macro being edited is saved from whichever page the
+            // question came; a failed save keeps the window, and every edit,
+            // open.
+            if (m_pages.Current() != PAGE_MACRO && m_pages.MacroPage().HasUnsaved() &&
+                !m_pages.MacroPage().BeforeApply().Failure.empty())
+                return;
+            if (!m_commands.Apply())
+                return;
+            result = MODAL_OK;
+            break;
+        case CFrameFeedback::CloseAnswer::Close:
+            break;
+        }
+    }
     EndWith(result);
 }

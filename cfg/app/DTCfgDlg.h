@@ -11,6 +11,7 @@
 #include "BitmapBtn.h"
 #include "ConfigApply.h"
 #include "ConfigData.h"
+#include "EditHistory.h"
 #include "EditModel.h"
 #include "DriverHostMessages.h"
 #include "FrameCommands.h"
@@ -101,6 +102,10 @@ private:
     void SelectGroup(int group) override;
     void RefreshControls() override;
     void CloseWith(INT_PTR result) override;
+    void Undo() override { StepHistory(false); }
+    void Redo() override { StepHistory(true); }
+    // Undoes or redoes one step, shows it everywhere and says what it was.
+    void StepHistory(bool redo);
     // Ends the dialog, or hands the result to the end handler.
     void EndWith(INT_PTR result);
     // What the window's end stops: the frame's timer and each page's
@@ -117,6 +122,8 @@ private:
     IDriverHostLink& m_host;
     std::function<void(INT_PTR)> m_end;
     EditModel& m_model;
+    // Every edit of the window's life, across pages and profiles.
+    EditHistory m_history{m_model};
 
     // The parts refer to each other; each is only used once the window
     // exists, after all of them are made.

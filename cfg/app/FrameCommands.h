@@ -28,6 +28,9 @@ public:
     virtual void RefreshControls() = 0;
     // Ends the window with result, asking first before unapplied edits go.
     virtual void CloseWith(INT_PTR result) = 0;
+    // Take back the last edit, or make the last one taken back again.
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
 
 protected:
     ~IFrame() = default;
@@ -83,16 +86,18 @@ public:
     // sender has none.
     bool Run(HWND sender);
 
+    // Saves what the current page keeps of its own, converts every macro key
+    // again and applies; true when everything was saved. OK and the close
+    // question's "Apply and close" both end the window only after it.
+    bool Apply();
+
 private:
     void Execute(tagFRAMECOMMAND command);
-    // Saves what the current page keeps of its own, converts every macro key
-    // again and applies; true when everything was saved.
-    bool Apply();
     void Help();
     void Group(int group);
-    // Stepping back and forth through the edits; not offered yet.
-    void Undo() {}
-    void Redo() {}
+    // One step back or forth through the edit history, as the frame keeps it.
+    void Undo() { m_actions.Undo(); }
+    void Redo() { m_actions.Redo(); }
     void ApplyConfig(const std::wstring& savedByPage);
     void RestoreDefaults();
     void ExportProfile();

@@ -35,8 +35,11 @@ public:
     // whatever else changes meanwhile.
     void SetRecording(bool running);
     bool HasUnapplied();
-    // Asks before unapplied edits are dropped; true when the window may close.
-    bool ConfirmDiscard();
+    // Asks before unapplied edits are dropped, naming them: apply and close,
+    // discard and close, or keep editing (Keep). Close when nothing is
+    // unapplied.
+    enum class CloseAnswer { Close, ApplyAndClose, Keep };
+    CloseAnswer AskBeforeClosing();
     void ShowStatus(const std::wstring& text);
     // Shows what an apply did and remembers whether it failed; savedMacro
     // names the macro saved with it, if any.

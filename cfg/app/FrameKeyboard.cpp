@@ -68,6 +68,12 @@ void CFrameKeyboard::Run(FrameKey key)
     case FrameKey::Apply:
         m_commands.RunCommand({FrameCommand::Apply, 0});
         break;
+    case FrameKey::Undo:
+        m_commands.RunCommand({FrameCommand::Undo, 0});
+        break;
+    case FrameKey::Redo:
+        m_commands.RunCommand({FrameCommand::Redo, 0});
+        break;
     case FrameKey::FocusNext:
     case FrameKey::FocusPrev:
         MoveFocus(key == FrameKey::FocusPrev);

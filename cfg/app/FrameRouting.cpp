@@ -6,6 +6,8 @@
 #include <windowsx.h>
 
 #include "DoubleBuffer.h"
+#include "FeedbackText.h"
+#include "PageHost.h"
 
 void CDTCfgDlg::ShowPage(unsigned page)
 {
@@ -72,4 +74,19 @@ void CDTCfgDlg::OnBackgroundButton(UINT msg, WPARAM, LPARAM lParam)
     // Holding the button on the background drags the whole window.
     PostMessageW(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));
     m_pages.OnBackgroundDown(pt);
+}
+
+void CDTCfgDlg::StepHistory(bool redo)
+{
+    m_pages.ClosePopups();
+    const tagEDITSTEP step = redo ? m_history.Redo() : m_history.Undo();
+    if (!step.Edits.empty()) {
+        // A step may have changed the current profile, or any page's fields.
+        RefreshControls();
+        m_pages.RepaintGroupRows();
+    }
+    const std::wstring unmapped = ReadMainSkinText(0);
+    m_feedback.ShowStatus(HistoryStatusText(redo, step.Edits.empty() ? nullptr : &step.Edits.front(),
+                                            ReadMainSkinText(kProfileWordText),
+                                            unmapped.empty() ? std::wstring(L"Default") : unmapped));
 }

@@ -17,7 +17,7 @@ namespace {
 
 bool ConfirmRestoreDefaults(HWND owner, const std::wstring& profile)
 {
-    // The reset is applied at once and cannot be undone, so it is asked for
+    // The reset is written to config.ini at once, so it is asked for
     // first, in the skin's own words. The message label holds one line: the
     // question, or the detail text when a skin has no question.
     const std::wstring ini = GetSkinIniPath(SKIN_WARN);

@@ -2,6 +2,7 @@
 
 #include <cwctype>
 
+#include "EditModel.h"
 #include "KeyCodes.h"
 #include "ModelConstants.h"
 
@@ -179,6 +180,33 @@ std::wstring KeyTooltip(int position, int32_t value, const std::wstring& profile
     if (IsProfileKeyPosition(position))
         return profileWord + L" " + std::to_wstring(value);
     return KeyCodeName(value);
+}
+
+namespace {
+
+struct tagMOVEDKEY {
+    int Position;
+    int Code;
+};
+constexpr tagMOVEDKEY kMovedKeys[] = {{13, 90}, {15, 107}, {110, 109}};
+constexpr int kFirstKeyCode = 16;
+constexpr wchar_t kUnnamedKeyName[] = L"NA";
+
+} // namespace
+
+std::wstring KeyPositionName(int position)
+{
+    const int mode = ProfileKeyMode(position);
+    if (mode != 0)
+        return L"P" + std::to_wstring(mode);
+    int code = position + kFirstKeyCode;
+    for (const tagMOVEDKEY& moved : kMovedKeys)
+        if (moved.Position == position)
+            code = moved.Code;
+    std::wstring name = KeyCodeName(code);
+    if (name.empty() || name == kUnnamedKeyName)
+        name = L"Key " + std::to_wstring(position + 1);
+    return name;
 }
 
 std::wstring HelpPagePath(const std::wstring& programFile)

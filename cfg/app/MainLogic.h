@@ -88,6 +88,10 @@ bool IsProfileKeyPosition(int position);
 // Tooltip of key button `position` holding value: empty for 0, "%s %d" with
 // the profile word for the profile keys, the key's name for the others.
 std::wstring KeyTooltip(int position, int32_t value, const std::wstring& profileWord);
+// The name of key position 0..159: "P1".."P3" for the profile keys, the key
+// code's name for the others, and "Key n" (n as in the Key%d entry) where
+// the code has no name.
+std::wstring KeyPositionName(int position);
 
 // "%s\Help\UserInterfaceSetupGuide.html" with the folder of the program's
 // full file name (the file name cut at its last backslash).

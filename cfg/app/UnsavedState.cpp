@@ -3,7 +3,7 @@
 // something differs from config.ini (or the macro shown differs from its
 // file, or a key still holds the old form of a macro saved since), a mark on
 // each page tab and group button that holds such an edit, and the question
-// before edits are dropped at closing.
+// before edits are dropped at closing, naming them.
 #include "FrameFeedback.h"
 
 #include <tuple>
@@ -12,6 +12,7 @@
 #include "EditModel.h"
 #include "FeedbackText.h"
 #include "MacroFiles.h"
+#include "PageHost.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
 #include "WarningDlg.h"
@@ -158,17 +159,26 @@ void CFrameFeedback::ShowMarks()
     }
 }
 
-bool CFrameFeedback::ConfirmDiscard()
+CFrameFeedback::CloseAnswer CFrameFeedback::AskBeforeClosing()
 {
     Update(WM_NULL);
     if (!HasUnapplied())
-        return true;
+        return CloseAnswer::Close;
     std::wstring question = ReadSkinText(GetSkinIniPath(SKIN_WARN), SKIN_SECTION_WARNSTRING, kWarnDiscardQuestion);
     if (question.empty())
         question = kDiscardQuestionDefault;
-    CWarningDlg warning(m_frame.Hwnd(), question, TRUE);
-    const bool discard = warning.DoModal() == MODAL_OK;
-    if (discard)
+    const std::wstring unapplied =
+        UnappliedSummaryText(m_model.Saved(), m_model.Working(), ReadMainSkinText(kProfileWordText),
+                             m_macroPage.HasUnsaved() ? kUnsavedMacroText : L"");
+    CWarningDlg warning(m_frame.Hwnd(), unapplied,
+                        tagWARNANSWERS{question, kApplyAndCloseText, kDiscardAndCloseText, kKeepEditingText});
+    switch (warning.DoModal()) {
+    case MODAL_OK:
+        return CloseAnswer::ApplyAndClose;
+    case MODAL_THIRD:
         m_closing = true;
-    return discard;
+        return CloseAnswer::Close;
+    default:
+        return CloseAnswer::Keep;
+    }
 }

@@ -116,6 +116,7 @@ MacroEditModel::MacroEditModel(tagMACROBUFFER& buffer) : m_buffer(buffer)
 void MacroEditModel::Reload()
 {
     m_undo.clear();
+    m_redo.clear();
     m_buffer.MacroEventCount = Count();
 }
 
@@ -220,14 +221,26 @@ void MacroEditModel::FillList(IMacroListSink& list) const
         list.AddLine(LineText(i), LineItemData(i));
 }
 
-void MacroEditModel::SaveUndo()
+MacroEditModel::Snapshot MacroEditModel::Current() const
 {
     Snapshot s;
     std::memcpy(s.Events, m_buffer.MacroEvents, sizeof s.Events);
     s.Count = m_buffer.MacroEventCount;
+    return s;
+}
+
+void MacroEditModel::Restore(const Snapshot& s)
+{
+    std::memcpy(m_buffer.MacroEvents, s.Events, sizeof s.Events);
+    m_buffer.MacroEventCount = s.Count;
+}
+
+void MacroEditModel::SaveUndo()
+{
+    m_redo.clear();
     if (static_cast<int>(m_undo.size()) == kMacroUndoLevels)
         m_undo.erase(m_undo.begin());
-    m_undo.push_back(s);
+    m_undo.push_back(Current());
 }
 
 void MacroEditModel::Commit(int count)
@@ -399,9 +412,18 @@ MacroEditResult MacroEditModel::Undo()
 {
     if (m_undo.empty())
         return MacroEditResult::NothingToUndo;
-    const Snapshot& s = m_undo.back();
-    std::memcpy(m_buffer.MacroEvents, s.Events, sizeof s.Events);
-    m_buffer.MacroEventCount = s.Count;
+    m_redo.push_back(Current());
+    Restore(m_undo.back());
     m_undo.pop_back();
+    return MacroEditResult::Ok;
+}
+
+MacroEditResult MacroEditModel::Redo()
+{
+    if (m_redo.empty())
+        return MacroEditResult::NothingToRedo;
+    m_undo.push_back(Current());
+    Restore(m_redo.back());
+    m_redo.pop_back();
     return MacroEditResult::Ok;
 }

@@ -36,6 +36,7 @@ enum class MacroEditResult {
     AtEdge,        // the first line cannot move up, the last not down
     BadKeyCode,    // no key to store (0, or the delay marker)
     NothingToUndo,
+    NothingToRedo,
 };
 
 // A key or mouse event is a press in the driver host's reading of it:
@@ -71,7 +72,7 @@ tagRELEASEREPAIR AddMissingReleasesTo(tagMACROEVENT (&events)[kMacroEventCapacit
 int StoredDelayMs(int typedMs);
 
 // Undo keeps this many earlier states.
-constexpr int kMacroUndoLevels = 16;
+constexpr int kMacroUndoLevels = 200;
 
 class MacroEditModel {
 public:
@@ -80,7 +81,7 @@ public:
     MacroEditModel& operator=(const MacroEditModel&) = delete;
 
     // Another macro is in the buffer (loaded, recorded, created, deleted):
-    // recounts it and forgets the undo states of the previous one.
+    // recounts it and forgets the undo and redo states of the previous one.
     void Reload();
 
     // Used entries: the buffer's count, cut to the buffer and to the first
@@ -126,6 +127,9 @@ public:
 
     bool CanUndo() const { return !m_undo.empty(); }
     MacroEditResult Undo();
+    // Makes the last undone edit again; a new edit forgets what was undone.
+    bool CanRedo() const { return !m_redo.empty(); }
+    MacroEditResult Redo();
 
 private:
     struct Snapshot {
@@ -135,10 +139,13 @@ private:
     bool IsLine(int index) const { return index >= 0 && index < Count(); }
     bool IsKeyLine(int index) const { return IsLine(index) && m_buffer.MacroEvents[index].Code != kDelayCode; }
     void SaveUndo();
+    Snapshot Current() const;
+    void Restore(const Snapshot& s);
     void Commit(int count);
     void Erase(int index);
     MacroEditResult InsertPair(int after, int code);
 
     tagMACROBUFFER& m_buffer;
     std::vector<Snapshot> m_undo;
+    std::vector<Snapshot> m_redo;
 };

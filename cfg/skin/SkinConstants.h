@@ -90,6 +90,7 @@ constexpr int WARN_ITEM_CANCEL = 2;
 constexpr int WARN_ITEM_OK_ALONE = 3;
 constexpr int WARN_ITEM_TITLE = 4;
 constexpr int WARN_ITEM_MESSAGE = 5;
+constexpr int WARN_ITEM_THIRD = 6; // optional: a question's third answer
 constexpr COLORREF WARN_LABEL_TEXT = 0xFFFFFF;
 constexpr int WARN_TITLE_FONT_HEIGHT = 15;
 constexpr int WARN_MESSAGE_FONT_HEIGHT = 14;

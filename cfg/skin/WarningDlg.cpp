@@ -1,5 +1,7 @@
 #include "WarningDlg.h"
 
+#include <utility>
+
 #include "ResourceIds.h"
 #include "SkinConstants.h"
 
@@ -8,6 +10,13 @@ CWarningDlg::CWarningDlg(HWND parent, const std::wstring& message, BOOL twoButto
 {
     // It stays where it opens, at its owner's corner.
     m_dragBySurface = false;
+}
+
+CWarningDlg::CWarningDlg(HWND parent, const std::wstring& message, const tagWARNANSWERS& answers)
+    : CWarningDlg(parent, message, TRUE)
+{
+    m_threeAnswers = true;
+    m_answers = answers;
 }
 
 int CWarningDlg::OnCreate()
@@ -21,8 +30,11 @@ int CWarningDlg::OnCreate()
     } else {
         CreateSkinButton(m_ok, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_OK_ALONE), sheets);
     }
+    if (m_threeAnswers)
+        CreateThirdButton();
     tagSKINITEM title = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_TITLE);
-    CreateLabel(m_title, WARN_ITEM_TITLE, title.szCaption, WARN_TITLE_FONT_HEIGHT);
+    CreateLabel(m_title, WARN_ITEM_TITLE, m_threeAnswers ? m_answers.Title : std::wstring(title.szCaption),
+                WARN_TITLE_FONT_HEIGHT);
     CreateLabel(m_messageLabel, WARN_ITEM_MESSAGE, m_message, WARN_MESSAGE_FONT_HEIGHT);
     m_skin.Finish(Hwnd());
     return 0;
@@ -44,7 +56,27 @@ void CWarningDlg::CreateLabel(CBitmapBtn& label, int key, const std::wstring& te
     label.SetText(text, 0, ALIGN_LEFT);
 }
 
+void CWarningDlg::CreateThirdButton()
+{
+    tagSKINITEM third = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_THIRD);
+    if (IsRectEmpty(&third.rcItem)) {
+        // A skin without the item: the row of buttons goes on to the left.
+        third = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_CANCEL);
+        const RECT ok = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_OK_OF_TWO).rcItem;
+        OffsetRect(&third.rcItem, third.rcItem.left - ok.left, 0);
+    }
+    CreateSkinButton(m_third, Hwnd(), third, m_skin.Sheets());
+    for (auto [button, caption] : {std::make_pair(&m_ok, &m_answers.Ok), std::make_pair(&m_third, &m_answers.Third),
+                                   std::make_pair(&m_cancel, &m_answers.Cancel)})
+        if (button->Hwnd() && !caption->empty())
+            button->SetText(*caption, 0, ALIGN_CENTER);
+}
+
 bool CWarningDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (m_third.Hwnd() && reinterpret_cast<HWND>(lParam) == m_third.Hwnd()) {
+        EndDialog(MODAL_THIRD);
+        return true;
+    }
     return RouteOkCancel(lParam, m_ok, m_cancel) || CSkinDialog::OnCommand(wParam, lParam);
 }

@@ -342,12 +342,42 @@ TEST(MacroEditModel, UndoRestoresEachEarlierStateUntilAnotherMacroIsLoaded)
     EXPECT_FALSE(model.CanUndo());
 
     // The oldest states give way beyond the levels kept.
+    model.InsertKeyPair(-1, kC);
     for (int i = 0; i < kMacroUndoLevels + 5; ++i)
-        model.InsertKeyPair(-1, kC);
+        ASSERT_EQ(model.SetAllDelays(50 * (i % 100)), MacroEditResult::Ok);
     int undone = 0;
     while (model.Undo() == MacroEditResult::Ok)
         ++undone;
     EXPECT_EQ(undone, kMacroUndoLevels);
+    EXPECT_GE(kMacroUndoLevels, 100);
+}
+
+TEST(MacroEditModel, RedoMakesEachUndoneEditAgainUntilANewEdit)
+{
+    const std::vector<tagMACROEVENT> start = {P(kA), D(2), R(kA)};
+    tagMACROBUFFER b = Buffer(start);
+    MacroEditModel model(b);
+    EXPECT_EQ(model.Redo(), MacroEditResult::NothingToRedo);
+    ASSERT_EQ(model.SetAllDelays(500), MacroEditResult::Ok);
+    ASSERT_EQ(model.InsertKeyPair(2, kB), MacroEditResult::Ok);
+    const std::vector<tagMACROEVENT> last = Events(b);
+    model.Undo();
+    model.Undo();
+    EXPECT_TRUE(Same(Events(b), start));
+    ASSERT_EQ(model.Redo(), MacroEditResult::Ok);
+    EXPECT_TRUE(Same(Events(b), {P(kA), D(10), R(kA)}));
+    ASSERT_EQ(model.Redo(), MacroEditResult::Ok);
+    EXPECT_TRUE(Same(Events(b), last));
+    EXPECT_FALSE(model.CanRedo());
+
+    model.Undo();
+    EXPECT_TRUE(model.CanRedo());
+    ASSERT_EQ(model.DeleteLine(0), MacroEditResult::Ok);
+    EXPECT_FALSE(model.CanRedo()) << "a new edit forgets what was undone";
+    model.Undo();
+    EXPECT_TRUE(model.CanRedo());
+    model.Reload();
+    EXPECT_FALSE(model.CanRedo());
 }
 
 TEST(MacroEditModel, AHandEditedBufferLoadsAndStaysEditable)

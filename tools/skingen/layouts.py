@@ -519,6 +519,8 @@ def build_warn():
     skin.add(Item(B, 3, "OK", ok_rect, "OK", "primary", text=Text(13, rgb(0xC8C8C8))))
     skin.add(Item(B, 4, "Title", (44, 10, 380, 26), "Warning", "label", text=Text(15, rgb(0xFFFFFF), align=4)))
     skin.add(Item(B, 5, "Message", (22, 62, 400, 30), "", "label", text=Text(14, rgb(0xFFFFFF), align=4)))
+    # The third answer of a question that keeps the work, left of Cancel.
+    skin.add(Item(B, 6, "Discard", (84, 116, 126, 32), "Discard", "ghost", text=PLAIN))
     for key, value in WARNINGS.items():
         skin.text("WARNSTRING", key, value)
 

@@ -331,13 +331,27 @@ void EditModel::RestoreDefaults()
     ImportGroup(factory.Group[GroupIndex()]);
 }
 
+void EditModel::BeginGesture()
+{
+    if (m_gestureDepth++ == 0 && ++m_gestureId == 0)
+        m_gestureId = 1;
+}
+
+void EditModel::EndGesture()
+{
+    if (m_gestureDepth > 0)
+        --m_gestureDepth;
+}
+
 void EditModel::ReconvertMacroKeys(const std::function<void(tagCONFIGDATA&)>& convert)
 {
     tagCONFIGDATA converted = m_working;
     convert(converted);
+    m_converting = true;
     for (int g = 0; g < kGroupCount; ++g)
         for (int k = 0; k < kMacroKeyCount; ++k)
             Perform({EditKind::MacroKey, g, k, converted.Group[g].MacroKey[k]});
+    m_converting = false;
 }
 
 void EditModel::Save(const std::function<void(const tagCONFIGDATA&, tagCONFIGDATA&)>& write)

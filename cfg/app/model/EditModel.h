@@ -167,10 +167,20 @@ public:
     void ImportGroup(const tagGROUPCONFIG& group);
     // The factory values of the current group.
     void RestoreDefaults();
+    // A gesture: one drag of the colour picker, one run of typing in a
+    // colour box. An observer may take the edits made within it as one
+    // action (nested pairs count as the outer one).
+    void BeginGesture();
+    void EndGesture();
+    // The gesture open now, 0 for none; every gesture has a number of its own.
+    unsigned Gesture() const { return m_gestureDepth > 0 ? m_gestureId : 0; }
     // Every programmable key of every group takes what convert makes of it
     // (a macro's file may have changed since it was converted); one edit for
     // each key that changes.
     void ReconvertMacroKeys(const std::function<void(tagCONFIGDATA&)>& convert);
+    // True while ReconvertMacroKeys performs its edits: the program's own,
+    // which an observer may tell from the user's.
+    bool Converting() const { return m_converting; }
 
     // An apply: write stores the working copy and brings the saved copy up
     // to what it stored.
@@ -202,5 +212,8 @@ private:
     tagEDITDIFF m_diff;
     unsigned m_workingRevision = 0;
     unsigned m_savedRevision = 0;
+    bool m_converting = false;
+    int m_gestureDepth = 0;
+    unsigned m_gestureId = 0;
     std::function<void(const tagEDIT&, const tagEDIT&)> m_observer;
 };

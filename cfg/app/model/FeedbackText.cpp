@@ -1,6 +1,7 @@
 #include "FeedbackText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 
 namespace {
@@ -107,6 +108,108 @@ std::wstring ProposedProfileFileName(const std::wstring& profile)
     return name + L".ini";
 }
 
+namespace {
+
+std::wstring EditDescription(const tagEDIT& edit, const std::wstring& profileWord, const std::wstring& unmapped)
+{
+    const std::wstring profile = ProfileName(profileWord, SafeGroupIndex(edit.Group));
+    const int32_t* number = std::get_if<int32_t>(&edit.Value);
+    const int32_t value = number ? *number : 0;
+    switch (edit.Kind) {
+    case EditKind::Key: {
+        const std::wstring sent = KeyTooltip(edit.Index, value, profileWord);
+        return KeyPositionName(edit.Index) + L" → " + (sent.empty() ? unmapped : sent) + L" in " + profile;
+    }
+    case EditKind::MacroKey:
+        return L"G" + std::to_wstring(edit.Index + 1) + L" in " + profile;
+    case EditKind::ProgramLink:
+        return L"the program of " + profile;
+    case EditKind::WinKey:
+        return std::wstring(value ? L"Windows key locked" : L"Windows key unlocked") + L" in " + profile;
+    case EditKind::Osd:
+        return value ? L"on-screen display on" : L"on-screen display off";
+    case EditKind::Profile:
+        return L"current profile " + ProfileName(profileWord, SafeGroupIndex(value));
+    case EditKind::LedColor:
+        return L"lighting colour in " + profile;
+    case EditKind::StageIntensity:
+        return L"lighting intensity in " + profile;
+    case EditKind::StagePulsation:
+        return L"lighting pulsation in " + profile;
+    case EditKind::WholeGroup:
+        return L"every setting of " + profile;
+    }
+    return profile;
+}
+
+} // namespace
+
+namespace {
+
+std::wstring Counted(int n, const wchar_t* one, const wchar_t* many)
+{
+    return std::to_wstring(n) + L" " + (n == 1 ? one : many);
+}
+
+// One profile's changes, joined by dots; empty for none.
+std::wstring GroupSummary(const tagGROUPCONFIG& saved, const tagGROUPCONFIG& working)
+{
+    const int flags = GetGroupChanges(saved, working);
+    std::vector<std::wstring> parts;
+    int keys = 0;
+    for (int i = 0; i < kKeyCount; ++i)
+        keys += saved.Key[i] != working.Key[i] ? 1 : 0;
+    int macroKeys = 0;
+    for (int k = 0; k < kMacroKeyCount; ++k)
+        macroKeys += std::memcmp(&saved.MacroKey[k], &working.MacroKey[k], sizeof saved.MacroKey[k]) != 0 ? 1 : 0;
+    if (keys)
+        parts.push_back(Counted(keys, L"key", L"keys"));
+    if (macroKeys)
+        parts.push_back(Counted(macroKeys, L"programmable key", L"programmable keys"));
+    if (flags & CFGCHG_WINKEY)
+        parts.push_back(L"Windows key");
+    if (flags & CFGCHG_APP)
+        parts.push_back(L"Program");
+    if (flags & CFGCHG_LIGHTING)
+        parts.push_back(L"Lighting");
+    std::wstring text;
+    for (const std::wstring& part : parts)
+        text += (text.empty() ? L"" : L" \u00b7 ") + part;
+    return text;
+}
+
+} // namespace
+
+std::wstring UnappliedSummaryText(const tagCONFIGDATA& saved, const tagCONFIGDATA& working,
+                                  const std::wstring& profileWord, const std::wstring& macro)
+{
+    std::vector<std::wstring> parts;
+    for (int g = 0; g < kGroupCount; ++g) {
+        const std::wstring changes = GroupSummary(saved.Group[g], working.Group[g]);
+        if (!changes.empty())
+            parts.push_back(ProfileName(profileWord, g) + L": " + changes);
+    }
+    const int header = GetConfigChanges(saved, working);
+    if (header & CFGCHG_PROFILE)
+        parts.push_back(L"Current profile");
+    if (header & CFGCHG_OSD)
+        parts.push_back(L"On-screen display");
+    if (!macro.empty())
+        parts.push_back(macro);
+    std::wstring text;
+    for (const std::wstring& part : parts)
+        text += (text.empty() ? L"" : L"; ") + part;
+    return text;
+}
+
+std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,
+                               const std::wstring& unmapped)
+{
+    if (!edit)
+        return redo ? L"Nothing to redo" : L"Nothing to undo";
+    return (redo ? L"Redone: " : L"Undone: ") + EditDescription(*edit, profileWord, unmapped);
+}
+
 FrameKey FrameKeyFor(unsigned vk, bool ctrl, bool shift, bool alt)
 {
     constexpr unsigned kTab = 0x09, kEnter = 0x0D, kEscape = 0x1B, kSpace = 0x20, kF1 = 0x70;
@@ -119,9 +222,13 @@ FrameKey FrameKeyFor(unsigned vk, bool ctrl, bool shift, bool alt)
     if (ctrl) {
         if (vk == kTab)
             return shift ? FrameKey::PrevPage : FrameKey::NextPage;
+        if (vk == 'Z')
+            return shift ? FrameKey::Redo : FrameKey::Undo;
         if (shift)
             return FrameKey::None;
         switch (vk) {
+        case 'Y':
+            return FrameKey::Redo;
         case '1':
             return FrameKey::Profile1;
         case '2':

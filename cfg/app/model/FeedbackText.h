@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EditModel.h"
 #include "MainLogic.h"
 
 // The status line after an apply: flags are the CFGCHG_ flags of what was
@@ -44,11 +45,37 @@ constexpr int kUnusableSkinExitCode = 1;
 // with characters that file names cannot hold replaced.
 std::wstring ProposedProfileFileName(const std::wstring& profile);
 
+// The status line after an undo (or a redo) of a step that began with edit,
+// as the user made it: "Undone: F5 → B in Profile 1". profileWord is the
+// skin's word for a profile; unmapped the text of a key that sends its own.
+// No edit (an empty history) says there was nothing to take back or make again.
+std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,
+                               const std::wstring& unmapped);
+
 // What assistive tools read for the status line while it says nothing.
 constexpr wchar_t kStatusLineName[] = L"Status";
 
 // The default texts of the close question, used when the skin has none.
-constexpr wchar_t kDiscardQuestionDefault[] = L"Discard the changes you have not applied?";
+constexpr wchar_t kDiscardQuestionDefault[] = L"Apply the changes before closing?";
+// Its three answers.
+constexpr wchar_t kApplyAndCloseText[] = L"Apply and close";
+constexpr wchar_t kDiscardAndCloseText[] = L"Discard and close";
+constexpr wchar_t kKeepEditingText[] = L"Keep editing";
+// The macro page's question before unsaved edits of its macro would go, and
+// its answers.
+constexpr wchar_t kMacroUnsavedQuestion[] = L"Save the macro before leaving it?";
+constexpr wchar_t kSaveMacroText[] = L"Save macro";
+constexpr wchar_t kDiscardMacroText[] = L"Discard";
+// The close question's words for the macro page's unsaved macro.
+constexpr wchar_t kUnsavedMacroText[] = L"Macro being edited";
+
+// What the close question names as unapplied: each profile with its
+// changes, then the header's, then macro (what to say of a macro not
+// saved, empty for none), apart by semicolons
+// ("Profile 1: 3 keys \u00b7 Lighting; Current profile"). Empty when nothing
+// differs.
+std::wstring UnappliedSummaryText(const tagCONFIGDATA& saved, const tagCONFIGDATA& working,
+                                  const std::wstring& profileWord, const std::wstring& macro = std::wstring());
 
 // What a key pressed in the main window does. Escape and Enter are
 // swallowed apart from closing an open pop-up.
@@ -66,6 +93,8 @@ enum class FrameKey {
     FocusPrev, // Shift+Tab
     Activate,  // Space on a skinned control
     Escape,    // closes an open pop-up, nothing else
+    Undo,      // Ctrl+Z
+    Redo,      // Ctrl+Y, Ctrl+Shift+Z
 };
 // vk is the virtual-key code; ctrl, shift and alt the modifiers held.
 FrameKey FrameKeyFor(unsigned vk, bool ctrl, bool shift, bool alt);

@@ -37,31 +37,7 @@ bool IsKeyPageItem(MainItem item)
 // The keyboard numbers its keys like their key codes (position + 16), except
 // at the profile keys: the keypad keys whose codes would land on them sit at
 // free positions instead.
-struct tagMOVEDKEY {
-    int Position;
-    int Code;
-};
-constexpr tagMOVEDKEY kMovedKeys[] = {{13, 90}, {15, 107}, {110, 109}};
-constexpr int kFirstKeyCode = 16;
-constexpr wchar_t kUnnamedKeyName[] = L"NA";
 constexpr int kDefaultFunctionText = 0;
-
-// "P1".."P3" for the profile keys, the key code's name for the others, and
-// "Key n" (n as in the Key%d entry) where the code has no name.
-std::wstring KeyPositionName(int position)
-{
-    const int mode = ProfileKeyMode(position);
-    if (mode != 0)
-        return L"P" + std::to_wstring(mode);
-    int code = position + kFirstKeyCode;
-    for (const tagMOVEDKEY& moved : kMovedKeys)
-        if (moved.Position == position)
-            code = moved.Code;
-    std::wstring name = KeyCodeName(code);
-    if (name.empty() || name == kUnnamedKeyName)
-        name = L"Key " + std::to_wstring(position + 1);
-    return name;
-}
 
 } // namespace
 

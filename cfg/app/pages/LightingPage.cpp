@@ -165,10 +165,12 @@ void CLightingPage::Show(bool visible)
         ShowWindow(e.Hwnd(), show);
     ShowWindow(m_swatches.Hwnd(), show);
     ShowWindow(m_labels.Hwnd(), show);
-    if (visible)
+    if (visible) {
         SetTimer(m_host.FrameWindow(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
-    else
+    } else {
         KillTimer(m_host.FrameWindow(), TIMER_RGB_EDIT);
+        EndTyping();
+    }
 }
 
 uint32_t CLightingPage::Color() const
@@ -272,6 +274,7 @@ void CLightingPage::OnSwatch(int j)
 {
     if (j < 0 || j >= kSwatchCount)
         return;
+    EndTyping();
     m_host.Model().SetLedColor(SwatchColor(j));
     InvalidatePreview();
     SetColorEdits(Color());
@@ -301,6 +304,9 @@ bool CLightingPage::OnPickerMouse(UINT msg, LPARAM lParam)
         if (!Built() || !IsWindowVisible(m_edits[0].Hwnd()) || !PtInRect(&m_picker, pt))
             return false;
         m_host.CloseAllPopups();
+        EndTyping();
+        // One drag, however many colours it passes, is one step to undo.
+        m_host.Model().BeginGesture();
         m_pickerDrag = true;
         SetCapture(frame);
         break;
@@ -316,9 +322,12 @@ bool CLightingPage::OnPickerMouse(UINT msg, LPARAM lParam)
         if (!m_pickerDrag)
             return false;
         m_pickerDrag = false;
+        m_host.Model().EndGesture();
         ReleaseCapture();
         return true;
     case WM_CAPTURECHANGED:
+        if (m_pickerDrag)
+            m_host.Model().EndGesture();
         m_pickerDrag = false;
         return false;
     default:
@@ -377,10 +386,29 @@ void CLightingPage::ReadColorEdits()
             m_host.WriteControlText(edit, std::to_wstring(kColorComponentMax));
         parts[i] = value.Value;
     }
+    // A run of typing in one box is one step to undo: it lasts while that
+    // box keeps the focus and no other colour is chosen.
+    const HWND focus = GetFocus();
+    if (focus != m_typingIn) {
+        EndTyping();
+        for (const CWindow& box : m_edits)
+            if (box.Hwnd() == focus) {
+                m_typingIn = focus;
+                m_host.Model().BeginGesture();
+            }
+    }
     const uint32_t before = Color();
     m_host.Model().SetLedColor(ColorFromComponents(parts[0], parts[1], parts[2]));
     CheckSwatch(-1);
     InvalidatePreview();
     if (Color() != before)
         m_host.OnEdited();
+}
+
+void CLightingPage::EndTyping()
+{
+    if (!m_typingIn)
+        return;
+    m_typingIn = nullptr;
+    m_host.Model().EndGesture();
 }

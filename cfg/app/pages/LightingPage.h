@@ -57,6 +57,8 @@ private:
     void PickAt(int x, int y);
     void PaintPickerMark(HDC dc) const;
     void ReadColorEdits();
+    // Ends the gesture of a run of typing in a colour box, if one is open.
+    void EndTyping();
     void SetColorEdits(uint32_t color);
     void CheckSwatch(int j);
     void InvalidatePreview() { m_host.Invalidate(&m_preview); }
@@ -87,6 +89,7 @@ private:
     // boxes the skin draws.
     UniqueFont m_editFont = CreateFieldFont();
     bool m_pickerDrag = false;
+    HWND m_typingIn = nullptr; // the colour box of the run of typing open
     POINT m_pick = {-1, -1};
     uint32_t m_pickedColor = 0;
 };

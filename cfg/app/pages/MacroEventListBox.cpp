@@ -47,15 +47,17 @@ bool CMacroEventListBox::Handle(WPARAM vk)
     if (alt)
         return false;
     const bool navigation = IsNavigationKey(vk);
-    const bool edit = vk == VK_DELETE || (vk == 'Z' && ctrl);
-    if (!navigation && !edit)
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool undo = ctrl && vk == 'Z' && !shift;
+    const bool redo = ctrl && (vk == 'Y' || (vk == 'Z' && shift));
+    if (!navigation && vk != VK_DELETE && !undo && !redo)
         return false;
     if (m_keysLocked)
         return true;
     if (navigation)
         MoveSelection(vk);
     else if (OnEditKey)
-        OnEditKey(vk == VK_DELETE ? MacroListKey::Delete : MacroListKey::Undo);
+        OnEditKey(undo ? MacroListKey::Undo : redo ? MacroListKey::Redo : MacroListKey::Delete);
     return true;
 }
 

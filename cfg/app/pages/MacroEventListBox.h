@@ -1,15 +1,16 @@
 #pragma once
 // The macro page's event list: the skinned list box, which otherwise ignores
 // the keyboard, taking the keys of a list and of the page's editor. The
-// arrows, Home and End move the selection, Delete deletes the selected line
-// and Ctrl+Z undoes the last edit; every other key goes on to the window, so
+// arrows, Home and End move the selection, Delete deletes the selected line,
+// Ctrl+Z undoes the last edit and Ctrl+Y or Ctrl+Shift+Z redoes it; every
+// other key goes on to the window, so
 // Tab, Escape and the window's shortcuts work from the list as from any
 // other control.
 #include <functional>
 
 #include "ListBoxEx.h"
 
-enum class MacroListKey { Delete, Undo };
+enum class MacroListKey { Delete, Undo, Redo };
 
 class CMacroEventListBox : public CListBoxEx {
 public:

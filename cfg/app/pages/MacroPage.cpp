@@ -6,6 +6,7 @@
 #include "AppConstants.h"
 #include "CreateFileDlg.h"
 #include "EditModel.h"
+#include "FeedbackText.h"
 #include "HookBinding.h"
 #include "InputDlgConstants.h"
 #include "MacroEditing.h"
@@ -14,6 +15,7 @@
 #include "PageItems.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
+#include "WarningDlg.h"
 
 namespace {
 
@@ -388,9 +390,28 @@ void CMacroPage::OnChooseMacro()
     m_nameMenu = std::move(menu);
 }
 
+bool CMacroPage::SettleUnsaved()
+{
+    if (!HasUnsaved())
+        return true;
+    CWarningDlg question(Frame(), L"Macro \"" + m_macroName.GetText() + L"\"",
+                         tagWARNANSWERS{kMacroUnsavedQuestion, kSaveMacroText, kDiscardMacroText, kKeepEditingText});
+    switch (question.DoModal()) {
+    case MODAL_OK:
+        // Saved as an apply saves it, with any missing releases added.
+        return BeforeApply().Failure.empty();
+    case MODAL_THIRD:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CMacroPage::OnMacroNameSelect(WPARAM index)
 {
     m_nameMenu.reset();
+    if (static_cast<size_t>(index) < MacroList().size() && !SettleUnsaved())
+        return;
     // An index the list no longer holds (negative or past its end) only
     // closes the popup.
     if (OpenMacroForEditing(static_cast<int>(index), m_macro, Editor().Lines)) {

@@ -60,6 +60,9 @@ private:
     void OnNewMacro();
     void OnChooseMacro();
     void OnMacroNameSelect(WPARAM index);
+    // Before another macro takes the place of the one shown: its unsaved
+    // edits are saved or dropped as the user answers; false to keep editing.
+    bool SettleUnsaved();
     void OnListBoxRClick(WPARAM index);
     void OnMacroEditSelect(WPARAM command, LPARAM index);
     void OnInsertClick();
@@ -67,7 +70,7 @@ private:
     void OnInsertKey();
     void OnSetAllDelays();
     void OnRemoveAllDelays();
-    void OnUndo();
+    void OnUndo(bool redo = false);
     void OnEditKey(MacroListKey key);
     // Shows an edit's outcome: the warning of a refused one, or the refilled
     // list with select selected and the new figures.

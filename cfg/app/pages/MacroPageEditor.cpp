@@ -130,19 +130,19 @@ void CMacroPage::OnRemoveAllDelays()
     AfterEdit(result, std::min(selected, m_model.Count() - 1));
 }
 
-void CMacroPage::OnUndo()
+void CMacroPage::OnUndo(bool redo)
 {
     if (m_recording)
         return;
     const int selected = SelectedLine();
-    const MacroEditResult result = m_model.Undo();
+    const MacroEditResult result = redo ? m_model.Redo() : m_model.Undo();
     AfterEdit(result, std::min(selected, m_model.Count() - 1));
 }
 
 void CMacroPage::OnEditKey(MacroListKey key)
 {
-    if (key == MacroListKey::Undo) {
-        OnUndo();
+    if (key != MacroListKey::Delete) {
+        OnUndo(key == MacroListKey::Redo);
         return;
     }
     const int selected = SelectedLine();

@@ -23,12 +23,13 @@ status() { region_sum "$wid" "$sx" "$sy" "$sw" "$sh"; }
 apply_look() { region_sum "$wid" "$ax" "$ay" "$aw" "$ah"; }
 differs() { [ "$("$1")" != "$2" ]; }
 same() { [ "$("$1")" = "$2" ]; }
-# Closes the window, answering the question about unapplied edits with OK.
+# Closes the window, answering the question about unapplied edits with
+# "Discard and close".
 discard_and_close() {
     local before
     before=$(windows)
     click_item "$wid" skin_main BUTTONPOS 19
-    answer_warning "$before" 1
+    answer_warning "$before" 6
     program_ended || fail "the program did not end after discarding"
 }
 

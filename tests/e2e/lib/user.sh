@@ -215,7 +215,8 @@ win_pixel_is() { [ "$(win_pixel "$1" "$2" "$3")" = "$4" ]; }
 # A screenshot of the whole screen.
 shot() { import -window root "$1"; }
 # Waits for the warning dialog that is not among the windows $1 and clicks
-# its button $2 (skin_warn BUTTONPOS: 1 OK, 2 Cancel); fails without one.
+# its button $2 (skin_warn BUTTONPOS: 1 OK, 2 Cancel, 6 a question's third
+# answer); fails without one.
 answer_warning() {
     local w
     w=$(new_window "$1") || fail "no warning was shown"

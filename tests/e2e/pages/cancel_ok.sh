@@ -51,14 +51,14 @@ for step in "${steps[@]}"; do
     before=$(windows)
     click_item "$wid" skin_main BUTTONPOS "$button"
     if [ "$button" != 1 ] && [ "$edited" != none ]; then
-        # The question: Cancel keeps the window with the edit on screen, then
-        # the same button again and OK drops it.
+        # The question: "Keep editing" keeps the window with the edit on
+        # screen, then the same button again and "Discard and close" drops it.
         answer_warning "$before" 2
         kill -0 "$cfg" 2>/dev/null || fail "$what: Cancel in the question closed the program"
         read -r px py < <(skin_item skin_color BUTTONPOS 13)
         win_pixel_is "$wid" "$px" "$py" 0080fb || fail "$what: the edit was lost on keeping the window"
         click_item "$wid" skin_main BUTTONPOS "$button"
-        answer_warning "$before" 1
+        answer_warning "$before" 6
     fi
     program_ended || fail "$what: the program did not end"
     got=$(ini_changes "$work/before.ini" "$ini")

@@ -3,12 +3,16 @@
 // operations, driver-host reloads and applies. After each one the model's
 // own account of what is unapplied must equal a full comparison of the two
 // copies, its queries must change nothing, its revision must move exactly
-// when the working copy did, and a change's inverse must take it back.
+// when the working copy did, and a change's inverse must take it back. An
+// undo history watches it all: an undo and a redo of the same step set the
+// same fields both ways, so a step undone, redone and undone again leaves
+// what the first undo left.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "ConfigRecord.h"
+#include "EditHistory.h"
 #include "EditModel.h"
 #include "FuzzCheck.h"
 
@@ -95,6 +99,21 @@ void PerformChecked(EditModel& model, const tagEDIT& edit)
     FUZZ_CHECK(SameRecord(after, model.Working()));
 }
 
+// Undo (or redo) once, then the other way and back: the second pass must
+// leave exactly what the first did.
+void UndoChecked(EditModel& model, EditHistory& history, bool redo)
+{
+    const size_t steps = history.UndoCount() + history.RedoCount();
+    auto once = [&](bool forwards) { return forwards ? history.Redo() : history.Undo(); };
+    if (once(redo).Edits.empty())
+        return;
+    FUZZ_CHECK(history.UndoCount() + history.RedoCount() == steps);
+    const tagCONFIGDATA first = model.Working();
+    FUZZ_CHECK(!once(!redo).Edits.empty());
+    FUZZ_CHECK(!once(redo).Edits.empty());
+    FUZZ_CHECK(SameRecord(first, model.Working()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -103,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     InitConfigData(loaded);
     EditModel model;
     model.Load(loaded);
+    EditHistory history(model, 8);
+    bool gesture = false;
     CheckAccount(model);
     for (size_t at = 0; at + 4 <= size; at += 4) {
         const uint8_t* op = data + at;
@@ -160,10 +181,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             model.Save([](const tagCONFIGDATA& working, tagCONFIGDATA& saved) { saved = working; });
             FUZZ_CHECK(!model.HasUnapplied());
             break;
+        case 15:
+            if (op[2] % 4 == 0 || op[2] % 4 == 1) {
+                UndoChecked(model, history, op[2] % 4 == 1);
+                // Three passes may move the revision and end where they began.
+                CheckAccount(model);
+                continue;
+            } else if (op[2] % 4 == 2) {
+                gesture ? model.EndGesture() : model.BeginGesture();
+                gesture = !gesture;
+            } else {
+                PerformChecked(model, RawEdit(model, op));
+            }
+            break;
         default:
             PerformChecked(model, RawEdit(model, op));
             break;
         }
+        FUZZ_CHECK(history.UndoCount() <= 8);
         FUZZ_CHECK((model.WorkingRevision() != revision) == !SameRecord(before, model.Working()));
         CheckAccount(model);
     }

@@ -75,7 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             model.AddMissingReleases();
             break;
         case 10:
-            model.Undo();
+            if (value % 2) {
+                model.Redo();
+            } else {
+                // A redo right after an undo puts back exactly what was undone.
+                const tagMACROBUFFER before = buffer;
+                if (model.Undo() == MacroEditResult::Ok) {
+                    FUZZ_CHECK(model.Redo() == MacroEditResult::Ok);
+                    FUZZ_CHECK(std::memcmp(&before, &buffer, sizeof before) == 0);
+                    model.Undo();
+                }
+            }
             break;
         default:
             model.Reload();

@@ -2,6 +2,8 @@
 
 #include "ModelConstants.h"
 #include "FeedbackText.h"
+#include "ConfigRecord.h"
+#include "KeyCodes.h"
 
 TEST(FeedbackText, ApplyStatusSaysWhatReachedTheDiskAndTheKeyboard)
 {
@@ -80,7 +82,9 @@ TEST(FrameKeys, ShortcutsAndTheKeysLeftToTheControls)
         {kSpace, false, false, false, FrameKey::Activate}, {kEsc, false, false, false, FrameKey::Escape},
         {kEsc, true, false, false, FrameKey::Escape},      {kEnter, false, false, false, FrameKey::Swallow},
         {kEnter, true, false, false, FrameKey::Swallow},   {kTab, false, false, true, FrameKey::None},
-        {'1', true, false, true, FrameKey::None},
+        {'1', true, false, true, FrameKey::None},          {'Z', true, false, false, FrameKey::Undo},
+        {'Z', true, true, false, FrameKey::Redo},          {'Y', true, false, false, FrameKey::Redo},
+        {'Z', false, false, false, FrameKey::None},        {'Z', true, false, true, FrameKey::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FrameKeyFor(c.Vk, c.Ctrl, c.Shift, c.Alt), c.Key)
@@ -116,4 +120,50 @@ TEST(FrameKeys, StepsWrapAndStartFromEitherEnd)
     EXPECT_EQ(StepInCycle(0, 0, false), -1);
     EXPECT_EQ(StepPage(3, false), 0);
     EXPECT_EQ(StepPage(0, true), 3);
+}
+
+TEST(FeedbackText, AnUndoOrRedoNamesTheStepByItsFirstEdit)
+{
+    tagMACROKEY key{};
+    const struct {
+        tagEDIT Edit;
+        const wchar_t* Text;
+    } cases[] = {
+        {{EditKind::Key, 0, 69, int32_t{KeyCodeFromVirtualKey('B')}}, L"Undone: F5 \u2192 B in Profile 1"},
+        {{EditKind::Key, 2, 69, int32_t{0}}, L"Undone: F5 \u2192 Default in Profile 3"},
+        {{EditKind::Key, 1, 74, int32_t{2}}, L"Undone: P3 \u2192 Profile 2 in Profile 2"},
+        {{EditKind::MacroKey, 1, 0, key}, L"Undone: G1 in Profile 2"},
+        {{EditKind::WinKey, 0, 0, int32_t{1}}, L"Undone: Windows key locked in Profile 1"},
+        {{EditKind::Osd, 0, 0, int32_t{0}}, L"Undone: on-screen display off"},
+        {{EditKind::Profile, 0, 0, int32_t{7}}, L"Undone: current profile Profile 1"},
+        {{EditKind::LedColor, 2, 0, int32_t{0xFF}}, L"Undone: lighting colour in Profile 3"},
+        {{EditKind::Key, 9, 200, int32_t{0}}, L"Undone: Key 201 \u2192 Default in Profile 1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HistoryStatusText(false, &c.Edit, L"Profile", L"Default"), c.Text);
+    const tagEDIT osd{EditKind::Osd, 0, 0, int32_t{1}};
+    EXPECT_EQ(HistoryStatusText(true, &osd, L"Profile", L"Default"), L"Redone: on-screen display on");
+    EXPECT_EQ(HistoryStatusText(false, nullptr, L"Profile", L"Default"), L"Nothing to undo");
+    EXPECT_EQ(HistoryStatusText(true, nullptr, L"Profile", L"Default"), L"Nothing to redo");
+}
+
+TEST(FeedbackText, TheCloseQuestionNamesWhatIsUnappliedProfileByProfile)
+{
+    tagCONFIGDATA saved;
+    InitConfigData(saved);
+    tagCONFIGDATA working = saved;
+    EXPECT_EQ(UnappliedSummaryText(saved, working, L"Profile"), L"");
+    EXPECT_EQ(UnappliedSummaryText(saved, working, L"Profile", L"Macro \"Jump\""), L"Macro \"Jump\"");
+    for (int i : {3, 7, 90})
+        working.Group[0].Key[i] = 40;
+    working.Group[0].LedColor ^= 0xFF;
+    EXPECT_EQ(UnappliedSummaryText(saved, working, L"Profile"), L"Profile 1: 3 keys \u00b7 Lighting");
+    working.Group[2].Key[1] = 41;
+    working.Group[2].MacroKey[4].ButtonFunc ^= 1;
+    working.Group[2].WinKey = !working.Group[2].WinKey;
+    working.Profile = 2;
+    working.OSDEnabled = !working.OSDEnabled;
+    EXPECT_EQ(UnappliedSummaryText(saved, working, L"Set", L"Macro \"Jump\""),
+              L"Set 1: 3 keys \u00b7 Lighting; Set 3: 1 key \u00b7 1 programmable key \u00b7 Windows key; "
+              L"Current profile; On-screen display; Macro \"Jump\"");
 }

@@ -60,7 +60,7 @@ READS = {
     "skin_singlekey": ("Disable", {"BUTTONPOS": R(1, 6)}),
     "skin_instant": ("Disable", {"BUTTONPOS": R(1, 9)}),
     "skin_select_macro": ("Disabled", {"BUTTONINFO": R(1, 7)}),
-    "skin_warn": ("Disable", {"BUTTONPOS": R(1, 5)}),
+    "skin_warn": ("Disable", {"BUTTONPOS": R(1, 6)}),
     "menu": ("Disabled", {}),
 }
 

@@ -162,7 +162,7 @@ TEST_F(FeedbackTest, AFailedSaveSaysWhyClaimsNothingAndOkKeepsTheWindowOpen)
     RemoveDirectoryW(ConfigPath().c_str());
 }
 
-TEST_F(FeedbackTest, ClosingWithUnappliedEditsAsksAndEachAnswerDoesWhatItSays)
+TEST_F(FeedbackTest, ClosingWithUnappliedEditsAsksNamingThemAndEachAnswerDoesWhatItSays)
 {
     RecordingHostLink host;
     Open(&host);
@@ -189,19 +189,37 @@ TEST_F(FeedbackTest, ClosingWithUnappliedEditsAsksAndEachAnswerDoesWhatItSays)
         OwnedDialogAnswerer keep(Hwnd(), ReadThenClick(&kWarnCancel));
         way.Close();
         ASSERT_TRUE(keep.Answered()) << way.Name;
-        EXPECT_NE(keep.Folder().find(L"Discard the changes you have not applied?"), std::wstring::npos)
-            << way.Name << ": " << testing::PrintToString(keep.Folder());
-        ASSERT_NE(dlg->Hwnd(), nullptr) << way.Name << ": cancel keeps the window";
+        for (const wchar_t* text : {L"Apply the changes before closing?\n", L"Profile 2: Windows key\n",
+                                    L"Apply and close\n", L"Discard and close\n", L"Keep editing\n"})
+            EXPECT_NE(keep.Folder().find(text), std::wstring::npos)
+                << way.Name << ": " << testing::PrintToString(keep.Folder());
+        ASSERT_NE(dlg->Hwnd(), nullptr) << way.Name << ": keep editing keeps the window";
         EXPECT_NE(model.Working().Group[1].WinKey, model.Saved().Group[1].WinKey) << way.Name << ": and the edit";
     }
     {
-        OwnedDialogAnswerer discard(Hwnd(), ReadThenClick(&kWarnOk));
+        OwnedDialogAnswerer discard(Hwnd(), ReadThenClick(&kWarnThird));
         Click(C().Close);
         EXPECT_TRUE(discard.Answered());
     }
-    EXPECT_EQ(dlg->Hwnd(), nullptr) << "OK discards and closes";
+    EXPECT_EQ(dlg->Hwnd(), nullptr) << "discard and close";
     EXPECT_EQ(ConfigBytes(), before);
     EXPECT_EQ(host.posts, 0);
+
+    // Apply and close saves the edit as OK would, and closes.
+    Open(&host);
+    Click(C().Tabs[2]);
+    Click(G().WinKeys[1]);
+    const int32_t edited = model.Working().Group[1].WinKey;
+    {
+        OwnedDialogAnswerer apply(Hwnd(), ReadThenClick(&kWarnOk));
+        Click(C().Cancel);
+        EXPECT_TRUE(apply.Answered());
+    }
+    EXPECT_EQ(dlg->Hwnd(), nullptr);
+    EXPECT_EQ(host.posts, 1);
+    tagCONFIGDATA stored;
+    ReadConfigIni(stored, ConfigPath());
+    EXPECT_EQ(stored.Group[1].WinKey, edited);
 
     // Nothing unapplied: the close button closes at once.
     Open(&host);

@@ -12,6 +12,9 @@
 
 #include "MainWindowFixture.h"
 
+#include "IniAccess.h"
+#include "IniFixtures.h"
+
 using namespace apptest;
 using testsupport::PumpPending;
 
@@ -406,4 +409,70 @@ TEST_F(KeyboardTest, AShortcutAClickAndAToolsDefaultActionRunTheSameCommandOnceW
             EXPECT_EQ(IsWindowEnabled(c.Apply.Hwnd()) != FALSE, model.HasUnapplied());
         }
     }
+}
+
+TEST_F(KeyboardTest, CtrlZUndoesEditsAcrossPagesAndProfilesAndCtrlYRedoesThemSayingWhat)
+{
+    testsupport::WriteIniText(program.Path() + L"skins\\skin_main.ini", L"TEXTPOS", L"2",
+                              L"Status,10,466,780,12,,FALSE");
+    RecordingHostLink host;
+    Open(&host);
+    const auto status = [&] { return C().StatusLine->GetText(); };
+    const tagCONFIGDATA factory = model.Working();
+    Press('2', true);
+    Click(C().Tabs[2]);
+    Click(G().WinKeys[1]);
+    Click(C().Tabs[3]);
+    // A drag over both halves of the picker, ending on the right: one step.
+    const int y = (kPicker.top + kPicker.bottom) / 2;
+    SendMessageW(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kPicker.left + 5, y));
+    for (int x : {kPicker.right - 5, kPicker.left + 5, kPicker.right - 5})
+        SendMessageW(Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(kPicker.right - 5, y));
+    ASSERT_EQ(model.Working().Group[1].LedColor, static_cast<uint32_t>(kPickerRight));
+    ASSERT_TRUE(Press('S', true));
+    ASSERT_FALSE(model.HasUnapplied());
+
+    EXPECT_TRUE(Press('Z', true));
+    EXPECT_EQ(model.Working().Group[1].LedColor, factory.Group[1].LedColor) << "the whole drag";
+    EXPECT_EQ(status(), L"Undone: lighting colour in Profile 2");
+    EXPECT_TRUE(IsWindowEnabled(C().Apply.Hwnd())) << "undone after an apply: unapplied again";
+    Press('Z', true);
+    EXPECT_EQ(model.Working().Group[1].WinKey, factory.Group[1].WinKey);
+    Press('Z', true);
+    EXPECT_EQ(model.Working().Profile, factory.Profile);
+    EXPECT_TRUE(C().GroupButtons[0].GetCheck()) << "the window shows the profile undone to";
+    EXPECT_EQ(status(), L"Undone: current profile Profile 2");
+    Press('Z', true);
+    EXPECT_EQ(status(), L"Nothing to undo");
+
+    EXPECT_TRUE(Press('Y', true));
+    EXPECT_EQ(model.Working().Profile, 1);
+    EXPECT_TRUE(C().GroupButtons[1].GetCheck());
+    EXPECT_TRUE(Press('Z', true, true));
+    EXPECT_NE(model.Working().Group[1].WinKey, factory.Group[1].WinKey);
+    EXPECT_EQ(status(), L"Redone: Windows key " +
+                            std::wstring(model.Working().Group[1].WinKey ? L"locked" : L"unlocked") + L" in Profile 2");
+    EXPECT_EQ(host.posts, 1) << "undo and redo apply nothing";
+}
+
+TEST_F(KeyboardTest, ARunOfTypingInAColourBoxIsOneStepToUndo)
+{
+    Open();
+    Click(C().Tabs[3]);
+    const uint32_t before = model.Group().LedColor;
+    const HWND red = L().ColorEdits[0].Hwnd();
+    SetFocus(red);
+    // The boxes are read while the page shows; each text is waited for.
+    for (const wchar_t* text : {L"1", L"12", L"123"}) {
+        SetWindowTextW(red, text);
+        const uint32_t want = (before & 0xFFFF00u) | static_cast<uint32_t>(_wtoi(text));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return model.Group().LedColor == want; })) << text;
+    }
+    Press(VK_TAB);
+    ASSERT_NE(GetFocus(), red);
+    Press('Z', true);
+    EXPECT_EQ(model.Group().LedColor, before) << "the whole run, at once";
+    Press('Y', true);
+    EXPECT_EQ(model.Group().LedColor & 0xFFu, 123u);
 }

@@ -184,11 +184,21 @@ TEST_F(MacroPageEditTest, TheListTakesItsOwnKeysAndPassesTheWindowsOnes)
         EXPECT_EQ(Selected(), m.selected) << m.vk;
         EXPECT_EQ(GetFocus(), List()) << m.vk;
     }
-    // B's press goes with its release; Ctrl+Z brings both back.
+    // B's press goes with its release; Ctrl+Z brings both back, and the
+    // keys act on the macro, not on the window's settings.
     Press(VK_DELETE);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
+    const unsigned settings = model.WorkingRevision();
     Press('Z', true);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a), Down(b), Up(b)}));
+    // Ctrl+Y and Ctrl+Shift+Z make it again.
+    Press('Y', true);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
+    Press('Z', true);
+    Press('Z', true, true);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Up(a)}));
+    Press('Z', true);
+    EXPECT_EQ(model.WorkingRevision(), settings);
     Press(VK_DELETE);
 
     // Ctrl+S applies from the list.
@@ -224,6 +234,49 @@ TEST_F(MacroPageEditTest, DeleteActsOnTheLineClickedAfterTheListLostTheFocus)
     EXPECT_EQ(GetFocus(), List());
     Press(VK_DELETE);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(b), Up(b)}));
+}
+
+TEST_F(MacroPageEditTest, ChoosingAnotherMacroAsksBeforeItsUnsavedEditsGo)
+{
+    OpenEditor();
+    WriteMacro(data.File(L"Macros\\Beta.ini"), {1, c, 0, c});
+    Load(L"Alpha", {1, a, 0, a, 1, b, 0, b});
+    const auto choose = [&](const wchar_t* name, std::function<void(HWND)> answer) {
+        ScanMacroList();
+        const std::vector<std::wstring>& names = MacroList();
+        const WPARAM index = static_cast<WPARAM>(std::find(names.begin(), names.end(), name) - names.begin());
+        ScriptDialogs(
+            [&] {
+                PostMessageW(Hwnd(), WM_MACRONAME_SELECT, index, 0);
+                testsupport::PumpPending();
+            },
+            {std::move(answer)});
+    };
+    const auto answer = [](const CBitmapBtn& (CWarningDlg::*button)() const) {
+        return [button](HWND hwnd) {
+            auto* warning = DialogObject<CWarningDlg>(hwnd);
+            ASSERT_NE(warning, nullptr);
+            EXPECT_EQ(warning->MessageLabel().GetText(), L"Macro \"Alpha\"");
+            PostClick(hwnd, (warning->*button)().Hwnd());
+        };
+    };
+    ClickLine(0);
+    Press(VK_DELETE);
+    const std::vector<tagLISTLINE> edited = {Down(b), Up(b)};
+
+    choose(L"Beta", answer(&CWarningDlg::CancelButton));
+    EXPECT_EQ(M().MacroName.GetText(), L"Alpha") << "keep editing";
+    EXPECT_EQ(Lines(), edited);
+    choose(L"Beta", answer(&CWarningDlg::ThirdButton));
+    EXPECT_EQ(M().MacroName.GetText(), L"Beta") << "discard";
+    EXPECT_EQ(MacroCount(L"Alpha"), 4);
+
+    Load(L"Alpha", {1, a, 0, a, 1, b, 0, b}); // nothing unsaved: nothing asked
+    ClickLine(0);
+    Press(VK_DELETE);
+    choose(L"Beta", answer(&CWarningDlg::OkButton));
+    EXPECT_EQ(M().MacroName.GetText(), L"Beta") << "save";
+    EXPECT_EQ(MacroCount(L"Alpha"), 2);
 }
 
 } // namespace apptest

@@ -156,6 +156,7 @@ void WriteFixtureSkins(const std::wstring& programFolder)
     WriteIni(warn, L"BUTTONPOS", 1, Item(L"Ok", kWarnOk.x - 10, kWarnOk.y - 10, 60, 24, L"OK"));
     WriteIni(warn, L"BUTTONPOS", 2, Item(L"Cancel", kWarnCancel.x - 10, kWarnCancel.y - 10, 60, 24, L"Cancel"));
     WriteIni(warn, L"BUTTONPOS", 4, Item(L"Title", 10, 5, 180, 16, L"Warning"));
+    WriteIni(warn, L"BUTTONPOS", 6, Item(L"Discard", kWarnThird.x - 10, kWarnThird.y - 6, 60, 14, L"Discard"));
     WriteIni(warn, L"BUTTONPOS", 5, Item(L"Message", 10, 25, 180, 20, L""));
     WriteIni(warn, L"WARNSTRING", 2, L"Restore?");
     WriteIni(warn, L"WARNSTRING", 3, L"All is reset.");

@@ -253,9 +253,11 @@ private:
     std::wstring m_oldProgram, m_oldData;
 };
 
-// The warning skin's two-button layout: OK and cancel at these client points.
+// The warning skin's two-button layout: OK and cancel at these client points,
+// and the third answer of a question that has one.
 constexpr POINT kWarnOk = {20, 70};
 constexpr POINT kWarnCancel = {110, 70};
+constexpr POINT kWarnThird = {20, 92};
 
 // Answers the first visible dialog that owner comes to own, from another
 // thread, as a user would, while the owner's thread sits in that dialog's

@@ -333,8 +333,9 @@ TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfil
     EXPECT_EQ(K().FunctionLabels[0].GetText(), L"Func3");
     Click(C().GroupButtons[1]);
     {
-        // The group change is unapplied: cancel asks, and OK discards it.
-        OwnedDialogAnswerer discard(Hwnd(), ClickAt(kWarnOk));
+        // The group change is unapplied: cancel asks, and "Discard and
+        // close" drops it.
+        OwnedDialogAnswerer discard(Hwnd(), ClickAt(kWarnThird));
         Click(C().Cancel);
         EXPECT_TRUE(discard.Answered());
     }
