@@ -167,6 +167,10 @@ public:
     void ImportGroup(const tagGROUPCONFIG& group);
     // The factory values of the current group.
     void RestoreDefaults();
+    // Every key of the current group back to its factory value (none
+    // remapped), the rest of the group as it is; one edit, so that one step
+    // of a history takes it all back.
+    void ResetKeys();
     // Every programmable key of every group takes what convert makes of it
     // (a macro's file may have changed since it was converted); one edit for
     // each key that changes.

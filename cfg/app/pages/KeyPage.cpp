@@ -169,6 +169,14 @@ void CKeyPage::ShowKey(int position)
     const int32_t value = m_host.Model().Group().Key[position];
     const std::wstring hint = KeyTooltip(position, value, m_profileWord);
     m_grid.SetCheck(position, value != 0);
+    // The cap's own picture names the key it is; what it sends instead is
+    // written over it, with its own name kept small above.
+    std::wstring legend;
+    if (value != 0)
+        legend = IsProfileKeyPosition(position) ? L"P" + std::to_wstring(value)
+                 : hint.empty()                 ? L"#" + std::to_wstring(value)
+                                                : hint;
+    m_grid.SetLegend(position, legend, KeyPositionName(position));
     m_grid.SetTooltipText(position, hint);
     m_grid.SetAccessibleName(position, KeyName(position, value, hint));
 }
@@ -228,8 +236,17 @@ void CKeyPage::NamePicture(int k)
     m_pictures[k].SetAccessibleName(m_pictures[k].GetCheck() ? key + L" (lit)" : key);
 }
 
-bool CKeyPage::OnMessage(UINT msg, WPARAM, LPARAM lParam, LRESULT* result)
+bool CKeyPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    if (msg == WM_CONTEXTMENU && reinterpret_cast<HWND>(wParam) == m_grid.Hwnd() && m_grid.Hwnd()) {
+        OpenKeyMenu(lParam);
+        *result = 0;
+        return true;
+    }
+    if (OnKeyMenuMessage(msg, lParam)) {
+        *result = 0;
+        return true;
+    }
     if (msg == WM_BMPMENU_CANCEL) {
         // Escape in the menu: it closes, and the focus goes back to the
         // label it was opened from.
@@ -295,10 +312,25 @@ void CKeyPage::OnProfileKey(int position)
 void CKeyPage::ClosePopups()
 {
     m_menu.reset();
-    if (m_menuKey != -1) {
+    if (m_menuKey != -1 || m_keyMenuPosition != -1) {
         m_menuKey = -1;
+        m_keyMenuPosition = -1;
         m_host.SetHoverEnabled(true);
     }
+}
+
+std::unique_ptr<CBmpMenu> CKeyPage::NewMenu(POINT at) const
+{
+    auto menu = std::make_unique<CBmpMenu>();
+    menu->SetItemImages(SkinImage(L"menu_n.png"), SkinImage(L"menu_o.png"), SkinImage(L"menu_d.png"),
+                        SkinImage(L"menu_n.png"));
+    menu->m_x = at.x;
+    menu->m_y = at.y;
+    menu->SetSubItemImages(SkinImage(L"menu_normal.png"), SkinImage(L"menu_over.png"), SkinImage(L"menu_down.png"),
+                           SkinImage(L"menu_normal.png"));
+    // A menu that went without being chosen from may have left its items.
+    BmpMenuItems().Clear();
+    return menu;
 }
 
 void CKeyPage::OpenMenu(int k)
@@ -307,18 +339,10 @@ void CKeyPage::OpenMenu(int k)
     RECT rc;
     GetClientRect(label.Hwnd(), &rc);
     MapWindowPoints(label.Hwnd(), nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    m_menu.reset();
+    ClosePopups();
     m_menuKey = k;
 
-    auto menu = std::make_unique<CBmpMenu>();
-    menu->SetItemImages(SkinImage(L"menu_n.png"), SkinImage(L"menu_o.png"), SkinImage(L"menu_d.png"),
-                        SkinImage(L"menu_n.png"));
-    menu->m_x = rc.left;
-    menu->m_y = rc.bottom;
-    menu->SetSubItemImages(SkinImage(L"menu_normal.png"), SkinImage(L"menu_over.png"), SkinImage(L"menu_down.png"),
-                           SkinImage(L"menu_normal.png"));
-    // A menu that went without being chosen from may have left its items.
-    BmpMenuItems().Clear();
+    std::unique_ptr<CBmpMenu> menu = NewMenu(POINT{rc.left, rc.bottom});
     int index = 0;
     for (const tagKEYMENUITEM& item : kKeyFunctionMenu) {
         menu->AppendItem(m_host.MainSkinText(item.Id).c_str(), item.Id);

@@ -41,6 +41,16 @@ private:
     void ShowKey(int position);
     void OpenMenu(int k);
     void OnMenuChoice(LPARAM lParam);
+    // A skinned menu at a screen point, its item list emptied for the
+    // caller to fill.
+    std::unique_ptr<CBmpMenu> NewMenu(POINT at) const;
+    // The right-click menu of a key: at the pointer for a click, under the
+    // focused key for the keyboard's menu key (lParam -1).
+    void OpenKeyMenu(LPARAM lParam);
+    void OnKeyMenuChoice(LPARAM lParam);
+    // Both menus answer Escape and a choice alike; true for a message of the
+    // open key menu.
+    bool OnKeyMenuMessage(UINT msg, LPARAM lParam);
     void OnHoverTimer();
     // The name assistive tools read for a key: its own name and what it
     // does now (hint is its tooltip text). Never drawn.
@@ -60,5 +70,7 @@ private:
     std::wstring m_unmappedText;
     std::unique_ptr<CBmpMenu> m_menu;
     int m_menuKey = -1;
+    // The key whose right-click menu is open, or -1.
+    int m_keyMenuPosition = -1;
     bool m_shown = false;
 };
