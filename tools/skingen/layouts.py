@@ -539,6 +539,11 @@ def build_warn():
 POPUP_SIZE = (max(MACRO_NAME_RECT[2], SELECT_DROPDOWN_RECT[2]), 6 * 20 + 2)
 
 
+# A key's right-click menu, as the key page fills it.
+KEY_MENU_ITEMS = ("Change\u2026", "Reset to default", "Reset every key of this profile")
+KEY_MENU_W = 230
+
+
 def build_popup():
     skin = Skin("menu", "popup", POPUP_SIZE, radius=0)
     skin.painters.append(lambda cv: cv.rect((0, 0, cv.width, cv.height), (0, 0, 0)))

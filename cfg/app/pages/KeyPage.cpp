@@ -319,11 +319,16 @@ void CKeyPage::ClosePopups()
     }
 }
 
-std::unique_ptr<CBmpMenu> CKeyPage::NewMenu(POINT at) const
+std::unique_ptr<CBmpMenu> CKeyPage::NewMenu(POINT at, const wchar_t* sheets) const
 {
+    // A skin made before a menu had pictures of its own lends it the
+    // key-function menu's.
+    std::wstring name = sheets;
+    if (GetFileAttributesW(SkinImage((name + L"_n.png").c_str()).c_str()) == INVALID_FILE_ATTRIBUTES)
+        name = L"menu";
+    const std::wstring normal = SkinImage((name + L"_n.png").c_str());
     auto menu = std::make_unique<CBmpMenu>();
-    menu->SetItemImages(SkinImage(L"menu_n.png"), SkinImage(L"menu_o.png"), SkinImage(L"menu_d.png"),
-                        SkinImage(L"menu_n.png"));
+    menu->SetItemImages(normal, SkinImage((name + L"_o.png").c_str()), SkinImage((name + L"_d.png").c_str()), normal);
     menu->m_x = at.x;
     menu->m_y = at.y;
     menu->SetSubItemImages(SkinImage(L"menu_normal.png"), SkinImage(L"menu_over.png"), SkinImage(L"menu_down.png"),
@@ -342,7 +347,7 @@ void CKeyPage::OpenMenu(int k)
     ClosePopups();
     m_menuKey = k;
 
-    std::unique_ptr<CBmpMenu> menu = NewMenu(POINT{rc.left, rc.bottom});
+    std::unique_ptr<CBmpMenu> menu = NewMenu(POINT{rc.left, rc.bottom}, L"menu");
     int index = 0;
     for (const tagKEYMENUITEM& item : kKeyFunctionMenu) {
         menu->AppendItem(m_host.MainSkinText(item.Id).c_str(), item.Id);

@@ -33,7 +33,7 @@ void CKeyPage::OpenKeyMenu(LPARAM lParam)
     if (position < 0 || position >= kKeyCount)
         return;
     ClosePopups();
-    std::unique_ptr<CBmpMenu> menu = NewMenu(at);
+    std::unique_ptr<CBmpMenu> menu = NewMenu(at, L"keymenu");
     menu->AppendItem(L"Change\u2026", KEYMENU_CHANGE);
     menu->AppendItem(L"Reset to default", KEYMENU_RESET);
     menu->AppendItem(L"Reset every key of this profile", KEYMENU_RESET_ALL);
