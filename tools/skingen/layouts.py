@@ -143,6 +143,9 @@ def func_label_rect(k):
     return (40 + col * 284 + TAG_W, 398 + row * 42, FUNC_LABEL_W, FUNC_LABEL_H)
 
 
+TEST_KEYS_RECT = (750, 365, 120, 26)
+
+
 def build_main():
     skin = Skin("skin_main", "main", MAIN_SIZE)
     B, T, K = "BUTTONPOS", "TEXTPOS", "KEYPOS"
@@ -181,6 +184,10 @@ def build_main():
     for k in range(6):
         skin.add(Item(B, 20 + k, "G%dFunction" % (k + 1), func_label_rect(k), FUNCTION_TEXTS[0], "funclabel",
                       text=Text(13, rgb(0xFFFFFF), align=4, offset=3)))
+    # The key tester's toggle, at the right end of the programmable keys'
+    # heading; its light shows while the tester runs.
+    skin.add(Item(B, 40, "TestKeys", TEST_KEYS_RECT, "Test keys", "group", text=Text(13, rgb(0xC8C8C8), align=4,
+                                                                                    offset=16)))
     for k, (legend, left, top) in enumerate(keyboard.G_KEYS):
         skin.add(Item(B, 30 + k, legend, keyboard.cap_rect(left, top, 1), "", "gkey", text=None, legend=legend))
 

@@ -7,6 +7,7 @@
 #include "EditModel.h"
 #include "FileDialog.h"
 #include "HookBinding.h"
+#include "InputConstants.h"
 #include "InstantDlg.h"
 #include "KeyCodes.h"
 #include "LoadMacroDlg.h"
@@ -31,7 +32,7 @@ std::wstring SkinImage(const wchar_t* file)
 bool IsKeyPageItem(MainItem item)
 {
     return item == MainItem::EnterKey || item == MainItem::KeyButton || item == MainItem::FunctionLabel ||
-           item == MainItem::KeyPicture;
+           item == MainItem::KeyPicture || item == MainItem::TestKeys;
 }
 
 // The keyboard numbers its keys like their key codes (position + 16), except
@@ -46,8 +47,8 @@ constexpr int kFirstKeyCode = 16;
 constexpr wchar_t kUnnamedKeyName[] = L"NA";
 constexpr int kDefaultFunctionText = 0;
 
-// "P1".."P3" for the profile keys, the key code's name for the others, and
-// "Key n" (n as in the Key%d entry) where the code has no name.
+} // namespace
+
 std::wstring KeyPositionName(int position)
 {
     const int mode = ProfileKeyMode(position);
@@ -63,7 +64,16 @@ std::wstring KeyPositionName(int position)
     return name;
 }
 
-} // namespace
+int KeyPositionOfCode(int code)
+{
+    for (const tagMOVEDKEY& moved : kMovedKeys)
+        if (moved.Code == code)
+            return moved.Position;
+    const int position = code - kFirstKeyCode;
+    if (position < 0 || position >= kKeyCount || ProfileKeyMode(position) != 0)
+        return -1;
+    return position;
+}
 
 void CKeyPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
@@ -107,6 +117,9 @@ void CKeyPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& it
     case MainItem::FunctionLabel:
         MakeRowButton(m_labels[i], frame, item, sheets, row.Look);
         break;
+    case MainItem::TestKeys:
+        MakeRowButton(m_testKeys, frame, item, sheets, row.Look);
+        break;
     case MainItem::KeyPicture:
         MakeRowButton(m_pictures[i], frame, item, sheets, row.Look);
         m_pictures[i].SetCheck(FALSE);
@@ -122,12 +135,16 @@ void CKeyPage::BindCommands()
     m_host.Bind(m_grid, [this] { OnKey(m_grid.ClickedKey()); });
     for (int k = 0; k < kMacroKeyCount; ++k)
         m_host.Bind(m_labels[k], [this, k] { OpenMenu(k); });
+    if (m_testKeys.Hwnd())
+        m_host.Bind(m_testKeys, [this] { ToggleTester(); });
 }
 
 void CKeyPage::OnKey(int position)
 {
     if (position < 0 || position >= kKeyCount)
         return;
+    // The key dialogs take the hook for themselves.
+    StopTester();
     if (position == kEnterKeyPosition)
         OnEnterKey();
     else if (IsProfileKeyPosition(position))
@@ -139,8 +156,12 @@ void CKeyPage::OnKey(int position)
 void CKeyPage::Show(bool visible)
 {
     m_shown = visible;
+    if (!visible)
+        StopTester();
     const int show = visible ? SW_SHOWNA : SW_HIDE;
     ShowWindow(m_grid.Hwnd(), show);
+    if (m_testKeys.Hwnd())
+        ShowWindow(m_testKeys.Hwnd(), show);
     for (const CBitmapBtn& b : m_labels)
         ShowWindow(b.Hwnd(), show);
     for (const CBitmapBtn& b : m_pictures)
@@ -238,6 +259,13 @@ void CKeyPage::NamePicture(int k)
 
 bool CKeyPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    // The recorder and the key dialogs install the hook for windows of
+    // their own, or leave the message to the macro page.
+    if (msg == WM_HOOK_KEY && m_testing) {
+        OnTesterKey(wParam, lParam);
+        *result = 0;
+        return true;
+    }
     if (msg == WM_CONTEXTMENU && reinterpret_cast<HWND>(wParam) == m_grid.Hwnd() && m_grid.Hwnd()) {
         OpenKeyMenu(lParam);
         *result = 0;

@@ -15,6 +15,12 @@
 #include "Page.h"
 #include "SkinLoad.h"
 
+// "P1".."P3" for the profile keys, the key code's name for the others, and
+// "Key n" (n as in the Key%d entry) where the code has no name.
+std::wstring KeyPositionName(int position);
+// The position whose key sends code when it is not remapped, or -1.
+int KeyPositionOfCode(int code);
+
 class CKeyPage : public CPage {
 public:
     explicit CKeyPage(IPageHost& host) : m_host(host) {}
@@ -26,7 +32,7 @@ public:
     bool OnTimer(UINT_PTR id) override;
     bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void ClosePopups() override;
-    void OnDestroy() override { m_menu.reset(); }
+    void OnDestroy() override;
 
 private:
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
@@ -51,6 +57,13 @@ private:
     // Both menus answer Escape and a choice alike; true for a message of the
     // open key menu.
     bool OnKeyMenuMessage(UINT msg, LPARAM lParam);
+    // The key tester: while it runs the hook library reports every key to
+    // the frame, and each one lights on the picture and is named on the
+    // status line; it records and assigns nothing.
+    void ToggleTester();
+    void StartTester();
+    void StopTester();
+    void OnTesterKey(WPARAM vk, LPARAM flags);
     void OnHoverTimer();
     // The name assistive tools read for a key: its own name and what it
     // does now (hint is its tooltip text). Never drawn.
@@ -64,6 +77,8 @@ private:
     CCellGrid m_grid;
     CBitmapBtn m_labels[kMacroKeyCount];
     CBitmapBtn m_pictures[kMacroKeyCount];
+    CBitmapBtn m_testKeys; // the tester's toggle; a skin may have none
+    bool m_testing = false;
     // Skin texts every key shows, read once: the word before a profile
     // number and the name of a key's own function.
     std::wstring m_profileWord;
