@@ -188,6 +188,7 @@ def build_main():
     # heading; its light shows while the tester runs.
     skin.add(Item(B, 40, "TestKeys", TEST_KEYS_RECT, "Test keys", "group", text=Text(13, rgb(0xC8C8C8), align=4,
                                                                                     offset=16)))
+    skin.find(B, 40).extra["key_page"] = True
     for k, (legend, left, top) in enumerate(keyboard.G_KEYS):
         skin.add(Item(B, 30 + k, legend, keyboard.cap_rect(left, top, 1), "", "gkey", text=None, legend=legend))
 

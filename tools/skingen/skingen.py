@@ -39,7 +39,7 @@ def draw_item(cv, item, state):
 
 def common_items(main):
     """The main skin's controls that stay visible on every page."""
-    return [i for i in main.items if i.kind not in KEY_PAGE_KINDS]
+    return [i for i in main.items if i.kind not in KEY_PAGE_KINDS and not i.extra.get("key_page")]
 
 
 def render_sheets(skin):

@@ -33,6 +33,10 @@ void CKeyPage::OpenKeyMenu(LPARAM lParam)
     if (position < 0 || position >= kKeyCount)
         return;
     ClosePopups();
+    // The grid holds the mouse while a key is lit under the pointer; kept,
+    // it would take the click meant for the menu over the keys beneath it.
+    if (GetCapture() == grid)
+        ReleaseCapture();
     std::unique_ptr<CBmpMenu> menu = NewMenu(at, L"keymenu");
     menu->AppendItem(L"Change\u2026", KEYMENU_CHANGE);
     menu->AppendItem(L"Reset to default", KEYMENU_RESET);

@@ -73,6 +73,7 @@ protected:
     void RightClick(const KeyHandle& key)
     {
         const POINT pt = key.Point();
+        SendMessageW(key.Grid(), WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
         SendMessageW(key.Grid(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x, pt.y));
         SendMessageW(key.Grid(), WM_RBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
         testsupport::PumpPending();
@@ -125,8 +126,10 @@ TEST_F(KeyCapsTest, RightClickMenuResetsOneKeyOrTheWholeTableAsOneEditEach)
     int steps = 0;
     model.OnEdit([&](const tagEDIT&, const tagEDIT&) { ++steps; });
 
+    SetForegroundWindow(Hwnd());
     RightClick(K().Keys[0]);
     ASSERT_NE(KeyMenu(), nullptr);
+    EXPECT_NE(GetCapture(), K().Keys[0].Grid()) << "the menu's click must not go to a key beneath it";
     EXPECT_EQ(MenuTexts(),
               (std::vector<std::wstring>{L"Change\u2026", L"Reset to default", L"Reset every key of this profile"}));
     EXPECT_FALSE(HoverLights());
