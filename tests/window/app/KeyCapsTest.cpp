@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "CellGrid.h"
+#include "DialogFixtures.h"
 #include "IniFixtures.h"
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
+#include "SingleKeyDlg.h"
 
 namespace apptest {
 
@@ -168,6 +170,18 @@ TEST_F(KeyCapsTest, RightClickMenuResetsOneKeyOrTheWholeTableAsOneEditEach)
     EXPECT_EQ(KeyMenu(), nullptr);
     EXPECT_TRUE(HoverLights());
     EXPECT_EQ(steps, 2);
+
+    // Change... opens the key's own dialog, as a left click does.
+    RightClick(K().Keys[3]);
+    dlgtest::ScriptDialogs([&] { Choose(1); }, {[&](HWND hwnd) {
+                               auto* dialog = dlgtest::DialogObject<CDlgWithOneButton>(hwnd);
+                               ASSERT_NE(dialog, nullptr);
+                               PostMessageW(hwnd, WM_USER + 10, 'B', 0);
+                               dlgtest::PostClick(hwnd, dialog->OkButton().Hwnd());
+                           }});
+    EXPECT_EQ(model.Working().Group[0].Key[3], b);
+    EXPECT_EQ(Grid(K().Keys[0]).GetLegend(3), KeyCodeName(b));
+    EXPECT_EQ(steps, 3);
 }
 
 } // namespace apptest
