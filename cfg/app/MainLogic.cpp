@@ -209,6 +209,17 @@ std::wstring KeyPositionName(int position)
     return name;
 }
 
+int KeyPositionOfCode(int code)
+{
+    for (const tagMOVEDKEY& moved : kMovedKeys)
+        if (moved.Code == code)
+            return moved.Position;
+    const int position = code - kFirstKeyCode;
+    if (position < 0 || position >= kKeyCount || ProfileKeyMode(position) != 0)
+        return -1;
+    return position;
+}
+
 std::wstring HelpPagePath(const std::wstring& programFile)
 {
     const size_t slash = programFile.find_last_of(L'\\');

@@ -92,6 +92,8 @@ std::wstring KeyTooltip(int position, int32_t value, const std::wstring& profile
 // code's name for the others, and "Key n" (n as in the Key%d entry) where
 // the code has no name.
 std::wstring KeyPositionName(int position);
+// The position whose key sends code when it is not remapped, or -1.
+int KeyPositionOfCode(int code);
 
 // "%s\Help\UserInterfaceSetupGuide.html" with the folder of the program's
 // full file name (the file name cut at its last backslash).

@@ -40,6 +40,8 @@ constexpr tagBUTTONLOOK kLabelLook = {5, looks::kLeft, false, false, true, looks
                                       14};
 constexpr tagBUTTONLOOK kFunctionLook = {3, looks::kLeft, false, false, true, looks::kWhite, looks::kGrey, looks::kRed,
                                          0};
+// The key tester's toggle: the group buttons' look, flipped by a click.
+constexpr tagBUTTONLOOK kTestKeysLook = {16, looks::kLeft, false, true, false, 0, 0, 0, 0};
 constexpr tagBUTTONLOOK kRecordLook = {28, looks::kLeft, false, false, false, 0, 0, 0, 0};
 constexpr tagBUTTONLOOK kMacroToggleLook = {18, looks::kLeft, false, true, false, 0, 0, 0, 0};
 constexpr tagBUTTONLOOK kInsertLook = {0, looks::kLeft, true, false, false, 0, 0, 0, 0};
@@ -74,6 +76,7 @@ enum class MainItem {
     KeyButton,  // no caption; position 70 is collapsed under the Enter key
     FunctionLabel,
     KeyPicture, // no caption, its checked flag not applied
+    TestKeys,   // optional: the key tester's toggle
     Record,     // its caption is also the idle caption
     DelayCheck,
     MouseChoice,
@@ -141,6 +144,7 @@ constexpr tagMAINSKINITEM kMainSkinItems[] = {
     {MainItem::KeyPicture, 4, SkinSection::ButtonPos, 34, 1, nullptr},
     {MainItem::FunctionLabel, 5, SkinSection::ButtonPos, 25, 1, &kFunctionLook},
     {MainItem::KeyPicture, 5, SkinSection::ButtonPos, 35, 1, nullptr},
+    {MainItem::TestKeys, 0, SkinSection::ButtonPos, 40, 1, &kTestKeysLook},
 };
 
 constexpr tagMAINSKINITEM kMacroSkinItems[] = {

@@ -54,6 +54,11 @@ void CPageHost::WriteControlText(HWND control, const std::wstring& text)
     m_writingControls = was;
 }
 
+void CPageHost::ShowStatus(const std::wstring& text)
+{
+    m_feedback.ShowStatus(text);
+}
+
 void CPageHost::CloseAllPopups()
 {
     m_pages.ClosePopups();

@@ -38,6 +38,7 @@ public:
     void RecordingChanged(bool running) override;
     void CloseAllPopups() override;
     COLORREF BackgroundPixel(POINT pt) override;
+    void ShowStatus(const std::wstring& text) override;
 
 private:
     const CWindow& m_frame;

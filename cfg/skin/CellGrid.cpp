@@ -146,3 +146,34 @@ void CCellGrid::SetCheck(int position, bool checked)
     if (Hwnd())
         NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Hwnd(), OBJID_CLIENT, position + 1);
 }
+
+void CCellGrid::SetLegend(int position, const std::wstring& text, const std::wstring& note)
+{
+    if (position < 0 || position >= KeyCount())
+        return;
+    tagKEY& key = m_keys[static_cast<size_t>(position)];
+    if (key.Legend == text && key.LegendNote == note)
+        return;
+    key.Legend = text;
+    key.LegendNote = note;
+    InvalidateKey(position);
+}
+
+const std::wstring& CCellGrid::GetLegend(int position) const
+{
+    static const std::wstring none;
+    return position >= 0 && position < KeyCount() ? m_keys[static_cast<size_t>(position)].Legend : none;
+}
+
+void CCellGrid::SetLit(int position, bool lit)
+{
+    if (position < 0 || position >= KeyCount() || m_keys[static_cast<size_t>(position)].Lit == lit)
+        return;
+    m_keys[static_cast<size_t>(position)].Lit = lit;
+    InvalidateKey(position);
+}
+
+bool CCellGrid::GetLit(int position) const
+{
+    return position >= 0 && position < KeyCount() && m_keys[static_cast<size_t>(position)].Lit;
+}

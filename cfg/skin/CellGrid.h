@@ -95,6 +95,15 @@ public:
     const std::wstring& GetTooltipText(int position) const;
     void SetAccessibleName(int position, const std::wstring& name);
     const std::wstring& GetAccessibleName(int position) const;
+    // A legend drawn on a plate over the key's own picture, which cannot
+    // tell what the key does now: text large, note small above it (the
+    // key's own name, say). An empty text draws no plate.
+    void SetLegend(int position, const std::wstring& text, const std::wstring& note);
+    const std::wstring& GetLegend(int position) const;
+    // A light of its own, apart from the checked look: a key that the
+    // program saw arrive, say.
+    void SetLit(int position, bool lit);
+    bool GetLit(int position) const;
     // The key the last click was for, or -1.
     int ClickedKey() const { return m_clicked; }
 
@@ -124,6 +133,9 @@ private:
         std::wstring Name;
         std::wstring Caption;
         tagCAPTIONLOOK Look;
+        std::wstring Legend;
+        std::wstring LegendNote;
+        bool Lit = false;
     };
     // A picture kept as a 32-bit premultiplied DIB.
     struct tagPICTURE {
@@ -137,6 +149,8 @@ private:
     void DrawPicture(HDC dc, const tagPICTURE& picture, const RECT& to, POINT from) const;
     void DrawFocus(HDC dc);
     void DrawCaption(HDC dc, int position) const;
+    void DrawLegend(HDC dc, int position) const;
+    void DrawLit(HDC dc, int position) const;
     // Cuts the window to its keys.
     void ClipToKeys();
     Sheet LookOf(int position) const;

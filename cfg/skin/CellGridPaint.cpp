@@ -2,7 +2,52 @@
 #include "CellGrid.h"
 
 #include "DoubleBuffer.h"
+#include "SkinConstants.h"
 #include "SkinImages.h"
+
+namespace {
+
+// A legend's plate takes the red of a remapped key's glow, darker, so that
+// its white letters read on it at the picture's size.
+constexpr COLORREF kLegendPlate = RGB(72, 14, 22);
+constexpr COLORREF kLegendEdge = RGB(226, 36, 56);
+constexpr COLORREF kLegendText = RGB(255, 255, 255);
+constexpr COLORREF kLegendNote = RGB(236, 168, 174);
+constexpr COLORREF kLitFrame = RGB(255, 204, 40);
+constexpr int kLegendInset = 2;
+constexpr int kLegendTextHeight = 12;
+constexpr int kLegendSmallest = 8;
+constexpr int kLegendNoteHeight = 9;
+// Below this a plate has room for the legend alone.
+constexpr int kLegendRoomForNote = 22;
+
+UniqueFont LegendFont(int height, int weight)
+{
+    return UniqueFont(CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, SKIN_FONT_QUALITY, SKIN_FONT_PITCH_FAMILY, SKIN_FONT_FACE));
+}
+
+// Writes text centred in box, in the largest height from `height` down that
+// fits its width (a long name, such as a profile's, shrinks rather than
+// being cut while it can).
+void DrawFitted(HDC dc, const RECT& box, const std::wstring& text, int height, int weight)
+{
+    const int width = box.right - box.left;
+    for (int h = height;; --h) {
+        UniqueFont font = LegendFont(h, weight);
+        ScopedSelect select(dc, font.Get());
+        SIZE extent = {};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        if (extent.cx <= width || h <= kLegendSmallest) {
+            RECT to = box;
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &to,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+            return;
+        }
+    }
+}
+
+} // namespace
 
 // The part of a sheet under the grid, as the grid's own picture of it.
 void CCellGrid::CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds)
@@ -120,8 +165,11 @@ void CCellGrid::Paint(HDC target)
         DrawPicture(dc, picture, to, POINT{0, 0});
         RestoreDC(dc, saved);
     }
-    for (int p = 0; p < KeyCount(); ++p)
+    for (int p = 0; p < KeyCount(); ++p) {
+        DrawLegend(dc, p);
+        DrawLit(dc, p);
         DrawCaption(dc, p);
+    }
     DrawFocus(dc);
 }
 
@@ -139,6 +187,53 @@ void CCellGrid::DrawCaption(HDC dc, int position) const
         colour = key.Look.Lit;
     SetTextColor(dc, colour);
     DrawButtonCaption(dc, key.Rect, key.Caption, key.Look);
+}
+
+void CCellGrid::DrawLegend(HDC dc, int position) const
+{
+    const tagKEY& key = m_keys[static_cast<size_t>(position)];
+    if (key.Legend.empty() || !IsKey(position))
+        return;
+    RECT plate = key.Rect;
+    InflateRect(&plate, -kLegendInset, -kLegendInset);
+    if (!HasArea(plate))
+        return;
+    const int saved = SaveDC(dc);
+    if (position == m_shapedPosition && m_shapedOutline)
+        ExtSelectClipRgn(dc, m_shapedOutline.Get(), RGN_AND);
+    UniqueBrush fill(CreateSolidBrush(kLegendPlate));
+    UniqueBrush edge(CreateSolidBrush(kLegendEdge));
+    FillRect(dc, &plate, fill.Get());
+    FrameRect(dc, &plate, edge.Get());
+    SetBkMode(dc, TRANSPARENT);
+    RECT text = plate;
+    InflateRect(&text, -1, -1);
+    if (!key.LegendNote.empty() && text.bottom - text.top >= kLegendRoomForNote) {
+        RECT note = text;
+        note.bottom = note.top + kLegendNoteHeight + 1;
+        SetTextColor(dc, kLegendNote);
+        DrawFitted(dc, note, key.LegendNote, kLegendNoteHeight, FW_NORMAL);
+        text.top = note.bottom;
+    }
+    SetTextColor(dc, kLegendText);
+    DrawFitted(dc, text, key.Legend, kLegendTextHeight, FW_BOLD);
+    RestoreDC(dc, saved);
+}
+
+void CCellGrid::DrawLit(HDC dc, int position) const
+{
+    const tagKEY& key = m_keys[static_cast<size_t>(position)];
+    if (!key.Lit || !IsKey(position))
+        return;
+    UniqueBrush frame(CreateSolidBrush(kLitFrame));
+    if (position == m_shapedPosition && m_shapedOutline) {
+        FrameRgn(dc, m_shapedOutline.Get(), frame.Get(), 2, 2);
+        return;
+    }
+    RECT rc = key.Rect;
+    FrameRect(dc, &rc, frame.Get());
+    InflateRect(&rc, -1, -1);
+    FrameRect(dc, &rc, frame.Get());
 }
 
 void CCellGrid::DrawFocus(HDC dc)

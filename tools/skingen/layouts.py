@@ -143,6 +143,9 @@ def func_label_rect(k):
     return (40 + col * 284 + TAG_W, 398 + row * 42, FUNC_LABEL_W, FUNC_LABEL_H)
 
 
+TEST_KEYS_RECT = (750, 365, 120, 26)
+
+
 def build_main():
     skin = Skin("skin_main", "main", MAIN_SIZE)
     B, T, K = "BUTTONPOS", "TEXTPOS", "KEYPOS"
@@ -181,6 +184,11 @@ def build_main():
     for k in range(6):
         skin.add(Item(B, 20 + k, "G%dFunction" % (k + 1), func_label_rect(k), FUNCTION_TEXTS[0], "funclabel",
                       text=Text(13, rgb(0xFFFFFF), align=4, offset=3)))
+    # The key tester's toggle, at the right end of the programmable keys'
+    # heading; its light shows while the tester runs.
+    skin.add(Item(B, 40, "TestKeys", TEST_KEYS_RECT, "Test keys", "group", text=Text(13, rgb(0xC8C8C8), align=4,
+                                                                                    offset=16)))
+    skin.find(B, 40).extra["key_page"] = True
     for k, (legend, left, top) in enumerate(keyboard.G_KEYS):
         skin.add(Item(B, 30 + k, legend, keyboard.cap_rect(left, top, 1), "", "gkey", text=None, legend=legend))
 
@@ -539,6 +547,11 @@ def build_warn():
 # The popups of the macro name list and the delay commands: a list box fills
 # them, so their sheets are a plain dark panel.
 POPUP_SIZE = (max(MACRO_NAME_RECT[2], SELECT_DROPDOWN_RECT[2]), 6 * 20 + 2)
+
+
+# A key's right-click menu, as the key page fills it.
+KEY_MENU_ITEMS = ("Change\u2026", "Reset to default", "Reset every key of this profile")
+KEY_MENU_W = 230
 
 
 def build_popup():

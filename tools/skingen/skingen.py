@@ -39,7 +39,7 @@ def draw_item(cv, item, state):
 
 def common_items(main):
     """The main skin's controls that stay visible on every page."""
-    return [i for i in main.items if i.kind not in KEY_PAGE_KINDS]
+    return [i for i in main.items if i.kind not in KEY_PAGE_KINDS and not i.extra.get("key_page")]
 
 
 def render_sheets(skin):
@@ -173,6 +173,10 @@ def write_menus(main, instant, macro, select, out):
         save_png(cascade, os.path.join(out, sub_name))
         profile = menu_sheet(profile_w, 3, layouts.PROFILE_ROW, 1, layouts.PROFILE_ROW - 2, state)
         save_png(profile, os.path.join(out, prof_name))
+        # A key's right-click menu: its three items, without cascades.
+        keys = menu_sheet(layouts.KEY_MENU_W, len(layouts.KEY_MENU_ITEMS), layouts.MENU_ROW, 1, layouts.MENU_ROW - 2,
+                          state)
+        save_png(keys, os.path.join(out, "key" + top_name))
     for rect, name in ((macro.find("BUTTONPOS", 9).rect, "button_menu_n.jpg"),
                        (select.find("BUTTONINFO", 3).rect, "button_menu_n2.jpg")):
         w, h = rect[2], 22

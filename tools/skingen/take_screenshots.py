@@ -250,6 +250,41 @@ def take_single_key(s, origin, images):
            ("skin_singlekey", "BUTTONPOS", 2))
 
 
+def remap_key(s, origin, keypos, keysym):
+    """Gives the key at KEYPOS keypos the key keysym through its dialog."""
+    known = s.windows()
+    s.click_item(origin, s.item("skin_main", "KEYPOS", keypos))
+    rect = s.geometry(s.new_window(known))
+    s.run("xdotool", "key", keysym)
+    time.sleep(0.5)
+    s.click_item(rect, s.item("skin_singlekey", "BUTTONPOS", 1))
+    s.wait_gone(known, "the key dialog to close")
+
+
+def take_remapped_keys(s, origin, images, docs):
+    """Caps Lock and S remapped show what they send on their caps (the key
+    page's picture in the help and the README); a right-click on a key opens
+    its menu, whose last item puts every key back, so the tour leaves
+    nothing unapplied."""
+    remap_key(s, origin, 31, "Control_L")
+    remap_key(s, origin, 32, "F5")
+    s.park_mouse()
+    time.sleep(1.0)
+    s.capture(origin, os.path.join(images, "main.png"))
+    shutil.copy(os.path.join(images, "main.png"), os.path.join(docs, "keys.png"))
+    key = s.item("skin_main", "KEYPOS", 32)
+    before = s.windows()
+    s.run("xdotool", "mousemove", str(origin[0] + key[0] + key[2] // 2), str(origin[1] + key[1] + key[3] // 2),
+          "click", "3")
+    menu = s.new_window(before)
+    mx, my, mw, mh = s.geometry(menu)
+    menu_row(s, menu, 3, 1)
+    s.capture(union((origin[0] + key[0], origin[1] + key[1], key[2], key[3]), (mx, my, mw, mh), pad=10),
+              os.path.join(images, "key_menu.png"))
+    s.click(*menu_row(s, menu, 3, 2))
+    s.wait_gone(before, "the key menu to close")
+
+
 def union(*rects, pad=0):
     """The smallest rectangle around rects, widened by pad on every side."""
     left = min(r[0] for r in rects) - pad
@@ -437,6 +472,7 @@ def main(argv):
     remove_demo_macro(s)
     samples = add_sample_macros(s)
     steps = (("the four pages", lambda: take_pages(s, origin, images, docs)),
+             ("the remapped keys and the key menu", lambda: take_remapped_keys(s, origin, images, docs)),
              ("the single-key dialog", lambda: take_single_key(s, origin, images)),
              ("the profile dialog", lambda: take_profile_dialog(s, origin, images)),
              ("the key-function menu and the macro selection dialog",

@@ -1,6 +1,8 @@
 #include "EditModel.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "ConfigRecord.h"
 #include "ModelConstants.h"
@@ -341,6 +343,16 @@ void EditModel::EndGesture()
 {
     if (m_gestureDepth > 0)
         --m_gestureDepth;
+}
+
+void EditModel::ResetKeys()
+{
+    tagCONFIGDATA factory = m_working;
+    ResetGroupConfig(GroupIndex(), factory);
+    tagGROUPCONFIG keys = Group();
+    std::copy(std::begin(factory.Group[GroupIndex()].Key), std::end(factory.Group[GroupIndex()].Key),
+              std::begin(keys.Key));
+    ImportGroup(keys);
 }
 
 void EditModel::ReconvertMacroKeys(const std::function<void(tagCONFIGDATA&)>& convert)

@@ -174,6 +174,10 @@ public:
     void EndGesture();
     // The gesture open now, 0 for none; every gesture has a number of its own.
     unsigned Gesture() const { return m_gestureDepth > 0 ? m_gestureId : 0; }
+    // Every key of the current group back to its factory value (none
+    // remapped), the rest of the group as it is; one edit, so that one step
+    // of a history takes it all back.
+    void ResetKeys();
     // Every programmable key of every group takes what convert makes of it
     // (a macro's file may have changed since it was converted); one edit for
     // each key that changes.

@@ -7,6 +7,7 @@
 #include "EditModel.h"
 #include "FileDialog.h"
 #include "HookBinding.h"
+#include "InputConstants.h"
 #include "InstantDlg.h"
 #include "KeyCodes.h"
 #include "LoadMacroDlg.h"
@@ -31,12 +32,9 @@ std::wstring SkinImage(const wchar_t* file)
 bool IsKeyPageItem(MainItem item)
 {
     return item == MainItem::EnterKey || item == MainItem::KeyButton || item == MainItem::FunctionLabel ||
-           item == MainItem::KeyPicture;
+           item == MainItem::KeyPicture || item == MainItem::TestKeys;
 }
 
-// The keyboard numbers its keys like their key codes (position + 16), except
-// at the profile keys: the keypad keys whose codes would land on them sit at
-// free positions instead.
 constexpr int kDefaultFunctionText = 0;
 
 } // namespace
@@ -83,6 +81,9 @@ void CKeyPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& it
     case MainItem::FunctionLabel:
         MakeRowButton(m_labels[i], frame, item, sheets, row.Look);
         break;
+    case MainItem::TestKeys:
+        MakeRowButton(m_testKeys, frame, item, sheets, row.Look);
+        break;
     case MainItem::KeyPicture:
         MakeRowButton(m_pictures[i], frame, item, sheets, row.Look);
         m_pictures[i].SetCheck(FALSE);
@@ -98,12 +99,16 @@ void CKeyPage::BindCommands()
     m_host.Bind(m_grid, [this] { OnKey(m_grid.ClickedKey()); });
     for (int k = 0; k < kMacroKeyCount; ++k)
         m_host.Bind(m_labels[k], [this, k] { OpenMenu(k); });
+    if (m_testKeys.Hwnd())
+        m_host.Bind(m_testKeys, [this] { ToggleTester(); });
 }
 
 void CKeyPage::OnKey(int position)
 {
     if (position < 0 || position >= kKeyCount)
         return;
+    // The key dialogs take the hook for themselves.
+    StopTester();
     if (position == kEnterKeyPosition)
         OnEnterKey();
     else if (IsProfileKeyPosition(position))
@@ -115,8 +120,12 @@ void CKeyPage::OnKey(int position)
 void CKeyPage::Show(bool visible)
 {
     m_shown = visible;
+    if (!visible)
+        StopTester();
     const int show = visible ? SW_SHOWNA : SW_HIDE;
     ShowWindow(m_grid.Hwnd(), show);
+    if (m_testKeys.Hwnd())
+        ShowWindow(m_testKeys.Hwnd(), show);
     for (const CBitmapBtn& b : m_labels)
         ShowWindow(b.Hwnd(), show);
     for (const CBitmapBtn& b : m_pictures)
@@ -145,6 +154,14 @@ void CKeyPage::ShowKey(int position)
     const int32_t value = m_host.Model().Group().Key[position];
     const std::wstring hint = KeyTooltip(position, value, m_profileWord);
     m_grid.SetCheck(position, value != 0);
+    // The cap's own picture names the key it is; what it sends instead is
+    // written over it, with its own name kept small above.
+    std::wstring legend;
+    if (value != 0)
+        legend = IsProfileKeyPosition(position) ? L"P" + std::to_wstring(value)
+                 : hint.empty()                 ? L"#" + std::to_wstring(value)
+                                                : hint;
+    m_grid.SetLegend(position, legend, KeyPositionName(position));
     m_grid.SetTooltipText(position, hint);
     m_grid.SetAccessibleName(position, KeyName(position, value, hint));
 }
@@ -204,8 +221,24 @@ void CKeyPage::NamePicture(int k)
     m_pictures[k].SetAccessibleName(m_pictures[k].GetCheck() ? key + L" (lit)" : key);
 }
 
-bool CKeyPage::OnMessage(UINT msg, WPARAM, LPARAM lParam, LRESULT* result)
+bool CKeyPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    // The recorder and the key dialogs install the hook for windows of
+    // their own, or leave the message to the macro page.
+    if (msg == WM_HOOK_KEY && m_testing) {
+        OnTesterKey(wParam, lParam);
+        *result = 0;
+        return true;
+    }
+    if (msg == WM_CONTEXTMENU && reinterpret_cast<HWND>(wParam) == m_grid.Hwnd() && m_grid.Hwnd()) {
+        OpenKeyMenu(lParam);
+        *result = 0;
+        return true;
+    }
+    if (OnKeyMenuMessage(msg, lParam)) {
+        *result = 0;
+        return true;
+    }
     if (msg == WM_BMPMENU_CANCEL) {
         // Escape in the menu: it closes, and the focus goes back to the
         // label it was opened from.
@@ -271,10 +304,30 @@ void CKeyPage::OnProfileKey(int position)
 void CKeyPage::ClosePopups()
 {
     m_menu.reset();
-    if (m_menuKey != -1) {
+    if (m_menuKey != -1 || m_keyMenuPosition != -1) {
         m_menuKey = -1;
+        m_keyMenuPosition = -1;
         m_host.SetHoverEnabled(true);
     }
+}
+
+std::unique_ptr<CBmpMenu> CKeyPage::NewMenu(POINT at, const wchar_t* sheets) const
+{
+    // A skin made before a menu had pictures of its own lends it the
+    // key-function menu's.
+    std::wstring name = sheets;
+    if (GetFileAttributesW(SkinImage((name + L"_n.png").c_str()).c_str()) == INVALID_FILE_ATTRIBUTES)
+        name = L"menu";
+    const std::wstring normal = SkinImage((name + L"_n.png").c_str());
+    auto menu = std::make_unique<CBmpMenu>();
+    menu->SetItemImages(normal, SkinImage((name + L"_o.png").c_str()), SkinImage((name + L"_d.png").c_str()), normal);
+    menu->m_x = at.x;
+    menu->m_y = at.y;
+    menu->SetSubItemImages(SkinImage(L"menu_normal.png"), SkinImage(L"menu_over.png"), SkinImage(L"menu_down.png"),
+                           SkinImage(L"menu_normal.png"));
+    // A menu that went without being chosen from may have left its items.
+    BmpMenuItems().Clear();
+    return menu;
 }
 
 void CKeyPage::OpenMenu(int k)
@@ -283,18 +336,10 @@ void CKeyPage::OpenMenu(int k)
     RECT rc;
     GetClientRect(label.Hwnd(), &rc);
     MapWindowPoints(label.Hwnd(), nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    m_menu.reset();
+    ClosePopups();
     m_menuKey = k;
 
-    auto menu = std::make_unique<CBmpMenu>();
-    menu->SetItemImages(SkinImage(L"menu_n.png"), SkinImage(L"menu_o.png"), SkinImage(L"menu_d.png"),
-                        SkinImage(L"menu_n.png"));
-    menu->m_x = rc.left;
-    menu->m_y = rc.bottom;
-    menu->SetSubItemImages(SkinImage(L"menu_normal.png"), SkinImage(L"menu_over.png"), SkinImage(L"menu_down.png"),
-                           SkinImage(L"menu_normal.png"));
-    // A menu that went without being chosen from may have left its items.
-    BmpMenuItems().Clear();
+    std::unique_ptr<CBmpMenu> menu = NewMenu(POINT{rc.left, rc.bottom}, L"menu");
     int index = 0;
     for (const tagKEYMENUITEM& item : kKeyFunctionMenu) {
         menu->AppendItem(m_host.MainSkinText(item.Id).c_str(), item.Id);

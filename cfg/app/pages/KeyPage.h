@@ -12,6 +12,7 @@
 #include "CellGrid.h"
 #include "ConfigData.h"
 #include "MainSkinItems.h"
+#include "MainLogic.h"
 #include "Page.h"
 #include "SkinLoad.h"
 
@@ -26,7 +27,7 @@ public:
     bool OnTimer(UINT_PTR id) override;
     bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void ClosePopups() override;
-    void OnDestroy() override { m_menu.reset(); }
+    void OnDestroy() override;
 
 private:
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
@@ -41,6 +42,23 @@ private:
     void ShowKey(int position);
     void OpenMenu(int k);
     void OnMenuChoice(LPARAM lParam);
+    // A skinned menu at a screen point from the sheets <sheets>_n.png, _o
+    // and _d, its item list emptied for the caller to fill.
+    std::unique_ptr<CBmpMenu> NewMenu(POINT at, const wchar_t* sheets) const;
+    // The right-click menu of a key: at the pointer for a click, under the
+    // focused key for the keyboard's menu key (lParam -1).
+    void OpenKeyMenu(LPARAM lParam);
+    void OnKeyMenuChoice(LPARAM lParam);
+    // Both menus answer Escape and a choice alike; true for a message of the
+    // open key menu.
+    bool OnKeyMenuMessage(UINT msg, LPARAM lParam);
+    // The key tester: while it runs the hook library reports every key to
+    // the frame, and each one lights on the picture and is named on the
+    // status line; it records and assigns nothing.
+    void ToggleTester();
+    void StartTester();
+    void StopTester();
+    void OnTesterKey(WPARAM vk, LPARAM flags);
     void OnHoverTimer();
     // The name assistive tools read for a key: its own name and what it
     // does now (hint is its tooltip text). Never drawn.
@@ -54,11 +72,15 @@ private:
     CCellGrid m_grid;
     CBitmapBtn m_labels[kMacroKeyCount];
     CBitmapBtn m_pictures[kMacroKeyCount];
+    CBitmapBtn m_testKeys; // the tester's toggle; a skin may have none
+    bool m_testing = false;
     // Skin texts every key shows, read once: the word before a profile
     // number and the name of a key's own function.
     std::wstring m_profileWord;
     std::wstring m_unmappedText;
     std::unique_ptr<CBmpMenu> m_menu;
     int m_menuKey = -1;
+    // The key whose right-click menu is open, or -1.
+    int m_keyMenuPosition = -1;
     bool m_shown = false;
 };

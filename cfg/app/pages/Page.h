@@ -41,6 +41,8 @@ public:
     virtual void RecordingChanged(bool running) = 0;
     // Closes the pop-ups of every page, as a command does.
     virtual void CloseAllPopups() = 0;
+    // Writes text on the frame's status line (empty clears it).
+    virtual void ShowStatus(const std::wstring& text) = 0;
     // The colour of the current page's own background picture at pt (client
     // coordinates), without anything drawn over it; CLR_INVALID outside.
     virtual COLORREF BackgroundPixel(POINT pt) = 0;

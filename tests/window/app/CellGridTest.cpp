@@ -155,7 +155,10 @@ TEST_F(CellGridTest, KeysLightUnderThePointerAndShowThePressOnlyWhileHeldOverThe
     EXPECT_TRUE(K().Keys[1].GetCheck());
     EXPECT_FALSE(K().Keys[0].GetCheck());
     Mouse(WM_MOUSEMOVE, POINT{31, 1});
-    EXPECT_EQ(Shows(Centre(KeyRect(1)), kDownSheet), kDownSheet) << "a checked key shows down";
+    // A remapped key's face carries its legend's plate; its rim, outside the
+    // plate, shows the down look.
+    const RECT checked = KeyRect(1);
+    EXPECT_EQ(Shows(POINT{checked.left + 1, checked.top + 1}, kDownSheet), kDownSheet) << "a checked key shows down";
     EXPECT_EQ(Shows(Centre(KeyRect(0)), kMainSheet), kMainSheet);
 }
 
