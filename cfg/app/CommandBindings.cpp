@@ -37,6 +37,7 @@ void CFrameCommands::BindFrame(const tagMAINCONTROLS& c)
         Bind(c.Tabs[i], [this, i] { m_actions.ShowTab(i); });
     Bind(c.Import, [this] { ImportProfile(); });
     Bind(c.Export, [this] { ExportProfile(); });
+    Bind(c.Versions, [this] { Versions(); });
     Bind(c.RestoreDefaults, [this] { RestoreDefaults(); });
     Bind(c.Help, [this] { Help(); });
     Bind(c.Minimise, [this] { ShowWindow(m_frame.Hwnd(), SW_MINIMIZE); });

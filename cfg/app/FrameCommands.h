@@ -59,6 +59,8 @@ private:
     void RestoreDefaults();
     void ExportProfile();
     void ImportProfile();
+    // The kept versions to go back to (VersionCommands.cpp).
+    void Versions();
     std::wstring CurrentProfileName() const;
 
     const CWindow& m_frame;

@@ -137,6 +137,19 @@ bool ParseVersionName(const std::wstring& fileName, const std::wstring& versionN
     return true;
 }
 
+std::wstring VersionedFileName(const std::wstring& versionName)
+{
+    const std::wstring ext = SplitName(versionName).second;
+    // The stamp starts at a blank; the name before it may hold blanks too.
+    for (size_t at = versionName.rfind(L' '); at != std::wstring::npos && at > 0;
+         at = versionName.rfind(L' ', at - 1)) {
+        const std::wstring candidate = versionName.substr(0, at) + ext;
+        if (ParseVersionName(candidate, versionName))
+            return candidate;
+    }
+    return std::wstring();
+}
+
 namespace {
 
 // The versions of fileName among names, newest first.

@@ -20,6 +20,10 @@ std::wstring VersionName(const std::wstring& fileName, const SYSTEMTIME& time, u
 bool ParseVersionName(const std::wstring& fileName, const std::wstring& versionName,
                       unsigned long long* order = nullptr, SYSTEMTIME* time = nullptr);
 
+// The file name whose version versionName is ("Boss.ini" for "Boss
+// 2027-01-02 21-15-03.ini"); empty when it is no version.
+std::wstring VersionedFileName(const std::wstring& versionName);
+
 // Of names (any files of a versions folder), the versions of fileName that
 // fall beyond the keep newest.
 std::vector<std::wstring> VersionsBeyond(const std::wstring& fileName, const std::vector<std::wstring>& names,

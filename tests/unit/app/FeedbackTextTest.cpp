@@ -2,6 +2,8 @@
 
 #include "ModelConstants.h"
 #include "FeedbackText.h"
+#include "ConfigRecord.h"
+#include "VersionSummary.h"
 
 TEST(FeedbackText, ApplyStatusSaysWhatReachedTheDiskAndTheKeyboard)
 {
@@ -116,4 +118,29 @@ TEST(FrameKeys, StepsWrapAndStartFromEitherEnd)
     EXPECT_EQ(StepInCycle(0, 0, false), -1);
     EXPECT_EQ(StepPage(3, false), 0);
     EXPECT_EQ(StepPage(0, true), 3);
+}
+
+TEST(FeedbackText, AVersionIsDescribedByWhatItWouldChange)
+{
+    tagCONFIGDATA now;
+    InitConfigData(now);
+    SanitizeConfigData(now, now);
+    struct Case {
+        void (*change)(tagCONFIGDATA&);
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {[](tagCONFIGDATA&) {}, L"the same as now"},
+        {[](tagCONFIGDATA& c) { c.Group[0].Key[1] = 5, c.Group[0].MacroKey[2].ButtonFunc = 17; }, L"Profile 1: 2 keys"},
+        {[](tagCONFIGDATA& c) { c.Group[1].Key[0] = 9, c.Group[1].LedColor ^= 1, c.Group[1].WinKey ^= 1; },
+         L"Profile 2: 1 key, lighting, Windows-key lock"},
+        {[](tagCONFIGDATA& c) { c.Group[2].App[0] = L'x', c.Group[0].FlashState[4] ^= 1; },
+         L"Profile 1: lighting; Profile 3: program link"},
+        {[](tagCONFIGDATA& c) { c.Profile = 1, c.OSDEnabled ^= 1; }, L"current profile; on-screen display"},
+    };
+    for (const Case& c : cases) {
+        tagCONFIGDATA other = now;
+        c.change(other);
+        EXPECT_EQ(DescribeDifferences(other, now), c.text);
+    }
 }
