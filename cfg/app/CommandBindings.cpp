@@ -79,6 +79,9 @@ void CFrameCommands::Execute(tagFRAMECOMMAND command)
     case FrameCommand::Import:
         ImportProfile();
         break;
+    case FrameCommand::Versions:
+        Versions();
+        break;
     case FrameCommand::Export:
         ExportProfile();
         break;
@@ -121,6 +124,7 @@ void CFrameCommands::BindFrame(const tagMAINCONTROLS& c)
         Bind(c.Tabs[i], {FrameCommand::Tab, i});
     Bind(c.Import, {FrameCommand::Import, 0});
     Bind(c.Export, {FrameCommand::Export, 0});
+    Bind(c.Versions, {FrameCommand::Versions, 0});
     Bind(c.RestoreDefaults, {FrameCommand::RestoreDefaults, 0});
     Bind(c.Help, {FrameCommand::Help, 0});
     Bind(c.Minimise, {FrameCommand::Minimise, 0});

@@ -8,6 +8,7 @@
 #include "MacroFiles.h"
 #include "ResourceIds.h"
 #include "SkinImages.h"
+#include "StartCheck.h"
 
 namespace {
 
@@ -63,7 +64,10 @@ BOOL CDTCfgDlg::OnInitDialog()
         SetDataFolder(m_folders.DataFolder);
         SetUpDataFolder();
     }
-    const std::wstring recovered = RecoveryNotice(RecoverDataFolderFiles());
+    std::wstring recovered = RecoveryNotice(RecoverDataFolderFiles());
+    const std::wstring damaged = CheckConfigAtStart(Hwnd());
+    if (!damaged.empty())
+        recovered += (recovered.empty() ? L"" : L" ") + damaged;
     BindHookLibrary();
     ScanMacroList();
     tagCONFIGDATA loaded;

@@ -32,6 +32,7 @@ struct tagMAINCONTROLS {
     CBitmapBtn Ok, Cancel, Apply;
     CBitmapBtn GroupButtons[kGroupCount];
     CBitmapBtn Import, Export, RestoreDefaults;
+    CBitmapBtn Versions;
     CBitmapBtn Tabs[kPageCount]; // main, macro, advance, colour
     CBitmapBtn Help, Minimise, Close;
     CBitmapBtn TextLabel;

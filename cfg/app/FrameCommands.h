@@ -45,6 +45,7 @@ enum class FrameCommand {
     Tab,   // argument: the tab's index (0..3)
     Group, // argument: the group's index (0..2)
     Import,
+    Versions,
     Export,
     RestoreDefaults,
     Help,
@@ -102,6 +103,8 @@ private:
     void RestoreDefaults();
     void ExportProfile();
     void ImportProfile();
+    // The kept versions to go back to (VersionCommands.cpp).
+    void Versions();
     std::wstring CurrentProfileName() const;
 
     const CWindow& m_frame;

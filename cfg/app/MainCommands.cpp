@@ -7,6 +7,7 @@
 #include "ConfigRecord.h"
 #include "DataFolder.h"
 #include "FeedbackText.h"
+#include "FileVersions.h"
 #include "MacroFiles.h"
 #include "SkinConstants.h"
 #include "SkinFiles.h"
@@ -41,6 +42,8 @@ void CFrameCommands::ApplyConfig(const std::wstring& savedByPage)
 
 bool CFrameCommands::Apply()
 {
+    // The status of this apply tells only of the versions this apply kept.
+    TakeVersionError();
     tagPAGESAVE page;
     if (CPage* current = m_pages.Page(m_pages.Current()))
         page = current->BeforeApply();

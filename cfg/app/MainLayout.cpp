@@ -29,6 +29,7 @@ CBitmapBtn* ButtonOf(tagMAINCONTROLS& c, MainItem item, int i)
     case MainItem::GroupButton: return &c.GroupButtons[i];
     case MainItem::Import: return &c.Import;
     case MainItem::Export: return &c.Export;
+    case MainItem::Versions: return &c.Versions;
     case MainItem::RestoreDefaults: return &c.RestoreDefaults;
     case MainItem::Tab: return &c.Tabs[i];
     case MainItem::Help: return &c.Help;

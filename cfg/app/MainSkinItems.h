@@ -65,6 +65,7 @@ enum class MainItem {
     GroupButton,
     Import,
     Export,
+    Versions, // optional: a skin without it offers no way back from the window
     RestoreDefaults,
     Tab,
     Help,
@@ -123,6 +124,7 @@ constexpr tagMAINSKINITEM kMainSkinItems[] = {
     {MainItem::GroupButton, 0, SkinSection::ButtonPos, 4, 3, &kGroupLook},
     {MainItem::Import, 0, SkinSection::ButtonPos, 14, 1, &kProfileFileLook},
     {MainItem::Export, 0, SkinSection::ButtonPos, 15, 1, &kProfileFileLook},
+    {MainItem::Versions, 0, SkinSection::ButtonPos, 41, 1, &kProfileFileLook},
     {MainItem::RestoreDefaults, 0, SkinSection::ButtonPos, 16, 1, &kCommandLook},
     {MainItem::Tab, 0, SkinSection::ButtonPos, 9, 4, &kTabLook},
     {MainItem::Help, 0, SkinSection::ButtonPos, 17, 1, &kFrameLook},

@@ -3,6 +3,7 @@
 #include "DTCfgDlg.h"
 #include "EditModel.h"
 #include "FeedbackText.h"
+#include "FileVersions.h"
 #include "FrameFeedback.h"
 
 void CFrameFeedback::ShowStatus(const std::wstring& text)
@@ -20,6 +21,12 @@ void CFrameFeedback::ShowStatus(const std::wstring& text)
 
 void CFrameFeedback::ShowApplyStatus(const tagAPPLYRESULT& result, const std::wstring& savedMacro)
 {
-    ShowStatus(ApplyStatusText(result.Flags, result.Failed, result.HostFound, result.Error, savedMacro));
+    std::wstring text = ApplyStatusText(result.Flags, result.Failed, result.HostFound, result.Error, savedMacro);
+    // The macro saves of this apply note theirs before config.ini is written.
+    const std::wstring macroVersion = TakeVersionError();
+    const std::wstring& version = result.VersionError.empty() ? macroVersion : result.VersionError;
+    if (!version.empty())
+        text += VersionNotKeptText(version);
+    ShowStatus(text);
     m_applyFailed = result.Failed;
 }

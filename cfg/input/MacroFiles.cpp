@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "DataFolder.h"
+#include "FileVersions.h"
 #include "IniAccess.h"
 #include "MacroEditModel.h"
 
@@ -78,6 +79,10 @@ MacroFileResult WriteMacroFile(const std::wstring& name, const tagMACROBUFFER& b
         // fills more than the first.
         for (int block = 0; block <= count / kMacroEventsPerBlock; ++block)
             ini.SetStruct(kMacroSection, EventsKey(block).c_str(), buffer.MacroEvents, sizeof buffer.MacroEvents);
+        // Only a change keeps a version: an apply rewrites the macro shown
+        // even when it is the same.
+        if (ini.Changed())
+            NoteVersionError(KeepVersion(path, MacroVersionFolder()));
         ok = SaveIniDocument(ini, path).empty();
     }
     if (ok)
@@ -199,6 +204,7 @@ bool DeleteMacro(const std::wstring& name)
     const std::wstring path = MacroFilePath(name);
     if (path.empty())
         return false;
+    NoteVersionError(KeepVersion(path, MacroVersionFolder()));
     if (!DeleteFileW(path.c_str()) && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
         return false;
     ++MacroFileChangeCount();

@@ -2,6 +2,7 @@
 
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
+#include "FileVersions.h"
 #include "GroupKeys.h"
 
 HWND CWindowDriverHostLink::FindDriverHost()
@@ -40,6 +41,7 @@ tagAPPLYRESULT ApplyConfigChecked(const tagCONFIGDATA& working, tagCONFIGDATA& s
     if (result.Flags == 0)
         return result;
 
+    result.VersionError = KeepVersion(file, ConfigVersionFolder(file));
     result.Error = WriteConfigIni(working, file, bodies);
     if (!result.Error.empty()) {
         result.Failed = true;

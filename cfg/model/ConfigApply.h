@@ -32,6 +32,9 @@ struct tagAPPLYRESULT {
     bool Failed = false;    // the write failed: file and saved copy as they were, nothing posted
     bool HostFound = false; // the driver host was running (and, after a save, was told)
     std::wstring Error;     // why it failed, in words for the user; empty otherwise
+    // Why the file replaced was not kept as an earlier version (FileVersions.h);
+    // the save went on all the same.
+    std::wstring VersionError;
 };
 
 // Saves every group that differs from the saved copy: the header, the
@@ -39,6 +42,7 @@ struct tagAPPLYRESULT {
 // every other group that differs in more than its Windows-key toggle. The new
 // config.ini is composed in memory from the current one and replaces it in
 // one step; only then is the driver host (looked up at every call) told, once.
+// The file it replaces is first kept in the Backups\ folder beside it.
 // The saved copy takes the header, every WinKey, the current group and each
 // written group, and only after the file is on disk.
 tagAPPLYRESULT ApplyConfigChecked(const tagCONFIGDATA& working, tagCONFIGDATA& saved, IDriverHostLink& host,

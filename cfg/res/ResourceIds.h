@@ -24,3 +24,8 @@
 // its text is a read-only edit box that wraps.
 #define IDD_TEXT_MESSAGE 147
 #define IDC_MESSAGE_TEXT 1001
+
+// The list of kept versions to go back to.
+#define IDD_VERSIONS 148
+#define IDC_VERSION_LIST 1002
+#define IDC_VERSION_HINT 1003

@@ -3,13 +3,29 @@
 // land; the whole scratch tree is compared before and after.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "HostileSupport.h"
+#include "FileVersions.h"
 #include "MacroFiles.h"
 #include "TestSupport.h"
 
 namespace {
+
+// Lines ended by "\n", in the order of a snapshot's paths.
+std::wstring SortedLines(const std::wstring& text)
+{
+    std::vector<std::wstring> lines;
+    for (size_t at = 0, end; (end = text.find(L'\n', at)) != std::wstring::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at + 1));
+    std::sort(lines.begin(), lines.end());
+    std::wstring sorted;
+    for (const std::wstring& line : lines)
+        sorted += line;
+    return sorted;
+}
 
 using testsupport::WriteFileBytes;
 
@@ -110,7 +126,13 @@ TEST_F(HostileMacroNames, OddButValidNamesStayInside)
         EXPECT_TRUE(DeleteCurrentMacro());
         EXPECT_FALSE(testsupport::FileExists(file));
     }
-    EXPECT_EQ(hostile::Difference(before, hostile::TakeSnapshot(root.Path(), L"data\\Macros\\")), L"");
+    // Deleting keeps each macro's last file as a version, and only there.
+    std::wstring versions;
+    for (const std::wstring& name : names)
+        versions += L"created data\\Backups\\Macros\\" +
+                    ListVersions(data + L"Backups\\Macros\\", name + L".ini").at(0) + L"\n";
+    const std::wstring created = hostile::Difference(before, hostile::TakeSnapshot(root.Path(), L"data\\Macros\\"));
+    EXPECT_EQ(created, L"created data\\Backups\\\ncreated data\\Backups\\Macros\\\n" + SortedLines(versions));
 }
 
 } // namespace

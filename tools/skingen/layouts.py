@@ -162,6 +162,7 @@ def build_main():
     skin.add(Item(B, 14, "Import", (20, 532, 126, 32), "Import profile", "ghost", text=LINK))
     skin.add(Item(B, 15, "Export", (150, 532, 126, 32), "Export profile", "ghost", text=LINK))
     skin.add(Item(B, 16, "Restore", (296, 532, 150, 32), "Restore defaults", text=BIG))
+    skin.add(Item(B, 41, "Versions", (450, 532, 120, 32), "Versions...", "ghost", text=LINK))
     for key, name, x, glyph in ((17, "Help", 790, "help"), (18, "Minimise", 824, "min"), (19, "Close", 858, "close")):
         skin.add(Item(B, key, name, (x, 11, 30, 26), "", "icon", text=None, glyph=glyph))
     skin.add(Item(T, 1, "ActiveProfile", (506, 59, 96, 26), "Active profile", "label", text=LABEL))

@@ -33,7 +33,7 @@ template <typename T> bool Store(T& field, const T& value, tagEDIT& undo)
 
 bool IsHeaderEdit(EditKind kind)
 {
-    return kind == EditKind::Osd || kind == EditKind::Profile;
+    return kind == EditKind::Osd || kind == EditKind::Profile || kind == EditKind::WholeRecord;
 }
 
 // One field of a driver-host reload: the host's value is what the file now
@@ -174,6 +174,12 @@ void EditModel::Recount(int group)
             m_diff.Group[g] = GetGroupChanges(m_saved.Group[g], m_working.Group[g]);
 }
 
+// GCC takes the shared record of a copied edit for uninitialised when the
+// edit holds another alternative; the variant itself keeps track of which.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 EditOutcome EditModel::Perform(const tagEDIT& edit, tagEDIT* inverse)
 {
     const bool header = IsHeaderEdit(edit.Kind);
@@ -244,19 +250,32 @@ EditOutcome EditModel::Perform(const tagEDIT& edit, tagEDIT* inverse)
         changed = Store(g, *whole, undo);
         break;
     }
+    case EditKind::WholeRecord: {
+        const auto* whole = std::get_if<std::shared_ptr<const tagCONFIGDATA>>(&edit.Value);
+        if (!whole || !*whole)
+            return EditOutcome::Refused;
+        undo.Value = std::make_shared<const tagCONFIGDATA>(m_working);
+        changed = std::memcmp(&m_working, whole->get(), sizeof m_working) != 0;
+        m_working = **whole;
+        break;
+    }
     default:
         return EditOutcome::Refused;
     }
     if (!changed)
         return EditOutcome::Unchanged;
     ++m_workingRevision;
-    Recount(header ? kGroupCount : edit.Group);
+    Recount(edit.Kind == EditKind::WholeRecord ? -1 : header ? kGroupCount : edit.Group);
     if (inverse)
         *inverse = undo;
     if (m_observer)
         m_observer(edit, undo);
     return EditOutcome::Changed;
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void EditModel::OnEdit(std::function<void(const tagEDIT&, const tagEDIT&)> observer)
 {
@@ -324,6 +343,14 @@ bool EditModel::SetStagePulsation(int value)
 void EditModel::ImportGroup(const tagGROUPCONFIG& group)
 {
     Perform({EditKind::WholeGroup, GroupIndex(), 0, group});
+}
+
+void EditModel::LoadAll(const tagCONFIGDATA& whole)
+{
+    tagCONFIGDATA record;
+    SanitizeConfigData(whole, record);
+    record.TrayEnabled = m_working.TrayEnabled;
+    Perform({EditKind::WholeRecord, 0, 0, std::make_shared<const tagCONFIGDATA>(record)});
 }
 
 void EditModel::RestoreDefaults()

@@ -7,6 +7,7 @@
 // it directly.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -87,6 +88,7 @@ enum class EditKind {
     StageIntensity, // Group, Index: stage; Value (int32_t, 1..4)
     StagePulsation, // Group, Index: stage; Value (int32_t, 1..4)
     WholeGroup,     // Group; Value (tagGROUPCONFIG): an import or the factory values
+    WholeRecord,    // Value (shared record): a kept version or a whole set-up, in one step
 };
 
 // A group's program field, whole, so that taking an edit back restores it
@@ -99,7 +101,10 @@ struct tagEDIT {
     EditKind Kind = EditKind::Key;
     int Group = 0;
     int Index = 0;
-    std::variant<int32_t, tagMACROKEY, tagAPPNAME, tagGROUPCONFIG> Value = int32_t{0};
+    // The whole record is shared, not held, so that a history of edits stays
+    // the size of its largest group.
+    std::variant<int32_t, tagMACROKEY, tagAPPNAME, tagGROUPCONFIG, std::shared_ptr<const tagCONFIGDATA>> Value =
+        int32_t{0};
 };
 
 enum class EditOutcome {
@@ -165,6 +170,10 @@ public:
     bool SetStagePulsation(int value);
     // The whole current group, as a profile file gave it.
     void ImportGroup(const tagGROUPCONFIG& group);
+    // The current profile, the on-screen display switch and all three groups
+    // of whole (a kept version or a whole set-up), sanitised, as one edit;
+    // the tray setting, which no page edits, stays.
+    void LoadAll(const tagCONFIGDATA& whole);
     // The factory values of the current group.
     void RestoreDefaults();
     // A gesture: one drag of the colour picker, one run of typing in a

@@ -25,6 +25,11 @@ bool SameRow(const tagPIXELRECT& a, const tagPIXELRECT& b)
 
 } // namespace
 
+std::wstring VersionNotKeptText(const std::wstring& why)
+{
+    return L" \u2014 the earlier version was not kept (" + why + L")";
+}
+
 std::wstring ApplyStatusText(int flags, bool failed, bool hostFound, const std::wstring& error,
                              const std::wstring& saved)
 {

@@ -15,6 +15,9 @@
 // written (0: nothing differed); a failed write names its reason and claims
 // nothing was saved. saved names what a page saved with the apply (a macro),
 // empty for nothing.
+// Added to a save's status when the file it replaced was not kept.
+std::wstring VersionNotKeptText(const std::wstring& why);
+
 std::wstring ApplyStatusText(int flags, bool failed, bool hostFound, const std::wstring& error,
                              const std::wstring& saved = std::wstring());
 // The status line when the driver host changed config.ini but the user's own

@@ -4,6 +4,7 @@
 #include "FeedbackText.h"
 #include "ConfigRecord.h"
 #include "KeyCodes.h"
+#include "VersionSummary.h"
 
 TEST(FeedbackText, ApplyStatusSaysWhatReachedTheDiskAndTheKeyboard)
 {
@@ -166,4 +167,29 @@ TEST(FeedbackText, TheCloseQuestionNamesWhatIsUnappliedProfileByProfile)
     EXPECT_EQ(UnappliedSummaryText(saved, working, L"Set", L"Macro \"Jump\""),
               L"Set 1: 3 keys \u00b7 Lighting; Set 3: 1 key \u00b7 1 programmable key \u00b7 Windows key; "
               L"Current profile; On-screen display; Macro \"Jump\"");
+}
+
+TEST(FeedbackText, AVersionIsDescribedByWhatItWouldChange)
+{
+    tagCONFIGDATA now;
+    InitConfigData(now);
+    SanitizeConfigData(now, now);
+    struct Case {
+        void (*change)(tagCONFIGDATA&);
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {[](tagCONFIGDATA&) {}, L"the same as now"},
+        {[](tagCONFIGDATA& c) { c.Group[0].Key[1] = 5, c.Group[0].MacroKey[2].ButtonFunc = 17; }, L"Profile 1: 2 keys"},
+        {[](tagCONFIGDATA& c) { c.Group[1].Key[0] = 9, c.Group[1].LedColor ^= 1, c.Group[1].WinKey ^= 1; },
+         L"Profile 2: 1 key, lighting, Windows-key lock"},
+        {[](tagCONFIGDATA& c) { c.Group[2].App[0] = L'x', c.Group[0].FlashState[4] ^= 1; },
+         L"Profile 1: lighting; Profile 3: program link"},
+        {[](tagCONFIGDATA& c) { c.Profile = 1, c.OSDEnabled ^= 1; }, L"current profile; on-screen display"},
+    };
+    for (const Case& c : cases) {
+        tagCONFIGDATA other = now;
+        c.change(other);
+        EXPECT_EQ(DescribeDifferences(other, now), c.text);
+    }
 }

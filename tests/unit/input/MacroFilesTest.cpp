@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "DataFolder.h"
+#include "FileVersions.h"
 #include "IniAccess.h"
 #include "RecorderFakes.h"
 #include "TestSupport.h"
@@ -90,6 +91,35 @@ TEST_F(MacroFilesTest, WriteThenLoadRoundTripsTheEvents)
     WritePrivateProfileStringW(L"Setting", L"MacroSetting_0", L"0102", path.c_str());
     EXPECT_EQ(LoadMacroIntoEditor(L"Combo", loaded), MacroFileResult::Failed);
     EXPECT_EQ(std::memcmp(loaded.MacroEvents, buffer.MacroEvents, sizeof buffer.MacroEvents), 0);
+}
+
+TEST_F(MacroFilesTest, ChangedAndDeletedMacrosLeaveTheirPreviousFileAsAVersion)
+{
+    tagMACROBUFFER buffer = {};
+    buffer.MacroEvents[0] = {1, 20};
+    buffer.MacroEventCount = 1;
+    ASSERT_EQ(WriteMacroFile(L"Combo", buffer), MacroFileResult::Ok);
+    const std::wstring path = MacroFolder() + L"Combo.ini";
+    const std::string first = testsupport::ReadFileBytes(path);
+    // A new macro and the same content written again replace nothing worth keeping.
+    ASSERT_EQ(WriteMacroFile(L"Combo", buffer), MacroFileResult::Ok);
+    EXPECT_TRUE(ListVersions(MacroVersionFolder(), L"Combo.ini").empty());
+
+    buffer.MacroEvents[1] = {0, 20};
+    buffer.MacroEventCount = 2;
+    ASSERT_EQ(WriteMacroFile(L"Combo", buffer), MacroFileResult::Ok);
+    std::vector<std::wstring> kept = ListVersions(MacroVersionFolder(), L"Combo.ini");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(testsupport::ReadFileBytes(MacroVersionFolder() + kept[0]), first);
+
+    const std::string second = testsupport::ReadFileBytes(path);
+    ASSERT_TRUE(DeleteMacro(L"Combo"));
+    kept = ListVersions(MacroVersionFolder(), L"Combo.ini");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(testsupport::ReadFileBytes(MacroVersionFolder() + kept[0]), second);
+    // Versions are not macros.
+    EXPECT_TRUE(MacroList().empty());
+    EXPECT_EQ(TakeVersionError(), L"");
 }
 
 TEST_F(MacroFilesTest, WriterRecreatesAMissingMacrosFolder)

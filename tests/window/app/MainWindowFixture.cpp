@@ -238,13 +238,28 @@ COLORREF MainWindowTest::ScreenPixel(int x, int y)
     return c;
 }
 
+namespace {
+
+// A null owner stands for any window of this process: one asking before its
+// window is known to the test.
+bool OwnedBy(HWND dlg, HWND owner)
+{
+    if (owner)
+        return GetWindow(dlg, GW_OWNER) == owner;
+    DWORD process = 0;
+    GetWindowThreadProcessId(dlg, &process);
+    return process == GetCurrentProcessId();
+}
+
+} // namespace
+
 OwnedDialogAnswerer::OwnedDialogAnswerer(HWND owner, Answer answer)
     : m_thread([this, owner, answer] {
           const DWORD start = GetTickCount();
           while (GetTickCount() - start < 20000) {
               HWND dlg = nullptr;
               while ((dlg = FindWindowExW(nullptr, dlg, L"#32770", nullptr)) != nullptr)
-                  if (GetWindow(dlg, GW_OWNER) == owner && IsWindowVisible(dlg))
+                  if (OwnedBy(dlg, owner) && IsWindowVisible(dlg))
                       break;
               if (dlg) {
                   m_seen = answer(dlg);

@@ -262,6 +262,7 @@ constexpr POINT kWarnThird = {20, 92};
 // Answers the first visible dialog that owner comes to own, from another
 // thread, as a user would, while the owner's thread sits in that dialog's
 // modal loop. answer(dialog) returns what it saw of the dialog, if anything.
+// A null owner takes a dialog of any window of this process.
 class OwnedDialogAnswerer {
 public:
     using Answer = std::function<std::wstring(HWND)>;

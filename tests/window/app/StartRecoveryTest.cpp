@@ -8,6 +8,7 @@
 #include "ConfigIni.h"
 #include "ConfigRecord.h"
 #include "FileInPlace.h"
+#include "FileVersions.h"
 #include "IniAccess.h"
 #include "IniFixtures.h"
 
@@ -48,6 +49,49 @@ TEST_F(StartRecoveryTest, DamagedConfigIniIsRestoredFromItsRecoveryCopyAndTheUse
     const std::wstring status = C().StatusLine->GetText();
     EXPECT_NE(status.find(L"config.ini"), std::wstring::npos) << testing::PrintToString(status);
     EXPECT_NE(status.find(L"restored"), std::wstring::npos) << testing::PrintToString(status);
+}
+
+TEST_F(StartRecoveryTest, ACutConfigIniWithoutARecoveryCopyIsOfferedTheNewestWholeVersion)
+{
+    tagCONFIGDATA old;
+    InitConfigData(old);
+    SanitizeConfigData(old, old);
+    old.Group[2].LedColor = 0x0A0B0C;
+    ASSERT_EQ(WriteConfigIni(old, ConfigPath(), 7), L"");
+    const std::string whole = ConfigBytes();
+    const std::wstring backups = data.File(L"Backups\\");
+    SYSTEMTIME t{};
+    t.wYear = 2027, t.wMonth = 1, t.wDay = 2, t.wHour = 9;
+    ASSERT_EQ(KeepVersionAt(ConfigPath(), backups, t), L"");
+    // A newer version that is itself cut is passed over.
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    testsupport::WriteFileBytes(ConfigPath(), cut);
+    t.wHour = 10;
+    ASSERT_EQ(KeepVersionAt(ConfigPath(), backups, t), L"");
+
+    struct Case {
+        POINT answer;
+        bool loads;
+    };
+    for (const Case& c : {Case{kWarnCancel, false}, Case{kWarnOk, true}}) {
+        SCOPED_TRACE(c.loads ? "load" : "keep");
+        testsupport::WriteFileBytes(ConfigPath(), cut);
+        {
+            OwnedDialogAnswerer answer(nullptr, ClickAt(c.answer));
+            Open();
+            ASSERT_TRUE(answer.Answered());
+        }
+        const std::wstring status = C().StatusLine->GetText();
+        EXPECT_NE(status.find(L"config.ini"), std::wstring::npos) << testing::PrintToString(status);
+        if (c.loads) {
+            EXPECT_EQ(ConfigBytes(), whole);
+            EXPECT_EQ(model.Working().Group[2].LedColor, 0x0A0B0Cu) << "read after the version was loaded";
+            EXPECT_EQ(testsupport::ReadFileBytes(backups + L"damaged config.ini"), cut);
+        } else {
+            EXPECT_EQ(ConfigBytes(), cut) << "nothing is replaced without asking";
+        }
+        dlg.reset();
+    }
 }
 
 TEST_F(StartRecoveryTest, AnOrdinaryStartSaysNothing)
