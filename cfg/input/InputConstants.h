@@ -29,6 +29,7 @@ constexpr uint8_t kStatePressed = 1;
 constexpr uint8_t kStateReleased = 0;
 constexpr int kDelayUnitMs = 50;
 constexpr int kDelayMaxMs = 6350; // 127 units, the 7 bits the driver host keeps
+constexpr int kDelayMaxUnits = kDelayMaxMs / kDelayUnitMs;
 
 // Driver-host form of a macro entry: bit 7 of byte 0 marks a release, the
 // low 7 bits carry the delay that follows the event.

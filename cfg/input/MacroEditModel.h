@@ -106,7 +106,9 @@ public:
     void FillList(IMacroListSink& list) const;
 
     // A press goes together with its release, a release with its press; a
-    // delay or an unmatched event alone.
+    // delay or an unmatched event alone. Delays that a deleted key line
+    // separated become one line with their sum (at most 6350 ms), so the
+    // macro's length stays.
     MacroEditResult DeleteLine(int index);
     // The key of a key or mouse line and of its partner.
     MacroEditResult ChangeKey(int index, int code);
@@ -137,6 +139,8 @@ private:
     void SaveUndo();
     void Commit(int count);
     void Erase(int index);
+    // Erases a key line and merges the delays it stood between.
+    void EraseKeeping(int index);
     MacroEditResult InsertPair(int after, int code);
 
     tagMACROBUFFER& m_buffer;

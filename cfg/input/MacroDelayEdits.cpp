@@ -1,0 +1,51 @@
+#include "MacroEditModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The commands that change delay lines only; the key lines and their pairing
+// stay as they are.
+
+MacroEditResult MacroEditModel::SetDelay(int index, int ms)
+{
+    if (!IsLine(index))
+        return MacroEditResult::BadIndex;
+    if (IsKeyLine(index))
+        return MacroEditResult::NotDelayLine;
+    SaveUndo();
+    m_buffer.MacroEvents[index].State = static_cast<uint8_t>(StoredDelayMs(ms) / kDelayUnitMs);
+    return MacroEditResult::Ok;
+}
+
+MacroEditResult MacroEditModel::SetAllDelays(int ms)
+{
+    const int count = Count();
+    const bool any = std::any_of(m_buffer.MacroEvents, m_buffer.MacroEvents + count,
+                                 [](const tagMACROEVENT& e) { return e.Code == kDelayCode; });
+    if (!any)
+        return MacroEditResult::NotDelayLine;
+    SaveUndo();
+    const uint8_t units = static_cast<uint8_t>(StoredDelayMs(ms) / kDelayUnitMs);
+    for (int i = 0; i < count; ++i) {
+        if (m_buffer.MacroEvents[i].Code == kDelayCode)
+            m_buffer.MacroEvents[i].State = units;
+    }
+    return MacroEditResult::Ok;
+}
+
+MacroEditResult MacroEditModel::RemoveAllDelays()
+{
+    int count = Count();
+    const bool any = std::any_of(m_buffer.MacroEvents, m_buffer.MacroEvents + count,
+                                 [](const tagMACROEVENT& e) { return e.Code == kDelayCode; });
+    if (!any)
+        return MacroEditResult::NotDelayLine;
+    SaveUndo();
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (m_buffer.MacroEvents[i].Code != kDelayCode)
+            m_buffer.MacroEvents[kept++] = m_buffer.MacroEvents[i];
+    }
+    Commit(kept);
+    return MacroEditResult::Ok;
+}
