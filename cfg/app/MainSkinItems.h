@@ -89,6 +89,9 @@ enum class MainItem {
     UndoEdit,
     MacroLength,   // caption set by the page: the total of the delays
     MacroKeyCount, // caption set by the page: "n / 40"
+    FixedDelay,    // caption set by the page: the fixed recording delay
+    ScaleDelays,
+    RecordMouse,
     Osd,
     WinKey,
     AdvanceLabel,
@@ -159,6 +162,9 @@ constexpr tagMAINSKINITEM kMacroSkinItems[] = {
     {MainItem::UndoEdit, 0, SkinSection::ButtonPos, 13, 1, &kInsertLook},
     {MainItem::MacroLength, 0, SkinSection::TextPos, 6, 1, &kLabelLook},
     {MainItem::MacroKeyCount, 0, SkinSection::TextPos, 7, 1, &kLabelLook},
+    {MainItem::FixedDelay, 0, SkinSection::ButtonPos, 14, 1, &kInsertLook},
+    {MainItem::ScaleDelays, 0, SkinSection::ButtonPos, 15, 1, &kInsertLook},
+    {MainItem::RecordMouse, 0, SkinSection::ButtonPos, 16, 1, &kMacroToggleLook},
 };
 
 constexpr tagMAINSKINITEM kAdvanceSkinItems[] = {

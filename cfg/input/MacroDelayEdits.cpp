@@ -1,7 +1,6 @@
 #include "MacroEditModel.h"
 
 #include <algorithm>
-#include <cmath>
 
 // The commands that change delay lines only; the key lines and their pairing
 // stay as they are.
@@ -47,5 +46,27 @@ MacroEditResult MacroEditModel::RemoveAllDelays()
             m_buffer.MacroEvents[kept++] = m_buffer.MacroEvents[i];
     }
     Commit(kept);
+    return MacroEditResult::Ok;
+}
+
+MacroEditResult MacroEditModel::ScaleAllDelays(int percent)
+{
+    const int count = Count();
+    const bool any = std::any_of(m_buffer.MacroEvents, m_buffer.MacroEvents + count,
+                                 [](const tagMACROEVENT& e) { return e.Code == kDelayCode; });
+    if (!any)
+        return MacroEditResult::NotDelayLine;
+    if (percent < kMinDelayScalePercent || percent > kMaxDelayScalePercent)
+        return MacroEditResult::BadFactor;
+    SaveUndo();
+    for (int i = 0; i < count; ++i) {
+        tagMACROEVENT& e = m_buffer.MacroEvents[i];
+        if (e.Code != kDelayCode)
+            continue;
+        // To the nearest step, so that 150 % of 50 ms is 100 ms, not 50; a
+        // delay that was there stays at least one step long.
+        const int units = (e.State * percent + 50) / 100;
+        e.State = static_cast<uint8_t>(std::clamp(units, e.State > 0 ? 1 : 0, kDelayMaxUnits));
+    }
     return MacroEditResult::Ok;
 }

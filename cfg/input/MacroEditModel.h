@@ -35,6 +35,7 @@ enum class MacroEditResult {
     PairOrder,     // a press may not move past its own release
     AtEdge,        // the first line cannot move up, the last not down
     BadKeyCode,    // no key to store (0, or the delay marker)
+    BadFactor,     // a delay scale outside 1..1000 %
     NothingToUndo,
 };
 
@@ -69,6 +70,11 @@ tagRELEASEREPAIR AddMissingReleasesTo(tagMACROEVENT (&events)[kMacroEventCapacit
 // The delay a typed number of milliseconds is stored as, in milliseconds:
 // 50 ms steps, rounded down, at most 6350.
 int StoredDelayMs(int typedMs);
+
+// The factors ScaleAllDelays takes, in percent: 50 plays twice as fast, 200
+// half as fast.
+constexpr int kMinDelayScalePercent = 1;
+constexpr int kMaxDelayScalePercent = 1000;
 
 // Undo keeps this many earlier states.
 constexpr int kMacroUndoLevels = 16;
@@ -122,6 +128,9 @@ public:
     // Every delay line gets the same value; NotDelayLine when there is none.
     MacroEditResult SetAllDelays(int ms);
     MacroEditResult RemoveAllDelays();
+    // Every delay times percent / 100, to the nearest 50 ms step and at most
+    // 6350 ms; no delay drops to 0. One undo step.
+    MacroEditResult ScaleAllDelays(int percent);
     // Before a save: see AddMissingReleasesTo. Undoable like an edit when it
     // changed anything.
     tagRELEASEREPAIR AddMissingReleases();

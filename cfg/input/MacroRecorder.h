@@ -87,10 +87,18 @@ public:
 
     void SetRecordDelays(bool on) { m_recordDelays = on; }
     bool RecordDelays() const { return m_recordDelays; }
+    // A fixed delay (typed ms, stored in 50 ms steps; 0 for none) is what
+    // every delay of the recording reads, whether or not delays are
+    // recorded as they happen. It lasts from one recording to the next.
+    void SetFixedDelay(int ms);
+    int FixedDelayMs() const { return m_fixedDelayMs; }
     bool IsRecording() const { return m_recording; }
     const std::wstring& MacroName() const { return m_macroName; }
 
 private:
+    // The delay since the previous event (as measured or fixed), then the
+    // event itself.
+    void AppendWithDelay(uint8_t state, uint8_t code, const std::wstring& text, int itemData);
     bool Append(uint8_t state, uint8_t code, const std::wstring& text, int itemData);
 
     tagMACROBUFFER& m_buffer;
@@ -98,6 +106,7 @@ private:
     ITickSource& m_ticks;
     bool m_recording = false;
     bool m_recordDelays = false;
+    int m_fixedDelayMs = 0;
     bool m_stoppedWithKeysHeld = false;
     int m_droppedKeys = 0;
     tagRELEASEREPAIR m_repair;

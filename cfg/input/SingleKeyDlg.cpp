@@ -234,3 +234,34 @@ bool AskForDelay(HWND owner, int currentMs, bool everyLine, int* storedMs)
         *storedMs = StoredDelayMs(dialog.Value());
     return true;
 }
+
+bool AskForFixedDelay(HWND owner, int currentMs, int* storedMs)
+{
+    const std::wstring skin = GetSkinIniPath(SKIN_CREATE_MACRO);
+    CDlgWithOneButton dialog(
+        owner, ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_FIXED_DELAY_PROMPT, DELAY_DEFAULT_FIXED_PROMPT),
+        SINGLEKEY_MODE_NUMBER);
+    dialog.SetInitialNumber(std::max(currentMs, 0));
+    dialog.SetNote(ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_DELAY_NOTE, DELAY_DEFAULT_NOTE));
+    dialog.SetStoredValue(StoredDelayMs);
+    if (dialog.DoModal() != MODAL_OK)
+        return false;
+    if (storedMs)
+        *storedMs = StoredDelayMs(dialog.Value());
+    return true;
+}
+
+bool AskForDelayScale(HWND owner, int* percent)
+{
+    const std::wstring skin = GetSkinIniPath(SKIN_CREATE_MACRO);
+    CDlgWithOneButton dialog(
+        owner, ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_SCALE_PROMPT, DELAY_DEFAULT_SCALE_PROMPT),
+        SINGLEKEY_MODE_NUMBER);
+    dialog.SetInitialNumber(100);
+    dialog.SetNote(DELAY_SCALE_NOTE);
+    if (dialog.DoModal() != MODAL_OK)
+        return false;
+    if (percent)
+        *percent = dialog.Value();
+    return true;
+}

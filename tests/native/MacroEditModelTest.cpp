@@ -308,6 +308,33 @@ TEST(MacroEditModel, DelayCommandsAndTheFiguresThePageShows)
     EXPECT_EQ(model.RemoveAllDelays(), MacroEditResult::NotDelayLine);
 }
 
+TEST(MacroEditModel, ScalingDelaysKeepsTheirProportionsInStoredSteps)
+{
+    struct Case {
+        int percent;
+        std::vector<uint8_t> units; // the delays D(1), D(3), D(100) after scaling
+    } cases[] = {
+        {100, {1, 3, 100}}, {200, {2, 6, 127}}, {150, {2, 5, 127}}, {50, {1, 2, 50}}, {1, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        tagMACROBUFFER b = Buffer({P(kA), D(1), R(kA), D(3), P(kB), D(100), R(kB), D(0)});
+        MacroEditModel model(b);
+        ASSERT_EQ(model.ScaleAllDelays(c.percent), MacroEditResult::Ok) << c.percent;
+        EXPECT_TRUE(Same(Events(b), {P(kA), D(c.units[0]), R(kA), D(c.units[1]), P(kB), D(c.units[2]), R(kB), D(0)}))
+            << c.percent;
+        ASSERT_EQ(model.Undo(), MacroEditResult::Ok);
+        EXPECT_EQ(model.TotalLengthMs(), 104 * 50) << "one undo step takes the whole scaling back";
+    }
+    tagMACROBUFFER b = Buffer({P(kA), D(2), R(kA)});
+    MacroEditModel model(b);
+    for (int bad : {0, -100, 1001})
+        EXPECT_EQ(model.ScaleAllDelays(bad), MacroEditResult::BadFactor) << bad;
+    EXPECT_FALSE(model.CanUndo());
+    tagMACROBUFFER none = Buffer({P(kA), R(kA)});
+    MacroEditModel noDelays(none);
+    EXPECT_EQ(noDelays.ScaleAllDelays(50), MacroEditResult::NotDelayLine);
+}
+
 TEST(MacroEditModel, MissingReleasesAreAddedAtTheEnd)
 {
     tagMACROBUFFER b = Buffer({P(kA), P(kB), D(1), R(kA), R(kC), MP(kKeyCodeMouseLeft)});

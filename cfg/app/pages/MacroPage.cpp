@@ -81,6 +81,8 @@ CBitmapBtn* CMacroPage::ButtonOf(MainItem kind, int i, const tagSKINITEM& item, 
     case MainItem::SetAllDelays: return &m_setAllDelays;
     case MainItem::RemoveAllDelays: return &m_removeAllDelays;
     case MainItem::UndoEdit: return &m_undo;
+    case MainItem::FixedDelay: return &m_fixedDelay;
+    case MainItem::ScaleDelays: return &m_scaleDelays;
     case MainItem::MacroLength:
         m_lengthCaption = item.szCaption;
         return &m_lengthLabel;
@@ -122,6 +124,11 @@ void CMacroPage::BindCommands()
     m_host.Bind(m_setAllDelays, [this] { OnSetAllDelays(); });
     m_host.Bind(m_removeAllDelays, [this] { OnRemoveAllDelays(); });
     m_host.Bind(m_undo, [this] { OnUndo(); });
+    m_host.Bind(m_fixedDelay, [this] { OnFixedDelay(); });
+    m_host.Bind(m_scaleDelays, [this] { OnScaleDelays(); });
+    m_fixedDelay.SetTooltipText(L"A fixed delay for every delay of the next recordings");
+    m_scaleDelays.SetTooltipText(L"Make every delay longer or shorter by one factor");
+    ShowFixedDelay();
     m_insertClick.SetTooltipText(L"Insert a click of the chosen mouse button after the selected line "
                                  L"(after the last line when none is selected)");
     m_insertKey.SetTooltipText(L"Insert a key press and release after the selected line "
@@ -132,7 +139,7 @@ void CMacroPage::Show(bool visible)
 {
     for (const CWindow* b : {&m_record, &m_delayCheck, &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2],
                              &m_insertClick, &m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertKey, &m_setAllDelays,
-                             &m_removeAllDelays, &m_undo, &m_lengthLabel, &m_countLabel})
+                             &m_removeAllDelays, &m_undo, &m_lengthLabel, &m_countLabel, &m_fixedDelay, &m_scaleDelays})
         ShowOne(*b, visible);
     for (const CBitmapBtn& label : m_labels)
         ShowOne(label, visible);
@@ -253,7 +260,7 @@ void CMacroPage::OnMouseChoice(int choice)
 void CMacroPage::EnableRecordingLockedControls(bool enable)
 {
     for (CBitmapBtn* b : {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick, &m_insertKey, &m_setAllDelays,
-                          &m_removeAllDelays, &m_undo})
+                          &m_removeAllDelays, &m_undo, &m_fixedDelay, &m_scaleDelays})
         EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
     m_host.RecordingChanged(!enable);
 }

@@ -68,6 +68,9 @@ private:
     void OnSetAllDelays();
     void OnRemoveAllDelays();
     void OnUndo();
+    void OnFixedDelay();
+    void OnScaleDelays();
+    void ShowFixedDelay();
     void OnEditKey(MacroListKey key);
     // Shows an edit's outcome: the warning of a refused one, or the refilled
     // list with select selected and the new figures.
@@ -101,6 +104,7 @@ private:
     CBitmapBtn m_labels[5];
     CBitmapBtn m_insertKey, m_setAllDelays, m_removeAllDelays, m_undo;
     CBitmapBtn m_lengthLabel, m_countLabel;
+    CBitmapBtn m_fixedDelay, m_scaleDelays;
 
     tagMACROBUFFER m_macro = {}; // MacroEvents and MacroEventCount
     // The buffer as the file of the macro shown holds it, to tell an

@@ -93,6 +93,29 @@ TEST_F(MacroRecorderTest, FirstEventHasNoDelayAndDelaysCanBeOff)
     EXPECT_EQ(CountKeyEvents(buffer.MacroEvents, buffer.MacroEventCount), 4);
 }
 
+TEST_F(MacroRecorderTest, AFixedDelayIsEveryDelayOfTheRecording)
+{
+    // Typed values are stored in the driver form's steps; 0 turns it off.
+    for (bool recordDelays : {true, false}) {
+        recorder.SetFixedDelay(120);
+        ASSERT_TRUE(recorder.Start(L"m", recordDelays));
+        Tap(kVkA, 0);
+        ticks.now += 3000;
+        Tap(kVkB, 10);
+        const std::vector<tagSINKLINE> want = {{L"A", kListItemPressed},  {L"100 MS", kListItemDelay},
+                                               {L"A", kListItemReleased}, {L"100 MS", kListItemDelay},
+                                               {L"B", kListItemPressed},  {L"100 MS", kListItemDelay},
+                                               {L"B", kListItemReleased}};
+        EXPECT_EQ(sink.lines, want) << recordDelays;
+        EXPECT_EQ(At(3).State, 2);
+    }
+    recorder.SetFixedDelay(0);
+    ASSERT_TRUE(recorder.Start(L"m", true));
+    Tap(kVkA, 500);
+    ASSERT_EQ(buffer.MacroEventCount, 3);
+    EXPECT_EQ(At(1).State, 10) << "without a fixed delay the measured one is back";
+}
+
 TEST_F(MacroRecorderTest, AutoRepeatIsOnePressAndTheLastEventCarriesOver)
 {
     ASSERT_TRUE(recorder.Start(L"m", false));

@@ -72,7 +72,7 @@ protected:
     void OpenEditor()
     {
         const std::wstring ini = program.File(L"skins\\skin_macro.ini");
-        for (int k = 10; k <= 13; ++k) {
+        for (int k = 10; k <= 15; ++k) {
             const RECT r = EditButtonRect(k);
             WriteIniString(
                 ini, L"BUTTONPOS", std::to_wstring(k).c_str(),
@@ -89,6 +89,8 @@ protected:
     const CBitmapBtn& SetAllDelays() const { return Found(EditButtonRect(11)); }
     const CBitmapBtn& RemoveAllDelays() const { return Found(EditButtonRect(12)); }
     const CBitmapBtn& Undo() const { return Found(EditButtonRect(13)); }
+    const CBitmapBtn& FixedDelay() const { return Found(EditButtonRect(14)); }
+    const CBitmapBtn& ScaleDelays() const { return Found(EditButtonRect(15)); }
     std::wstring Length() const { return Found(FigureRect(6)).GetText(); }
     std::wstring KeyEvents() const { return Found(FigureRect(7)).GetText(); }
 

@@ -348,6 +348,53 @@ TEST_F(MacroEditorTest, SetAndRemoveAllDelaysAndInsertAKey)
                                                                 static_cast<char>(c), 0, static_cast<char>(a)}));
 }
 
+TEST_F(MacroEditorTest, DeletingAKeyBetweenDelaysKeepsTheLength)
+{
+    const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
+    const uint8_t b = static_cast<uint8_t>(KeyCodeFromVirtualKey('B'));
+    OpenEditor();
+    Load(L"Beat", {1, a, 2, 0xFF, 1, b, 3, 0xFF, 0, b, 0, a});
+    ASSERT_EQ(Length(), L"250 ms");
+    Command(MACROEDIT_DELETE, 2);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Delay(L"250 MS"), Up(a)}));
+    EXPECT_EQ(Length(), L"250 ms");
+}
+
+TEST_F(MacroEditorTest, ScaleDelaysIsOneUndoStepAndAFixedDelayIsEveryRecordedOne)
+{
+    const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
+    const uint8_t b = static_cast<uint8_t>(KeyCodeFromVirtualKey('B'));
+    OpenEditor();
+    Load(L"Timing", {1, a, 2, 0xFF, 0, a, 4, 0xFF, 1, b, 0, b});
+    ASSERT_EQ(Length(), L"300 ms");
+
+    ScriptDialogs([&] { Click(ScaleDelays()); }, {Answer(L"50")});
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Delay(L"50 MS"), Up(a), Delay(L"100 MS"), Down(b), Up(b)}));
+    EXPECT_EQ(Length(), L"150 ms");
+    Click(Undo());
+    EXPECT_EQ(Length(), L"300 ms");
+    EXPECT_FALSE(Enabled(Undo())) << "the scaling was one step";
+
+    std::wstring said;
+    ScriptDialogs([&] { Click(ScaleDelays()); }, {Answer(L"0"), AnswerWarning(true, &said)});
+    EXPECT_EQ(said, WARN_DEFAULT_BAD_DELAY_SCALE);
+    EXPECT_EQ(Length(), L"300 ms");
+
+    EXPECT_EQ(FixedDelay().GetText(), L"Fixed: off");
+    ScriptDialogs([&] { Click(FixedDelay()); }, {Answer(L"120")});
+    EXPECT_EQ(FixedDelay().GetText(), L"Fixed: 100 ms");
+    Click(M().Record);
+    EXPECT_FALSE(Enabled(FixedDelay()) || Enabled(ScaleDelays())) << "locked while recording";
+    HookKey('A', 0);
+    HookKey('A', 0x80);
+    HookKey('B', 0);
+    HookKey('B', 0x80);
+    Click(M().Record);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Delay(L"100 MS"), Up(a), Delay(L"100 MS"), Down(b),
+                                                 Delay(L"100 MS"), Up(b)}));
+    EXPECT_EQ(MacroCount(L"Timing"), 7);
+}
+
 TEST_F(MacroEditorTest, ApplyAddsTheMissingReleasesAndSaysSo)
 {
     const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
