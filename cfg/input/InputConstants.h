@@ -12,6 +12,14 @@
 // key (left/right-specific for Shift, Ctrl and Alt), lParam the flags below.
 constexpr unsigned int WM_HOOK_KEY = 0x0400 + 10;
 
+// Posted by the hook library's mouse hook once per press or release of the
+// left, right or middle button: wParam the button's virtual key, lParam
+// kHookKeyPressed or kHookKeyReleased.
+constexpr unsigned int WM_HOOK_MOUSE = 0x0400 + 11;
+constexpr uintptr_t kVkLeftButton = 0x01;
+constexpr uintptr_t kVkRightButton = 0x02;
+constexpr uintptr_t kVkMiddleButton = 0x04;
+
 constexpr intptr_t kHookKeyPressed = 0;
 constexpr intptr_t kHookKeyExtendedPressed = 1;
 constexpr intptr_t kHookKeyReleased = 0x80;

@@ -118,6 +118,32 @@ int MacroRecorder::OnHookKey(uintptr_t wParam, intptr_t lParam)
     return 1;
 }
 
+int MacroRecorder::OnHookMouse(uintptr_t button, intptr_t flags)
+{
+    if (!m_recording || (flags != kHookKeyPressed && flags != kHookKeyReleased))
+        return 0;
+    int code = 0;
+    switch (button) {
+    case kVkLeftButton:
+        code = kKeyCodeMouseLeft;
+        break;
+    case kVkRightButton:
+        code = kKeyCodeMouseRight;
+        break;
+    case kVkMiddleButton:
+        code = kKeyCodeMouseMiddle;
+        break;
+    default:
+        return 0;
+    }
+    if (CountKeyEvents(m_buffer.MacroEvents, m_buffer.MacroEventCount) >= kMacroKeyEventLimit)
+        return 0;
+    const bool pressed = flags == kHookKeyPressed;
+    AppendWithDelay(EventState(code, pressed), static_cast<uint8_t>(code), KeyCodeName(code),
+                    pressed ? kListItemPressed : kListItemReleased);
+    return 1;
+}
+
 void MacroRecorder::AppendWithDelay(uint8_t state, uint8_t code, const std::wstring& text, int itemData)
 {
     const uint32_t now = m_ticks.Now();

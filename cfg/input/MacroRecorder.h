@@ -55,6 +55,12 @@ public:
     // The WM_HOOK_KEY handler: 1 when the event was recorded, 0 when ignored.
     int OnHookKey(uintptr_t wParam, intptr_t lParam);
 
+    // The WM_HOOK_MOUSE handler, for the left, right and middle buttons
+    // (stored as codes 240..242 with the mouse states): 1 when recorded.
+    // The caller leaves out clicks on its own windows. Mouse buttons do not
+    // touch the key history, so a key still repeating stays one press.
+    int OnHookMouse(uintptr_t button, intptr_t flags);
+
     // Ends the recording and saves it when no key is left held. On KeysHeld
     // the page asks (two-button warning, WARN_TEXT_KEYS_HELD_CHOICE) and
     // calls AddMissingReleases() for OK or DiscardRecording() for Cancel.

@@ -17,9 +17,6 @@
 
 namespace {
 
-// Offset and alignment of the record button's caption, as it was built.
-constexpr int kRecordCaptionOffset = 28;
-
 // Showing or hiding a control is a round trip to the window manager even
 // when it changes nothing.
 void ShowOne(const CWindow& c, bool visible)
@@ -83,6 +80,7 @@ CBitmapBtn* CMacroPage::ButtonOf(MainItem kind, int i, const tagSKINITEM& item, 
     case MainItem::UndoEdit: return &m_undo;
     case MainItem::FixedDelay: return &m_fixedDelay;
     case MainItem::ScaleDelays: return &m_scaleDelays;
+    case MainItem::RecordMouse: return &m_recordMouse;
     case MainItem::MacroLength:
         m_lengthCaption = item.szCaption;
         return &m_lengthLabel;
@@ -170,6 +168,9 @@ bool CMacroPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* resu
     case WM_HOOK_KEY:
         *result = OnHookKey(wParam, lParam);
         return true;
+    case WM_HOOK_MOUSE:
+        *result = OnHookMouse(wParam, lParam);
+        return true;
     case WM_MACRONAME_SELECT:
         OnMacroNameSelect(wParam);
         return true;
@@ -187,8 +188,10 @@ bool CMacroPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* resu
 void CMacroPage::OnDestroy()
 {
     KillTimer(Frame(), TIMER_RECORD_BLINK);
-    if (m_recording)
+    if (m_recording) {
         RemoveHook();
+        RemoveMouseHook();
+    }
     ClosePopups();
 }
 
@@ -236,14 +239,6 @@ bool CMacroPage::HasUnsaved()
     return std::memcmp(&m_macro, &m_fileMacro, sizeof m_macro) != 0;
 }
 
-void CMacroPage::OnRecord()
-{
-    if (m_recording)
-        StopRecording();
-    else
-        StartRecording();
-}
-
 void CMacroPage::OnDelayCheck()
 {
     // The button latched itself on the click; the option follows it.
@@ -255,97 +250,6 @@ void CMacroPage::OnMouseChoice(int choice)
     m_choice = choice;
     for (int j = 0; j < 3; ++j)
         m_mouseChoice[j].SetCheck(j == choice);
-}
-
-void CMacroPage::EnableRecordingLockedControls(bool enable)
-{
-    for (CBitmapBtn* b : {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick, &m_insertKey, &m_setAllDelays,
-                          &m_removeAllDelays, &m_undo, &m_fixedDelay, &m_scaleDelays})
-        EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
-    m_host.RecordingChanged(!enable);
-}
-
-void CMacroPage::StartRecording()
-{
-    const std::wstring name = m_macroName.GetText();
-    if (name.empty()) {
-        ShowSkinWarning(Frame(), WARN_TEXT_CHOOSE_MACRO, WARN_DEFAULT_CHOOSE_MACRO);
-        return;
-    }
-    // A name no macro file can carry could never be saved: nothing starts.
-    if (!Editor().Recorder.Start(name, m_delayCheck.GetCheck() != FALSE))
-        return;
-    // A line's pop-up left open would edit the recording, and its key
-    // dialog would take the hook away from it.
-    ClosePopups();
-    m_recording = true;
-    m_eventList.m_keysLocked = true;
-    AfterReload();
-    InstallHook(Frame());
-    RedrawWindow(m_eventList.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    SetFocus(m_eventList.Hwnd());
-    m_record.SetText(m_recordingCaption, kRecordCaptionOffset, ALIGN_LEFT);
-    m_blinkLit = false;
-    SetTimer(Frame(), TIMER_RECORD_BLINK, TIMER_RECORD_BLINK_MS, nullptr);
-    EnableRecordingLockedControls(false);
-}
-
-void CMacroPage::ShowIdleRecordButton()
-{
-    KillTimer(Frame(), TIMER_RECORD_BLINK);
-    m_record.m_blinkMode = FALSE;
-    m_recording = false;
-    m_eventList.m_keysLocked = false;
-    m_record.SetText(m_idleCaption, kRecordCaptionOffset, ALIGN_LEFT);
-}
-
-void CMacroPage::StopRecording()
-{
-    // Until the stop knows whether the file was written, the buffer is
-    // neither saved nor unsaved; messages run while it asks must not see it.
-    m_stopping = true;
-    EnableRecordingLockedControls(true);
-    ShowIdleRecordButton();
-    m_record.Invalidate(false);
-    RemoveHook();
-    MacroRecorder& recorder = Editor().Recorder;
-    bool written = false;
-    switch (recorder.Stop()) {
-    case RecordStopResult::Saved:
-        written = true;
-        break;
-    case RecordStopResult::KeysHeld:
-        // Either way the list and the buffer change together, so what is
-        // shown is what a later save or apply would write; a discard brings
-        // back the macro as it was before the recording.
-        written = AskAfterStopWithKeysHeld(Frame(), recorder) == KeysHeldChoice::ReleasesAdded;
-        break;
-    case RecordStopResult::SaveFailed:
-        // The recording is still in the editor; the user must know it is
-        // not on disk.
-        ShowSkinWarning(Frame(), WARN_TEXT_MACRO_WRITE_FAILED, WARN_DEFAULT_MACRO_WRITE_FAILED);
-        break;
-    }
-    WarnKeysDropped(Frame(), recorder);
-    AfterReload();
-    m_model.FillList(Editor().Lines);
-    // Only what reached the file counts as saved: a discarded or unwritten
-    // recording leaves the page's unsaved state as it was before it.
-    if (written) {
-        m_fileMacro = m_macro;
-        m_fileMacroName = recorder.MacroName();
-    }
-    m_stopping = false;
-}
-
-LRESULT CMacroPage::OnHookKey(WPARAM wParam, LPARAM lParam)
-{
-    if (!m_recording)
-        return 0;
-    const LRESULT recorded = Editor().Recorder.OnHookKey(wParam, lParam);
-    if (recorded)
-        ShowFigures();
-    return recorded;
 }
 
 void CMacroPage::SetMacroNameText(const std::wstring& name)

@@ -57,6 +57,10 @@ private:
     void ShowIdleRecordButton();
     void EnableRecordingLockedControls(bool enable);
     LRESULT OnHookKey(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHookMouse(WPARAM wParam, LPARAM lParam);
+    // A window of this program is under the point (the frame, a pop-up or
+    // a dialog).
+    bool IsOwnWindowAt(POINT screen) const;
     void OnNewMacro();
     void OnChooseMacro();
     void OnMacroNameSelect(WPARAM index);
@@ -105,6 +109,7 @@ private:
     CBitmapBtn m_insertKey, m_setAllDelays, m_removeAllDelays, m_undo;
     CBitmapBtn m_lengthLabel, m_countLabel;
     CBitmapBtn m_fixedDelay, m_scaleDelays;
+    CBitmapBtn m_recordMouse; // off: only the keyboard is recorded
 
     tagMACROBUFFER m_macro = {}; // MacroEvents and MacroEventCount
     // The buffer as the file of the macro shown holds it, to tell an

@@ -116,6 +116,50 @@ TEST_F(MacroRecorderTest, AFixedDelayIsEveryDelayOfTheRecording)
     EXPECT_EQ(At(1).State, 10) << "without a fixed delay the measured one is back";
 }
 
+TEST_F(MacroRecorderTest, MouseButtonsAreRecordedInTheEditingFormWithTheirDelays)
+{
+    EXPECT_EQ(recorder.OnHookMouse(kVkLeftButton, kHookKeyPressed), 0) << "not recording";
+    ASSERT_TRUE(recorder.Start(L"m", true));
+    EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 1);
+    struct Step {
+        uintptr_t button;
+        intptr_t flags;
+        int recorded;
+    } steps[] = {{kVkLeftButton, kHookKeyPressed, 1},
+                 {kVkLeftButton, kHookKeyReleased, 1},
+                 {kVkRightButton, kHookKeyPressed, 1},
+                 {kVkRightButton, kHookKeyReleased, 1},
+                 {kVkMiddleButton, kHookKeyPressed, 1},
+                 {kVkMiddleButton, kHookKeyReleased, 1},
+                 {0x05, kHookKeyPressed, 0},
+                 {kVkLeftButton, 0x7, 0}};
+    for (const Step& s : steps) {
+        ticks.now += 100;
+        EXPECT_EQ(recorder.OnHookMouse(s.button, s.flags), s.recorded) << s.button << " " << s.flags;
+    }
+    // The key still repeating is no new press: the buttons left its history.
+    EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 0);
+    const uint8_t want[][2] = {{1, 20},   {2, 0xFF},   {0x00, 240}, {2, 0xFF},   {0x80, 240}, {2, 0xFF},  {0x00, 241},
+                               {2, 0xFF}, {0x80, 241}, {2, 0xFF},   {0x00, 242}, {2, 0xFF},   {0x80, 242}};
+    ASSERT_EQ(buffer.MacroEventCount, 13);
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(At(i).State, want[i][0]) << i;
+        EXPECT_EQ(At(i).Code, want[i][1]) << i;
+    }
+    EXPECT_EQ(sink.lines[2], (tagSINKLINE{KeyCodeName(240), kListItemPressed}));
+    EXPECT_EQ(sink.lines[4], (tagSINKLINE{KeyCodeName(240), kListItemReleased}));
+
+    // They count toward the 40 key events.
+    ASSERT_TRUE(recorder.Start(L"m", false));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(recorder.OnHookMouse(kVkLeftButton, kHookKeyPressed), 1);
+        EXPECT_EQ(recorder.OnHookMouse(kVkLeftButton, kHookKeyReleased), 1);
+    }
+    EXPECT_EQ(recorder.OnHookMouse(kVkRightButton, kHookKeyPressed), 0);
+    EXPECT_EQ(recorder.OnHookKey(kVkB, kHookKeyPressed), 0);
+    EXPECT_EQ(buffer.MacroEventCount, 40);
+}
+
 TEST_F(MacroRecorderTest, AutoRepeatIsOnePressAndTheLastEventCarriesOver)
 {
     ASSERT_TRUE(recorder.Start(L"m", false));

@@ -72,7 +72,7 @@ protected:
     void OpenEditor()
     {
         const std::wstring ini = program.File(L"skins\\skin_macro.ini");
-        for (int k = 10; k <= 15; ++k) {
+        for (int k = 10; k <= 16; ++k) {
             const RECT r = EditButtonRect(k);
             WriteIniString(
                 ini, L"BUTTONPOS", std::to_wstring(k).c_str(),
@@ -91,6 +91,21 @@ protected:
     const CBitmapBtn& Undo() const { return Found(EditButtonRect(13)); }
     const CBitmapBtn& FixedDelay() const { return Found(EditButtonRect(14)); }
     const CBitmapBtn& ScaleDelays() const { return Found(EditButtonRect(15)); }
+    const CBitmapBtn& RecordMouse() const { return Found(EditButtonRect(16)); }
+    // A mouse button as the hook library reports it, with the cursor at the
+    // screen point.
+    void HookMouse(POINT at, UINT button, LPARAM flags)
+    {
+        SetCursorPos(at.x, at.y);
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] {
+                POINT now;
+                return GetCursorPos(&now) && now.x == at.x && now.y == at.y;
+            },
+            3000));
+        PostMessageW(Hwnd(), WM_USER + 11, button, flags);
+        testsupport::PumpPending();
+    }
     std::wstring Length() const { return Found(FigureRect(6)).GetText(); }
     std::wstring KeyEvents() const { return Found(FigureRect(7)).GetText(); }
 

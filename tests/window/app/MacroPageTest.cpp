@@ -395,6 +395,46 @@ TEST_F(MacroEditorTest, ScaleDelaysIsOneUndoStepAndAFixedDelayIsEveryRecordedOne
     EXPECT_EQ(MacroCount(L"Timing"), 7);
 }
 
+TEST_F(MacroEditorTest, RecordMouseButtonsTakesClicksElsewhereAndNotOnTheWindow)
+{
+    const char a = static_cast<char>(KeyCodeFromVirtualKey('A'));
+    OpenEditor();
+    NewMacro(L"Clicks");
+    RECT frame;
+    GetWindowRect(Hwnd(), &frame);
+    const POINT outside = {frame.right + 40, frame.top + 40};
+    const POINT inside = {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+
+    // Off, as it starts: only keys are recorded.
+    EXPECT_FALSE(RecordMouse().GetCheck());
+    Click(M().Record);
+    HookMouse(outside, VK_LBUTTON, 0);
+    HookMouse(outside, VK_LBUTTON, 0x80);
+    HookKey('A', 0);
+    HookKey('A', 0x80);
+    Click(M().Record);
+    EXPECT_EQ(MacroCount(L"Clicks"), 2);
+
+    Click(RecordMouse());
+    ASSERT_TRUE(RecordMouse().GetCheck());
+    Click(M().Record);
+    EXPECT_FALSE(Enabled(RecordMouse())) << "locked while recording";
+    HookKey('A', 0);
+    HookMouse(outside, VK_RBUTTON, 0);
+    HookMouse(inside, VK_LBUTTON, 0); // on the program's own window
+    HookMouse(outside, VK_RBUTTON, 0x80);
+    HookMouse(outside, VK_MBUTTON, 0);
+    HookMouse(outside, VK_MBUTTON, 0x80);
+    HookKey('A', 0x80);
+    EXPECT_EQ(KeyEvents(), L"6 / 40");
+    Click(M().Record);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Down(kKeyCodeMouseRight), Up(kKeyCodeMouseRight),
+                                                 Down(kKeyCodeMouseMiddle), Up(kKeyCodeMouseMiddle), Up(a)}));
+    EXPECT_EQ(MacroEvents(L"Clicks").substr(0, 12),
+              std::string({1, a, 0x00, static_cast<char>(241), static_cast<char>(0x80), static_cast<char>(241), 0x00,
+                           static_cast<char>(242), static_cast<char>(0x80), static_cast<char>(242), 0, a}));
+}
+
 TEST_F(MacroEditorTest, ApplyAddsTheMissingReleasesAndSaysSo)
 {
     const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
