@@ -135,9 +135,10 @@ void CMacroPage::BindCommands()
 
 void CMacroPage::Show(bool visible)
 {
-    for (const CWindow* b : {&m_record, &m_delayCheck, &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2],
-                             &m_insertClick, &m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertKey, &m_setAllDelays,
-                             &m_removeAllDelays, &m_undo, &m_lengthLabel, &m_countLabel, &m_fixedDelay, &m_scaleDelays})
+    for (const CWindow* b :
+         {&m_record, &m_delayCheck, &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2], &m_insertClick,
+          &m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertKey, &m_setAllDelays, &m_removeAllDelays, &m_undo,
+          &m_lengthLabel, &m_countLabel, &m_fixedDelay, &m_scaleDelays, &m_recordMouse})
         ShowOne(*b, visible);
     for (const CBitmapBtn& label : m_labels)
         ShowOne(label, visible);
