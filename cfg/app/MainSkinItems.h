@@ -92,6 +92,7 @@ enum class MainItem {
     FixedDelay,    // caption set by the page: the fixed recording delay
     ScaleDelays,
     RecordMouse,
+    Timeline, // the macro drawn against time; rectangle only
     Osd,
     WinKey,
     AdvanceLabel,
@@ -165,6 +166,7 @@ constexpr tagMAINSKINITEM kMacroSkinItems[] = {
     {MainItem::FixedDelay, 0, SkinSection::ButtonPos, 14, 1, &kInsertLook},
     {MainItem::ScaleDelays, 0, SkinSection::ButtonPos, 15, 1, &kInsertLook},
     {MainItem::RecordMouse, 0, SkinSection::ButtonPos, 16, 1, &kMacroToggleLook},
+    {MainItem::Timeline, 0, SkinSection::MacroDisplay, 3, 1, nullptr},
 };
 
 constexpr tagMAINSKINITEM kAdvanceSkinItems[] = {

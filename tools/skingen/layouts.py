@@ -247,7 +247,9 @@ def build_macro(main):
     # The page puts the figures after these captions.
     skin.add(Item(T, 6, "Length", (520, 110, 190, 22), "Length", "label", text=LABEL))
     skin.add(Item(T, 7, "KeyEvents", (716, 110, 142, 22), "Key events", "label", text=LABEL))
-    skin.add(Item("MACRODISPLAY", 2, "Events", (358, 138, 500, 290), "", "listbox", text=None))
+    skin.add(Item("MACRODISPLAY", 2, "Events", (358, 138, 500, 204), "", "listbox", text=None))
+    # The same macro against time, drawn by the page.
+    skin.add(Item("MACRODISPLAY", 3, "Timeline", (358, 348, 500, 80), "", "listbox", text=None))
     skin.text("BUTTONSTRING", 1, "Stop recording")
 
     def paint(cv):

@@ -40,6 +40,10 @@ void CMacroPage::MakeWindows(const std::wstring& ini)
                            // The recorder and editor fill this list; it is
                            // hidden until the page is shown.
                            m_eventList.Create(item.rcItem, frame, kEventListId, LISTBOX_EX_STYLE & ~WS_VISIBLE);
+                       } else if (row.Item == MainItem::Timeline) {
+                           // A skin without it shows the list alone.
+                           if (!IsRectEmpty(&item.rcItem))
+                               m_timeline.Create(item.rcItem, frame, m_macro, m_eventList.Hwnd());
                        } else if (CBitmapBtn* button = ButtonOf(row.Item, i, item, ini)) {
                            CreateRowButton(*button, frame, item);
                            m_undressed.push_back({button, item, row.Look});
@@ -106,6 +110,14 @@ void CMacroPage::StyleEventList()
     m_eventList.SetItemDataName(kListItemPressed, L"pressed");
     m_eventList.SetItemDataName(kListItemReleased, L"released");
     m_eventList.OnEditKey = [this](MacroListKey key) { OnEditKey(key); };
+    m_eventList.OnSelectionChanged = [this] {
+        if (m_timeline.Hwnd())
+            m_timeline.Invalidate(false);
+    };
+    m_timeline.OnSelectLine = [this](int line) {
+        if (line < m_model.Count())
+            Editor().Lines.Select(line);
+    };
 }
 
 void CMacroPage::BindCommands()
@@ -143,6 +155,7 @@ void CMacroPage::Show(bool visible)
     for (const CBitmapBtn& label : m_labels)
         ShowOne(label, visible);
     ShowOne(m_eventList, visible);
+    ShowOne(m_timeline, visible);
 }
 
 void CMacroPage::Refresh()

@@ -13,6 +13,7 @@
 #include "MacroEventList.h"
 #include "MacroMenus.h"
 #include "MacroRecorder.h"
+#include "MacroTimelineView.h"
 #include "MainSkinItems.h"
 #include "Page.h"
 
@@ -102,6 +103,7 @@ private:
     std::vector<tagUNDRESSED> m_undressed;
     bool m_windowsMade = false;
     CMacroEventListBox m_eventList;
+    CMacroTimelineView m_timeline;
     CBitmapBtn m_record, m_delayCheck;
     CBitmapBtn m_mouseChoice[3]; // left, middle, right
     CBitmapBtn m_insertClick, m_saveMacro, m_deleteMacro, m_macroName;

@@ -234,6 +234,9 @@ void CMacroPage::ShowFigures()
     m_countLabel.SetText(withCaption(m_countCaption, m_model.KeyEventCountText()), kLabelCaptionOffset, ALIGN_LEFT);
     m_lengthLabel.Invalidate(false);
     m_countLabel.Invalidate(false);
+    // Every edit, load and recorded event ends here: the timeline follows.
+    if (m_timeline.Hwnd())
+        m_timeline.Invalidate(false);
     if (m_undo.Hwnd())
         EnableWindow(m_undo.Hwnd(), m_model.CanUndo() && !m_recording ? TRUE : FALSE);
 }

@@ -15,6 +15,7 @@
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
 #include "MacroFiles.h"
+#include "MacroTimelineView.h"
 #include "SingleKeyDlg.h"
 #include "WarningDlg.h"
 
@@ -78,6 +79,7 @@ protected:
                 ini, L"BUTTONPOS", std::to_wstring(k).c_str(),
                 (L"E," + std::to_wstring(r.left) + L",330,50,20,E" + std::to_wstring(k) + L",FALSE").c_str());
         }
+        WriteIniString(ini, L"MACRODISPLAY", L"3", L"T,10,390,300,60,,FALSE");
         for (int k = 6; k <= 7; ++k)
             WriteIniString(ini, L"TEXTPOS", std::to_wstring(k).c_str(),
                            (L"F," + std::to_wstring(FigureRect(k).left) + L",360,100,20,,FALSE").c_str());
@@ -105,6 +107,11 @@ protected:
             3000));
         PostMessageW(Hwnd(), WM_USER + 11, button, flags);
         testsupport::PumpPending();
+    }
+    CMacroTimelineView* Timeline() const
+    {
+        return dynamic_cast<CMacroTimelineView*>(
+            CWindow::FromHandle(FindWindowExW(Hwnd(), nullptr, L"StrixonMacroTimeline", nullptr)));
     }
     std::wstring Length() const { return Found(FigureRect(6)).GetText(); }
     std::wstring KeyEvents() const { return Found(FigureRect(7)).GetText(); }

@@ -435,6 +435,37 @@ TEST_F(MacroEditorTest, RecordMouseButtonsTakesClicksElsewhereAndNotOnTheWindow)
                            static_cast<char>(242), static_cast<char>(0x80), static_cast<char>(242), 0, a}));
 }
 
+TEST_F(MacroEditorTest, TheTimelineFollowsTheListAndAClickOnABarSelectsItsLine)
+{
+    const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
+    const uint8_t b = static_cast<uint8_t>(KeyCodeFromVirtualKey('B'));
+    OpenEditor();
+    CMacroTimelineView* timeline = Timeline();
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_TRUE(IsWindowVisible(timeline->Hwnd())) << "shown with the page";
+    Load(L"Bars", {1, a, 2, 0xFF, 0, a, 1, b, 1, 0xFF, 0, b});
+    ASSERT_EQ(timeline->BarCount(), 2);
+
+    const RECT bar1 = timeline->BarClientRect(1);
+    SendMessageW(timeline->Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(bar1.left + 1, bar1.top + 1));
+    testsupport::PumpPending();
+    EXPECT_EQ(SendMessageW(M().EventList.Hwnd(), LB_GETCURSEL, 0, 0), 3) << "the press of B";
+    EXPECT_EQ(timeline->SelectedBar(), 1);
+    // A release selected in the list lights its press's bar.
+    SendMessageW(M().EventList.Hwnd(), LB_SETCURSEL, 2, 0);
+    EXPECT_EQ(timeline->SelectedBar(), 0);
+    const RECT bar0 = timeline->BarClientRect(0);
+    EXPECT_GT(bar0.right - bar0.left, bar1.right - bar1.left) << "A is held twice as long as B";
+
+    // It follows the edits: one bar fewer after a delete, back after undo.
+    Command(MACROEDIT_DELETE, 0);
+    EXPECT_EQ(timeline->BarCount(), 1);
+    Click(Undo());
+    EXPECT_EQ(timeline->BarCount(), 2);
+    Click(C().Tabs[0]);
+    EXPECT_FALSE(IsWindowVisible(timeline->Hwnd())) << "hidden with the page";
+}
+
 TEST_F(MacroEditorTest, ApplyAddsTheMissingReleasesAndSaysSo)
 {
     const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
