@@ -289,7 +289,7 @@ void CMacroPage::OnNewMacro()
         EnableRecordingLockedControls(true);
     }
     std::wstring name;
-    if (AskForNewMacro(Frame(), m_macro, Editor().Lines, &name) == NewMacroResult::Created)
+    if (AskForNewMacro(Frame(), m_macro, Editor().Lines, &name, true) == NewMacroResult::Created)
         SetMacroNameText(name);
     AfterReload();
 }

@@ -56,6 +56,9 @@ private:
     void StartRecording();
     void StopRecording();
     void ShowIdleRecordButton();
+    // The record button: usable only with a macro to record into (a hint
+    // says so otherwise), and while recording the count of key events.
+    void ShowRecordState();
     void EnableRecordingLockedControls(bool enable);
     LRESULT OnHookKey(WPARAM wParam, LPARAM lParam);
     LRESULT OnHookMouse(WPARAM wParam, LPARAM lParam);

@@ -239,4 +239,5 @@ void CMacroPage::ShowFigures()
         m_timeline.Invalidate(false);
     if (m_undo.Hwnd())
         EnableWindow(m_undo.Hwnd(), m_model.CanUndo() && !m_recording ? TRUE : FALSE);
+    ShowRecordState();
 }

@@ -13,6 +13,7 @@ namespace {
 
 // Offset and alignment of the record button's caption, as it was built.
 constexpr int kRecordCaptionOffset = 28;
+constexpr wchar_t kNoMacroToRecordHint[] = L"Create a macro with New macro or choose one first";
 
 } // namespace
 
@@ -53,7 +54,6 @@ void CMacroPage::StartRecording()
         InstallMouseHook(Frame());
     RedrawWindow(m_eventList.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     SetFocus(m_eventList.Hwnd());
-    m_record.SetText(m_recordingCaption, kRecordCaptionOffset, ALIGN_LEFT);
     m_blinkLit = false;
     SetTimer(Frame(), TIMER_RECORD_BLINK, TIMER_RECORD_BLINK_MS, nullptr);
     EnableRecordingLockedControls(false);
@@ -75,6 +75,7 @@ void CMacroPage::StopRecording()
     m_stopping = true;
     EnableRecordingLockedControls(true);
     ShowIdleRecordButton();
+    ShowRecordState();
     m_record.Invalidate(false);
     RemoveHook();
     RemoveMouseHook();
@@ -138,4 +139,24 @@ bool CMacroPage::IsOwnWindowAt(POINT screen) const
     if (hwnd)
         GetWindowThreadProcessId(hwnd, &process);
     return hwnd && process == GetCurrentProcessId();
+}
+
+void CMacroPage::ShowRecordState()
+{
+    if (!m_record.Hwnd())
+        return;
+    // A recording needs a macro to be saved into: without one the button
+    // says what to do instead of being clicked into a warning.
+    const bool named = !m_macroName.GetText().empty();
+    EnableWindow(m_record.Hwnd(), m_recording || named ? TRUE : FALSE);
+    m_record.SetTooltipText(m_recording ? m_recordingCaption.c_str() : (named ? L"" : kNoMacroToRecordHint));
+    if (!m_recording)
+        return;
+    // The count says at a glance that the keys are going into the macro and
+    // how much room is left; the skin's stop caption stays beside it.
+    std::wstring caption = L"Recording \u2014 " + m_model.KeyEventCountText();
+    if (!m_recordingCaption.empty())
+        caption += L" \u00b7 " + m_recordingCaption;
+    m_record.SetText(caption, kRecordCaptionOffset, ALIGN_LEFT);
+    m_record.Invalidate(false);
 }

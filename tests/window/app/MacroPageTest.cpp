@@ -15,7 +15,7 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
     EXPECT_EQ(MacroCount(L"Rec"), 0) << "the new macro's file exists, empty";
 
     Click(M().Record);
-    ASSERT_EQ(M().Record.GetText(), L"Stop");
+    ASSERT_EQ(M().Record.GetText(), L"Recording \u2014 0 / 40 \u00b7 Stop");
     for (const CBitmapBtn* w :
          {&M().SaveMacro, &M().DeleteMacro, &M().MacroName, &M().InsertClick, &C().Ok, &C().Apply})
         EXPECT_FALSE(Enabled(*w));
@@ -26,6 +26,7 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
     HookKey('A', 0); // auto-repeat
     HookKey('A', 0x80);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{{KeyCodeName(a), 137}, {KeyCodeName(a), 136}}));
+    EXPECT_EQ(M().Record.GetText(), L"Recording \u2014 2 / 40 \u00b7 Stop") << "the count follows the keys";
 
     Click(M().Record);
     EXPECT_EQ(M().Record.GetText(), L"M1");
@@ -80,15 +81,17 @@ TEST_F(MacroPageTest, AStopWithAKeyHeldOffersToAddTheReleasesOrDiscard)
     }
 }
 
-TEST_F(MacroPageTest, RecordWithoutAMacroSaysOneMustBeChosen)
+TEST_F(MacroPageTest, RecordWithoutAMacroIsDisabledWithAHintUntilOneIsCreated)
 {
     Open();
     Click(C().Tabs[1]);
-    const std::wstring message = ClickAndAnswerWarning(M().Record);
-    EXPECT_EQ(message, WARN_DEFAULT_CHOOSE_MACRO);
-    EXPECT_EQ(M().Record.GetText(), L"M1");
+    EXPECT_FALSE(Enabled(M().Record));
+    EXPECT_NE(M().Record.GetTooltipText().find(L"first"), std::wstring::npos);
     HookKey('A', 0);
     EXPECT_TRUE(Lines().empty());
+    NewMacro(L"Now");
+    EXPECT_TRUE(Enabled(M().Record));
+    EXPECT_EQ(M().Record.GetTooltipText(), L"");
 }
 
 TEST_F(MacroPageTest, NameListLoadsTheChosenMacroAndIgnoresAnIndexPastTheList)
@@ -227,9 +230,18 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
     Click(C().Tabs[1]);
     NewMacro(L"Cur");
     std::wstring message;
+    std::wstring kept;
     ScriptDialogs([&] { Click(M().SaveMacro); },
-                  {[&](HWND hwnd) { TypeNewName(hwnd, L"Old"); }, AnswerWarning(true, &message)});
+                  {[&](HWND hwnd) { TypeNewName(hwnd, L"Old"); }, AnswerWarning(true, &message),
+                   [&](HWND hwnd) {
+                       // The dialog is back with the name typed, for correcting.
+                       wchar_t text[64] = {};
+                       GetWindowTextW(GetDlgItem(hwnd, ID_NAME_FIELD), text, 64);
+                       kept = text;
+                       PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+                   }});
     EXPECT_EQ(message, L"Name exists");
+    EXPECT_EQ(kept, L"Old");
     EXPECT_EQ(M().MacroName.GetText(), L"Cur");
 
     // Delete asks first, naming the macro the page shows, and acts on that
