@@ -5,6 +5,12 @@
 // The commands that change delay lines only; the key lines and their pairing
 // stay as they are.
 
+bool MacroEditModel::HasDelayLine() const
+{
+    return std::any_of(m_buffer.MacroEvents, m_buffer.MacroEvents + Count(),
+                       [](const tagMACROEVENT& e) { return e.Code == kDelayCode; });
+}
+
 MacroEditResult MacroEditModel::SetDelay(int index, int ms)
 {
     if (!IsLine(index))
@@ -19,9 +25,7 @@ MacroEditResult MacroEditModel::SetDelay(int index, int ms)
 MacroEditResult MacroEditModel::SetAllDelays(int ms)
 {
     const int count = Count();
-    const bool any = std::any_of(m_buffer.MacroEvents, m_buffer.MacroEvents + count,
-                                 [](const tagMACROEVENT& e) { return e.Code == kDelayCode; });
-    if (!any)
+    if (!HasDelayLine())
         return MacroEditResult::NotDelayLine;
     SaveUndo();
     const uint8_t units = static_cast<uint8_t>(StoredDelayMs(ms) / kDelayUnitMs);
@@ -35,9 +39,7 @@ MacroEditResult MacroEditModel::SetAllDelays(int ms)
 MacroEditResult MacroEditModel::RemoveAllDelays()
 {
     int count = Count();
-    const bool any = std::any_of(m_buffer.MacroEvents, m_buffer.MacroEvents + count,
-                                 [](const tagMACROEVENT& e) { return e.Code == kDelayCode; });
-    if (!any)
+    if (!HasDelayLine())
         return MacroEditResult::NotDelayLine;
     SaveUndo();
     int kept = 0;
@@ -52,9 +54,7 @@ MacroEditResult MacroEditModel::RemoveAllDelays()
 MacroEditResult MacroEditModel::ScaleAllDelays(int percent)
 {
     const int count = Count();
-    const bool any = std::any_of(m_buffer.MacroEvents, m_buffer.MacroEvents + count,
-                                 [](const tagMACROEVENT& e) { return e.Code == kDelayCode; });
-    if (!any)
+    if (!HasDelayLine())
         return MacroEditResult::NotDelayLine;
     if (percent < kMinDelayScalePercent || percent > kMaxDelayScalePercent)
         return MacroEditResult::BadFactor;

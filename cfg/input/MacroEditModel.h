@@ -145,6 +145,7 @@ private:
     };
     bool IsLine(int index) const { return index >= 0 && index < Count(); }
     bool IsKeyLine(int index) const { return IsLine(index) && m_buffer.MacroEvents[index].Code != kDelayCode; }
+    bool HasDelayLine() const;
     void SaveUndo();
     void Commit(int count);
     void Erase(int index);

@@ -9,7 +9,16 @@ source "$SOURCE_DIR/tests/e2e/lib/user.sh"
 E2E_NAME="macro timing"
 rm -f "$data/Macros/"*.ini
 probe=""
-user_cleanup() { [ -z "$probe" ] || kill "$probe" 2>/dev/null; }
+# The runner's end does not end the Wine program inside it: that is ended in
+# the prefix, so no window of it is left for a later test to find.
+end_probe() {
+    [ -n "$probe" ] || return 0
+    "$WINE_RUN" taskkill /f /im hook_probe.exe >/dev/null 2>&1
+    kill "$probe" 2>/dev/null
+    wait "$probe" 2>/dev/null
+    probe=""
+}
+user_cleanup() { end_probe; }
 start_simulator
 # shellcheck disable=SC2119 # the program starts without arguments
 start_program
@@ -56,9 +65,7 @@ wait_until recorded || fail "the recording was not saved: $(events | tr '\n' ' '
 read -r -a words <<<"$(keys)"
 b=${words[0]#*/}
 [ "$(keys)" = "01/$b 00/$b 00/F0 80/F0" ] || fail "recorded: $(keys) (the stop click must not be there)"
-kill "$probe" 2>/dev/null
-wait "$probe" 2>/dev/null
-probe=""
+end_probe
 delays=$(events | grep '/FF$' | tr '\n' ' ')
 [ "$delays" = "02/FF 02/FF 02/FF " ] || fail "not a fixed 100 ms between every two events: $delays"
 
