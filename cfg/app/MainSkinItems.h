@@ -93,6 +93,10 @@ enum class MainItem {
     UndoEdit,
     MacroLength,   // caption set by the page: the total of the delays
     MacroKeyCount, // caption set by the page: "n / 40"
+    FixedDelay,    // caption set by the page: the fixed recording delay
+    ScaleDelays,
+    RecordMouse,
+    Timeline, // the macro drawn against time; rectangle only
     Osd,
     WinKey,
     AdvanceLabel,
@@ -165,6 +169,10 @@ constexpr tagMAINSKINITEM kMacroSkinItems[] = {
     {MainItem::UndoEdit, 0, SkinSection::ButtonPos, 13, 1, &kInsertLook},
     {MainItem::MacroLength, 0, SkinSection::TextPos, 6, 1, &kLabelLook},
     {MainItem::MacroKeyCount, 0, SkinSection::TextPos, 7, 1, &kLabelLook},
+    {MainItem::FixedDelay, 0, SkinSection::ButtonPos, 14, 1, &kInsertLook},
+    {MainItem::ScaleDelays, 0, SkinSection::ButtonPos, 15, 1, &kInsertLook},
+    {MainItem::RecordMouse, 0, SkinSection::ButtonPos, 16, 1, &kMacroToggleLook},
+    {MainItem::Timeline, 0, SkinSection::MacroDisplay, 3, 1, nullptr},
 };
 
 constexpr tagMAINSKINITEM kAdvanceSkinItems[] = {

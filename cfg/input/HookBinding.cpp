@@ -75,6 +75,12 @@ void RemoveHook()
         g_bound.RemoveHook();
 }
 
+void InstallMouseHook(HWND window)
+{
+    if (g_bound.InstallMouseHook)
+        g_bound.InstallMouseHook(window);
+}
+
 void RemoveMouseHook()
 {
     if (g_bound.RemoveMouseHook)

@@ -13,7 +13,7 @@ using RemoveHookProc = int(__cdecl*)();
 struct tagHOOKENTRIES {
     HMODULE Module;
     InstallHookProc InstallHook;
-    InstallHookProc InstallMouseHook; // looked up, never called
+    InstallHookProc InstallMouseHook;
     RemoveHookProc RemoveHook;
     RemoveHookProc RemoveMouseHook;
 };
@@ -29,6 +29,8 @@ const tagHOOKENTRIES& BoundHookLibrary();
 
 // Route key events to window until RemoveHook.
 void InstallHook(HWND window);
+// Route the mouse buttons to window as WM_HOOK_MOUSE until RemoveMouseHook.
+void InstallMouseHook(HWND window);
 // Safe to call any number of times.
 void RemoveHook();
 void RemoveMouseHook();

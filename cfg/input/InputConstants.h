@@ -12,6 +12,14 @@
 // key (left/right-specific for Shift, Ctrl and Alt), lParam the flags below.
 constexpr unsigned int WM_HOOK_KEY = 0x0400 + 10;
 
+// Posted by the hook library's mouse hook once per press or release of the
+// left, right or middle button: wParam the button's virtual key, lParam
+// kHookKeyPressed or kHookKeyReleased.
+constexpr unsigned int WM_HOOK_MOUSE = 0x0400 + 11;
+constexpr uintptr_t kVkLeftButton = 0x01;
+constexpr uintptr_t kVkRightButton = 0x02;
+constexpr uintptr_t kVkMiddleButton = 0x04;
+
 constexpr intptr_t kHookKeyPressed = 0;
 constexpr intptr_t kHookKeyExtendedPressed = 1;
 constexpr intptr_t kHookKeyReleased = 0x80;
@@ -29,6 +37,7 @@ constexpr uint8_t kStatePressed = 1;
 constexpr uint8_t kStateReleased = 0;
 constexpr int kDelayUnitMs = 50;
 constexpr int kDelayMaxMs = 6350; // 127 units, the 7 bits the driver host keeps
+constexpr int kDelayMaxUnits = kDelayMaxMs / kDelayUnitMs;
 
 // Driver-host form of a macro entry: bit 7 of byte 0 marks a release, the
 // low 7 bits carry the delay that follows the event.

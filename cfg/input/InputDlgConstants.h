@@ -38,6 +38,13 @@ constexpr int SKIN_TEXT_DELAY_NOTE = 2;
 constexpr wchar_t DELAY_DEFAULT_NOTE[] = L"Kept in 50 ms steps up to 6350 ms: stores %d ms";
 constexpr int SKIN_TEXT_ALL_DELAYS_PROMPT = 3;
 constexpr wchar_t DELAY_DEFAULT_ALL_PROMPT[] = L"Delay for every delay line (ms)";
+// 4: the prompt of the fixed recording delay; 5: the prompt of "Scale
+// delays", whose note is built in (it states the factor's meaning).
+constexpr int SKIN_TEXT_FIXED_DELAY_PROMPT = 4;
+constexpr wchar_t DELAY_DEFAULT_FIXED_PROMPT[] = L"Fixed delay while recording (ms, 0 for none)";
+constexpr int SKIN_TEXT_SCALE_PROMPT = 5;
+constexpr wchar_t DELAY_DEFAULT_SCALE_PROMPT[] = L"Scale every delay (percent)";
+constexpr wchar_t DELAY_SCALE_NOTE[] = L"50 plays twice as fast, 200 half as fast (1 to 1000)";
 // A second Escape press within this time, with a release between, cancels
 // the key capture.
 constexpr unsigned int SINGLEKEY_ESCAPE_CANCEL_MS = 500;
@@ -93,6 +100,8 @@ constexpr int WARN_TEXT_RELEASES_ADDED = 23;
 constexpr wchar_t WARN_DEFAULT_RELEASES_ADDED[] = L"Missing key releases were added at the end.";
 constexpr int WARN_TEXT_CHOOSE_MACRO = 24;
 constexpr wchar_t WARN_DEFAULT_CHOOSE_MACRO[] = L"Choose a macro first.";
+constexpr int WARN_TEXT_BAD_DELAY_SCALE = 25;
+constexpr wchar_t WARN_DEFAULT_BAD_DELAY_SCALE[] = L"Type a factor from 1 to 1000 percent.";
 
 // --- Macro selection dialog --------------------------------------------------
 constexpr int LOADMACRO_ITEM_OK = 1;

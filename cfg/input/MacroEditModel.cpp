@@ -258,18 +258,36 @@ void MacroEditModel::Erase(int index)
     m_buffer.MacroEventCount = count;
 }
 
+void MacroEditModel::EraseKeeping(int index)
+{
+    Erase(index);
+    // The delays that stood on either side of the line now follow each other:
+    // one line with their sum keeps the rest of the macro on its beat.
+    tagMACROEVENT* e = m_buffer.MacroEvents;
+    if (index > 0 && index < Count() && e[index - 1].Code == kDelayCode && e[index].Code == kDelayCode) {
+        e[index - 1].State = static_cast<uint8_t>(std::min(e[index - 1].State + e[index].State, kDelayMaxUnits));
+        Erase(index);
+    }
+}
+
 MacroEditResult MacroEditModel::DeleteLine(int index)
 {
     if (!IsLine(index))
         return MacroEditResult::BadIndex;
     const int partner = Partner(index);
     SaveUndo();
-    // The later line first, so the earlier index stays right.
+    if (!IsKeyLine(index)) {
+        Erase(index);
+        Commit(m_buffer.MacroEventCount);
+        return MacroEditResult::Ok;
+    }
+    // The later line first, so the earlier index stays right (a merge only
+    // ever removes the entry at or after the erased one).
     if (partner > index)
-        Erase(partner);
-    Erase(index);
+        EraseKeeping(partner);
+    EraseKeeping(index);
     if (partner >= 0 && partner < index)
-        Erase(partner);
+        EraseKeeping(partner);
     Commit(m_buffer.MacroEventCount);
     return MacroEditResult::Ok;
 }
@@ -351,50 +369,6 @@ MacroEditResult MacroEditModel::InsertMouseClick(int after, int code)
     if (!IsMouseCode(code))
         return MacroEditResult::BadKeyCode;
     return InsertPair(after, code);
-}
-
-MacroEditResult MacroEditModel::SetDelay(int index, int ms)
-{
-    if (!IsLine(index))
-        return MacroEditResult::BadIndex;
-    if (IsKeyLine(index))
-        return MacroEditResult::NotDelayLine;
-    SaveUndo();
-    m_buffer.MacroEvents[index].State = static_cast<uint8_t>(StoredDelayMs(ms) / kDelayUnitMs);
-    return MacroEditResult::Ok;
-}
-
-MacroEditResult MacroEditModel::SetAllDelays(int ms)
-{
-    const int count = Count();
-    const bool any = std::any_of(m_buffer.MacroEvents, m_buffer.MacroEvents + count,
-                                 [](const tagMACROEVENT& e) { return e.Code == kDelayCode; });
-    if (!any)
-        return MacroEditResult::NotDelayLine;
-    SaveUndo();
-    const uint8_t units = static_cast<uint8_t>(StoredDelayMs(ms) / kDelayUnitMs);
-    for (int i = 0; i < count; ++i) {
-        if (m_buffer.MacroEvents[i].Code == kDelayCode)
-            m_buffer.MacroEvents[i].State = units;
-    }
-    return MacroEditResult::Ok;
-}
-
-MacroEditResult MacroEditModel::RemoveAllDelays()
-{
-    int count = Count();
-    const bool any = std::any_of(m_buffer.MacroEvents, m_buffer.MacroEvents + count,
-                                 [](const tagMACROEVENT& e) { return e.Code == kDelayCode; });
-    if (!any)
-        return MacroEditResult::NotDelayLine;
-    SaveUndo();
-    int kept = 0;
-    for (int i = 0; i < count; ++i) {
-        if (m_buffer.MacroEvents[i].Code != kDelayCode)
-            m_buffer.MacroEvents[kept++] = m_buffer.MacroEvents[i];
-    }
-    Commit(kept);
-    return MacroEditResult::Ok;
 }
 
 tagRELEASEREPAIR MacroEditModel::AddMissingReleases()

@@ -35,6 +35,7 @@ enum class MacroEditResult {
     PairOrder,     // a press may not move past its own release
     AtEdge,        // the first line cannot move up, the last not down
     BadKeyCode,    // no key to store (0, or the delay marker)
+    BadFactor,     // a delay scale outside 1..1000 %
     NothingToUndo,
     NothingToRedo,
 };
@@ -70,6 +71,11 @@ tagRELEASEREPAIR AddMissingReleasesTo(tagMACROEVENT (&events)[kMacroEventCapacit
 // The delay a typed number of milliseconds is stored as, in milliseconds:
 // 50 ms steps, rounded down, at most 6350.
 int StoredDelayMs(int typedMs);
+
+// The factors ScaleAllDelays takes, in percent: 50 plays twice as fast, 200
+// half as fast.
+constexpr int kMinDelayScalePercent = 1;
+constexpr int kMaxDelayScalePercent = 1000;
 
 // Undo keeps this many earlier states.
 constexpr int kMacroUndoLevels = 200;
@@ -107,7 +113,9 @@ public:
     void FillList(IMacroListSink& list) const;
 
     // A press goes together with its release, a release with its press; a
-    // delay or an unmatched event alone.
+    // delay or an unmatched event alone. Delays that a deleted key line
+    // separated become one line with their sum (at most 6350 ms), so the
+    // macro's length stays.
     MacroEditResult DeleteLine(int index);
     // The key of a key or mouse line and of its partner.
     MacroEditResult ChangeKey(int index, int code);
@@ -121,6 +129,9 @@ public:
     // Every delay line gets the same value; NotDelayLine when there is none.
     MacroEditResult SetAllDelays(int ms);
     MacroEditResult RemoveAllDelays();
+    // Every delay times percent / 100, to the nearest 50 ms step and at most
+    // 6350 ms; no delay drops to 0. One undo step.
+    MacroEditResult ScaleAllDelays(int percent);
     // Before a save: see AddMissingReleasesTo. Undoable like an edit when it
     // changed anything.
     tagRELEASEREPAIR AddMissingReleases();
@@ -138,11 +149,14 @@ private:
     };
     bool IsLine(int index) const { return index >= 0 && index < Count(); }
     bool IsKeyLine(int index) const { return IsLine(index) && m_buffer.MacroEvents[index].Code != kDelayCode; }
+    bool HasDelayLine() const;
     void SaveUndo();
     Snapshot Current() const;
     void Restore(const Snapshot& s);
     void Commit(int count);
     void Erase(int index);
+    // Erases a key line and merges the delays it stood between.
+    void EraseKeeping(int index);
     MacroEditResult InsertPair(int after, int code);
 
     tagMACROBUFFER& m_buffer;

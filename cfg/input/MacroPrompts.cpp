@@ -37,6 +37,9 @@ bool WarnEditRefused(HWND owner, MacroEditResult result)
     case MacroEditResult::EntryLimit:
         ShowSkinWarning(owner, WARN_TEXT_ENTRY_LIMIT, WARN_DEFAULT_ENTRY_LIMIT);
         return true;
+    case MacroEditResult::BadFactor:
+        ShowSkinWarning(owner, WARN_TEXT_BAD_DELAY_SCALE, WARN_DEFAULT_BAD_DELAY_SCALE);
+        return true;
     default:
         return false;
     }

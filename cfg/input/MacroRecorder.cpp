@@ -109,11 +109,52 @@ int MacroRecorder::OnHookKey(uintptr_t wParam, intptr_t lParam)
     else if (vk == kVkRightWindows)
         text = KeyCodeName(kKeyCodeRightWindows);
 
+    if (released)
+        AppendWithDelay(kStateReleased, static_cast<uint8_t>(code), text, kListItemReleased);
+    else
+        AppendWithDelay(kStatePressed, static_cast<uint8_t>(code), text, kListItemPressed);
+    g_history.LastWParam = vk;
+    g_history.LastLParam = lParam;
+    return 1;
+}
+
+int MacroRecorder::OnHookMouse(uintptr_t button, intptr_t flags)
+{
+    if (!m_recording || (flags != kHookKeyPressed && flags != kHookKeyReleased))
+        return 0;
+    int code = 0;
+    switch (button) {
+    case kVkLeftButton:
+        code = kKeyCodeMouseLeft;
+        break;
+    case kVkRightButton:
+        code = kKeyCodeMouseRight;
+        break;
+    case kVkMiddleButton:
+        code = kKeyCodeMouseMiddle;
+        break;
+    default:
+        return 0;
+    }
+    if (CountKeyEvents(m_buffer.MacroEvents, m_buffer.MacroEventCount) >= kMacroKeyEventLimit)
+        return 0;
+    const bool pressed = flags == kHookKeyPressed;
+    AppendWithDelay(EventState(code, pressed), static_cast<uint8_t>(code), KeyCodeName(code),
+                    pressed ? kListItemPressed : kListItemReleased);
+    return 1;
+}
+
+void MacroRecorder::AppendWithDelay(uint8_t state, uint8_t code, const std::wstring& text, int itemData)
+{
     const uint32_t now = m_ticks.Now();
-    if (m_buffer.MacroEventCount > 0 && m_recordDelays) {
+    if (m_buffer.MacroEventCount > 0 && (m_recordDelays || m_fixedDelayMs > 0)) {
         if (g_history.LastEventTime == 0)
             g_history.LastEventTime = now;
         uint32_t delay = (now - g_history.LastEventTime) / kDelayUnitMs * kDelayUnitMs;
+        // A fixed delay replaces the measured one between every two events,
+        // also where the measured one was too short to be stored.
+        if (m_fixedDelayMs > 0)
+            delay = static_cast<uint32_t>(m_fixedDelayMs);
         if (delay != 0) {
             if (delay >= static_cast<uint32_t>(kDelayMaxMs))
                 delay = kDelayMaxMs;
@@ -121,17 +162,9 @@ int MacroRecorder::OnHookKey(uintptr_t wParam, intptr_t lParam)
                    kListItemDelay);
         }
     }
-
-    if (released)
-        Append(kStateReleased, static_cast<uint8_t>(code), text, kListItemReleased);
-    else
-        Append(kStatePressed, static_cast<uint8_t>(code), text, kListItemPressed);
-
+    Append(state, code, text, itemData);
     g_history.LastEventTime = now;
     m_list.SelectLast();
-    g_history.LastWParam = vk;
-    g_history.LastLParam = lParam;
-    return 1;
 }
 
 RecordStopResult MacroRecorder::Stop()
@@ -173,6 +206,11 @@ void MacroRecorder::DiscardRecording()
     m_stoppedWithKeysHeld = false;
     m_buffer = m_beforeRecording;
     RebuildEventList(m_buffer, m_list);
+}
+
+void MacroRecorder::SetFixedDelay(int ms)
+{
+    m_fixedDelayMs = StoredDelayMs(ms);
 }
 
 void MacroRecorder::Reset()

@@ -55,6 +55,12 @@ public:
     // The WM_HOOK_KEY handler: 1 when the event was recorded, 0 when ignored.
     int OnHookKey(uintptr_t wParam, intptr_t lParam);
 
+    // The WM_HOOK_MOUSE handler, for the left, right and middle buttons
+    // (stored as codes 240..242 with the mouse states): 1 when recorded.
+    // The caller leaves out clicks on its own windows. Mouse buttons do not
+    // touch the key history, so a key still repeating stays one press.
+    int OnHookMouse(uintptr_t button, intptr_t flags);
+
     // Ends the recording and saves it when no key is left held. On KeysHeld
     // the page asks (two-button warning, WARN_TEXT_KEYS_HELD_CHOICE) and
     // calls AddMissingReleases() for OK or DiscardRecording() for Cancel.
@@ -86,10 +92,19 @@ public:
     void EndWithoutSaving() { m_recording = false; }
 
     void SetRecordDelays(bool on) { m_recordDelays = on; }
+    bool RecordDelays() const { return m_recordDelays; }
+    // A fixed delay (typed ms, stored in 50 ms steps; 0 for none) is what
+    // every delay of the recording reads, whether or not delays are
+    // recorded as they happen. It lasts from one recording to the next.
+    void SetFixedDelay(int ms);
+    int FixedDelayMs() const { return m_fixedDelayMs; }
     bool IsRecording() const { return m_recording; }
     const std::wstring& MacroName() const { return m_macroName; }
 
 private:
+    // The delay since the previous event (as measured or fixed), then the
+    // event itself.
+    void AppendWithDelay(uint8_t state, uint8_t code, const std::wstring& text, int itemData);
     bool Append(uint8_t state, uint8_t code, const std::wstring& text, int itemData);
 
     tagMACROBUFFER& m_buffer;
@@ -97,6 +112,7 @@ private:
     ITickSource& m_ticks;
     bool m_recording = false;
     bool m_recordDelays = false;
+    int m_fixedDelayMs = 0;
     bool m_stoppedWithKeysHeld = false;
     int m_droppedKeys = 0;
     tagRELEASEREPAIR m_repair;

@@ -218,12 +218,12 @@ std::wstring SingleKeyHint()
                         SINGLEKEY_DEFAULT_KEY_HINT);
 }
 
-bool AskForDelay(HWND owner, int currentMs, bool everyLine, int* storedMs)
+namespace {
+
+// The number dialog for a delay under the prompt, noting the 50 ms steps.
+bool AskForDelayUnder(HWND owner, const std::wstring& prompt, int currentMs, int* storedMs)
 {
     const std::wstring skin = GetSkinIniPath(SKIN_CREATE_MACRO);
-    const std::wstring prompt =
-        everyLine ? ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_ALL_DELAYS_PROMPT, DELAY_DEFAULT_ALL_PROMPT)
-                  : ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_PROMPT);
     CDlgWithOneButton dialog(owner, prompt, SINGLEKEY_MODE_NUMBER);
     dialog.SetInitialNumber(std::max(currentMs, 0));
     dialog.SetNote(ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_DELAY_NOTE, DELAY_DEFAULT_NOTE));
@@ -232,5 +232,39 @@ bool AskForDelay(HWND owner, int currentMs, bool everyLine, int* storedMs)
         return false;
     if (storedMs)
         *storedMs = StoredDelayMs(dialog.Value());
+    return true;
+}
+
+} // namespace
+
+bool AskForDelay(HWND owner, int currentMs, bool everyLine, int* storedMs)
+{
+    const std::wstring skin = GetSkinIniPath(SKIN_CREATE_MACRO);
+    const std::wstring prompt =
+        everyLine ? ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_ALL_DELAYS_PROMPT, DELAY_DEFAULT_ALL_PROMPT)
+                  : ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_PROMPT);
+    return AskForDelayUnder(owner, prompt, currentMs, storedMs);
+}
+
+bool AskForFixedDelay(HWND owner, int currentMs, int* storedMs)
+{
+    const std::wstring skin = GetSkinIniPath(SKIN_CREATE_MACRO);
+    return AskForDelayUnder(
+        owner, ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_FIXED_DELAY_PROMPT, DELAY_DEFAULT_FIXED_PROMPT),
+        currentMs, storedMs);
+}
+
+bool AskForDelayScale(HWND owner, int* percent)
+{
+    const std::wstring skin = GetSkinIniPath(SKIN_CREATE_MACRO);
+    CDlgWithOneButton dialog(
+        owner, ReadSkinText(skin, SKIN_SECTION_BUTTONSTRING, SKIN_TEXT_SCALE_PROMPT, DELAY_DEFAULT_SCALE_PROMPT),
+        SINGLEKEY_MODE_NUMBER);
+    dialog.SetInitialNumber(100);
+    dialog.SetNote(DELAY_SCALE_NOTE);
+    if (dialog.DoModal() != MODAL_OK)
+        return false;
+    if (percent)
+        *percent = dialog.Value();
     return true;
 }

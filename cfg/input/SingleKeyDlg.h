@@ -109,3 +109,8 @@ std::wstring SingleKeyHint();
 // the current value and noting the 50 ms steps and the value that will be
 // stored. True on OK, with *storedMs the milliseconds that will be stored.
 bool AskForDelay(HWND owner, int currentMs, bool everyLine, int* storedMs);
+// The same dialog for the fixed delay of a recording (0 for none).
+bool AskForFixedDelay(HWND owner, int currentMs, int* storedMs);
+// The factor for every delay, in percent as typed (the model refuses what it
+// cannot take). True on OK.
+bool AskForDelayScale(HWND owner, int* percent);

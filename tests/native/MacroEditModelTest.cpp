@@ -152,6 +152,35 @@ TEST(MacroEditModel, DeleteKeepsPairsWhole)
     }
 }
 
+TEST(MacroEditModel, DeletingAKeyMergesTheDelaysAroundItSoTheLengthStays)
+{
+    struct Case {
+        const char* what;
+        std::vector<tagMACROEVENT> events;
+        int index;
+        std::vector<tagMACROEVENT> after;
+    } cases[] = {
+        {"by its press", {P(kA), D(2), P(kB), D(1), R(kB), D(3), R(kA)}, 2, {P(kA), D(6), R(kA)}},
+        {"by its release", {P(kA), D(2), P(kB), D(1), R(kB), D(3), R(kA)}, 4, {P(kA), D(6), R(kA)}},
+        {"a leading key", {P(kB), D(2), R(kB), D(1), P(kA), R(kA)}, 0, {D(3), P(kA), R(kA)}},
+        {"an unmatched press", {D(1), P(kB), D(2), P(kA), R(kA)}, 1, {D(3), P(kA), R(kA)}},
+        {"the sum stops at the longest line", {P(kA), D(100), P(kB), R(kB), D(100), R(kA)}, 2, {P(kA), D(127), R(kA)}},
+        {"a deleted delay merges nothing", {D(1), D(2), D(3)}, 1, {D(1), D(3)}},
+    };
+    for (const Case& c : cases) {
+        tagMACROBUFFER b = Buffer(c.events);
+        MacroEditModel model(b);
+        const int lengthBefore = model.TotalLengthMs();
+        ASSERT_EQ(model.DeleteLine(c.index), MacroEditResult::Ok) << c.what;
+        EXPECT_TRUE(Same(Events(b), c.after)) << c.what;
+        EXPECT_TRUE(TailIsFree(b)) << c.what;
+        if (c.events[c.index].Code != kDelayCode && lengthBefore <= kDelayMaxMs)
+            EXPECT_EQ(model.TotalLengthMs(), lengthBefore) << c.what;
+        ASSERT_EQ(model.Undo(), MacroEditResult::Ok);
+        EXPECT_TRUE(Same(Events(b), c.events)) << c.what << ": one step undoes the delete and the merge";
+    }
+}
+
 TEST(MacroEditModel, CommandsRefuseIndexesOutsideTheMacroAndChangeNothing)
 {
     const std::vector<tagMACROEVENT> events = {P(kA), D(1), R(kA)};
@@ -277,6 +306,33 @@ TEST(MacroEditModel, DelayCommandsAndTheFiguresThePageShows)
     EXPECT_EQ(model.TotalLengthMs(), 0);
     EXPECT_EQ(model.SetAllDelays(100), MacroEditResult::NotDelayLine);
     EXPECT_EQ(model.RemoveAllDelays(), MacroEditResult::NotDelayLine);
+}
+
+TEST(MacroEditModel, ScalingDelaysKeepsTheirProportionsInStoredSteps)
+{
+    struct Case {
+        int percent;
+        std::vector<uint8_t> units; // the delays D(1), D(3), D(100) after scaling
+    } cases[] = {
+        {100, {1, 3, 100}}, {200, {2, 6, 127}}, {150, {2, 5, 127}}, {50, {1, 2, 50}}, {1, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        tagMACROBUFFER b = Buffer({P(kA), D(1), R(kA), D(3), P(kB), D(100), R(kB), D(0)});
+        MacroEditModel model(b);
+        ASSERT_EQ(model.ScaleAllDelays(c.percent), MacroEditResult::Ok) << c.percent;
+        EXPECT_TRUE(Same(Events(b), {P(kA), D(c.units[0]), R(kA), D(c.units[1]), P(kB), D(c.units[2]), R(kB), D(0)}))
+            << c.percent;
+        ASSERT_EQ(model.Undo(), MacroEditResult::Ok);
+        EXPECT_EQ(model.TotalLengthMs(), 104 * 50) << "one undo step takes the whole scaling back";
+    }
+    tagMACROBUFFER b = Buffer({P(kA), D(2), R(kA)});
+    MacroEditModel model(b);
+    for (int bad : {0, -100, 1001})
+        EXPECT_EQ(model.ScaleAllDelays(bad), MacroEditResult::BadFactor) << bad;
+    EXPECT_FALSE(model.CanUndo());
+    tagMACROBUFFER none = Buffer({P(kA), R(kA)});
+    MacroEditModel noDelays(none);
+    EXPECT_EQ(noDelays.ScaleAllDelays(50), MacroEditResult::NotDelayLine);
 }
 
 TEST(MacroEditModel, MissingReleasesAreAddedAtTheEnd)

@@ -47,6 +47,7 @@ WARNINGS = {
     22: "Keys without a key code were left out.",
     23: "Missing key releases were added at the end.",
     24: "Choose a macro first.",
+    25: "Type a factor from 1 to 1000 percent.",
 }
 
 # The swatch table of the lighting page, row by row (red, green, blue).
@@ -228,36 +229,43 @@ def build_macro(main):
     B, T = "BUTTONPOS", "TEXTPOS"
     skin.add(Item(B, 1, "Record", (40, 246, 268, 36), "Start recording", "record",
                   text=Text(13, rgb(0xC8C8C8), align=4, offset=28)))
-    skin.add(Item(B, 2, "RecordDelays", (40, 290, 268, 26), "Record the delays between keys", "check", checked=True,
+    skin.add(Item(B, 2, "RecordDelays", (40, 288, 150, 24), "Record delays", "check", checked=True,
+                  text=Text(13, rgb(0xC8C8C8), align=4, offset=18)))
+    # Its caption is the fixed delay in use, set by the page.
+    skin.add(Item(B, 14, "FixedDelay", (194, 288, 114, 24), "", text=Text(rect=True)))
+    skin.add(Item(B, 16, "RecordMouse", (40, 316, 268, 24), "Record mouse buttons", "check",
                   text=Text(13, rgb(0xC8C8C8), align=4, offset=18)))
     for i, name in enumerate(("Left", "Middle", "Right")):
-        skin.add(Item(B, 3 + i, "Mouse" + name, (40 + i * 90, 356, 86, 26), name, "radio", checked=(i == 0),
+        skin.add(Item(B, 3 + i, "Mouse" + name, (40 + i * 90, 368, 86, 26), name, "radio", checked=(i == 0),
                       text=Text(13, rgb(0xC8C8C8), align=4, offset=18)))
-    skin.add(Item(B, 6, "InsertClick", (40, 390, 268, 30), "Insert click after selection", text=Text(rect=True)))
-    skin.add(Item(B, 10, "InsertKey", (40, 426, 268, 30), "Insert key after selection", text=Text(rect=True)))
+    skin.add(Item(B, 6, "InsertClick", (40, 400, 268, 30), "Insert click after selection", text=Text(rect=True)))
+    skin.add(Item(B, 10, "InsertKey", (40, 436, 268, 30), "Insert key after selection", text=Text(rect=True)))
     skin.add(Item(B, 11, "SetAllDelays", (358, 434, 128, 28), "Set all delays...", text=Text(rect=True)))
     skin.add(Item(B, 12, "RemoveAllDelays", (492, 434, 150, 28), "Remove all delays", text=Text(rect=True)))
     skin.add(Item(B, 13, "Undo", (648, 434, 80, 28), "Undo", text=Text(rect=True)))
+    skin.add(Item(B, 15, "ScaleDelays", (734, 434, 124, 28), "Scale delays...", text=Text(rect=True)))
     skin.add(Item(B, 7, "NewMacro", (40, 174, 130, 30), "New macro", text=Text(rect=True)))
     skin.add(Item(B, 8, "DeleteMacro", (178, 174, 130, 30), "Delete", text=Text(rect=True)))
     # Its caption is the name of the macro being edited, so it starts empty.
     skin.add(Item(B, 9, "MacroName", MACRO_NAME_RECT, "", "dropdown", text=Text(14)))
     for i, (caption, rect) in enumerate((("Macro", (40, 110, 268, 22)), ("Recording", (40, 220, 268, 22)),
-                                         ("Mouse click", (40, 330, 268, 22)),
+                                         ("Mouse click", (40, 344, 268, 22)),
                                          ("Recorded events", (356, 110, 160, 22)),
                                          ("Right-click a line to edit it; Delete removes it.", (356, 470, 500, 22)))):
         skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label", text=LABEL, heading=(i < 4)))
     # The page puts the figures after these captions.
     skin.add(Item(T, 6, "Length", (520, 110, 190, 22), "Length", "label", text=LABEL))
     skin.add(Item(T, 7, "KeyEvents", (716, 110, 142, 22), "Key events", "label", text=LABEL))
-    skin.add(Item("MACRODISPLAY", 2, "Events", (358, 138, 500, 290), "", "listbox", text=None))
+    skin.add(Item("MACRODISPLAY", 2, "Events", (358, 138, 500, 204), "", "listbox", text=None))
+    # The same macro against time, drawn by the page.
+    skin.add(Item("MACRODISPLAY", 3, "Timeline", (358, 348, 500, 80), "", "listbox", text=None))
     skin.text("BUTTONSTRING", 1, "Stop recording")
 
     def paint(cv):
         paint_chrome(cv)
         card(cv, (24, CONTENT_TOP + 6, 300, 406))
         card(cv, (340, CONTENT_TOP + 6, 536, 406))
-        note(cv, (44, 466), ["Name a macro with New macro, then record it:",
+        note(cv, (44, 474), ["Name a macro with New macro, then record it:",
                              "up to 40 key events and the delays between."], colour=S.TEXT_FAINT, leading=16)
 
     skin.painters.append(paint)
@@ -460,6 +468,8 @@ def build_create_macro():
     # "%d" is the value that will be stored.
     skin.text("BUTTONSTRING", 2, "Kept in 50 ms steps up to 6350 ms: stores %d ms")
     skin.text("BUTTONSTRING", 3, "Delay for every delay line (ms)")
+    skin.text("BUTTONSTRING", 4, "Fixed delay while recording (ms, 0 for none)")
+    skin.text("BUTTONSTRING", 5, "Scale every delay (percent)")
     skin.painters.append(dialog_frame("New macro"))
     return skin
 

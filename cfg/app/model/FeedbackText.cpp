@@ -143,6 +143,8 @@ std::wstring EditDescription(const tagEDIT& edit, const std::wstring& profileWor
         return L"lighting pulsation in " + profile;
     case EditKind::WholeGroup:
         return L"every setting of " + profile;
+    case EditKind::WholeRecord:
+        return L"the settings of an earlier version";
     }
     return profile;
 }

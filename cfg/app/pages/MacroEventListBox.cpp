@@ -34,6 +34,14 @@ LRESULT CMacroEventListBox::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         // believes it still has it, and a later click on a line no longer
         // takes the focus back, so Delete goes elsewhere.
         return DefaultProc(msg, wParam, lParam);
+    case WM_LBUTTONDOWN:
+    case LB_SETCURSEL:
+    case LB_RESETCONTENT: {
+        const LRESULT result = CListBoxEx::WindowProc(msg, wParam, lParam);
+        if (OnSelectionChanged)
+            OnSelectionChanged();
+        return result;
+    }
     default:
         break;
     }

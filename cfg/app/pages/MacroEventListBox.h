@@ -15,6 +15,9 @@ enum class MacroListKey { Delete, Undo, Redo };
 class CMacroEventListBox : public CListBoxEx {
 public:
     std::function<void(MacroListKey)> OnEditKey;
+    // After anything that may have moved the selection (a click, a key, a
+    // selection set by the program).
+    std::function<void()> OnSelectionChanged;
     // While set (a recording runs) the list's own keys change nothing; they
     // still stay with the list.
     bool m_keysLocked = false;

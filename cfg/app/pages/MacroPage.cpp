@@ -19,9 +19,6 @@
 
 namespace {
 
-// Offset and alignment of the record button's caption, as it was built.
-constexpr int kRecordCaptionOffset = 28;
-
 // Showing or hiding a control is a round trip to the window manager even
 // when it changes nothing.
 void ShowOne(const CWindow& c, bool visible)
@@ -45,6 +42,10 @@ void CMacroPage::MakeWindows(const std::wstring& ini)
                            // The recorder and editor fill this list; it is
                            // hidden until the page is shown.
                            m_eventList.Create(item.rcItem, frame, kEventListId, LISTBOX_EX_STYLE & ~WS_VISIBLE);
+                       } else if (row.Item == MainItem::Timeline) {
+                           // A skin without it shows the list alone.
+                           if (!IsRectEmpty(&item.rcItem))
+                               m_timeline.Create(item.rcItem, frame, m_macro, m_eventList.Hwnd());
                        } else if (CBitmapBtn* button = ButtonOf(row.Item, i, item, ini)) {
                            CreateRowButton(*button, frame, item);
                            m_undressed.push_back({button, item, row.Look});
@@ -83,6 +84,9 @@ CBitmapBtn* CMacroPage::ButtonOf(MainItem kind, int i, const tagSKINITEM& item, 
     case MainItem::SetAllDelays: return &m_setAllDelays;
     case MainItem::RemoveAllDelays: return &m_removeAllDelays;
     case MainItem::UndoEdit: return &m_undo;
+    case MainItem::FixedDelay: return &m_fixedDelay;
+    case MainItem::ScaleDelays: return &m_scaleDelays;
+    case MainItem::RecordMouse: return &m_recordMouse;
     case MainItem::MacroLength:
         m_lengthCaption = item.szCaption;
         return &m_lengthLabel;
@@ -108,6 +112,14 @@ void CMacroPage::StyleEventList()
     m_eventList.SetItemDataName(kListItemPressed, L"pressed");
     m_eventList.SetItemDataName(kListItemReleased, L"released");
     m_eventList.OnEditKey = [this](MacroListKey key) { OnEditKey(key); };
+    m_eventList.OnSelectionChanged = [this] {
+        if (m_timeline.Hwnd())
+            m_timeline.Invalidate(false);
+    };
+    m_timeline.OnSelectLine = [this](int line) {
+        if (line < m_model.Count())
+            Editor().Lines.Select(line);
+    };
 }
 
 void CMacroPage::BindCommands()
@@ -124,6 +136,11 @@ void CMacroPage::BindCommands()
     m_host.Bind(m_setAllDelays, [this] { OnSetAllDelays(); });
     m_host.Bind(m_removeAllDelays, [this] { OnRemoveAllDelays(); });
     m_host.Bind(m_undo, [this] { OnUndo(); });
+    m_host.Bind(m_fixedDelay, [this] { OnFixedDelay(); });
+    m_host.Bind(m_scaleDelays, [this] { OnScaleDelays(); });
+    m_fixedDelay.SetTooltipText(L"A fixed delay for every delay of the next recordings");
+    m_scaleDelays.SetTooltipText(L"Make every delay longer or shorter by one factor");
+    ShowFixedDelay();
     m_insertClick.SetTooltipText(L"Insert a click of the chosen mouse button after the selected line "
                                  L"(after the last line when none is selected)");
     m_insertKey.SetTooltipText(L"Insert a key press and release after the selected line "
@@ -132,13 +149,15 @@ void CMacroPage::BindCommands()
 
 void CMacroPage::Show(bool visible)
 {
-    for (const CWindow* b : {&m_record, &m_delayCheck, &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2],
-                             &m_insertClick, &m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertKey, &m_setAllDelays,
-                             &m_removeAllDelays, &m_undo, &m_lengthLabel, &m_countLabel})
+    for (const CWindow* b :
+         {&m_record, &m_delayCheck, &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2], &m_insertClick,
+          &m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertKey, &m_setAllDelays, &m_removeAllDelays, &m_undo,
+          &m_lengthLabel, &m_countLabel, &m_fixedDelay, &m_scaleDelays, &m_recordMouse})
         ShowOne(*b, visible);
     for (const CBitmapBtn& label : m_labels)
         ShowOne(label, visible);
     ShowOne(m_eventList, visible);
+    ShowOne(m_timeline, visible);
 }
 
 void CMacroPage::Refresh()
@@ -165,6 +184,9 @@ bool CMacroPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* resu
     case WM_HOOK_KEY:
         *result = OnHookKey(wParam, lParam);
         return true;
+    case WM_HOOK_MOUSE:
+        *result = OnHookMouse(wParam, lParam);
+        return true;
     case WM_MACRONAME_SELECT:
         OnMacroNameSelect(wParam);
         return true;
@@ -182,8 +204,10 @@ bool CMacroPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* resu
 void CMacroPage::OnDestroy()
 {
     KillTimer(Frame(), TIMER_RECORD_BLINK);
-    if (m_recording)
+    if (m_recording) {
         RemoveHook();
+        RemoveMouseHook();
+    }
     ClosePopups();
 }
 
@@ -231,14 +255,6 @@ bool CMacroPage::HasUnsaved()
     return std::memcmp(&m_macro, &m_fileMacro, sizeof m_macro) != 0;
 }
 
-void CMacroPage::OnRecord()
-{
-    if (m_recording)
-        StopRecording();
-    else
-        StartRecording();
-}
-
 void CMacroPage::OnDelayCheck()
 {
     // The button latched itself on the click; the option follows it.
@@ -250,97 +266,6 @@ void CMacroPage::OnMouseChoice(int choice)
     m_choice = choice;
     for (int j = 0; j < 3; ++j)
         m_mouseChoice[j].SetCheck(j == choice);
-}
-
-void CMacroPage::EnableRecordingLockedControls(bool enable)
-{
-    for (CBitmapBtn* b : {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick, &m_insertKey, &m_setAllDelays,
-                          &m_removeAllDelays, &m_undo})
-        EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
-    m_host.RecordingChanged(!enable);
-}
-
-void CMacroPage::StartRecording()
-{
-    const std::wstring name = m_macroName.GetText();
-    if (name.empty()) {
-        ShowSkinWarning(Frame(), WARN_TEXT_CHOOSE_MACRO, WARN_DEFAULT_CHOOSE_MACRO);
-        return;
-    }
-    // A name no macro file can carry could never be saved: nothing starts.
-    if (!Editor().Recorder.Start(name, m_delayCheck.GetCheck() != FALSE))
-        return;
-    // A line's pop-up left open would edit the recording, and its key
-    // dialog would take the hook away from it.
-    ClosePopups();
-    m_recording = true;
-    m_eventList.m_keysLocked = true;
-    AfterReload();
-    InstallHook(Frame());
-    RedrawWindow(m_eventList.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    SetFocus(m_eventList.Hwnd());
-    m_record.SetText(m_recordingCaption, kRecordCaptionOffset, ALIGN_LEFT);
-    m_blinkLit = false;
-    SetTimer(Frame(), TIMER_RECORD_BLINK, TIMER_RECORD_BLINK_MS, nullptr);
-    EnableRecordingLockedControls(false);
-}
-
-void CMacroPage::ShowIdleRecordButton()
-{
-    KillTimer(Frame(), TIMER_RECORD_BLINK);
-    m_record.m_blinkMode = FALSE;
-    m_recording = false;
-    m_eventList.m_keysLocked = false;
-    m_record.SetText(m_idleCaption, kRecordCaptionOffset, ALIGN_LEFT);
-}
-
-void CMacroPage::StopRecording()
-{
-    // Until the stop knows whether the file was written, the buffer is
-    // neither saved nor unsaved; messages run while it asks must not see it.
-    m_stopping = true;
-    EnableRecordingLockedControls(true);
-    ShowIdleRecordButton();
-    m_record.Invalidate(false);
-    RemoveHook();
-    MacroRecorder& recorder = Editor().Recorder;
-    bool written = false;
-    switch (recorder.Stop()) {
-    case RecordStopResult::Saved:
-        written = true;
-        break;
-    case RecordStopResult::KeysHeld:
-        // Either way the list and the buffer change together, so what is
-        // shown is what a later save or apply would write; a discard brings
-        // back the macro as it was before the recording.
-        written = AskAfterStopWithKeysHeld(Frame(), recorder) == KeysHeldChoice::ReleasesAdded;
-        break;
-    case RecordStopResult::SaveFailed:
-        // The recording is still in the editor; the user must know it is
-        // not on disk.
-        ShowSkinWarning(Frame(), WARN_TEXT_MACRO_WRITE_FAILED, WARN_DEFAULT_MACRO_WRITE_FAILED);
-        break;
-    }
-    WarnKeysDropped(Frame(), recorder);
-    AfterReload();
-    m_model.FillList(Editor().Lines);
-    // Only what reached the file counts as saved: a discarded or unwritten
-    // recording leaves the page's unsaved state as it was before it.
-    if (written) {
-        m_fileMacro = m_macro;
-        m_fileMacroName = recorder.MacroName();
-    }
-    m_stopping = false;
-}
-
-LRESULT CMacroPage::OnHookKey(WPARAM wParam, LPARAM lParam)
-{
-    if (!m_recording)
-        return 0;
-    const LRESULT recorded = Editor().Recorder.OnHookKey(wParam, lParam);
-    if (recorded)
-        ShowFigures();
-    return recorded;
 }
 
 void CMacroPage::SetMacroNameText(const std::wstring& name)
@@ -366,7 +291,7 @@ void CMacroPage::OnNewMacro()
         EnableRecordingLockedControls(true);
     }
     std::wstring name;
-    if (AskForNewMacro(Frame(), m_macro, Editor().Lines, &name) == NewMacroResult::Created)
+    if (AskForNewMacro(Frame(), m_macro, Editor().Lines, &name, true) == NewMacroResult::Created)
         SetMacroNameText(name);
     AfterReload();
 }

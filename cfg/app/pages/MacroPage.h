@@ -13,6 +13,7 @@
 #include "MacroEventList.h"
 #include "MacroMenus.h"
 #include "MacroRecorder.h"
+#include "MacroTimelineView.h"
 #include "MainSkinItems.h"
 #include "Page.h"
 
@@ -55,8 +56,15 @@ private:
     void StartRecording();
     void StopRecording();
     void ShowIdleRecordButton();
+    // The record button: usable only with a macro to record into (a hint
+    // says so otherwise), and while recording the count of key events.
+    void ShowRecordState();
     void EnableRecordingLockedControls(bool enable);
     LRESULT OnHookKey(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHookMouse(WPARAM wParam, LPARAM lParam);
+    // A window of this program is under the point (the frame, a pop-up or
+    // a dialog).
+    bool IsOwnWindowAt(POINT screen) const;
     void OnNewMacro();
     void OnChooseMacro();
     void OnMacroNameSelect(WPARAM index);
@@ -71,6 +79,9 @@ private:
     void OnSetAllDelays();
     void OnRemoveAllDelays();
     void OnUndo(bool redo = false);
+    void OnFixedDelay();
+    void OnScaleDelays();
+    void ShowFixedDelay();
     void OnEditKey(MacroListKey key);
     // Shows an edit's outcome: the warning of a refused one, or the refilled
     // list with select selected and the new figures.
@@ -98,12 +109,15 @@ private:
     std::vector<tagUNDRESSED> m_undressed;
     bool m_windowsMade = false;
     CMacroEventListBox m_eventList;
+    CMacroTimelineView m_timeline;
     CBitmapBtn m_record, m_delayCheck;
     CBitmapBtn m_mouseChoice[3]; // left, middle, right
     CBitmapBtn m_insertClick, m_saveMacro, m_deleteMacro, m_macroName;
     CBitmapBtn m_labels[5];
     CBitmapBtn m_insertKey, m_setAllDelays, m_removeAllDelays, m_undo;
     CBitmapBtn m_lengthLabel, m_countLabel;
+    CBitmapBtn m_fixedDelay, m_scaleDelays;
+    CBitmapBtn m_recordMouse; // off: only the keyboard is recorded
 
     tagMACROBUFFER m_macro = {}; // MacroEvents and MacroEventCount
     // The buffer as the file of the macro shown holds it, to tell an

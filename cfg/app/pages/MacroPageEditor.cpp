@@ -121,6 +121,34 @@ void CMacroPage::OnSetAllDelays()
         AfterEdit(m_model.SetAllDelays(storedMs), SelectedLine());
 }
 
+void CMacroPage::OnScaleDelays()
+{
+    if (m_recording)
+        return;
+    int percent = 0;
+    if (AskForDelayScale(Frame(), &percent))
+        AfterEdit(m_model.ScaleAllDelays(percent), SelectedLine());
+}
+
+void CMacroPage::OnFixedDelay()
+{
+    if (m_recording)
+        return;
+    int storedMs = 0;
+    if (!AskForFixedDelay(Frame(), Editor().Recorder.FixedDelayMs(), &storedMs))
+        return;
+    Editor().Recorder.SetFixedDelay(storedMs);
+    ShowFixedDelay();
+}
+
+void CMacroPage::ShowFixedDelay()
+{
+    const int ms = Editor().Recorder.FixedDelayMs();
+    m_fixedDelay.SetText(ms > 0 ? L"Fixed: " + std::to_wstring(ms) + L" ms" : std::wstring(L"Fixed: off"), 0,
+                         ALIGN_CENTER);
+    m_fixedDelay.Invalidate(false);
+}
+
 void CMacroPage::OnRemoveAllDelays()
 {
     if (m_recording)
@@ -206,6 +234,10 @@ void CMacroPage::ShowFigures()
     m_countLabel.SetText(withCaption(m_countCaption, m_model.KeyEventCountText()), kLabelCaptionOffset, ALIGN_LEFT);
     m_lengthLabel.Invalidate(false);
     m_countLabel.Invalidate(false);
+    // Every edit, load and recorded event ends here: the timeline follows.
+    if (m_timeline.Hwnd())
+        m_timeline.Invalidate(false);
     if (m_undo.Hwnd())
         EnableWindow(m_undo.Hwnd(), m_model.CanUndo() && !m_recording ? TRUE : FALSE);
+    ShowRecordState();
 }

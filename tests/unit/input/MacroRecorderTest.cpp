@@ -93,6 +93,73 @@ TEST_F(MacroRecorderTest, FirstEventHasNoDelayAndDelaysCanBeOff)
     EXPECT_EQ(CountKeyEvents(buffer.MacroEvents, buffer.MacroEventCount), 4);
 }
 
+TEST_F(MacroRecorderTest, AFixedDelayIsEveryDelayOfTheRecording)
+{
+    // Typed values are stored in the driver form's steps; 0 turns it off.
+    for (bool recordDelays : {true, false}) {
+        recorder.SetFixedDelay(120);
+        ASSERT_TRUE(recorder.Start(L"m", recordDelays));
+        Tap(kVkA, 0);
+        ticks.now += 3000;
+        Tap(kVkB, 10);
+        const std::vector<tagSINKLINE> want = {{L"A", kListItemPressed},  {L"100 MS", kListItemDelay},
+                                               {L"A", kListItemReleased}, {L"100 MS", kListItemDelay},
+                                               {L"B", kListItemPressed},  {L"100 MS", kListItemDelay},
+                                               {L"B", kListItemReleased}};
+        EXPECT_EQ(sink.lines, want) << recordDelays;
+        EXPECT_EQ(At(3).State, 2);
+    }
+    recorder.SetFixedDelay(0);
+    ASSERT_TRUE(recorder.Start(L"m", true));
+    Tap(kVkA, 500);
+    ASSERT_EQ(buffer.MacroEventCount, 3);
+    EXPECT_EQ(At(1).State, 10) << "without a fixed delay the measured one is back";
+}
+
+TEST_F(MacroRecorderTest, MouseButtonsAreRecordedInTheEditingFormWithTheirDelays)
+{
+    EXPECT_EQ(recorder.OnHookMouse(kVkLeftButton, kHookKeyPressed), 0) << "not recording";
+    ASSERT_TRUE(recorder.Start(L"m", true));
+    EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 1);
+    struct Step {
+        uintptr_t button;
+        intptr_t flags;
+        int recorded;
+    } steps[] = {{kVkLeftButton, kHookKeyPressed, 1},
+                 {kVkLeftButton, kHookKeyReleased, 1},
+                 {kVkRightButton, kHookKeyPressed, 1},
+                 {kVkRightButton, kHookKeyReleased, 1},
+                 {kVkMiddleButton, kHookKeyPressed, 1},
+                 {kVkMiddleButton, kHookKeyReleased, 1},
+                 {0x05, kHookKeyPressed, 0},
+                 {kVkLeftButton, 0x7, 0}};
+    for (const Step& s : steps) {
+        ticks.now += 100;
+        EXPECT_EQ(recorder.OnHookMouse(s.button, s.flags), s.recorded) << s.button << " " << s.flags;
+    }
+    // The key still repeating is no new press: the buttons left its history.
+    EXPECT_EQ(recorder.OnHookKey(kVkA, kHookKeyPressed), 0);
+    const uint8_t want[][2] = {{1, 20},   {2, 0xFF},   {0x00, 240}, {2, 0xFF},   {0x80, 240}, {2, 0xFF},  {0x00, 241},
+                               {2, 0xFF}, {0x80, 241}, {2, 0xFF},   {0x00, 242}, {2, 0xFF},   {0x80, 242}};
+    ASSERT_EQ(buffer.MacroEventCount, 13);
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(At(i).State, want[i][0]) << i;
+        EXPECT_EQ(At(i).Code, want[i][1]) << i;
+    }
+    EXPECT_EQ(sink.lines[2], (tagSINKLINE{KeyCodeName(240), kListItemPressed}));
+    EXPECT_EQ(sink.lines[4], (tagSINKLINE{KeyCodeName(240), kListItemReleased}));
+
+    // They count toward the 40 key events.
+    ASSERT_TRUE(recorder.Start(L"m", false));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(recorder.OnHookMouse(kVkLeftButton, kHookKeyPressed), 1);
+        EXPECT_EQ(recorder.OnHookMouse(kVkLeftButton, kHookKeyReleased), 1);
+    }
+    EXPECT_EQ(recorder.OnHookMouse(kVkRightButton, kHookKeyPressed), 0);
+    EXPECT_EQ(recorder.OnHookKey(kVkB, kHookKeyPressed), 0);
+    EXPECT_EQ(buffer.MacroEventCount, 40);
+}
+
 TEST_F(MacroRecorderTest, AutoRepeatIsOnePressAndTheLastEventCarriesOver)
 {
     ASSERT_TRUE(recorder.Start(L"m", false));

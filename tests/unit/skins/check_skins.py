@@ -68,10 +68,10 @@ READS = {
 TEXTS = {
     "skin_main": {"Qarvo_STRING": R(0, 18) + ["20"]},
     "skin_macro": {"BUTTONSTRING": ["1"]},
-    "skin_create_macro": {"BUTTONSTRING": ["1", "2", "3"]},
+    "skin_create_macro": {"BUTTONSTRING": ["1", "2", "3", "4", "5"]},
     "skin_singlekey": {"BUTTONSTRING": ["1", "2"]},
     "skin_instant": {"BUTTONSTRING": ["1"]},
-    "skin_warn": {"WARNSTRING": ["1", "2", "3", "5", "8", "9"] + R(11, 24)},
+    "skin_warn": {"WARNSTRING": ["1", "2", "3", "5", "8", "9"] + R(11, 25)},
 }
 
 # Items whose caption is what the user sees at once (an empty one would show

@@ -56,7 +56,7 @@ protected:
     void Record(const std::vector<std::pair<UINT, LPARAM>>& keys)
     {
         Click(M().Record);
-        ASSERT_EQ(M().Record.GetText(), L"Stop");
+        ASSERT_EQ(M().Record.GetText(), L"Recording \u2014 0 / 40 \u00b7 Stop");
         for (const auto& [vk, flags] : keys)
             HookKey(vk, flags);
     }
@@ -121,7 +121,7 @@ TEST_F(MacroPageEditTest, ARecordingLocksTheLinePopupTheEditorAndTheListKeys)
     EXPECT_EQ(Selected(), 0);
 
     // Still recording: the next key is taken and the stop saves both.
-    EXPECT_EQ(M().Record.GetText(), L"Stop");
+    EXPECT_EQ(M().Record.GetText(), L"Recording \u2014 1 / 40 \u00b7 Stop");
     HookKey('E', 0x80);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(e), Up(e)}));
     Click(M().Record);

@@ -16,6 +16,7 @@
 #include "KeyCodes.h"
 #include "KeyFlowFixture.h"
 #include "MacroFiles.h"
+#include "MacroTimelineView.h"
 #include "SingleKeyDlg.h"
 #include "WarningDlg.h"
 
@@ -73,12 +74,13 @@ protected:
     void OpenEditor()
     {
         const std::wstring ini = program.File(L"skins\\skin_macro.ini");
-        for (int k = 10; k <= 13; ++k) {
+        for (int k = 10; k <= 16; ++k) {
             const RECT r = EditButtonRect(k);
             testsupport::WriteIniText(
                 ini, L"BUTTONPOS", std::to_wstring(k).c_str(),
                 (L"E," + std::to_wstring(r.left) + L",330,50,20,E" + std::to_wstring(k) + L",FALSE").c_str());
         }
+        testsupport::WriteIniText(ini, L"MACRODISPLAY", L"3", L"T,10,390,300,60,,FALSE");
         for (int k = 6; k <= 7; ++k)
             testsupport::WriteIniText(ini, L"TEXTPOS", std::to_wstring(k).c_str(),
                                       (L"F," + std::to_wstring(FigureRect(k).left) + L",360,100,20,,FALSE").c_str());
@@ -90,6 +92,28 @@ protected:
     const CBitmapBtn& SetAllDelays() const { return Found(EditButtonRect(11)); }
     const CBitmapBtn& RemoveAllDelays() const { return Found(EditButtonRect(12)); }
     const CBitmapBtn& Undo() const { return Found(EditButtonRect(13)); }
+    const CBitmapBtn& FixedDelay() const { return Found(EditButtonRect(14)); }
+    const CBitmapBtn& ScaleDelays() const { return Found(EditButtonRect(15)); }
+    const CBitmapBtn& RecordMouse() const { return Found(EditButtonRect(16)); }
+    // A mouse button as the hook library reports it, with the cursor at the
+    // screen point.
+    void HookMouse(POINT at, UINT button, LPARAM flags)
+    {
+        SetCursorPos(at.x, at.y);
+        ASSERT_TRUE(testsupport::PumpUntil(
+            [&] {
+                POINT now;
+                return GetCursorPos(&now) && now.x == at.x && now.y == at.y;
+            },
+            3000));
+        PostMessageW(Hwnd(), WM_USER + 11, button, flags);
+        testsupport::PumpPending();
+    }
+    CMacroTimelineView* Timeline() const
+    {
+        return dynamic_cast<CMacroTimelineView*>(
+            CWindow::FromHandle(FindWindowExW(Hwnd(), nullptr, L"StrixonMacroTimeline", nullptr)));
+    }
     std::wstring Length() const { return Found(FigureRect(6)).GetText(); }
     std::wstring KeyEvents() const { return Found(FigureRect(7)).GetText(); }
 

@@ -15,7 +15,7 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
     EXPECT_EQ(MacroCount(L"Rec"), 0) << "the new macro's file exists, empty";
 
     Click(M().Record);
-    ASSERT_EQ(M().Record.GetText(), L"Stop");
+    ASSERT_EQ(M().Record.GetText(), L"Recording \u2014 0 / 40 \u00b7 Stop");
     for (const CBitmapBtn* w :
          {&M().SaveMacro, &M().DeleteMacro, &M().MacroName, &M().InsertClick, &C().Ok, &C().Apply})
         EXPECT_FALSE(Enabled(*w));
@@ -26,6 +26,7 @@ TEST_F(MacroPageTest, RecordingSavesTheKeysOnAStopWithNothingHeld)
     HookKey('A', 0); // auto-repeat
     HookKey('A', 0x80);
     EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{{KeyCodeName(a), 137}, {KeyCodeName(a), 136}}));
+    EXPECT_EQ(M().Record.GetText(), L"Recording \u2014 2 / 40 \u00b7 Stop") << "the count follows the keys";
 
     Click(M().Record);
     EXPECT_EQ(M().Record.GetText(), L"M1");
@@ -80,15 +81,17 @@ TEST_F(MacroPageTest, AStopWithAKeyHeldOffersToAddTheReleasesOrDiscard)
     }
 }
 
-TEST_F(MacroPageTest, RecordWithoutAMacroSaysOneMustBeChosen)
+TEST_F(MacroPageTest, RecordWithoutAMacroIsDisabledWithAHintUntilOneIsCreated)
 {
     Open();
     Click(C().Tabs[1]);
-    const std::wstring message = ClickAndAnswerWarning(M().Record);
-    EXPECT_EQ(message, WARN_DEFAULT_CHOOSE_MACRO);
-    EXPECT_EQ(M().Record.GetText(), L"M1");
+    EXPECT_FALSE(Enabled(M().Record));
+    EXPECT_NE(M().Record.GetTooltipText().find(L"first"), std::wstring::npos);
     HookKey('A', 0);
     EXPECT_TRUE(Lines().empty());
+    NewMacro(L"Now");
+    EXPECT_TRUE(Enabled(M().Record));
+    EXPECT_EQ(M().Record.GetTooltipText(), L"");
 }
 
 TEST_F(MacroPageTest, NameListLoadsTheChosenMacroAndIgnoresAnIndexPastTheList)
@@ -227,9 +230,18 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
     Click(C().Tabs[1]);
     NewMacro(L"Cur");
     std::wstring message;
+    std::wstring kept;
     ScriptDialogs([&] { Click(M().SaveMacro); },
-                  {[&](HWND hwnd) { TypeNewName(hwnd, L"Old"); }, AnswerWarning(true, &message)});
+                  {[&](HWND hwnd) { TypeNewName(hwnd, L"Old"); }, AnswerWarning(true, &message),
+                   [&](HWND hwnd) {
+                       // The dialog is back with the name typed, for correcting.
+                       wchar_t text[64] = {};
+                       GetWindowTextW(GetDlgItem(hwnd, ID_NAME_FIELD), text, 64);
+                       kept = text;
+                       PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+                   }});
     EXPECT_EQ(message, L"Name exists");
+    EXPECT_EQ(kept, L"Old");
     EXPECT_EQ(M().MacroName.GetText(), L"Cur");
 
     // Delete asks first, naming the macro the page shows, and acts on that
@@ -346,6 +358,124 @@ TEST_F(MacroEditorTest, SetAndRemoveAllDelaysAndInsertAKey)
     Click(C().Apply);
     EXPECT_EQ(MacroEvents(L"Delays").substr(0, 8), std::string({1, static_cast<char>(a), 1, static_cast<char>(c), 0,
                                                                 static_cast<char>(c), 0, static_cast<char>(a)}));
+}
+
+TEST_F(MacroEditorTest, DeletingAKeyBetweenDelaysKeepsTheLength)
+{
+    const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
+    const uint8_t b = static_cast<uint8_t>(KeyCodeFromVirtualKey('B'));
+    OpenEditor();
+    Load(L"Beat", {1, a, 2, 0xFF, 1, b, 3, 0xFF, 0, b, 0, a});
+    ASSERT_EQ(Length(), L"250 ms");
+    Command(MACROEDIT_DELETE, 2);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Delay(L"250 MS"), Up(a)}));
+    EXPECT_EQ(Length(), L"250 ms");
+}
+
+TEST_F(MacroEditorTest, ScaleDelaysIsOneUndoStepAndAFixedDelayIsEveryRecordedOne)
+{
+    const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
+    const uint8_t b = static_cast<uint8_t>(KeyCodeFromVirtualKey('B'));
+    OpenEditor();
+    Load(L"Timing", {1, a, 2, 0xFF, 0, a, 4, 0xFF, 1, b, 0, b});
+    ASSERT_EQ(Length(), L"300 ms");
+
+    ScriptDialogs([&] { Click(ScaleDelays()); }, {Answer(L"50")});
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Delay(L"50 MS"), Up(a), Delay(L"100 MS"), Down(b), Up(b)}));
+    EXPECT_EQ(Length(), L"150 ms");
+    Click(Undo());
+    EXPECT_EQ(Length(), L"300 ms");
+    EXPECT_FALSE(Enabled(Undo())) << "the scaling was one step";
+
+    std::wstring said;
+    ScriptDialogs([&] { Click(ScaleDelays()); }, {Answer(L"0"), AnswerWarning(true, &said)});
+    EXPECT_EQ(said, WARN_DEFAULT_BAD_DELAY_SCALE);
+    EXPECT_EQ(Length(), L"300 ms");
+
+    EXPECT_EQ(FixedDelay().GetText(), L"Fixed: off");
+    ScriptDialogs([&] { Click(FixedDelay()); }, {Answer(L"120")});
+    EXPECT_EQ(FixedDelay().GetText(), L"Fixed: 100 ms");
+    Click(M().Record);
+    EXPECT_FALSE(Enabled(FixedDelay()) || Enabled(ScaleDelays())) << "locked while recording";
+    HookKey('A', 0);
+    HookKey('A', 0x80);
+    HookKey('B', 0);
+    HookKey('B', 0x80);
+    Click(M().Record);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Delay(L"100 MS"), Up(a), Delay(L"100 MS"), Down(b),
+                                                 Delay(L"100 MS"), Up(b)}));
+    EXPECT_EQ(MacroCount(L"Timing"), 7);
+}
+
+TEST_F(MacroEditorTest, RecordMouseButtonsTakesClicksElsewhereAndNotOnTheWindow)
+{
+    const char a = static_cast<char>(KeyCodeFromVirtualKey('A'));
+    OpenEditor();
+    NewMacro(L"Clicks");
+    RECT frame;
+    GetWindowRect(Hwnd(), &frame);
+    const POINT outside = {frame.right + 40, frame.top + 40};
+    const POINT inside = {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+
+    // Off, as it starts: only keys are recorded.
+    EXPECT_FALSE(RecordMouse().GetCheck());
+    Click(M().Record);
+    HookMouse(outside, VK_LBUTTON, 0);
+    HookMouse(outside, VK_LBUTTON, 0x80);
+    HookKey('A', 0);
+    HookKey('A', 0x80);
+    Click(M().Record);
+    EXPECT_EQ(MacroCount(L"Clicks"), 2);
+
+    Click(RecordMouse());
+    ASSERT_TRUE(RecordMouse().GetCheck());
+    Click(M().Record);
+    EXPECT_FALSE(Enabled(RecordMouse())) << "locked while recording";
+    HookKey('A', 0);
+    HookMouse(outside, VK_RBUTTON, 0);
+    HookMouse(inside, VK_LBUTTON, 0); // on the program's own window
+    HookMouse(outside, VK_RBUTTON, 0x80);
+    HookMouse(outside, VK_MBUTTON, 0);
+    HookMouse(outside, VK_MBUTTON, 0x80);
+    HookKey('A', 0x80);
+    EXPECT_EQ(KeyEvents(), L"6 / 40");
+    Click(M().Record);
+    EXPECT_EQ(Lines(), (std::vector<tagLISTLINE>{Down(a), Down(kKeyCodeMouseRight), Up(kKeyCodeMouseRight),
+                                                 Down(kKeyCodeMouseMiddle), Up(kKeyCodeMouseMiddle), Up(a)}));
+    EXPECT_EQ(MacroEvents(L"Clicks").substr(0, 12),
+              std::string({1, a, 0x00, static_cast<char>(241), static_cast<char>(0x80), static_cast<char>(241), 0x00,
+                           static_cast<char>(242), static_cast<char>(0x80), static_cast<char>(242), 0, a}));
+}
+
+TEST_F(MacroEditorTest, TheTimelineFollowsTheListAndAClickOnABarSelectsItsLine)
+{
+    const uint8_t a = static_cast<uint8_t>(KeyCodeFromVirtualKey('A'));
+    const uint8_t b = static_cast<uint8_t>(KeyCodeFromVirtualKey('B'));
+    OpenEditor();
+    CMacroTimelineView* timeline = Timeline();
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_TRUE(IsWindowVisible(timeline->Hwnd())) << "shown with the page";
+    Load(L"Bars", {1, a, 2, 0xFF, 0, a, 1, b, 1, 0xFF, 0, b});
+    ASSERT_EQ(timeline->BarCount(), 2);
+
+    const RECT bar1 = timeline->BarClientRect(1);
+    SendMessageW(timeline->Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(bar1.left + 1, bar1.top + 1));
+    testsupport::PumpPending();
+    EXPECT_EQ(SendMessageW(M().EventList.Hwnd(), LB_GETCURSEL, 0, 0), 3) << "the press of B";
+    EXPECT_EQ(timeline->SelectedBar(), 1);
+    // A release selected in the list lights its press's bar.
+    SendMessageW(M().EventList.Hwnd(), LB_SETCURSEL, 2, 0);
+    EXPECT_EQ(timeline->SelectedBar(), 0);
+    const RECT bar0 = timeline->BarClientRect(0);
+    EXPECT_GT(bar0.right - bar0.left, bar1.right - bar1.left) << "A is held twice as long as B";
+
+    // It follows the edits: one bar fewer after a delete, back after undo.
+    Command(MACROEDIT_DELETE, 0);
+    EXPECT_EQ(timeline->BarCount(), 1);
+    Click(Undo());
+    EXPECT_EQ(timeline->BarCount(), 2);
+    Click(C().Tabs[0]);
+    EXPECT_FALSE(IsWindowVisible(timeline->Hwnd())) << "hidden with the page";
 }
 
 TEST_F(MacroEditorTest, ApplyAddsTheMissingReleasesAndSaysSo)
