@@ -8,6 +8,7 @@
 #include "FileReplace.h"
 #include "ConfigRecord.h"
 #include "IniAccess.h"
+#include "IniFixtures.h"
 #include "ModelTestUtil.h"
 #include "TestSupport.h"
 
@@ -248,7 +249,7 @@ TEST_F(ConfigApplyTest, TrayChangeIsSavedOnce)
 // clock leaves it), is read before the next apply, not written over.
 TEST_F(ConfigApplyTest, SameSizeOutsideChangeWithItsStampPutBackSurvivesTheNextApply)
 {
-    ASSERT_TRUE(WriteIniString(file, L"GROUP2", L"Name", L"aaaa"));
+    ASSERT_TRUE(testsupport::WriteIniText(file, L"GROUP2", L"Name", L"aaaa"));
     working.Group[0].Key[0] = 11;
     ASSERT_NE(Apply(), 0);
 

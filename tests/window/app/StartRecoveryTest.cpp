@@ -9,6 +9,7 @@
 #include "ConfigRecord.h"
 #include "FileInPlace.h"
 #include "IniAccess.h"
+#include "IniFixtures.h"
 
 using namespace apptest;
 
@@ -19,7 +20,8 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        WriteIniString(program.Path() + L"skins\\skin_main.ini", L"TEXTPOS", L"2", L"Status,10,466,780,12,,FALSE");
+        testsupport::WriteIniText(program.Path() + L"skins\\skin_main.ini", L"TEXTPOS", L"2",
+                                  L"Status,10,466,780,12,,FALSE");
     }
 };
 
