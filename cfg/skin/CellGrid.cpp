@@ -146,3 +146,11 @@ void CCellGrid::SetCheck(int position, bool checked)
     if (Hwnd())
         NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Hwnd(), OBJID_CLIENT, position + 1);
 }
+
+void CCellGrid::SetCaption(int position, const std::wstring& caption)
+{
+    if (position < 0 || position >= KeyCount() || m_keys[static_cast<size_t>(position)].Caption == caption)
+        return;
+    m_keys[static_cast<size_t>(position)].Caption = caption;
+    InvalidateKey(position);
+}
