@@ -65,6 +65,14 @@ HWND CBmpMenuWindow::ItemWindow(int index) const
     return index >= 0 && index < m_itemCount ? m_items[index].Hwnd() : nullptr;
 }
 
+void CBmpMenuWindow::MarkCurrent(int index)
+{
+    for (int i = 0; i < m_itemCount; ++i)
+        m_items[i].SetCheck(i == index ? TRUE : FALSE);
+    if (index >= 0 && index < m_itemCount && m_items[index].Hwnd())
+        SetFocus(m_items[index].Hwnd());
+}
+
 bool CBmpMenuWindow::CreateAndShow(HWND parent)
 {
     if (!CreateModeless(parent))

@@ -52,6 +52,10 @@ class CBmpMenuWindow : public CDialogBase {
 public:
     int ItemCount() const { return m_itemCount; }
     HWND ItemWindow(int index) const;
+    // Shows item index as the current choice (checked) and gives it the
+    // keyboard focus, so the menu opens on what is chosen now; an index
+    // outside the items marks none.
+    void MarkCurrent(int index);
     bool PreTranslateMessage(MSG* msg) override;
 
 protected:
