@@ -315,7 +315,9 @@ def take_menu_and_macro_selection(s, origin, images):
     mx, my, mw, mh = s.geometry(menu)
     row = mh // 6
     s.run("xdotool", "mousemove", str(mx + mw // 2), str(my + row + row // 2))
-    s.capture((origin[0] + label[0] - 10, origin[1] + label[1] - 10, mw + 230, mh + label[3] + 30),
+    # The cascade of the second item, in rows of the menu's height, reaches
+    # a row below the menu.
+    s.capture((origin[0] + label[0] - 10, origin[1] + label[1] - 10, mw + 230, mh + row + label[3] + 30),
               os.path.join(images, "menu.png"))
     known = s.windows()
     s.click(mx + mw // 2, my + 3 * row + row // 2)
