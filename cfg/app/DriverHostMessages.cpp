@@ -1,16 +1,27 @@
 // What the driver host tells the window after it changed config.ini itself.
 #include "DriverHostMessages.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ConfigIni.h"
 #include "DTCfgDlg.h"
 #include "ConfigRecord.h"
 #include "FeedbackText.h"
+#include "LightingPreview.h"
 
 namespace {
 
 std::wstring ProfileNameOf(int group)
 {
     return ProfileName(ReadMainSkinText(kProfileWordText), group);
+}
+
+bool SameLighting(const tagGROUPCONFIG& a, const tagGROUPCONFIG& b)
+{
+    return a.LedStage == b.LedStage && a.LedColor == b.LedColor &&
+           std::equal(std::begin(a.LEDState), std::end(a.LEDState), std::begin(b.LEDState)) &&
+           std::equal(std::begin(a.FlashState), std::end(a.FlashState), std::begin(b.FlashState));
 }
 
 } // namespace
@@ -59,8 +70,17 @@ void CDriverHostInbox::OnLightingChanged()
 {
     tagCONFIGDATA host = m_model.Saved();
     const int group = ReadHostLighting(ConfigIniPath(), host);
-    if (m_model.ReloadLighting(group, host.Group[group]))
+    const tagGROUPCONFIG before = m_model.Working().Group[group];
+    if (m_model.ReloadLighting(group, host.Group[group])) {
         m_feedback.ShowStatus(KeptLightingText(ProfileNameOf(group)));
+    } else if (!SameLighting(before, m_model.Working().Group[group])) {
+        // Values that change without a word look like a fault of the page.
+        const tagGROUPCONFIG& now = m_model.Working().Group[group];
+        const bool valid = IsValidStage(now.LedStage);
+        m_feedback.ShowStatus(HostLightingText(ProfileNameOf(group), now.LedStage,
+                                               valid ? now.LEDState[now.LedStage] : 0,
+                                               valid ? now.FlashState[now.LedStage] : 0));
+    }
     // The edit boxes are read back into the colour every 300 ms; the page
     // shows the reloaded colour in them, or the next tick would undo it.
     m_pages.RefreshLighting();

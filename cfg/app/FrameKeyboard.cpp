@@ -94,11 +94,13 @@ std::vector<CFrameKeyboard::tagSTOP> CFrameKeyboard::StopsInReadingOrder() const
     // the control itself).
     std::vector<tagSTOP> stops;
     std::vector<tagPIXELRECT> rects;
+    std::vector<size_t> controls;
     auto add = [&](HWND child, int stop, const RECT& rc) {
         if (rc.right <= rc.left || rc.bottom <= rc.top)
             return;
         stops.push_back({child, stop});
         rects.push_back({rc.left, rc.top, rc.right, rc.bottom});
+        controls.push_back(reinterpret_cast<size_t>(child));
     };
     for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child) || !IsWindowEnabled(child))
@@ -116,7 +118,7 @@ std::vector<CFrameKeyboard::tagSTOP> CFrameKeyboard::StopsInReadingOrder() const
         add(child, -1, rc);
     }
     std::vector<tagSTOP> ordered;
-    for (size_t i : ReadingOrder(rects))
+    for (size_t i : ReadingOrderByControl(rects, controls))
         ordered.push_back(stops[i]);
     return ordered;
 }

@@ -56,6 +56,8 @@ constexpr tagBUTTONLOOK kColorTitleLook = {
     0, looks::kCentre, false, false, true, looks::kWhite, looks::kWhite, looks::kWhite, 0};
 constexpr tagBUTTONLOOK kColorLabelLook = {
     0, looks::kLeft, false, false, true, looks::kWhite, looks::kWhite, looks::kWhite, 0};
+constexpr tagBUTTONLOOK kStageNameLook = {0,           looks::kLeft, false,       false, true,
+                                          looks::kDim, looks::kDim,  looks::kDim, 0};
 
 // The controls of the main window a row can make.
 enum class MainItem {
@@ -107,6 +109,7 @@ enum class MainItem {
     Picker,    // rectangle only
     Swatch,    // no skin item: a fixed grid, cut from the sheets
     ColorLabel,
+    StageName, // caption set by the page: the stage the buttons edit
 };
 
 enum class SkinSection { ButtonPos, TextPos, KeyPos, MacroDisplay, None };
@@ -193,5 +196,6 @@ constexpr tagMAINSKINITEM kColorSkinItems[] = {
     {MainItem::Swatch, 0, SkinSection::None, 0, 48, nullptr},
     {MainItem::ColorLabel, 0, SkinSection::TextPos, 1, 3, &kColorTitleLook},
     {MainItem::ColorLabel, 3, SkinSection::TextPos, 4, 13, &kColorLabelLook},
+    {MainItem::StageName, 0, SkinSection::TextPos, 17, 2, &kStageNameLook},
 };
 // clang-format on

@@ -137,6 +137,10 @@ constexpr int MACROEDIT_ROWS = 2;
 constexpr int MACROEDIT_LINE_ROWS = 4;
 constexpr COLORREF POPUP_TEXT = 0xFFFFFF;
 constexpr COLORREF POPUP_BACK = 0x000000;
+// The line commands open over the black event list: a lighter ground and a
+// light frame keep them apart from the rows beneath.
+constexpr COLORREF POPUP_FRAMED_BACK = RGB(44, 46, 54);
+constexpr COLORREF POPUP_FRAME = RGB(150, 154, 164);
 // The red of the product's other lists rather than the system's blue.
 constexpr COLORREF POPUP_HIGHLIGHT = 0x0000C8;
 constexpr wchar_t POPUP_WIDTH_IMAGE[] = L"button_menu_n.jpg";

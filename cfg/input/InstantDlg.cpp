@@ -60,8 +60,11 @@ void CInstantDlg::OpenMenu()
     BmpMenuItems().Clear();
     for (int id = 1; id <= INSTANT_PROFILE_COUNT; ++id)
         m_menu->AppendItem((m_profileWord + L" " + std::to_wstring(id)).c_str(), id);
-    if (!m_menu->Create(Hwnd()))
+    if (!m_menu->Create(Hwnd())) {
         m_menu.reset();
+        return;
+    }
+    m_menu->MarkCurrent(m_profile - 1);
 }
 
 void CInstantDlg::CloseMenu()

@@ -66,7 +66,7 @@ int CPopupList::OnCreate()
     m_list.m_textColor = POPUP_TEXT;
     m_list.m_selectedTextColor = POPUP_TEXT;
     m_list.m_highlightColor = POPUP_HIGHLIGHT;
-    m_list.m_backgroundBrush.Reset(CreateSolidBrush(POPUP_BACK));
+    m_list.m_backgroundBrush.Reset(CreateSolidBrush(m_framed ? POPUP_FRAMED_BACK : POPUP_BACK));
     for (const std::wstring& row : m_rows)
         m_list.AddItem(row.c_str(), LISTITEM_NO_ICON);
     return 0;
@@ -81,13 +81,28 @@ LRESULT CPopupList::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_PAINT:
-        PaintSkinBackground(Hwnd(), m_sheets.Main.get());
+        if (m_framed)
+            PaintFrame();
+        else
+            PaintSkinBackground(Hwnd(), m_sheets.Main.get());
         return 0;
     case WM_ERASEBKGND:
         return 1;
     default:
         return CSkinDialog::WindowProc(msg, wParam, lParam);
     }
+}
+
+void CPopupList::PaintFrame()
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(Hwnd(), &ps);
+    RECT rc;
+    GetClientRect(Hwnd(), &rc);
+    const COLORREF old = SetDCBrushColor(dc, POPUP_FRAME);
+    FrameRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    SetDCBrushColor(dc, old);
+    EndPaint(Hwnd(), &ps);
 }
 
 bool CPopupList::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -118,6 +133,7 @@ CMacroEditMenu::CMacroEditMenu() : CPopupList(IDD_MACRO_EDIT_MENU, WM_MACROEDIT_
 bool CMacroEditMenu::Open(HWND owner, POINT at, int entryIndex)
 {
     m_entryIndex = entryIndex;
+    SetFramed(true);
     m_commands = {MACROEDIT_DELAY, MACROEDIT_DELETE};
     return OpenList(owner, at, {MACROEDIT_TEXT_DELAY, MACROEDIT_TEXT_DELETE}, MACROEDIT_ROWS, POPUP_WIDTH_IMAGE);
 }
@@ -125,6 +141,7 @@ bool CMacroEditMenu::Open(HWND owner, POINT at, int entryIndex)
 bool CMacroEditMenu::OpenForLine(HWND owner, POINT at, int entryIndex, bool delayLine)
 {
     m_entryIndex = entryIndex;
+    SetFramed(true);
     std::vector<std::wstring> rows;
     if (delayLine) {
         m_commands = {MACROEDIT_DELAY, MACROEDIT_DELETE, MACROEDIT_MOVE_UP, MACROEDIT_MOVE_DOWN};

@@ -46,6 +46,9 @@ protected:
                   const wchar_t* widthImage);
     // The message parameters for the chosen row.
     virtual WPARAM ChoiceWParam(int row) const = 0;
+    // A framed pop-up has a light frame around a ground lighter than the
+    // black lists it opens over.
+    void SetFramed(bool framed) { m_framed = framed; }
     virtual LPARAM ChoiceLParam(int row) const = 0;
 
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -56,12 +59,15 @@ protected:
     void OnCancel() override {}
 
 private:
+    void PaintFrame();
+
     UINT m_message;
     HWND m_owner = nullptr;
     POINT m_at = {};
     std::vector<std::wstring> m_rows;
     int m_visibleRows = 1;
     const wchar_t* m_widthImage = nullptr;
+    bool m_framed = false;
     SkinSheets m_sheets;
     CListBoxEx m_list;
 };
@@ -83,6 +89,7 @@ protected:
 class CMacroEditMenu : public CPopupList {
 public:
     CMacroEditMenu();
+    // Both forms are framed: they open over the event list.
     // "Delay" and "Delete" for a delay entry.
     bool Open(HWND owner, POINT at, int entryIndex);
     bool OpenForLine(HWND owner, POINT at, int entryIndex, bool delayLine);

@@ -129,7 +129,9 @@ void CBmpMenu::OpenCascadeFor(int index)
     }
     POINT at = BmpCascadePosition(POINT{m_x, m_y}, sheet.cx, rowHeight, index,
                                   SheetWidth(m_subSheets[SHEET_NORMAL].get()), GetSystemMetrics(SM_CXFULLSCREEN));
-    m_cascade = std::make_unique<CSubBmpMenu>(index, list[index].SubItems, copies);
+    const int subCount = std::min(static_cast<int>(list[index].SubItems.size()), BMPMENU_MAX_ITEMS);
+    const int pitch = BmpCascadePitch(rowHeight, subCount, SheetHeight(m_subSheets[SHEET_NORMAL].get()));
+    m_cascade = std::make_unique<CSubBmpMenu>(index, list[index].SubItems, copies, pitch);
     m_cascadeIndex = index;
     if (!m_cascade->Create(Hwnd(), at.x, at.y))
         CloseCascade();

@@ -19,15 +19,22 @@ RECT BmpMenuItemRect(int index, int count, int sheetWidth, int sheetHeight)
     return rc;
 }
 
-RECT BmpSubMenuItemRect(int index, int sheetWidth)
+RECT BmpSubMenuItemRect(int index, int sheetWidth, int pitch)
 {
-    LONG top = 1 + BMPSUBMENU_ROW_PITCH * index;
-    return RECT{0, top, sheetWidth, top + BMPSUBMENU_ROW_HEIGHT};
+    LONG top = 1 + pitch * index;
+    return RECT{0, top, sheetWidth, top + pitch - (BMPSUBMENU_ROW_PITCH - BMPSUBMENU_ROW_HEIGHT)};
 }
 
-int BmpSubMenuHeight(int count)
+int BmpSubMenuHeight(int count, int pitch)
 {
-    return BMPSUBMENU_ROW_PITCH * count + 1;
+    return pitch * count + 1;
+}
+
+int BmpCascadePitch(int menuRowHeight, int count, int subSheetHeight)
+{
+    if (menuRowHeight <= BMPSUBMENU_ROW_PITCH || count <= 0 || subSheetHeight < menuRowHeight * count)
+        return BMPSUBMENU_ROW_PITCH;
+    return menuRowHeight;
 }
 
 POINT BmpCascadePosition(POINT menu, int menuWidth, int rowHeight, int index, int subWidth, int screenWidth)
@@ -63,6 +70,14 @@ int CBmpMenuWindow::SheetHeight(Gdiplus::Bitmap* sheet)
 HWND CBmpMenuWindow::ItemWindow(int index) const
 {
     return index >= 0 && index < m_itemCount ? m_items[index].Hwnd() : nullptr;
+}
+
+void CBmpMenuWindow::MarkCurrent(int index)
+{
+    for (int i = 0; i < m_itemCount; ++i)
+        m_items[i].SetCheck(i == index ? TRUE : FALSE);
+    if (index >= 0 && index < m_itemCount && m_items[index].Hwnd())
+        SetFocus(m_items[index].Hwnd());
 }
 
 bool CBmpMenuWindow::CreateAndShow(HWND parent)

@@ -35,9 +35,14 @@ constexpr COLORREF BMPMENU_PRESSED_TEXT = 0x0000FF; // red
 // size: the sheet is cut into equal rows with one pixel free above and below
 // each item.
 RECT BmpMenuItemRect(int index, int count, int sheetWidth, int sheetHeight);
-// Rectangle of cascade row `index` on a sub-item sheet of the given width.
-RECT BmpSubMenuItemRect(int index, int sheetWidth);
-int BmpSubMenuHeight(int count);
+// Rectangle of cascade row `index` on a sub-item sheet of the given width,
+// one row every pitch pixels from y = 1, two pixels lower than the pitch.
+RECT BmpSubMenuItemRect(int index, int sheetWidth, int pitch = BMPSUBMENU_ROW_PITCH);
+int BmpSubMenuHeight(int count, int pitch = BMPSUBMENU_ROW_PITCH);
+// The cascade's row pitch: the menu's own row height, so the cascade lines
+// up with its menu, when the sub-item sheet reaches the last row's bottom;
+// the fixed 15 of older skins otherwise.
+int BmpCascadePitch(int menuRowHeight, int count, int subSheetHeight);
 // Top-left corner of the cascade of item `index`: right of the menu, or
 // left of it when its right edge would pass screenWidth.
 POINT BmpCascadePosition(POINT menu, int menuWidth, int rowHeight, int index, int subWidth, int screenWidth);
@@ -52,6 +57,10 @@ class CBmpMenuWindow : public CDialogBase {
 public:
     int ItemCount() const { return m_itemCount; }
     HWND ItemWindow(int index) const;
+    // Shows item index as the current choice (checked) and gives it the
+    // keyboard focus, so the menu opens on what is chosen now; an index
+    // outside the items marks none.
+    void MarkCurrent(int index);
     bool PreTranslateMessage(MSG* msg) override;
 
 protected:

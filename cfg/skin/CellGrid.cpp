@@ -177,3 +177,11 @@ bool CCellGrid::GetLit(int position) const
 {
     return position >= 0 && position < KeyCount() && m_keys[static_cast<size_t>(position)].Lit;
 }
+
+void CCellGrid::SetCaption(int position, const std::wstring& caption)
+{
+    if (position < 0 || position >= KeyCount() || m_keys[static_cast<size_t>(position)].Caption == caption)
+        return;
+    m_keys[static_cast<size_t>(position)].Caption = caption;
+    InvalidateKey(position);
+}

@@ -94,6 +94,9 @@ public:
     void SetTooltipText(int position, const std::wstring& text);
     const std::wstring& GetTooltipText(int position) const;
     void SetAccessibleName(int position, const std::wstring& name);
+    // A caption the owner changes after the grid is made (a key without a
+    // caption in the layout draws none until given one).
+    void SetCaption(int position, const std::wstring& caption);
     const std::wstring& GetAccessibleName(int position) const;
     // A legend drawn on a plate over the key's own picture, which cannot
     // tell what the key does now: text large, note small above it (the

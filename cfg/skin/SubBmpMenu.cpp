@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-CSubBmpMenu::CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, BmpMenuSheets& sheets)
-    : m_topIndex(topIndex), m_subItems(std::move(subItems))
+CSubBmpMenu::CSubBmpMenu(int topIndex, std::vector<tagBMPMENUINFO> subItems, BmpMenuSheets& sheets, int pitch)
+    : m_topIndex(topIndex), m_subItems(std::move(subItems)), m_pitch(pitch)
 {
     for (int s = 0; s < BMPMENU_SHEET_COUNT; ++s)
         m_sheets[s] = std::move(sheets[s]);
@@ -23,9 +23,9 @@ BOOL CSubBmpMenu::OnInitDialog()
     CBmpMenuWindow::OnInitDialog();
     int width = SheetWidth(m_sheets[0].get());
     int count = std::min(static_cast<int>(m_subItems.size()), BMPMENU_MAX_ITEMS);
-    SetWindowPos(Hwnd(), nullptr, m_x, m_y, width, BmpSubMenuHeight(count), SWP_SHOWWINDOW);
+    SetWindowPos(Hwnd(), nullptr, m_x, m_y, width, BmpSubMenuHeight(count, m_pitch), SWP_SHOWWINDOW);
     for (int j = 0; j < count; ++j)
-        CreateItem(j, BmpSubMenuItemRect(j, width), m_sheets, m_subItems[j].szText);
+        CreateItem(j, BmpSubMenuItemRect(j, width, m_pitch), m_sheets, m_subItems[j].szText);
     return TRUE;
 }
 

@@ -342,7 +342,7 @@ def build_color(main):
         ("Red", (338, 324, 68, 18), 1), ("Green", (416, 324, 68, 18), 1), ("Blue", (494, 324, 68, 18), 1),
         ("Colour picker", (40, 110, 256, 20), 4), ("Colour presets", (40, 300, 256, 20), 4),
         ("Preview", (334, 110, 230, 20), 4), ("Custom colour", (334, 300, 230, 20), 4),
-        ("Intensity", (604, 110, 256, 20), 4), ("Pulsation", (604, 304, 256, 20), 4),
+        ("Intensity", (604, 110, 96, 20), 4), ("Pulsation", (604, 304, 96, 20), 4),
         ("Click the field to take its colour.", (40, 270, 256, 20), 4),
         ("Values from 0 to 255", (334, 374, 230, 20), 4),
         ("How bright the keys shine", (604, 132, 256, 20), 4),
@@ -354,6 +354,10 @@ def build_color(main):
     for i, (caption, rect, align) in enumerate(labels):
         skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label",
                       text=Text(14, rgb(0xFFFFFF), align=align, offset=0), heading=(4 <= i + 1 <= 9)))
+    # Beside the two headings the program names the stage they edit.
+    for i, top in enumerate((110, 304)):
+        skin.add(Item(T, 17 + i, "Stage%d" % (i + 1), (700, top, 160, 20), "", "label",
+                      text=Text(14, rgb(0xA1A1A1), align=4, offset=0)))
     # The swatches are not in the file; the program places them on the grid.
     for j, colour in enumerate(SWATCHES):
         item = Item("swatch", j, "Swatch%d" % j, swatch_rect(j), "", "swatch", text=None, colour=colour)

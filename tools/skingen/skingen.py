@@ -168,8 +168,10 @@ def write_menus(main, instant, macro, select, out):
         top = menu_sheet(label_w, len(layouts.MENU_ITEMS), layouts.MENU_ROW, 1, layouts.MENU_ROW - 2, state,
                          chevrons)
         save_png(top, os.path.join(out, top_name))
-        # Cascades: a 13-pixel row every 15 pixels from y = 1.
-        cascade = menu_sheet(layouts.CASCADE_W, layouts.CASCADE_ROWS, 15, 1, 13, state)
+        # Cascades: rows of the top level's height, so a cascade reads as
+        # part of its menu.
+        cascade = menu_sheet(layouts.CASCADE_W, layouts.CASCADE_ROWS, layouts.MENU_ROW, 1, layouts.MENU_ROW - 2,
+                             state)
         save_png(cascade, os.path.join(out, sub_name))
         profile = menu_sheet(profile_w, 3, layouts.PROFILE_ROW, 1, layouts.PROFILE_ROW - 2, state)
         save_png(profile, os.path.join(out, prof_name))
@@ -302,9 +304,11 @@ def menu_preview(main, main_preview, skins_dir):
         cv.text_in((ox, oy + i * g + 1, mw, g - 2), layouts.FUNCTION_TEXTS[n], font(11), colour)
     subs = list(range(3, 9))
     cx, cy = ox + mw, oy + g
-    cv.paste_exact(cascade.crop((0, 0, layouts.CASCADE_W, 15 * len(subs) + 1)), (cx, cy))
+    pitch = layouts.MENU_ROW
+    cv.paste_exact(cascade.crop((0, 0, layouts.CASCADE_W, pitch * len(subs) + 1)), (cx, cy))
     for j, n in enumerate(subs):
-        cv.text_in((cx, cy + 1 + 15 * j, layouts.CASCADE_W, 13), layouts.FUNCTION_TEXTS[n], font(10), (255, 255, 255))
+        cv.text_in((cx, cy + 1 + pitch * j, layouts.CASCADE_W, pitch - 2), layouts.FUNCTION_TEXTS[n], font(11),
+                   (255, 255, 255))
     img = cv.result()
     return img
 

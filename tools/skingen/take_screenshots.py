@@ -350,7 +350,9 @@ def take_menu_and_macro_selection(s, origin, images):
     mx, my, mw, mh = s.geometry(menu)
     row = mh // 6
     s.run("xdotool", "mousemove", str(mx + mw // 2), str(my + row + row // 2))
-    s.capture((origin[0] + label[0] - 10, origin[1] + label[1] - 10, mw + 230, mh + label[3] + 30),
+    # The cascade of the second item, in rows of the menu's height, reaches
+    # a row below the menu.
+    s.capture((origin[0] + label[0] - 10, origin[1] + label[1] - 10, mw + 230, mh + row + label[3] + 30),
               os.path.join(images, "menu.png"))
     known = s.windows()
     s.click(mx + mw // 2, my + 3 * row + row // 2)
@@ -380,7 +382,8 @@ def read_macro_events(path):
 
 def new_macro(s, origin, images=None):
     """New macro, the demo name typed and OK; the dialog's picture goes to
-    images when given. The windows shown once it is confirmed."""
+    images when given. The windows before it opened, the windows shown once
+    it is confirmed, and the dialog's place."""
     before = s.windows()
     s.click_item(origin, s.item("skin_macro", "BUTTONPOS", 7))
     rect = s.geometry(s.new_window(before))
@@ -393,7 +396,7 @@ def new_macro(s, origin, images=None):
         s.capture(rect, os.path.join(images, "create_macro.png"))
     known = s.windows()
     s.click_item(rect, s.item("skin_create_macro", "BUTTONINFO", 1))
-    return before, known
+    return before, known, rect
 
 
 def take_macro_page(s, origin, images, docs):
@@ -403,7 +406,7 @@ def take_macro_page(s, origin, images, docs):
     (cancelled, so the macro stays). The same name again raises the
     warning."""
     s.click_item(origin, s.item("skin_main", "BUTTONPOS", 10))
-    before, _ = new_macro(s, origin, images)
+    before, _, _ = new_macro(s, origin, images)
     s.wait_gone(before, "the new-macro dialog to close")
     files = [os.path.join(folder, DEMO_MACRO + ".ini") for folder in macro_folders(s)]
     path = s.wait(lambda: next((f for f in files if os.path.exists(f)), None), what="the new macro's file")
@@ -446,9 +449,13 @@ def take_macro_page(s, origin, images, docs):
     s.click_item(rect, s.item("skin_singlekey", "BUTTONPOS", 2))
     s.wait_gone(before, "the delay dialog to close")
 
-    _, known = new_macro(s, origin)
+    _, known, dialog = new_macro(s, origin)
     warn = s.grab_new_window(known, os.path.join(images, "warn.png"))
     s.click_item(warn, s.item("skin_warn", "BUTTONPOS", 3))
+    # The dialog keeps the taken name for the user to change; the tour
+    # cancels it.
+    time.sleep(0.5)
+    s.click_item(dialog, s.item("skin_create_macro", "BUTTONINFO", 2))
     s.wait_gone(before, "the new-macro dialog to close")
 
 

@@ -18,6 +18,9 @@ constexpr unsigned TIMER_RECORD_BLINK = 10002;
 constexpr unsigned TIMER_RECORD_BLINK_MS = 500;
 constexpr unsigned TIMER_RGB_EDIT = 10003;
 constexpr unsigned TIMER_RGB_EDIT_MS = 300;
+// The lighting preview's pulse, while the page is shown and the stage pulses.
+constexpr unsigned TIMER_LIGHT_PULSE = 10004;
+constexpr unsigned TIMER_LIGHT_PULSE_MS = 40;
 
 // Single-instance mutex of the program.
 constexpr wchar_t kInstanceMutexName[] = L"QarvoStrixonGamingKeyboardCfg";
@@ -38,6 +41,9 @@ constexpr int kSwatchWidth = 22;
 constexpr int kSwatchHeight = 20;
 // The texts of the lighting page.
 constexpr int kColorLabelCount = 16;
+// The two texts beside the intensity and pulsation headings that name the
+// stage in effect.
+constexpr int kStageNameCount = 2;
 
 // The group rows of the group page, in client pixels.
 constexpr int kGroupRowLeft = 58;

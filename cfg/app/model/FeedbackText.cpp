@@ -284,6 +284,40 @@ std::vector<size_t> ReadingOrder(const std::vector<tagPIXELRECT>& rects)
     return result;
 }
 
+std::vector<size_t> ReadingOrderByControl(const std::vector<tagPIXELRECT>& rects, const std::vector<size_t>& block)
+{
+    // The controls in the order they first appear, each with its entries and
+    // the box around them.
+    std::vector<size_t> ids;
+    std::vector<std::vector<size_t>> members;
+    std::vector<tagPIXELRECT> bounds;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const size_t id = i < block.size() ? block[i] : static_cast<size_t>(-1) - i;
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        const tagPIXELRECT& r = rects[i];
+        if (at == ids.end()) {
+            ids.push_back(id);
+            members.push_back({i});
+            bounds.push_back(r);
+            continue;
+        }
+        const size_t c = static_cast<size_t>(at - ids.begin());
+        members[c].push_back(i);
+        tagPIXELRECT& b = bounds[c];
+        b = {std::min(b.left, r.left), std::min(b.top, r.top), std::max(b.right, r.right),
+             std::max(b.bottom, r.bottom)};
+    }
+    std::vector<size_t> result;
+    for (size_t c : ReadingOrder(bounds)) {
+        std::vector<tagPIXELRECT> own;
+        for (size_t i : members[c])
+            own.push_back(rects[i]);
+        for (size_t k : ReadingOrder(own))
+            result.push_back(members[c][k]);
+    }
+    return result;
+}
+
 int StepInCycle(int count, int current, bool backwards)
 {
     if (count <= 0)

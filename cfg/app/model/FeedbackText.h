@@ -106,6 +106,12 @@ FrameKey FrameKeyFor(unsigned vk, bool ctrl, bool shift, bool alt);
 // rectangles share most of their height count as one row, so a row of
 // buttons of slightly different heights is walked left to right.
 std::vector<size_t> ReadingOrder(const std::vector<tagPIXELRECT>& rects);
+// The same walk with the entries of one control (block[i] names the control
+// of entry i) kept together: the controls are placed by the box around their
+// entries, then each control's entries go row by row. A grid beside other
+// controls is so walked to its end instead of a row of it, a row of its
+// neighbour and back.
+std::vector<size_t> ReadingOrderByControl(const std::vector<tagPIXELRECT>& rects, const std::vector<size_t>& block);
 // The index in a cycle of count entries after (or before) current; a current
 // outside the cycle starts at the first (or last) entry. -1 when empty.
 int StepInCycle(int count, int current, bool backwards);

@@ -10,6 +10,7 @@
 #include "ClrEdit.h"
 #include "ConfigRecord.h"
 #include "EditModel.h"
+#include "LightingPreview.h"
 #include "MainLogic.h"
 #include "PageItems.h"
 #include "SkinConstants.h"
@@ -50,8 +51,9 @@ CLightingPage::tagGRIDS::tagGRIDS()
     Labels.Layout.Name = L"Labels";
     Stages.Size(kStageButtonCount);
     Swatches.Size(kSwatchCount);
-    Labels.Size(kColorLabelCount);
-    Labels.Layout.Captions.resize(kColorLabelCount);
+    // The stage names follow the labels in the same grid.
+    Labels.Size(kColorLabelCount + kStageNameCount);
+    Labels.Layout.Captions.resize(kColorLabelCount + kStageNameCount);
     // Between the stage buttons and between the labels lie the texts, the
     // picker, the preview and the other controls.
     Stages.Layout.KeysOnly = true;
@@ -128,6 +130,13 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
             grids->Labels.Layout.Captions[static_cast<size_t>(i)] = {item.szCaption, CaptionLook(item, *row.Look)};
         }
         break;
+    case MainItem::StageName:
+        if (i >= 0 && i < kStageNameCount && row.Look) {
+            grids->Labels.Place(kColorLabelCount + i, item);
+            grids->Labels.Layout.Captions[static_cast<size_t>(kColorLabelCount + i)] = {std::wstring(),
+                                                                                        CaptionLook(item, *row.Look)};
+        }
+        break;
     case MainItem::ColorEdit:
         m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem,
                           m_host.FrameWindow(), SKIN_BUTTON_ID);
@@ -171,6 +180,39 @@ void CLightingPage::Show(bool visible)
         KillTimer(m_host.FrameWindow(), TIMER_RGB_EDIT);
         EndTyping();
     }
+    m_shown = visible;
+    UpdatePulse();
+}
+
+CLightingPage::tagSTAGELIGHT CLightingPage::StageLight() const
+{
+    const tagGROUPCONFIG& g = m_host.Model().Group();
+    if (!IsValidStage(g.LedStage))
+        return {g.LedStage, 0, 0};
+    return {g.LedStage, g.LEDState[g.LedStage], g.FlashState[g.LedStage]};
+}
+
+// The pulse runs only while someone can see it: a hidden page or a steady
+// light costs no timer.
+void CLightingPage::UpdatePulse()
+{
+    const bool pulsing = m_shown && PulsePeriodMs(StageLight().Pulsation) != 0;
+    if (pulsing == m_pulsing)
+        return;
+    m_pulsing = pulsing;
+    if (pulsing) {
+        m_pulseStart = GetTickCount();
+        SetTimer(m_host.FrameWindow(), TIMER_LIGHT_PULSE, TIMER_LIGHT_PULSE_MS, nullptr);
+    } else {
+        KillTimer(m_host.FrameWindow(), TIMER_LIGHT_PULSE);
+    }
+    InvalidatePreview();
+}
+
+uint32_t CLightingPage::PreviewColor() const
+{
+    const tagSTAGELIGHT light = StageLight();
+    return PreviewShade(Color(), light.Intensity, light.Pulsation, m_pulsing ? GetTickCount() - m_pulseStart : 0);
 }
 
 uint32_t CLightingPage::Color() const
@@ -200,6 +242,10 @@ void CLightingPage::RefreshStage()
     if (i >= 1 && i <= 4)
         for (int v = 1; v <= 4; ++v)
             m_stages.SetCheck(StagePosition(true, v), v == i);
+    for (int n = 0; n < kStageNameCount; ++n)
+        m_labels.SetCaption(kColorLabelCount + n, StageNameText(s));
+    InvalidatePreview();
+    UpdatePulse();
     wchar_t line[96];
     swprintf(line, 96, L"Stage:%d,iIntensity:%d,iPulsation:%d\n", s, i, p);
     OutputDebugStringW(line);
@@ -207,12 +253,16 @@ void CLightingPage::RefreshStage()
 
 void CLightingPage::Paint(HDC dc)
 {
-    FillSolid(dc, m_preview, Color() & 0xFFFFFF);
+    FillSolid(dc, m_preview, PreviewColor() & 0xFFFFFF);
     PaintPickerMark(dc);
 }
 
 bool CLightingPage::OnTimer(UINT_PTR id)
 {
+    if (id == TIMER_LIGHT_PULSE) {
+        InvalidatePreview();
+        return true;
+    }
     if (id != TIMER_RGB_EDIT)
         return false;
     ReadColorEdits();
@@ -245,6 +295,8 @@ bool CLightingPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* r
 void CLightingPage::OnDestroy()
 {
     KillTimer(m_host.FrameWindow(), TIMER_RGB_EDIT);
+    KillTimer(m_host.FrameWindow(), TIMER_LIGHT_PULSE);
+    m_pulsing = false;
 }
 
 void CLightingPage::SetColorEdits(uint32_t color)

@@ -48,6 +48,18 @@ private:
     void MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, tagGRIDS* grids);
     void NameItems();
     void RefreshStage();
+    // The stage in effect and its intensity and pulsation (0 for a stage the
+    // record cannot hold).
+    struct tagSTAGELIGHT {
+        int Stage;
+        int Intensity;
+        int Pulsation;
+    };
+    tagSTAGELIGHT StageLight() const;
+    void UpdatePulse();
+    // The preview's colour now: the colour at the stage's intensity, at the
+    // point of its pulse.
+    uint32_t PreviewColor() const;
     void OnStageButton(bool intensity, int value);
     void OnSwatch(int j);
     // The picker under the mouse: a press inside it picks and keeps picking
@@ -90,6 +102,9 @@ private:
     UniqueFont m_editFont = CreateFieldFont();
     bool m_pickerDrag = false;
     HWND m_typingIn = nullptr; // the colour box of the run of typing open
+    bool m_shown = false;
+    bool m_pulsing = false;
+    DWORD m_pulseStart = 0;
     POINT m_pick = {-1, -1};
     uint32_t m_pickedColor = 0;
 };

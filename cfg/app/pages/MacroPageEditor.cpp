@@ -32,10 +32,18 @@ void CMacroPage::OnListBoxRClick(WPARAM index)
     if (m_recording || line < 0 || line >= m_model.Count())
         return;
     Editor().Lines.Select(line);
-    POINT cursor;
-    GetCursorPos(&cursor);
+    // Below the clicked line, so the commands never hide the line they act on.
+    POINT at;
+    GetCursorPos(&at);
+    RECT row;
+    if (SendMessageW(m_eventList.Hwnd(), LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&row)) !=
+        LB_ERR) {
+        POINT below = {row.left, row.bottom};
+        ClientToScreen(m_eventList.Hwnd(), &below);
+        at.y = below.y;
+    }
     auto menu = std::make_unique<CMacroEditMenu>();
-    if (menu->OpenForLine(Frame(), cursor, line, m_model.Mark(line) == MacroLineMark::Delay))
+    if (menu->OpenForLine(Frame(), at, line, m_model.Mark(line) == MacroLineMark::Delay))
         m_editMenu = std::move(menu);
 }
 

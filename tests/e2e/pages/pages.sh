@@ -73,10 +73,17 @@ apply_expect "profile page" Setting/Profile=2 GROUP0/WinKey=1 -- Profile=2
 click_item "$wid" skin_main BUTTONPOS 12
 stage=$(ini_value "$ini" GROUP2 LedStage)
 click_at "$wid" "$(swatch_item 5)"
-click_item "$wid" skin_color BUTTONPOS 3
-click_item "$wid" skin_color BUTTONPOS 7
 read -r px py < <(skin_item skin_color BUTTONPOS 13)
 wait_until win_pixel_is "$wid" "$px" "$py" 0080fb || fail "the preview does not show the swatch's colour"
+click_item "$wid" skin_color BUTTONPOS 3
+click_item "$wid" skin_color BUTTONPOS 7
+# Intensity 2 dims the preview and pulsation 3 makes it pulse: it shows
+# more than one shade, none of them the full colour.
+preview_dimmed() { [ "$(win_pixel "$wid" "$px" "$py")" != 0080fb ]; }
+wait_until preview_dimmed || fail "the preview does not show the stage's intensity"
+first=$(win_pixel "$wid" "$px" "$py")
+preview_moved() { [ "$(win_pixel "$wid" "$px" "$py")" != "$first" ]; }
+wait_until preview_moved || fail "the preview does not pulse"
 colour=$((0 | 128 << 8 | 251 << 16))
 apply_expect "lighting page" GROUP2/LedColor=$colour GROUP2/LEDState$((stage + 1))=2 \
     GROUP2/FlashState$((stage + 1))=3 -- Profile=2 LedColor=$colour

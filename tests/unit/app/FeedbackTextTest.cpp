@@ -110,6 +110,31 @@ TEST(FrameKeys, ReadingOrderGoesRowByRowLeftToRight)
     EXPECT_EQ(ReadingOrder({{50, 5, 50, 5}, {10, 5, 10, 5}}), (std::vector<size_t>{1, 0}));
 }
 
+TEST(FrameKeys, AControlsEntriesAreWalkedTogetherRowByRowBesideItsNeighbours)
+{
+    // Grid 7 on the left (two rows of two), grid 8 on the right (a column of
+    // three at the heights of its neighbour's rows), a lone box 9 between
+    // them and a row 5 above that all share.
+    const std::vector<tagPIXELRECT> rects = {
+        {300, 100, 360, 120}, // 0: grid 8, top
+        {10, 100, 50, 120},   // 1: grid 7, row 1 left
+        {60, 130, 100, 150},  // 2: grid 7, row 2 right
+        {300, 130, 360, 150}, // 3: grid 8, middle
+        {10, 130, 50, 150},   // 4: grid 7, row 2 left
+        {60, 100, 100, 120},  // 5: grid 7, row 1 right
+        {150, 115, 200, 135}, // 6: box 9
+        {300, 160, 360, 180}, // 7: grid 8, bottom
+        {10, 10, 60, 30},     // 8: tab 5
+    };
+    const std::vector<size_t> controls = {8, 7, 7, 8, 7, 7, 9, 8, 5};
+    EXPECT_EQ(ReadingOrderByControl(rects, controls), (std::vector<size_t>{8, 1, 5, 4, 2, 6, 0, 3, 7}));
+    EXPECT_EQ(ReadingOrder(rects), (std::vector<size_t>{8, 1, 5, 0, 6, 4, 2, 3, 7})) << "the walk it replaces zig-zags";
+    // Every entry its own control: the plain reading order.
+    const std::vector<size_t> alone = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(ReadingOrderByControl(rects, alone), ReadingOrder(rects));
+    EXPECT_TRUE(ReadingOrderByControl({}, {}).empty());
+}
+
 TEST(FrameKeys, StepsWrapAndStartFromEitherEnd)
 {
     EXPECT_EQ(StepInCycle(3, 0, false), 1);

@@ -97,6 +97,29 @@ TEST(BmpMenuGeometry, CascadeRowsAreThirteenHighEveryFifteen)
     EXPECT_EQ(BmpSubMenuHeight(3), 46);
 }
 
+TEST(BmpMenuGeometry, ACascadeTakesItsMenusRowHeightWhenItsSheetHoldsIt)
+{
+    // The 26-pixel rows of a menu over a sheet of six such rows.
+    const RECT r2 = BmpSubMenuItemRect(2, 200, 26);
+    EXPECT_EQ(r2.top, 53);
+    EXPECT_EQ(r2.bottom, 77);
+    EXPECT_EQ(BmpSubMenuHeight(6, 26), 157);
+    struct Case {
+        int rowHeight, count, sheetHeight, pitch;
+    } cases[] = {
+        {26, 6, 156, 26}, // the sheet reaches the last row's bottom
+        {26, 6, 155, 15}, // one pixel short
+        {26, 3, 157, 26}, // fewer items than the sheet has rows
+        {26, 6, 91, 15},  // an older sheet of 15-pixel rows
+        {26, 7, 157, 15}, // more items than the sheet can show
+        {12, 3, 157, 15}, // a menu lower than the fixed rows
+        {26, 0, 157, 15},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BmpCascadePitch(c.rowHeight, c.count, c.sheetHeight), c.pitch)
+            << c.rowHeight << " " << c.count << " " << c.sheetHeight;
+}
+
 struct CascadeCase {
     const char* name;
     int menuX, subWidth, screenWidth;

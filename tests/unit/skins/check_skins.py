@@ -362,15 +362,19 @@ class Menus(unittest.TestCase):
         sizes = self.sizes(["menu_normal.png", "menu_over.png", "menu_down.png"])
         self.assertEqual(len(sizes), 1)
         w, h = sizes.pop()
-        self.assertGreaterEqual(h, 15 * 6 + 1)
-        # A row starts at 1 + 15 j and is 13 pixels high; the pixel between
-        # two rows is background, so row images never include a neighbour.
+        # Rows of the top level's height, so the program gives the cascade
+        # its menu's rows.
+        pitch = image("menu_n.png").size[1] // 6
+        self.assertGreaterEqual(h, pitch * 6)
+        # A row starts at 1 + pitch j and is pitch - 2 pixels high; the pixel
+        # between two rows is background, so row images never include a
+        # neighbour.
         sheet = image("menu_over.png").convert("RGB")
-        gap = sheet.getpixel((w // 2, 15))
+        gap = sheet.getpixel((w // 2, pitch))
         for j in range(6):
             if j:
-                self.assertEqual(sheet.getpixel((w // 2, 15 * j)), gap)
-            for y in (1 + 15 * j, 13 + 15 * j):
+                self.assertEqual(sheet.getpixel((w // 2, pitch * j)), gap)
+            for y in (1 + pitch * j, pitch - 2 + pitch * j):
                 self.assertNotEqual(sheet.getpixel((w // 2, y)), gap)
 
     def test_profile_menu_has_three_rows_at_the_profile_button_width(self):

@@ -184,7 +184,7 @@ TEST_F(AccessibleTest, TheLightingPagesTextsArePushButtonsNamedByTheirCaptions)
     Click(C().Tabs[3]);
     const tagLIGHTINGPAGEFOUND l = L();
     const AccessibleOf labels(l.Labels[0].Grid());
-    EXPECT_EQ(labels.ChildCount(), 16);
+    EXPECT_EQ(labels.ChildCount(), kColorLabelCount + kStageNameCount) << "the labels, then the stage names";
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(NameOf(l.Labels[static_cast<size_t>(i)]), L"T") << i;
     EXPECT_EQ(NameOf(l.Labels[15]), L"Last");

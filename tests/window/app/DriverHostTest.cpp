@@ -150,3 +150,18 @@ TEST_F(MainWindowTest, AReloadKeepsTheUsersUnappliedEditOfTheSameFieldAndSaysSo)
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"LedColor", -1), static_cast<int>(yours));
     EXPECT_EQ(ReadIniInt(ConfigPath(), L"GROUP0", L"LedStage", -1), 2);
 }
+
+TEST_F(MainWindowTest, AReloadWithoutAnEditSaysWhatTheKeyboardChangedAndNamesTheNewStage)
+{
+    testsupport::WriteIniText(program.File(L"skins\\skin_main.ini"), L"TEXTPOS", L"2", L"Status,10,466,780,12,,FALSE");
+    Open();
+    Click(C().Tabs[3]);
+    Simulator sim(data.Path());
+    ASSERT_NE(sim.Hwnd(), nullptr);
+    ASSERT_TRUE(sim.Command(Hwnd(), L"lighting LedStage=1,LEDState2=2,FlashState2=3"));
+    ASSERT_TRUE(PumpUntil([&] { return model.Working().Group[0].LedStage == 1; }, 20000));
+    EXPECT_EQ(C().StatusLine->GetText(),
+              L"The keyboard changed the lighting of Profile 1: stage 2, intensity 2, pulsation 3");
+    for (const KeyHandle& name : L().StageNames)
+        EXPECT_EQ(name.AccessibleName(), L"for stage 2 of 5");
+}

@@ -233,9 +233,16 @@ TEST_F(KeyboardTest, TabVisitsTheShownControlsInReadingOrderAndShiftTabGoesBack)
             EXPECT_EQ(seen.count({stage.Grid(), stage.Position()}), 1u) << "every stage button takes Tab, " << v;
     for (HWND h : {K().Keys[0].Grid(), M().EventList.Hwnd(), C().TextLabel.Hwnd(), L().Labels[0].Grid()})
         EXPECT_EQ(seen.count({h, -1}), 0u) << "hidden pages and labels are passed by";
-    // Reading order: each stop lies below, or on the same row to the right
-    // of, the one before it.
+    // Reading order within each control: each stop of a grid lies below, or
+    // on the same row to the right of, the one before it; and a grid is
+    // walked to its end before Tab leaves it.
+    std::set<HWND> left;
     for (size_t i = 1; i < visited.size(); ++i) {
+        if (visited[i].first != visited[i - 1].first) {
+            EXPECT_EQ(left.count(visited[i].first), 0u) << "stop " << i << " comes back to a control it left";
+            left.insert(visited[i - 1].first);
+            continue;
+        }
         const RECT a = stopRect(visited[i - 1]);
         const RECT b = stopRect(visited[i]);
         const bool sameRow = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 0;

@@ -280,8 +280,10 @@ tagLIGHTINGPAGEFOUND MainWindowTest::L() const
     for (int j = 0; j < 48; ++j)
         found.Swatches.emplace_back(swatches, j);
     const HWND labels = FindGrid(Hwnd(), L"Labels");
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < kColorLabelCount; ++i)
         found.Labels.emplace_back(labels, i);
+    for (int i = 0; i < kStageNameCount; ++i)
+        found.StageNames.emplace_back(labels, kColorLabelCount + i);
     for (int i = 0; i < 3; ++i)
         found.ColorEdits.Items[i] = &w.At<CWindow>(RectFromOrigin(400 + 50 * i, 200, 40, 20));
     return found;

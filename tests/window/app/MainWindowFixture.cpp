@@ -179,6 +179,8 @@ void WriteFixtureSkins(const std::wstring& programFolder)
     WriteIni(color, L"TEXTPOS", 16,
              Item(L"T", kLastColorLabel.left, kLastColorLabel.top, kLastColorLabel.right - kLastColorLabel.left,
                   kLastColorLabel.bottom - kLastColorLabel.top, L"Last"));
+    for (int k = 17; k <= 18; ++k)
+        WriteIni(color, L"TEXTPOS", k, Item(L"Stage", 560, 120 + 30 * (k - 17), 120, 16, L""));
 }
 
 void MainWindowTest::SetUp()

@@ -192,6 +192,7 @@ struct tagLIGHTINGPAGEFOUND {
     std::vector<KeyHandle> Pulsation;
     std::vector<KeyHandle> Swatches;    // 48, swatch j at position j
     std::vector<KeyHandle> Labels;      // 16: "T" in a row, the last one at kLastColorLabel
+    std::vector<KeyHandle> StageNames;  // 2: beside the intensity and the pulsation buttons
     tagFOUNDROW<CWindow, 3> ColorEdits; // red, green, blue
 };
 

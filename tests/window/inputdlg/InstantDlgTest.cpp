@@ -92,6 +92,32 @@ TEST_F(InstantDlgTest, ProfileMenuOffersThreeProfilesBelowTheButton)
     EXPECT_EQ(dlg.Profile(), 2);
 }
 
+TEST_F(InstantDlgTest, TheProfileMenuOpensOnTheKeysCurrentProfile)
+{
+    for (int profile : {0, 1, 3}) {
+        CInstantDlg dlg(nullptr);
+        dlg.SetMode(1);
+        dlg.SetProfile(profile);
+        BOOL checks[3] = {};
+        HWND focused = nullptr, current = nullptr;
+        Run(dlg, [&](HWND hwnd) {
+            Click(hwnd, dlg.ProfileButton().Hwnd());
+            const CBmpMenu* open = dlg.ProfileMenu();
+            ASSERT_NE(open, nullptr);
+            for (int i = 0; i < 3; ++i)
+                checks[i] = static_cast<BOOL>(SendMessageW(open->ItemWindow(i), BM_GETCHECK, 0, 0));
+            focused = GetFocus();
+            current = profile ? open->ItemWindow(profile - 1) : nullptr;
+            Click(hwnd, dlg.CancelButton().Hwnd());
+        });
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(checks[i] != FALSE, i == profile - 1) << profile << " " << i;
+        if (current) {
+            EXPECT_EQ(focused, current) << "the keyboard starts at the chosen profile";
+        }
+    }
+}
+
 TEST_F(InstantDlgTest, EscapeInTheProfileMenuClosesTheMenuAndNotTheDialog)
 {
     CInstantDlg dlg(nullptr);

@@ -159,6 +159,29 @@ TEST_F(MacroMenusTest, LineMenuOffersTheCommandsOfItsLine)
             EXPECT_NE(all[i], all[j]);
 }
 
+// The line commands open over the black event list: they are framed, and
+// their ground is lighter than the list's; the macro-name list keeps its
+// skin picture.
+TEST_F(MacroMenusTest, TheLineCommandsStandApartFromTheBlackListBeneath)
+{
+    CMacroEditMenu menu;
+    ASSERT_TRUE(menu.OpenForLine(owner, POINT{20, 20}, 0, false));
+    UpdateWindow(menu.Hwnd());
+    UpdateWindow(menu.List().Hwnd());
+    const RECT rc = WindowRectOf(menu.Hwnd());
+    auto pixel = [](int x, int y) {
+        HDC screen = GetDC(nullptr);
+        const COLORREF c = GetPixel(screen, x, y);
+        ReleaseDC(nullptr, screen);
+        return c;
+    };
+    const int lastRowMid = rc.bottom - 1 - POPUP_ROW_HEIGHT / 2;
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return pixel(rc.left, lastRowMid) == POPUP_FRAME; }, 2000))
+        << "the frame, beside the last row";
+    EXPECT_EQ(pixel(rc.left + 10, rc.bottom - 1), POPUP_FRAME) << "the frame below the last row";
+    EXPECT_EQ(pixel(rc.right - 3, lastRowMid), POPUP_FRAMED_BACK) << "the ground, right of the last row's text";
+}
+
 // A list draws only its Main picture: nothing else of the skin is held while
 // it is open.
 TEST_F(MacroMenusTest, PopUpsHoldOnlyTheirMainPicture)

@@ -206,10 +206,12 @@ TEST_F(BmpMenuTest, CascadeOpensBesideItsItemOrLeftAtTheScreenEdge)
         EXPECT_EQ(rc.left, c.nearRightEdge ? x - kSubW : x + kMenuW);
         EXPECT_EQ(rc.top, 80 + 25);
         EXPECT_EQ(rc.right - rc.left, kSubW);
-        EXPECT_EQ(rc.bottom - rc.top, 2 * 15 + 1);
+        // The fixture's sub-item sheet holds rows of the menu's 25 pixels:
+        // the cascade takes them.
+        EXPECT_EQ(rc.bottom - rc.top, 2 * 25 + 1);
         RECT row1 = WindowRectOf(menu->OpenCascade()->ItemWindow(1));
-        EXPECT_EQ(row1.top - rc.top, 16);
-        EXPECT_EQ(row1.bottom - rc.top, 29);
+        EXPECT_EQ(row1.top - rc.top, 26);
+        EXPECT_EQ(row1.bottom - rc.top, 49);
         menu->DestroyWindow();
         menu.reset();
     }
