@@ -13,18 +13,18 @@
 #include <utility>
 #include <vector>
 
-#include "ConfigApply.h"
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "DTCfgDlg.h"
-#include "EditModel.h"
-#include "GdiHandles.h"
-#include "GdiplusSupport.h"
-#include "OsdCommand.h"
-#include "OsdConstants.h"
+#include "model/ConfigApply.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "app/DTCfgDlg.h"
+#include "app/model/EditModel.h"
+#include "winbase/GdiHandles.h"
+#include "win/GdiplusSupport.h"
+#include "osd/OsdCommand.h"
+#include "osd/OsdConstants.h"
 #include "ProcessWindows.h"
-#include "SkinFiles.h"
-#include "SkinImages.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinImages.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
+// Tapline.dll: keyboard and mouse-button hooks that report to one window.
 #define TAPLINE_BUILD
-#include "Tapline.h"
+#include "hooklib/Tapline.h"
 
 namespace {
 

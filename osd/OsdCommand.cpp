@@ -1,4 +1,5 @@
-#include "OsdCommand.h"
+// The display command record, checked as it arrives.
+#include "osd/OsdCommand.h"
 
 #include <cstring>
 

@@ -1,6 +1,7 @@
-#include "OsdLayout.h"
+// Where the overlays go and what shape they take.
+#include "osd/OsdLayout.h"
 
-#include "OsdConstants.h"
+#include "osd/OsdConstants.h"
 
 #include <algorithm>
 #include <climits>

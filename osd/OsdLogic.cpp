@@ -1,6 +1,7 @@
-#include "OsdLogic.h"
+// Which overlays a command shows and for how long.
+#include "osd/OsdLogic.h"
 
-#include "OsdConstants.h"
+#include "osd/OsdConstants.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // or hides, and when the hide timer runs. The main window feeds it messages;
 // the overlays, the timer and the display depth sit behind IOsdDisplay so that
 // the logic runs without windows. Free of the platform headers.
-#include "OsdCommand.h"
+#include "osd/OsdCommand.h"
 
 #include <cstddef>
 #include <cstdint>

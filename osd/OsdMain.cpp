@@ -1,5 +1,5 @@
 // Entry point of the on-screen display program; it reads no command line.
-#include "OsdMainWindow.h"
+#include "osd/OsdMainWindow.h"
 
 #include <windows.h>
 

@@ -1,8 +1,9 @@
-#include "OsdMainWindow.h"
+// The display's hidden main window: commands in, the time-out and the fade.
+#include "osd/OsdMainWindow.h"
 
-#include "GdiHandles.h"
-#include "OsdConstants.h"
-#include "TextConvert.h"
+#include "winbase/GdiHandles.h"
+#include "osd/OsdConstants.h"
+#include "winbase/TextConvert.h"
 
 COsdMainWindow::COsdMainWindow(HINSTANCE instance) : m_instance(instance), m_controller(*this) {}
 

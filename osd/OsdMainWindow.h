@@ -2,9 +2,9 @@
 // The hidden main window of the on-screen display: the target of the command
 // messages, the owner of every overlay and of the hide timer. It translates
 // messages into calls of the command logic and lends that logic the renderer.
-#include "OsdLogic.h"
-#include "WTOSD.h"
-#include "Window.h"
+#include "osd/OsdLogic.h"
+#include "osd/WTOSD.h"
+#include "winbase/Window.h"
 
 #include <windows.h>
 

@@ -1,7 +1,8 @@
-#include "OsdOverlay.h"
+// One layered overlay window and the 32-bit picture it shows.
+#include "osd/OsdOverlay.h"
 
-#include "OsdConstants.h"
-#include "RectConvert.h"
+#include "osd/OsdConstants.h"
+#include "winbase/RectConvert.h"
 
 #include <cstring>
 

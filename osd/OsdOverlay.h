@@ -3,9 +3,9 @@
 // active, drawn as a layered window from a 32-bit picture with per-pixel
 // alpha, so that anti-aliased letters and any outline show without a window
 // region (whose rectangles the display server limits).
-#include "GdiHandles.h"
-#include "OsdPixels.h"
-#include "Window.h"
+#include "winbase/GdiHandles.h"
+#include "osd/OsdPixels.h"
+#include "winbase/Window.h"
 
 #include <windows.h>
 

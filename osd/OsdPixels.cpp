@@ -1,4 +1,5 @@
-#include "OsdPixels.h"
+// The overlays' pixels: letters over a dark edge, fills, premultiplied colours.
+#include "osd/OsdPixels.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 // 0xAARRGGBB with the colour premultiplied by the alpha, row after row from
 // the top, as the platform blends them onto the screen. Free of the
 // platform headers.
-#include "OsdLayout.h"
+#include "osd/OsdLayout.h"
 
 #include <cstdint>
 

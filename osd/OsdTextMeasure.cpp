@@ -1,4 +1,5 @@
-#include "OsdTextMeasure.h"
+// Character widths and the font, kept from one command to the next.
+#include "osd/OsdTextMeasure.h"
 
 namespace {
 

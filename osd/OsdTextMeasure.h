@@ -2,7 +2,7 @@
 // Character extents of the text font, kept from one command to the next:
 // a stream of level changes or the same few words draws with widths already
 // measured instead of asking the font for every character again.
-#include "GdiHandles.h"
+#include "winbase/GdiHandles.h"
 
 #include <windows.h>
 

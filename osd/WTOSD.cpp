@@ -1,8 +1,9 @@
-#include "WTOSD.h"
+// The overlays: text, level bar, picture and slider, drawn into their pictures.
+#include "osd/WTOSD.h"
 
-#include "OsdConstants.h"
-#include "OsdTextMeasure.h"
-#include "TextConvert.h"
+#include "osd/OsdConstants.h"
+#include "osd/OsdTextMeasure.h"
+#include "winbase/TextConvert.h"
 
 #include <vector>
 

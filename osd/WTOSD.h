@@ -3,9 +3,9 @@
 // a thin dark edge, a bar of up to 32 segments under it, and a picture with a
 // slider marker. Each overlay is its own borderless topmost layered window
 // that never takes the focus and lets the mouse through.
-#include "GdiHandles.h"
-#include "OsdLayout.h"
-#include "OsdOverlay.h"
+#include "winbase/GdiHandles.h"
+#include "osd/OsdLayout.h"
+#include "osd/OsdOverlay.h"
 
 #include <windows.h>
 

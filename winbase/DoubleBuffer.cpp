@@ -1,4 +1,5 @@
-#include "DoubleBuffer.h"
+// Flicker-free painting through one memory bitmap.
+#include "winbase/DoubleBuffer.h"
 
 DoubleBuffer::DoubleBuffer(HDC target, const RECT& area) : m_target(target), m_area(area)
 {

@@ -2,7 +2,7 @@
 // Flicker-free painting, the one way every skinned window paints.
 #include <windows.h>
 
-#include "GdiHandles.h"
+#include "winbase/GdiHandles.h"
 
 // An off-screen copy of an area of a target device context: draw into DC()
 // in the target's coordinates, and the whole area reaches the target in one

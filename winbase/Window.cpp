@@ -1,4 +1,5 @@
-#include "Window.h"
+// The window-class layer: dispatch, reflection, creation hooks and teardown.
+#include "winbase/Window.h"
 
 #include <commctrl.h>
 

@@ -44,7 +44,7 @@
 //   in the same order and the object stays valid but empty.
 #include <windows.h>
 
-#include "WinConstants.h"
+#include "winbase/WinConstants.h"
 
 // Base of every window, dialog and control object. Not copyable: the object
 // is the window's identity.

@@ -1,7 +1,7 @@
 // What each control of the main window does when clicked, bound once the
 // controls exist, and the one place every command runs. A click reaches its
 // command through its sender's handle.
-#include "DTCfgDlg.h"
+#include "app/DTCfgDlg.h"
 
 void CFrameCommands::Bind(const CWindow& control, tagFRAMECOMMAND command)
 {

@@ -1,15 +1,16 @@
-#include "DTCfgApp.h"
+// The application object: single instance, platform start-up, the main window's run and the exit code.
+#include "app/DTCfgApp.h"
 
 #include <commctrl.h>
 
-#include "AppConstants.h"
-#include "ComApartment.h"
-#include "DTCfgDlg.h"
-#include "FeedbackText.h"
-#include "GdiHandles.h"
-#include "GdiplusSupport.h"
-#include "SecondStart.h"
-#include "SkinFiles.h"
+#include "app/model/AppConstants.h"
+#include "winbase/ComApartment.h"
+#include "app/DTCfgDlg.h"
+#include "app/model/FeedbackText.h"
+#include "winbase/GdiHandles.h"
+#include "win/GdiplusSupport.h"
+#include "app/SecondStart.h"
+#include "skin/SkinFiles.h"
 
 int CDTCfgApp::Run()
 {

@@ -1,14 +1,15 @@
-#include "DTCfgDlg.h"
+// The main window's start-up order, its parts and the messages it routes to them.
+#include "app/DTCfgDlg.h"
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "DataFolder.h"
-#include "HookBinding.h"
-#include "InputDlgConstants.h"
-#include "MacroFiles.h"
-#include "ResourceIds.h"
-#include "SkinImages.h"
-#include "StartCheck.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/DataFolder.h"
+#include "input/HookBinding.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroFiles.h"
+#include "res/ResourceIds.h"
+#include "skin/SkinImages.h"
+#include "app/StartCheck.h"
 
 namespace {
 

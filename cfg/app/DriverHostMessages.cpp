@@ -1,14 +1,14 @@
 // What the driver host tells the window after it changed config.ini itself.
-#include "DriverHostMessages.h"
+#include "app/DriverHostMessages.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "ConfigIni.h"
-#include "DTCfgDlg.h"
-#include "ConfigRecord.h"
-#include "FeedbackText.h"
-#include "LightingPreview.h"
+#include "model/ConfigIni.h"
+#include "app/DTCfgDlg.h"
+#include "model/ConfigRecord.h"
+#include "app/model/FeedbackText.h"
+#include "app/model/LightingPreview.h"
 
 namespace {
 

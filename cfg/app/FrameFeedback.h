@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "ConfigApply.h"
-#include "ConfigData.h"
+#include "model/ConfigApply.h"
+#include "model/ConfigData.h"
 
 class CPage;
 class CWindow;

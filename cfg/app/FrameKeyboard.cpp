@@ -1,13 +1,13 @@
 // The main window from the keyboard.
-#include "FrameKeyboard.h"
+#include "app/FrameKeyboard.h"
 
-#include "DTCfgDlg.h"
+#include "app/DTCfgDlg.h"
 
 #include <utility>
 #include <vector>
 
-#include "FeedbackText.h"
-#include "SkinControl.h"
+#include "app/model/FeedbackText.h"
+#include "skin/SkinControl.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "FeedbackText.h"
+#include "app/model/FeedbackText.h"
 
 class CFrameCommands;
 class CFramePages;

@@ -1,14 +1,14 @@
 // The pages behind the tabs: building, showing, painting, the mouse on the
 // background, the timers and the pages' private messages.
-#include "FramePages.h"
+#include "app/FramePages.h"
 
-#include "BesideWork.h"
-#include "MainLogic.h"
-#include "RectConvert.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "SkinLoad.h"
-#include "Window.h"
+#include "winbase/BesideWork.h"
+#include "app/MainLogic.h"
+#include "winbase/RectConvert.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinLoad.h"
+#include "winbase/Window.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "AppConstants.h"
-#include "ChildRepaint.h"
-#include "GdiplusSupport.h"
-#include "GroupPage.h"
-#include "KeyPage.h"
-#include "LightingPage.h"
-#include "MacroPage.h"
-#include "Page.h"
+#include "app/model/AppConstants.h"
+#include "win/ChildRepaint.h"
+#include "win/GdiplusSupport.h"
+#include "app/pages/GroupPage.h"
+#include "app/pages/KeyPage.h"
+#include "app/pages/LightingPage.h"
+#include "app/pages/MacroPage.h"
+#include "app/pages/Page.h"
 
 class CWindow;
 struct SkinSheets;

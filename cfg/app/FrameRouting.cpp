@@ -1,13 +1,13 @@
 // The frame's side of the pages: the tabs and group buttons that show which
 // page and group are current, and the paint, mouse and timer messages it
 // hands on.
-#include "DTCfgDlg.h"
+#include "app/DTCfgDlg.h"
 
 #include <windowsx.h>
 
-#include "DoubleBuffer.h"
-#include "FeedbackText.h"
-#include "PageHost.h"
+#include "winbase/DoubleBuffer.h"
+#include "app/model/FeedbackText.h"
+#include "app/PageHost.h"
 
 void CDTCfgDlg::ShowPage(unsigned page)
 {

@@ -1,18 +1,18 @@
 // The commands common to all pages: apply, restore defaults and help.
-#include "DTCfgDlg.h"
+#include "app/DTCfgDlg.h"
 
 #include <shellapi.h>
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "DataFolder.h"
-#include "FeedbackText.h"
-#include "FileVersions.h"
-#include "MacroFiles.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "TextMessageDlg.h"
-#include "WarningDlg.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/DataFolder.h"
+#include "app/model/FeedbackText.h"
+#include "model/FileVersions.h"
+#include "input/MacroFiles.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "app/TextMessageDlg.h"
+#include "skin/WarningDlg.h"
 
 namespace {
 

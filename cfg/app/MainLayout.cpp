@@ -1,19 +1,19 @@
 // The main window's layout from its four skin files, driven by the item
 // tables of MainSkinItems.h.
-#include "DTCfgDlg.h"
+#include "app/DTCfgDlg.h"
 
 #include <iterator>
 #include <memory>
 #include <vector>
 
-#include "BesideWork.h"
-#include "DataFolder.h"
-#include "MainLogic.h"
-#include "PageItems.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "SkinImages.h"
-#include "SkinLoad.h"
+#include "winbase/BesideWork.h"
+#include "model/DataFolder.h"
+#include "app/MainLogic.h"
+#include "app/pages/PageItems.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinLoad.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "MainLogic.h"
+// The main window's decisions as plain functions: swatch colours, placements and what a skin must give.
+#include "app/MainLogic.h"
 
 #include <cwctype>
 
-#include "EditModel.h"
-#include "KeyCodes.h"
-#include "ModelConstants.h"
+#include "app/model/EditModel.h"
+#include "input/KeyCodes.h"
+#include "model/ModelConstants.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "AppConstants.h"
-#include "ConfigData.h"
-#include "ConfigRecord.h"
+#include "app/model/AppConstants.h"
+#include "model/ConfigData.h"
+#include "model/ConfigRecord.h"
 
 // A rectangle in client pixels, right and bottom exclusive.
 struct tagPIXELRECT {

@@ -1,10 +1,10 @@
 // What the frame gives its pages.
-#include "PageHost.h"
+#include "app/PageHost.h"
 
-#include "DTCfgDlg.h"
-#include "IniAccess.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
+#include "app/DTCfgDlg.h"
+#include "model/IniAccess.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
 
 std::wstring ReadMainSkinText(int n)
 {

@@ -2,7 +2,7 @@
 // What the main window gives its pages.
 #include <string>
 
-#include "Page.h"
+#include "app/pages/Page.h"
 
 class CFrameCommands;
 class CFrameFeedback;

@@ -1,14 +1,14 @@
 // Export and import of the current group through the platform's file
 // dialogs, opening in the data folder's Profiles folder.
-#include "DTCfgDlg.h"
+#include "app/DTCfgDlg.h"
 
 #include <commdlg.h>
 #include <shlobj.h>
 
-#include "ConfigRecord.h"
-#include "FeedbackText.h"
-#include "FileDialog.h"
-#include "ProfileFile.h"
+#include "model/ConfigRecord.h"
+#include "app/model/FeedbackText.h"
+#include "app/pages/FileDialog.h"
+#include "model/ProfileFile.h"
 
 namespace {
 

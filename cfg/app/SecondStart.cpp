@@ -1,6 +1,7 @@
-#include "SecondStart.h"
+// A second start: bring the running window forward without waiting on it, then end.
+#include "app/SecondStart.h"
 
-#include "ModelConstants.h"
+#include "model/ModelConstants.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
-#include "StartCheck.h"
+// The start's look at config.ini: a cut or unreadable file is said and its newest whole version offered.
+#include "app/StartCheck.h"
 
 #include <cwchar>
 
-#include "ConfigDamage.h"
-#include "ConfigIni.h"
-#include "FileVersions.h"
-#include "ModelConstants.h"
-#include "WarningDlg.h"
+#include "model/ConfigDamage.h"
+#include "model/ConfigIni.h"
+#include "model/FileVersions.h"
+#include "model/ModelConstants.h"
+#include "skin/WarningDlg.h"
 
 namespace {
 

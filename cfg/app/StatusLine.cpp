@@ -1,10 +1,10 @@
 // The status line of the main window: what the last apply, export or import
 // did, in words, until the next edit.
-#include "DTCfgDlg.h"
-#include "EditModel.h"
-#include "FeedbackText.h"
-#include "FileVersions.h"
-#include "FrameFeedback.h"
+#include "app/DTCfgDlg.h"
+#include "app/model/EditModel.h"
+#include "app/model/FeedbackText.h"
+#include "model/FileVersions.h"
+#include "app/FrameFeedback.h"
 
 void CFrameFeedback::ShowStatus(const std::wstring& text)
 {

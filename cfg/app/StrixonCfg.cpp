@@ -1,7 +1,7 @@
 // Entry point of the configuration program. No command line is read.
 #include <windows.h>
 
-#include "DTCfgApp.h"
+#include "app/DTCfgApp.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {

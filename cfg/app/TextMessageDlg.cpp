@@ -1,8 +1,9 @@
-#include "TextMessageDlg.h"
+// A message whose whole text can be read, wrapped, and copied with Ctrl+C.
+#include "app/TextMessageDlg.h"
 
 #include <cstring>
 
-#include "ResourceIds.h"
+#include "res/ResourceIds.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Dialog.h"
+#include "win/Dialog.h"
 
 // A modal dialog with the message in a read-only box that wraps every line,
 // however long its words, and scrolls when it does not fit; OK, Enter and

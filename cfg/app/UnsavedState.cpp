@@ -4,18 +4,18 @@
 // file, or a key still holds the old form of a macro saved since), a mark on
 // each page tab and group button that holds such an edit, and the question
 // before edits are dropped at closing, naming them.
-#include "FrameFeedback.h"
+#include "app/FrameFeedback.h"
 
 #include <tuple>
 
-#include "DTCfgDlg.h"
-#include "EditModel.h"
-#include "FeedbackText.h"
-#include "MacroFiles.h"
-#include "PageHost.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "WarningDlg.h"
+#include "app/DTCfgDlg.h"
+#include "app/model/EditModel.h"
+#include "app/model/FeedbackText.h"
+#include "input/MacroFiles.h"
+#include "app/PageHost.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "skin/WarningDlg.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Going back to a kept version: the list of them, and loading the chosen
 // one.
-#include "DTCfgDlg.h"
+#include "app/DTCfgDlg.h"
 
-#include "ConfigIni.h"
-#include "FeedbackText.h"
-#include "FileVersions.h"
-#include "VersionsDlg.h"
+#include "model/ConfigIni.h"
+#include "app/model/FeedbackText.h"
+#include "model/FileVersions.h"
+#include "app/VersionsDlg.h"
 
 void CFrameCommands::Versions()
 {

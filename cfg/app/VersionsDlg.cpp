@@ -1,18 +1,19 @@
-#include "VersionsDlg.h"
+// The Versions dialog: the kept versions, newest first, with what each would change.
+#include "app/VersionsDlg.h"
 
 #include <algorithm>
 #include <cwchar>
 
-#include "ConfigDamage.h"
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "FileInPlace.h"
-#include "FileReplace.h"
-#include "FileVersions.h"
-#include "MacroFiles.h"
-#include "ModelConstants.h"
-#include "ResourceIds.h"
-#include "VersionSummary.h"
+#include "model/ConfigDamage.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/FileInPlace.h"
+#include "model/FileReplace.h"
+#include "model/FileVersions.h"
+#include "input/MacroFiles.h"
+#include "model/ModelConstants.h"
+#include "res/ResourceIds.h"
+#include "app/model/VersionSummary.h"
 
 namespace {
 

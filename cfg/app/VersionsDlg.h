@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ConfigData.h"
-#include "Dialog.h"
+#include "model/ConfigData.h"
+#include "win/Dialog.h"
 
 struct tagVERSIONLINE {
     bool Macro = false;

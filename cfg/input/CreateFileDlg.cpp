@@ -1,9 +1,10 @@
-#include "CreateFileDlg.h"
+// The new-macro dialog and the command that runs it.
+#include "input/CreateFileDlg.h"
 
-#include "InputDlgConstants.h"
-#include "MacroFiles.h"
-#include "ResourceIds.h"
-#include "SkinConstants.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroFiles.h"
+#include "res/ResourceIds.h"
+#include "skin/SkinConstants.h"
 
 CCreateFile::CCreateFile(HWND parent) : CSkinDialog(IDD_CREATE_FILE), m_parent(parent) {}
 

@@ -10,8 +10,8 @@
 // exists or cannot be a file name; nothing changes then.
 #include <string>
 
-#include "DialogSupport.h"
-#include "MacroEditing.h"
+#include "input/DialogSupport.h"
+#include "input/MacroEditing.h"
 
 // Asks for a macro name of at most 20 characters. OK or Enter closes with
 // MODAL_OK and Name() holds the text; Cancel or Escape with MODAL_CANCEL.

@@ -1,12 +1,13 @@
-#include "DialogSupport.h"
+// What the key and macro dialogs share beyond the skinned dialog base.
+#include "input/DialogSupport.h"
 
 #include <algorithm>
 #include <cwchar>
 
-#include "InputDlgConstants.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "WarningDlg.h"
+#include "input/InputDlgConstants.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "skin/WarningDlg.h"
 
 UniqueFont CreateFieldFont()
 {

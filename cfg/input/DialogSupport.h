@@ -4,11 +4,11 @@
 // warning with a text of the warning skin.
 #include <string>
 
-#include "BitmapBtn.h"
-#include "ClrEdit.h"
-#include "GdiHandles.h"
-#include "SkinDialog.h"
-#include "SkinLoad.h"
+#include "skin/BitmapBtn.h"
+#include "skin/ClrEdit.h"
+#include "winbase/GdiHandles.h"
+#include "skin/SkinDialog.h"
+#include "skin/SkinLoad.h"
 
 // Tahoma 13, weight 500: the font of the name and number fields.
 UniqueFont CreateFieldFont();

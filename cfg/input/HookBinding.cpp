@@ -1,9 +1,10 @@
-#include "HookBinding.h"
+// The binding to the outside hook library that reports keys to a window.
+#include "input/HookBinding.h"
 
 #include <cstdio>
 
-#include "DataFolder.h"
-#include "InputConstants.h"
+#include "model/DataFolder.h"
+#include "input/InputConstants.h"
 
 namespace {
 

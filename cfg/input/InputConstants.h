@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The macro folder's name and the macro key function are the model's.
-#include "ModelConstants.h"
+#include "model/ModelConstants.h"
 
 // Sent by the hook library once per key transition: wParam is the virtual
 // key (left/right-specific for Shift, Ctrl and Alt), lParam the flags below.

@@ -1,4 +1,5 @@
-#include "InputPlatform.h"
+// The few platform services the input logic needs, behind plain functions.
+#include "input/InputPlatform.h"
 
 #include <windows.h>
 

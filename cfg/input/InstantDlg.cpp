@@ -1,9 +1,10 @@
-#include "InstantDlg.h"
+// The profile dialog of the three profile keys.
+#include "input/InstantDlg.h"
 
-#include "InputDlgConstants.h"
-#include "ResourceIds.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
+#include "input/InputDlgConstants.h"
+#include "res/ResourceIds.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
 
 std::wstring ProfileCaption(const std::wstring& word, int profile)
 {

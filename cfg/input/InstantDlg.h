@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "BmpMenu.h"
-#include "DialogSupport.h"
+#include "skin/BmpMenu.h"
+#include "input/DialogSupport.h"
 
 // Shows the key's mode (the mode buttons only show it) and lets the user
 // pick profile 1..3 from a bitmap menu, or clear it. Enter, Escape and Space

@@ -1,4 +1,5 @@
-#include "KeyCodes.h"
+// The keyboard's one-byte key codes, their names and the lookups between them.
+#include "input/KeyCodes.h"
 
 #include <cstring>
 

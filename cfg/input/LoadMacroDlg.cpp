@@ -1,12 +1,13 @@
-#include "LoadMacroDlg.h"
+// The macro selection dialog of a programmable key.
+#include "input/LoadMacroDlg.h"
 
 #include <algorithm>
 
-#include "InputDlgConstants.h"
-#include "MacroEditing.h"
-#include "MacroFiles.h"
-#include "ResourceIds.h"
-#include "SkinConstants.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroEditing.h"
+#include "input/MacroFiles.h"
+#include "res/ResourceIds.h"
+#include "skin/SkinConstants.h"
 
 CLoadMacro::CLoadMacro(HWND parent) : CSkinDialog(IDD_LOAD_MACRO), m_parent(parent) {}
 

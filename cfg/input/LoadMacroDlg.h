@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "DialogSupport.h"
-#include "MacroMenus.h"
+#include "input/DialogSupport.h"
+#include "input/MacroMenus.h"
 
 class CLoadMacro : public CSkinDialog {
 public:

@@ -1,4 +1,5 @@
-#include "MacroEditModel.h"
+// The macro editor's commands on every delay at once: set, remove and scale.
+#include "input/MacroEditModel.h"
 
 #include <algorithm>
 

@@ -1,10 +1,11 @@
-#include "MacroEditModel.h"
+// The macro editor as plain logic: lines, pairs, delays, limits and undo.
+#include "input/MacroEditModel.h"
 
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
 
-#include "KeyCodes.h"
+#include "input/KeyCodes.h"
 
 namespace {
 

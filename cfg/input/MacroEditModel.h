@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "MacroEvent.h"
+#include "input/MacroEvent.h"
 
 // How a line of the macro relates to the others.
 enum class MacroLineMark {

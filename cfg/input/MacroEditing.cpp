@@ -1,11 +1,12 @@
-#include "MacroEditing.h"
+// The macro editor's commands on the buffer and its event list.
+#include "input/MacroEditing.h"
 
 #include <algorithm>
 
-#include "KeyCodes.h"
-#include "HookBinding.h"
-#include "MacroFiles.h"
-#include "MacroRecorder.h"
+#include "input/KeyCodes.h"
+#include "input/HookBinding.h"
+#include "input/MacroFiles.h"
+#include "input/MacroRecorder.h"
 
 int MouseButtonCode(MouseButtonChoice choice)
 {

@@ -5,8 +5,8 @@
 // they show. Plain logic; the line edits are MacroEditModel's.
 #include <string>
 
-#include "ConfigData.h"
-#include "MacroEvent.h"
+#include "model/ConfigData.h"
+#include "input/MacroEvent.h"
 
 class MacroRecorder;
 

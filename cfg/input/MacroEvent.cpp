@@ -1,10 +1,11 @@
-#include "MacroEvent.h"
+// The editing form of a macro and its conversion to the driver form.
+#include "input/MacroEvent.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "KeyCodes.h"
+#include "input/KeyCodes.h"
 
 void ClearMacroBuffer(tagMACROBUFFER& buffer)
 {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ConfigData.h"
-#include "InputConstants.h"
+#include "model/ConfigData.h"
+#include "input/InputConstants.h"
 
 // State: 1 key pressed, 0 key released, 0x00/0x80 mouse button pressed or
 // released, or the delay in 50 ms units when Code is 0xFF. Code 0 marks a

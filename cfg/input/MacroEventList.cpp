@@ -1,4 +1,5 @@
-#include "MacroEventList.h"
+// The macro event list's lines as the window shows them.
+#include "input/MacroEventList.h"
 
 void MacroEventList::AddLine(const std::wstring& text, int itemData)
 {

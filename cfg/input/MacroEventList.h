@@ -8,7 +8,7 @@
 //     lines.Select(line);
 #include <windows.h>
 
-#include "MacroEvent.h"
+#include "input/MacroEvent.h"
 
 // A list box (CListBoxEx or any platform list box) as the event list: the
 // text of each line and its item data (137 pressed, 136 released, 0 delay).

@@ -1,4 +1,5 @@
-#include "MacroFiles.h"
+// Macro files and the program-wide list of macros.
+#include "input/MacroFiles.h"
 
 #include <windows.h>
 
@@ -6,10 +7,10 @@
 #include <cstring>
 #include <cwchar>
 
-#include "DataFolder.h"
-#include "FileVersions.h"
-#include "IniAccess.h"
-#include "MacroEditModel.h"
+#include "model/DataFolder.h"
+#include "model/FileVersions.h"
+#include "model/IniAccess.h"
+#include "input/MacroEditModel.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ConfigData.h"
-#include "MacroEvent.h"
+#include "model/ConfigData.h"
+#include "input/MacroEvent.h"
 
 // Why a name cannot be a macro file name; Ok when it can.
 enum class MacroNameCheck {

@@ -1,14 +1,15 @@
-#include "MacroMenus.h"
+// The macro-name list and the line pop-up of the macro windows.
+#include "input/MacroMenus.h"
 
 #include <algorithm>
 
-#include "InputDlgConstants.h"
-#include "MacroFiles.h"
-#include "ResourceIds.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "SkinImages.h"
-#include "SkinLoad.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroFiles.h"
+#include "res/ResourceIds.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinLoad.h"
 
 CPopupList::CPopupList(UINT templateId, UINT message) : CSkinDialog(templateId), m_message(message)
 {

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "DialogSupport.h"
-#include "ListBoxEx.h"
+#include "input/DialogSupport.h"
+#include "skin/ListBoxEx.h"
 
 // A borderless pop-up holding one list of 20-pixel rows, white on black,
 // that reports the row chosen (selected or double-clicked) to its owner.

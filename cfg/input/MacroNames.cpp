@@ -1,9 +1,10 @@
-#include "MacroFiles.h"
+// Which macro names are safe as file names.
+#include "input/MacroFiles.h"
 
 #include <cwchar>
 #include <cwctype>
 
-#include "DataFolder.h"
+#include "model/DataFolder.h"
 
 // The name checks take no file access, so they also run in the native
 // sanitizer build.

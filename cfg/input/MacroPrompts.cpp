@@ -1,11 +1,12 @@
-#include "MacroPrompts.h"
+// The questions and warnings of the macro commands.
+#include "input/MacroPrompts.h"
 
-#include "DialogSupport.h"
-#include "InputDlgConstants.h"
-#include "MacroEditing.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "WarningDlg.h"
+#include "input/DialogSupport.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroEditing.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "skin/WarningDlg.h"
 
 bool ConfirmDeleteMacro(HWND owner, const std::wstring& name)
 {

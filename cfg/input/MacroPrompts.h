@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "MacroEditModel.h"
-#include "MacroRecorder.h"
+#include "input/MacroEditModel.h"
+#include "input/MacroRecorder.h"
 
 // Two-button question naming the macro; true for OK.
 bool ConfirmDeleteMacro(HWND owner, const std::wstring& name);

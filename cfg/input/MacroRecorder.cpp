@@ -1,11 +1,12 @@
-#include "MacroRecorder.h"
+// The recorder: hook key events and their timing into macro events.
+#include "input/MacroRecorder.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "InputPlatform.h"
-#include "KeyCodes.h"
-#include "MacroFiles.h"
+#include "input/InputPlatform.h"
+#include "input/KeyCodes.h"
+#include "input/MacroFiles.h"
 
 namespace {
 

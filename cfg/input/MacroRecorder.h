@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "MacroEditModel.h"
-#include "MacroEvent.h"
+#include "input/MacroEditModel.h"
+#include "input/MacroEvent.h"
 
 // Millisecond tick count; the system's by default, a fake one in tests.
 class ITickSource {

@@ -1,8 +1,9 @@
-#include "MacroTimeline.h"
+// A macro's timeline as plain logic: bars, rows, the total length and what a click hits.
+#include "input/MacroTimeline.h"
 
 #include <algorithm>
 
-#include "MacroEditModel.h"
+#include "input/MacroEditModel.h"
 
 namespace {
 

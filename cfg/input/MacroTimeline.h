@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "MacroEvent.h"
+#include "input/MacroEvent.h"
 
 struct tagTIMELINEBAR {
     int PressLine = -1;   // -1: a release without its press (drawn as a tick)

@@ -1,13 +1,14 @@
-#include "SingleKeyDlg.h"
+// The single-key dialog, in key mode and in number mode.
+#include "input/SingleKeyDlg.h"
 
-#include "HookBinding.h"
-#include "InputConstants.h"
-#include "KeyCodes.h"
-#include "MacroEditModel.h"
-#include "MacroEditing.h"
-#include "ResourceIds.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
+#include "input/HookBinding.h"
+#include "input/InputConstants.h"
+#include "input/KeyCodes.h"
+#include "input/MacroEditModel.h"
+#include "input/MacroEditing.h"
+#include "res/ResourceIds.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
 
 CDlgWithOneButton::CDlgWithOneButton(HWND parent, const std::wstring& prompt, int mode)
     : CSkinDialog(IDD_SINGLE_KEY), m_parent(parent), m_promptText(prompt), m_mode(mode)

@@ -12,9 +12,9 @@
 // initialisation until OK, Cancel or its destruction.
 #include <string>
 
-#include "DialogSupport.h"
-#include "InputDlgConstants.h"
-#include "MacroRecorder.h"
+#include "input/DialogSupport.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroRecorder.h"
 
 // The key-mode cancel gesture: Escape pressed, released and pressed again
 // within half a second. A single Escape stays a key that can be captured;

@@ -1,9 +1,10 @@
-#include "ConfigApply.h"
+// Saving the working copy and telling the driver host.
+#include "model/ConfigApply.h"
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "FileVersions.h"
-#include "GroupKeys.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/FileVersions.h"
+#include "model/GroupKeys.h"
 
 HWND CWindowDriverHostLink::FindDriverHost()
 {

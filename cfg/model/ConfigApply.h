@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ConfigData.h"
+#include "model/ConfigData.h"
 
 // How apply reaches the driver host.
 class IDriverHostLink {

@@ -1,14 +1,15 @@
-#include "ConfigDamage.h"
+// Telling a whole config.ini from a cut or unreadable one, and finding a whole version.
+#include "model/ConfigDamage.h"
 
 #include <windows.h>
 
-#include "ConfigData.h"
-#include "FileInPlace.h"
-#include "FileReplace.h"
-#include "FileVersions.h"
-#include "GroupKeys.h"
-#include "IniDocument.h"
-#include "ModelConstants.h"
+#include "model/ConfigData.h"
+#include "model/FileInPlace.h"
+#include "model/FileReplace.h"
+#include "model/FileVersions.h"
+#include "model/GroupKeys.h"
+#include "model/IniDocument.h"
+#include "model/ModelConstants.h"
 
 ConfigFileState CheckConfigBytes(const std::string& bytes)
 {

@@ -1,9 +1,10 @@
-#include "ConfigIni.h"
+// config.ini: the whole record, read and composed key by key.
+#include "model/ConfigIni.h"
 
-#include "ConfigRecord.h"
-#include "DataFolder.h"
-#include "GroupKeys.h"
-#include "IniAccess.h"
+#include "model/ConfigRecord.h"
+#include "model/DataFolder.h"
+#include "model/GroupKeys.h"
+#include "model/IniAccess.h"
 
 std::wstring ConfigIniPath()
 {

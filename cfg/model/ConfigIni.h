@@ -5,8 +5,8 @@
 // and replaces the old one in one step (see FileReplace.h).
 #include <string>
 
-#include "ConfigData.h"
-#include "IniDocument.h"
+#include "model/ConfigData.h"
+#include "model/IniDocument.h"
 
 // {data}config.ini.
 std::wstring ConfigIniPath();

@@ -1,4 +1,5 @@
-#include "ConfigRecord.h"
+// Operations on the configuration record and its safe readings.
+#include "model/ConfigRecord.h"
 
 #include <cstring>
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "ConfigData.h"
-#include "ModelConstants.h"
+#include "model/ConfigData.h"
+#include "model/ModelConstants.h"
 
 // The "not set" values that the config.ini reader then overwrites key by key:
 // -1 in every integer, 0xFF in the three parameter bytes, strings and macro

@@ -1,10 +1,11 @@
-#include "DataFolder.h"
+// The data folder and the program folder, and the first-run set-up.
+#include "model/DataFolder.h"
 
 #include <windows.h>
 #include <shlobj.h>
 
-#include "ConfigData.h"
-#include "ModelConstants.h"
+#include "model/ConfigData.h"
+#include "model/ModelConstants.h"
 
 namespace {
 

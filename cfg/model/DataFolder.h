@@ -5,7 +5,7 @@
 // set once at start-up; tests point them at scratch folders.
 #include <string>
 
-#include "FileInPlace.h"
+#include "model/FileInPlace.h"
 
 // Folder of the running program's own file, with its drive.
 const std::wstring& GetProgramFolder();

@@ -1,10 +1,11 @@
-#include "FileInPlace.h"
+// Writing a held file in place behind a recovery copy, and mending what a kill left.
+#include "model/FileInPlace.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "FileReplace.h"
-#include "FileSteps.h"
+#include "model/FileReplace.h"
+#include "model/FileSteps.h"
 
 namespace {
 

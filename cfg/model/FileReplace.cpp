@@ -1,4 +1,5 @@
-#include "FileReplace.h"
+// Replacing a whole file in one step, waiting out a reader, never torn.
+#include "model/FileReplace.h"
 
 #include <windows.h>
 
@@ -7,9 +8,9 @@
 #include <map>
 #include <mutex>
 
-#include "DataFolder.h"
-#include "FileInPlace.h"
-#include "FileSteps.h"
+#include "model/DataFolder.h"
+#include "model/FileInPlace.h"
+#include "model/FileSteps.h"
 
 namespace {
 

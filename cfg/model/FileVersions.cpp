@@ -1,12 +1,13 @@
-#include "FileVersions.h"
+// Earlier versions of a file kept under Backups: their names, keeping and pruning.
+#include "model/FileVersions.h"
 
 #include <algorithm>
 #include <cwchar>
 #include <utility>
 
-#include "DataFolder.h"
-#include "FileInPlace.h"
-#include "FileReplace.h"
+#include "model/DataFolder.h"
+#include "model/FileInPlace.h"
+#include "model/FileReplace.h"
 
 namespace {
 

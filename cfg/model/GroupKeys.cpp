@@ -1,6 +1,7 @@
-#include "GroupKeys.h"
+// The per-group keys of config.ini and profile files.
+#include "model/GroupKeys.h"
 
-#include "ConfigRecord.h"
+#include "model/ConfigRecord.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ConfigData.h"
-#include "IniDocument.h"
+#include "model/ConfigData.h"
+#include "model/IniDocument.h"
 
 // "WinKey", then the body.
 void ReadGroupKeys(const CIniDocument& ini, const std::wstring& section, int group, tagGROUPCONFIG& out);

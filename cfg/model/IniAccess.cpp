@@ -1,4 +1,5 @@
-#include "IniAccess.h"
+// Single-key INI access for config.ini, profile, macro and skin files.
+#include "model/IniAccess.h"
 
 #include <windows.h>
 
@@ -6,9 +7,9 @@
 #include <memory>
 #include <mutex>
 
-#include "FileInPlace.h"
-#include "FileReplace.h"
-#include "IniDocument.h"
+#include "model/FileInPlace.h"
+#include "model/FileReplace.h"
+#include "model/IniDocument.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 // so shipped or hand-edited 8-bit files stay readable by every peer.
 #include <string>
 
-#include "FileReplace.h"
-#include "IniDocument.h"
-#include "IniText.h"
+#include "model/FileReplace.h"
+#include "model/IniDocument.h"
+#include "model/IniText.h"
 
 // Whole-number value of the key. The value is read as text and its leading
 // decimal number (optional sign, then digits) is taken, wrapped to 32 bits;

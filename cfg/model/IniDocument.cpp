@@ -1,11 +1,12 @@
-#include "IniDocument.h"
+// One INI file in memory, answered as the platform's reader would.
+#include "model/IniDocument.h"
 
 #include <windows.h>
 
 #include <cwchar>
 
-#include "FileReplace.h"
-#include "IniText.h"
+#include "model/FileReplace.h"
+#include "model/IniText.h"
 
 namespace {
 

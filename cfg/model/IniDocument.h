@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "IniText.h"
+#include "model/IniText.h"
 
 enum class IniEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 

@@ -1,4 +1,5 @@
-#include "IniText.h"
+// The text forms of INI values.
+#include "model/IniText.h"
 
 #include <cstdint>
 #include <cstring>

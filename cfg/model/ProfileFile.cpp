@@ -1,9 +1,10 @@
-#include "ProfileFile.h"
+// Profile files: one group in section "GROUP", exported and imported.
+#include "model/ProfileFile.h"
 
-#include "DataFolder.h"
-#include "GroupKeys.h"
-#include "IniDocument.h"
-#include "ModelConstants.h"
+#include "model/DataFolder.h"
+#include "model/GroupKeys.h"
+#include "model/IniDocument.h"
+#include "model/ModelConstants.h"
 
 std::wstring ProfileFolder()
 {

@@ -4,7 +4,7 @@
 // header.
 #include <string>
 
-#include "ConfigData.h"
+#include "model/ConfigData.h"
 
 // {data}Profiles\, where the export and import dialogs open.
 std::wstring ProfileFolder();

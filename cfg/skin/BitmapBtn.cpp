@@ -1,11 +1,12 @@
-#include "BitmapBtn.h"
+// The four-image push button of the skinned windows.
+#include "skin/BitmapBtn.h"
 
 #include <windowsx.h>
 
-#include "GdiHandles.h"
-#include "ItemsAccessible.h"
-#include "SkinControl.h"
-#include "SkinImages.h"
+#include "winbase/GdiHandles.h"
+#include "skin/ItemsAccessible.h"
+#include "skin/SkinControl.h"
+#include "skin/SkinImages.h"
 
 namespace {
 

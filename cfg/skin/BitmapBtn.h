@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "GdiplusSupport.h"
-#include "SkinConstants.h"
-#include "FocusMark.h"
-#include "ToolTip.h"
-#include "Window.h"
+#include "win/GdiplusSupport.h"
+#include "skin/SkinConstants.h"
+#include "skin/FocusMark.h"
+#include "win/ToolTip.h"
+#include "winbase/Window.h"
 
 // How a skin button writes its caption: the font, the colours of its looks
 // (normal, lit, pressed) and the place in its box (ALIGN_* with an offset,

@@ -1,10 +1,11 @@
-#include "BmpMenu.h"
+// The skinned pop-up menu: its items, their cascades and the choice it reports.
+#include "skin/BmpMenu.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
 
-#include "SkinImages.h"
+#include "skin/SkinImages.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "BmpMenuItemList.h"
-#include "BmpMenuWindow.h"
-#include "SubBmpMenu.h"
+#include "skin/BmpMenuItemList.h"
+#include "skin/BmpMenuWindow.h"
+#include "skin/SubBmpMenu.h"
 
 // A modeless menu window whose items are bitmap buttons cut from one picture
 // of the whole menu. The owner fills the item list, sets the position and

@@ -1,4 +1,5 @@
-#include "BmpMenuItemList.h"
+// The program-wide item list a bitmap menu is made from.
+#include "skin/BmpMenuItemList.h"
 
 #include <cwchar>
 

@@ -1,10 +1,11 @@
-#include "BmpMenuWindow.h"
+// What a bitmap menu and its cascade share as windows.
+#include "skin/BmpMenuWindow.h"
 
 #include <algorithm>
 
-#include "ResourceIds.h"
-#include "SkinImages.h"
-#include "SkinLoad.h"
+#include "res/ResourceIds.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinLoad.h"
 
 RECT BmpMenuItemRect(int index, int count, int sheetWidth, int sheetHeight)
 {

@@ -3,10 +3,10 @@
 // of their rows, and the popup window that holds the item buttons.
 #include <windows.h>
 
-#include "BitmapBtn.h"
-#include "BmpMenuItemList.h"
-#include "Dialog.h"
-#include "GdiplusSupport.h"
+#include "skin/BitmapBtn.h"
+#include "skin/BmpMenuItemList.h"
+#include "win/Dialog.h"
+#include "win/GdiplusSupport.h"
 
 // Posted by a cascade to its menu when a sub-item is clicked:
 // wParam = (top-level index << 16) | sub-item index, lParam = sub-item ID.

@@ -1,8 +1,8 @@
 // The grid's layout: where its keys lie, the shaped key's outline, the window and the state of each key.
-#include "CellGrid.h"
+#include "skin/CellGrid.h"
 
-#include "SkinImages.h"
-#include "SkinLoad.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinLoad.h"
 
 bool CCellGrid::HasArea(const RECT& rc)
 {

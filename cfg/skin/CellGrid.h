@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "BitmapBtn.h"
-#include "FocusMark.h"
-#include "GdiHandles.h"
-#include "OutlineFocusMark.h"
-#include "SkinControl.h"
-#include "ToolTip.h"
-#include "Window.h"
+#include "skin/BitmapBtn.h"
+#include "skin/FocusMark.h"
+#include "winbase/GdiHandles.h"
+#include "skin/OutlineFocusMark.h"
+#include "skin/SkinControl.h"
+#include "win/ToolTip.h"
+#include "winbase/Window.h"
 
 struct SkinSheets;
 namespace Gdiplus {

@@ -1,9 +1,9 @@
 // What the grid gives assistive tools and the tooltip: its keys as accessible children, names, hints.
-#include "CellGrid.h"
+#include "skin/CellGrid.h"
 
 #include <windowsx.h>
 
-#include "ItemsAccessible.h"
+#include "skin/ItemsAccessible.h"
 
 namespace {
 

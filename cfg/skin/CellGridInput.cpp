@@ -1,9 +1,9 @@
 // The grid's input: its window procedure, the mouse, the keyboard focus with its Tab stops, and Space.
-#include "CellGrid.h"
+#include "skin/CellGrid.h"
 
 #include <windowsx.h>
 
-#include "SkinLoad.h"
+#include "skin/SkinLoad.h"
 
 namespace {
 

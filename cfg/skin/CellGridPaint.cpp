@@ -1,9 +1,9 @@
 // The grid's painting: the pictures cut from the sheets, each key in its look, captions and focus mark.
-#include "CellGrid.h"
+#include "skin/CellGrid.h"
 
-#include "DoubleBuffer.h"
-#include "SkinConstants.h"
-#include "SkinImages.h"
+#include "winbase/DoubleBuffer.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinImages.h"
 
 namespace {
 

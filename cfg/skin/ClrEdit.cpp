@@ -1,4 +1,5 @@
-#include "ClrEdit.h"
+// The text field of the skinned windows.
+#include "skin/ClrEdit.h"
 
 bool CClrEdit::Create(DWORD style, const RECT& rect, HWND parent, UINT id)
 {

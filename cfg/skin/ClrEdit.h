@@ -2,8 +2,8 @@
 // The text field of the skinned windows.
 #include <windows.h>
 
-#include "GdiHandles.h"
-#include "Window.h"
+#include "winbase/GdiHandles.h"
+#include "winbase/Window.h"
 
 constexpr COLORREF CLREDIT_TEXT_COLOR = 0xFFFFFF;
 constexpr COLORREF CLREDIT_BACK_COLOR = 0x000000;

@@ -1,6 +1,7 @@
-#include "FocusMark.h"
+// The mark that shows which control has the keyboard focus.
+#include "skin/FocusMark.h"
 
-#include "SkinControl.h"
+#include "skin/SkinControl.h"
 
 void DrawFocusMark(HDC dc, const RECT& rect)
 {

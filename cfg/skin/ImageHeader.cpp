@@ -1,4 +1,5 @@
-#include "ImageHeader.h"
+// The picture size an image file declares, read before it is decoded.
+#include "skin/ImageHeader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,5 @@
-#include "ItemsAccessible.h"
+// The accessible object of a control that draws many items itself.
+#include "skin/ItemsAccessible.h"
 
 namespace {
 

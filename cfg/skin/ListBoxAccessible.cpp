@@ -1,9 +1,10 @@
-#include "ListBoxAccessible.h"
+// The accessible object of an owner-drawn list box.
+#include "skin/ListBoxAccessible.h"
 
 #include <string>
 
-#include "ItemsAccessible.h"
-#include "ListBoxEx.h"
+#include "skin/ItemsAccessible.h"
+#include "skin/ListBoxEx.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "ListBoxEx.h"
+// The owner-drawn list of the skinned windows.
+#include "skin/ListBoxEx.h"
 
 #include <string>
 
-#include "ListBoxAccessible.h"
-#include "SkinConstants.h"
+#include "skin/ListBoxAccessible.h"
+#include "skin/SkinConstants.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "GdiHandles.h"
-#include "Window.h"
+#include "winbase/GdiHandles.h"
+#include "winbase/Window.h"
 
 // Posted by a list to its owner on a right-click over an item:
 // wParam = item index, lParam = item data (0 when sent to the parent).

@@ -1,4 +1,5 @@
-#include "OutlineFocusMark.h"
+// The focus mark that follows a control's outline.
+#include "skin/OutlineFocusMark.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The keyboard focus mark along a shaped control's outline.
 #include <windows.h>
 
-#include "GdiHandles.h"
+#include "winbase/GdiHandles.h"
 
 // The focus mark (as DrawFocusMark draws it) along the inner edge of a
 // shaped control's outline. Its frame and its dotted brush are made at the

@@ -1,4 +1,5 @@
-#include "SkinControl.h"
+// What the skinned controls share beyond their drawing.
+#include "skin/SkinControl.h"
 
 bool ChangeStyle(HWND hwnd, DWORD remove, DWORD add)
 {

@@ -1,4 +1,5 @@
-#include "SkinDialog.h"
+// The base of every skinned dialog and pop-up.
+#include "skin/SkinDialog.h"
 
 LRESULT CSkinDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {

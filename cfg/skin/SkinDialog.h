@@ -1,8 +1,8 @@
 #pragma once
 // The base of every skinned dialog and pop-up.
-#include "BitmapBtn.h"
-#include "Dialog.h"
-#include "WindowSkin.h"
+#include "skin/BitmapBtn.h"
+#include "win/Dialog.h"
+#include "skin/WindowSkin.h"
 
 // A dialog that paints its skin's Main sheet as background and, unless it
 // turns that off, lets a press on its own surface move it as a caption drag

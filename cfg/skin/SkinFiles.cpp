@@ -1,7 +1,8 @@
-#include "SkinFiles.h"
+// Where skins live and how their files are read.
+#include "skin/SkinFiles.h"
 
-#include "DataFolder.h"
-#include "IniAccess.h"
+#include "model/DataFolder.h"
+#include "model/IniAccess.h"
 
 std::wstring GetSkinFolder()
 {

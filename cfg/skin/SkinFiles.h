@@ -2,7 +2,7 @@
 // Where skins live and how their files are read.
 #include <string>
 
-#include "SkinItem.h"
+#include "skin/SkinItem.h"
 
 // The program folder followed by "skins\".
 std::wstring GetSkinFolder();

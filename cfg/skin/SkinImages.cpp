@@ -1,4 +1,5 @@
-#include "SkinImages.h"
+// Skin images loaded and cut into control images and outlines.
+#include "skin/SkinImages.h"
 
 #include <objbase.h>
 #include <ocidl.h>
@@ -7,10 +8,10 @@
 
 #include <vector>
 
-#include "ComApartment.h"
-#include "ImageHeader.h"
-#include "SkinConstants.h"
-#include "SkinMask.h"
+#include "winbase/ComApartment.h"
+#include "skin/ImageHeader.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinMask.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "GdiHandles.h"
-#include "GdiplusSupport.h"
-#include "SkinMask.h"
+#include "winbase/GdiHandles.h"
+#include "win/GdiplusSupport.h"
+#include "skin/SkinMask.h"
 
 // Loads a BMP, JPEG or GIF file through the OLE picture loader into a GDI
 // bitmap. A file whose header declares more than MAX_SKIN_IMAGE_SIDE pixels

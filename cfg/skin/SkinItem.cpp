@@ -1,4 +1,5 @@
-#include "SkinItem.h"
+// One item line of a skin file, parsed.
+#include "skin/SkinItem.h"
 
 #include <cstdint>
 #include <cwchar>

@@ -9,7 +9,7 @@
 #include <windows.h>
 
 // The skin code that reads items also uses the layer's other constants.
-#include "SkinConstants.h"
+#include "skin/SkinConstants.h"
 // The windows hand the rectangle straight to the platform's functions.
 using SKINRECT = RECT;
 using SKINBOOL = BOOL;

@@ -1,8 +1,9 @@
-#include "SkinLoad.h"
+// The skin load sequence of every skinned window.
+#include "skin/SkinLoad.h"
 
-#include "DoubleBuffer.h"
-#include "SkinFiles.h"
-#include "SkinImages.h"
+#include "winbase/DoubleBuffer.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinImages.h"
 
 bool CreateSkinButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, const SkinSheets& sheets)
 {

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "BitmapBtn.h"
-#include "GdiplusSupport.h"
-#include "SkinItem.h"
-#include "SkinSheets.h"
+#include "skin/BitmapBtn.h"
+#include "win/GdiplusSupport.h"
+#include "skin/SkinItem.h"
+#include "skin/SkinSheets.h"
 
 // Builds one skin button: creates it at the item's rectangle with control ID
 // 0, cuts its four images from the sheets at that rectangle, sets its checked

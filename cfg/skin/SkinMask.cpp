@@ -1,4 +1,5 @@
-#include "SkinMask.h"
+// Outlines as runs of pixels and as the rectangles of a region.
+#include "skin/SkinMask.h"
 
 #include <algorithm>
 #include <cstddef>

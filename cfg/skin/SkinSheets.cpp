@@ -1,10 +1,11 @@
-#include "SkinSheets.h"
+// A skin's four sheets and its screen section.
+#include "skin/SkinSheets.h"
 
-#include "BesideWork.h"
-#include "IniAccess.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "SkinImages.h"
+#include "winbase/BesideWork.h"
+#include "model/IniAccess.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinImages.h"
 
 tagSKINSCREEN ReadSkinScreen(const std::wstring& iniPath, const wchar_t* disabledKey)
 {

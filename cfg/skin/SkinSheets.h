@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "GdiplusSupport.h"
+#include "win/GdiplusSupport.h"
 
 // The image names of a skin file's "Screen" section.
 struct tagSKINSCREEN {

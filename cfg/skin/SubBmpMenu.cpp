@@ -1,4 +1,5 @@
-#include "SubBmpMenu.h"
+// The cascade of a bitmap menu's item.
+#include "skin/SubBmpMenu.h"
 
 #include <algorithm>
 #include <utility>

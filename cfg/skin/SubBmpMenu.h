@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "BmpMenuItemList.h"
-#include "BmpMenuWindow.h"
+#include "skin/BmpMenuItemList.h"
+#include "skin/BmpMenuWindow.h"
 
 // The cascade beside a bitmap-menu item: up to 20 sub-item buttons cut from
 // a sheet with one row every pitch pixels (15, or its menu's row height). Created and destroyed by its menu

@@ -1,9 +1,10 @@
-#include "WarningDlg.h"
+// The skinned message box.
+#include "skin/WarningDlg.h"
 
 #include <utility>
 
-#include "ResourceIds.h"
-#include "SkinConstants.h"
+#include "res/ResourceIds.h"
+#include "skin/SkinConstants.h"
 
 CWarningDlg::CWarningDlg(HWND parent, const std::wstring& message, BOOL twoButtons)
     : CSkinDialog(IDD_WARNING), m_parent(parent), m_message(message), m_twoButtons(twoButtons)

@@ -2,8 +2,8 @@
 // The skinned message box.
 #include <string>
 
-#include "BitmapBtn.h"
-#include "SkinDialog.h"
+#include "skin/BitmapBtn.h"
+#include "skin/SkinDialog.h"
 
 // A modal, mask-shaped dialog built from the skin "skin_warn": a title
 // label, a message label and an OK button, or OK and Cancel buttons. DoModal

@@ -1,7 +1,8 @@
-#include "WindowSkin.h"
+// A skinned window's load: sheets, mask, region and background.
+#include "skin/WindowSkin.h"
 
-#include "SkinFiles.h"
-#include "SkinImages.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinImages.h"
 
 namespace {
 

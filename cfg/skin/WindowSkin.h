@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "GdiHandles.h"
-#include "SkinItem.h"
-#include "SkinLoad.h"
+#include "winbase/GdiHandles.h"
+#include "skin/SkinItem.h"
+#include "skin/SkinLoad.h"
 
 // What a skinned window holds from its skin: the mask, the region made from
 // it, and the sheets (Main for good, the other three while it is built).

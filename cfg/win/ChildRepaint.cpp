@@ -1,6 +1,7 @@
-#include "ChildRepaint.h"
+// Leaving the children that look the same out of a window's repaint.
+#include "win/ChildRepaint.h"
 
-#include "GdiHandles.h"
+#include "winbase/GdiHandles.h"
 
 void CChildList::Take(HWND parent)
 {

@@ -1,4 +1,5 @@
-#include "Dialog.h"
+// Dialogs made from templates, run modally or modelessly.
+#include "win/Dialog.h"
 
 CDialogBase::CDialogBase(UINT templateId, HINSTANCE resources)
     : m_templateId(templateId), m_resources(resources ? resources : GetModuleHandleW(nullptr))

@@ -1,6 +1,6 @@
 #pragma once
 // Dialogs made from dialog-template resources, run modally or modelessly.
-#include "Window.h"
+#include "winbase/Window.h"
 
 // A dialog window. DoModal runs it in a modal loop of its own (owner
 // disabled, PreTranslateMessage chain, then keyboard navigation) and returns

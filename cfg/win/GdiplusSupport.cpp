@@ -1,4 +1,5 @@
-#include "GdiplusSupport.h"
+// GDI+ start-up and owners of GDI+ objects.
+#include "win/GdiplusSupport.h"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
-#include "ToolTip.h"
+// The tooltips of the skinned controls.
+#include "win/ToolTip.h"
 
 #include <commctrl.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tooltips of the skinned controls: one platform tooltip control per
 // top-level window, with one tool per control that has a hint.
-#include "Window.h"
+#include "winbase/Window.h"
 
 #include <string>
 

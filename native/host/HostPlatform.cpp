@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "DataFolder.h"
-#include "InputPlatform.h"
-#include "MacroFiles.h"
+#include "model/DataFolder.h"
+#include "input/InputPlatform.h"
+#include "input/MacroFiles.h"
 
 namespace {
 

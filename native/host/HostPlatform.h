@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "MacroEvent.h"
+#include "input/MacroEvent.h"
 
 namespace host {
 

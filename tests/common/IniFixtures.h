@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "IniAccess.h"
+#include "model/IniAccess.h"
 
 namespace testsupport {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "KeyCodes.h"
-#include "MacroEvent.h"
+#include "input/KeyCodes.h"
+#include "input/MacroEvent.h"
 
 inline bool IsHidUsage(uint8_t usage)
 {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "ApplyLoopRecords.h"
-#include "ConfigApply.h"
-#include "FileReplace.h"
+#include "model/ConfigApply.h"
+#include "model/FileReplace.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two records the apply loop alternates between, shared with the test
 // that checks what a kill left behind.
-#include "ConfigRecord.h"
+#include "model/ConfigRecord.h"
 
 namespace applyloop {
 

@@ -9,16 +9,16 @@
 #include <thread>
 #include <memory>
 
-#include "BmpMenu.h"
-#include "ConfigApply.h"
-#include "ConfigIni.h"
-#include "DataFolder.h"
+#include "skin/BmpMenu.h"
+#include "model/ConfigApply.h"
+#include "model/ConfigIni.h"
+#include "model/DataFolder.h"
 #include "HostileSupport.h"
-#include "InputDlgConstants.h"
-#include "ListBoxEx.h"
+#include "input/InputDlgConstants.h"
+#include "skin/ListBoxEx.h"
 #include "MacroProbe.h"
 #include "MainWindowFixture.h"
-#include "ProfileFile.h"
+#include "model/ProfileFile.h"
 #include "TestSupport.h"
 
 namespace {

@@ -11,16 +11,16 @@
 #include <string>
 
 #include "ApplyLoopRecords.h"
-#include "ConfigApply.h"
-#include "ConfigIni.h"
-#include "DataFolder.h"
-#include "FileInPlace.h"
-#include "FileReplace.h"
-#include "GroupKeys.h"
+#include "model/ConfigApply.h"
+#include "model/ConfigIni.h"
+#include "model/DataFolder.h"
+#include "model/FileInPlace.h"
+#include "model/FileReplace.h"
+#include "model/GroupKeys.h"
 #include "HostileSupport.h"
-#include "IniAccess.h"
+#include "model/IniAccess.h"
 #include "IniFixtures.h"
-#include "MacroFiles.h"
+#include "input/MacroFiles.h"
 #include "TestSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "HostileSupport.h"
-#include "FileVersions.h"
-#include "MacroFiles.h"
+#include "model/FileVersions.h"
+#include "input/MacroFiles.h"
 #include "TestSupport.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "OsdCommand.h"
-#include "OsdConstants.h"
+#include "osd/OsdCommand.h"
+#include "osd/OsdConstants.h"
 #include "ProcessWindows.h"
 #include "TestSupport.h"
 

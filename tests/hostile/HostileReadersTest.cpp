@@ -9,15 +9,15 @@
 
 #include "ApplyLoopRecords.h"
 #include "ChildProcess.h"
-#include "ConfigApply.h"
-#include "ConfigIni.h"
-#include "FileInPlace.h"
-#include "FileReplace.h"
-#include "GroupKeys.h"
+#include "model/ConfigApply.h"
+#include "model/ConfigIni.h"
+#include "model/FileInPlace.h"
+#include "model/FileReplace.h"
+#include "model/GroupKeys.h"
 #include "HostileSupport.h"
-#include "MacroFiles.h"
-#include "ModelConstants.h"
-#include "ProfileFile.h"
+#include "input/MacroFiles.h"
+#include "model/ModelConstants.h"
+#include "model/ProfileFile.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "HostileSupport.h"
 #include "ProcessWindows.h"
-#include "SkinMask.h"
+#include "skin/SkinMask.h"
 #include "TestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "DataFolder.h"
+#include "model/DataFolder.h"
 
 namespace hostile {
 

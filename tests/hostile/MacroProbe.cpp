@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "MacroFiles.h"
+#include "input/MacroFiles.h"
 
 namespace hostile {
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
-#include "ConfigIni.h"
-#include "GdiplusSupport.h"
+#include "model/ConfigIni.h"
+#include "win/GdiplusSupport.h"
 #include "HostileSupport.h"
 #include "LongUseSupport.h"
 #include "MainWindowFixture.h"
-#include "OsdCommand.h"
-#include "OsdConstants.h"
+#include "osd/OsdCommand.h"
+#include "osd/OsdConstants.h"
 #include "ProcessWindows.h"
 #include "TestSupport.h"
 

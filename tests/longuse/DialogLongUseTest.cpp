@@ -4,17 +4,17 @@
 
 #include <memory>
 
-#include "BmpMenu.h"
-#include "CreateFileDlg.h"
+#include "skin/BmpMenu.h"
+#include "input/CreateFileDlg.h"
 #include "DialogFixtures.h"
-#include "InstantDlg.h"
-#include "LoadMacroDlg.h"
+#include "input/InstantDlg.h"
+#include "input/LoadMacroDlg.h"
 #include "LongUseSupport.h"
-#include "MacroFiles.h"
-#include "MacroMenus.h"
-#include "SingleKeyDlg.h"
+#include "input/MacroFiles.h"
+#include "input/MacroMenus.h"
+#include "input/SingleKeyDlg.h"
 #include "TestSupport.h"
-#include "WarningDlg.h"
+#include "skin/WarningDlg.h"
 
 using namespace dlgtest;
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "GdiHandles.h"
-#include "GdiplusSupport.h"
+#include "winbase/GdiHandles.h"
+#include "win/GdiplusSupport.h"
 
 namespace longuse {
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "GdiHandles.h"
-#include "GdiplusSupport.h"
+#include "winbase/GdiHandles.h"
+#include "win/GdiplusSupport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "IniText.h"
+#include "model/IniText.h"
 
 inline std::wstring HexBlock(const std::vector<uint8_t>& bytes)
 {

@@ -1,6 +1,6 @@
 // The byte-block decoder against hand-made values: the platform's reader is
 // matched by a Wine test of the same decoder (unit_ini_struct_text).
-#include "IniText.h"
+#include "model/IniText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The conversion of a macro file's events into the driver host's form, on
 // its own, without a file: the Wine tests cover the file around it.
-#include "MacroEvent.h"
+#include "input/MacroEvent.h"
 
 #include <gtest/gtest.h>
 

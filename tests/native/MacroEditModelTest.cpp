@@ -1,6 +1,6 @@
 // The macro editor's model: pairing, the line commands at the buffer's
 // limits, the delay commands, the releases added before a save, and undo.
-#include "MacroEditModel.h"
+#include "input/MacroEditModel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // random images whose colours sit on both sides of the outside colour, and
 // the cap on the rectangles of hostile masks. The Wine test of the region
 // builder checks the same outlines once they are a region.
-#include "SkinMask.h"
+#include "skin/SkinMask.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The recorder natively, with the host's clock and its in-memory macro
 // writer: the limits of the 80-entry buffer, the delay arithmetic at the
 // edges of the tick count, and what Stop hands to the writer.
-#include "MacroRecorder.h"
+#include "input/MacroRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include "../unit/input/RecorderFakes.h"
-#include "DataFolder.h"
+#include "model/DataFolder.h"
 #include "HostPlatform.h"
-#include "KeyCodes.h"
-#include "MacroFiles.h"
+#include "input/KeyCodes.h"
+#include "input/MacroFiles.h"
 
 namespace {
 

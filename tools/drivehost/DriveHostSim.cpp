@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "DataFolder.h"
-#include "DriveHostSimProtocol.h"
-#include "IniAccess.h"
-#include "ModelConstants.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/DataFolder.h"
+#include "tools/drivehost/DriveHostSimProtocol.h"
+#include "model/IniAccess.h"
+#include "model/ModelConstants.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Command-line sender of one display command to the running on-screen
 // display: finds its window by class name and sends the record with
 // WM_COPYDATA.
-#include "OsdConstants.h"
-#include "OsdSendArgs.h"
+#include "osd/OsdConstants.h"
+#include "tools/osdsend/OsdSendArgs.h"
 
 #include <windows.h>
 

@@ -1,6 +1,7 @@
-#include "OsdSendArgs.h"
+// The command sender's command line, turned into one display command.
+#include "tools/osdsend/OsdSendArgs.h"
 
-#include "OsdConstants.h"
+#include "osd/OsdConstants.h"
 
 #include <climits>
 #include <cstdint>

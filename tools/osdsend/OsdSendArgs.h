@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the command sender, turned into one display command.
 // Free of the platform headers so that it can be tested on its own.
-#include "OsdCommand.h"
+#include "osd/OsdCommand.h"
 
 #include <string>
 #include <vector>

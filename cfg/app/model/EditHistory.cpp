@@ -1,4 +1,5 @@
-#include "EditHistory.h"
+// The edit history: each user's step with its inverses, for undo and redo.
+#include "app/model/EditHistory.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "EditModel.h"
+#include "app/model/EditModel.h"
 
 // One thing the user did, as the model's change records in the order they
 // were made, each with its inverse.

@@ -1,11 +1,12 @@
-#include "EditModel.h"
+// The editing model: the three records, the operations that change them and what is unapplied.
+#include "app/model/EditModel.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
-#include "ConfigRecord.h"
-#include "ModelConstants.h"
+#include "model/ConfigRecord.h"
+#include "model/ModelConstants.h"
 
 namespace {
 

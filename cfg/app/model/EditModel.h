@@ -11,8 +11,8 @@
 #include <string>
 #include <variant>
 
-#include "AppConstants.h"
-#include "ConfigData.h"
+#include "app/model/AppConstants.h"
+#include "model/ConfigData.h"
 
 // What differs between the working and the saved copy, as CFGCHG_ flags: the
 // header (Profile, OSDEnabled, TrayEnabled) apart from each group's own edits.

@@ -1,4 +1,5 @@
-#include "FeedbackText.h"
+// The words the main window says after an action.
+#include "app/model/FeedbackText.h"
 
 #include <algorithm>
 #include <cstring>

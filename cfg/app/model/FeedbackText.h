@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "EditModel.h"
-#include "MainLogic.h"
+#include "app/model/EditModel.h"
+#include "app/MainLogic.h"
 
 // The status line after an apply: flags are the CFGCHG_ flags of what was
 // written (0: nothing differed); a failed write names its reason and claims

@@ -1,7 +1,8 @@
-#include "LightingPreview.h"
+// The lighting preview's colour for a stage's intensity and pulse, and the stage's words.
+#include "app/model/LightingPreview.h"
 
-#include "EditModel.h"
-#include "MainLogic.h"
+#include "app/model/EditModel.h"
+#include "app/MainLogic.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
-#include "VersionSummary.h"
+// What loading a kept version would change, in words.
+#include "app/model/VersionSummary.h"
 
 #include <cstring>
 
-#include "FeedbackText.h"
+#include "app/model/FeedbackText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // settings now, in words for a list line or a question.
 #include <string>
 
-#include "ConfigData.h"
+#include "model/ConfigData.h"
 
 // "Profile 1: 3 keys, lighting; Profile 3: Windows-key lock; on-screen
 // display", or "the same as now". Keys counts remapped keys and

@@ -1,4 +1,5 @@
-#include "FileDialog.h"
+// The platform's open and save dialogs as the pages ask for them.
+#include "app/pages/FileDialog.h"
 
 #include <commdlg.h>
 

@@ -1,15 +1,16 @@
-#include "GroupPage.h"
+// The group page: rows of groups with their programs, the Windows-key locks and the display switch.
+#include "app/pages/GroupPage.h"
 
 #include <iterator>
 
-#include "AppConstants.h"
-#include "ConfigRecord.h"
-#include "EditModel.h"
-#include "FileDialog.h"
-#include "GdiHandles.h"
-#include "MainLogic.h"
-#include "PageItems.h"
-#include "RectConvert.h"
+#include "app/model/AppConstants.h"
+#include "model/ConfigRecord.h"
+#include "app/model/EditModel.h"
+#include "app/pages/FileDialog.h"
+#include "winbase/GdiHandles.h"
+#include "app/MainLogic.h"
+#include "app/pages/PageItems.h"
+#include "winbase/RectConvert.h"
 
 void CGroupPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {

@@ -2,8 +2,8 @@
 // The group page: one row per group with its name and the program that
 // selects it (double-click the program column to choose one), the Windows
 // key lock of each group and the on-screen display switch.
-#include "BitmapBtn.h"
-#include "Page.h"
+#include "skin/BitmapBtn.h"
+#include "app/pages/Page.h"
 
 class CGroupPage : public CPage {
 public:

@@ -1,24 +1,25 @@
-#include "KeyPage.h"
+// The key page: the keyboard picture's keys, the programmable keys and their functions.
+#include "app/pages/KeyPage.h"
 
 #include <iterator>
 
-#include "ConfigRecord.h"
-#include "DataFolder.h"
-#include "EditModel.h"
-#include "FileDialog.h"
-#include "HookBinding.h"
-#include "InputConstants.h"
-#include "InstantDlg.h"
-#include "KeyCodes.h"
-#include "LoadMacroDlg.h"
-#include "MacroEditing.h"
-#include "MacroKeyLabel.h"
-#include "MainLogic.h"
-#include "PageItems.h"
-#include "SingleKeyDlg.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "SkinImages.h"
+#include "model/ConfigRecord.h"
+#include "model/DataFolder.h"
+#include "app/model/EditModel.h"
+#include "app/pages/FileDialog.h"
+#include "input/HookBinding.h"
+#include "input/InputConstants.h"
+#include "input/InstantDlg.h"
+#include "input/KeyCodes.h"
+#include "input/LoadMacroDlg.h"
+#include "input/MacroEditing.h"
+#include "app/pages/MacroKeyLabel.h"
+#include "app/MainLogic.h"
+#include "app/pages/PageItems.h"
+#include "input/SingleKeyDlg.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinImages.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "AppConstants.h"
-#include "BitmapBtn.h"
-#include "BmpMenu.h"
-#include "CellGrid.h"
-#include "ConfigData.h"
-#include "MainSkinItems.h"
-#include "MainLogic.h"
-#include "Page.h"
-#include "SkinLoad.h"
+#include "app/model/AppConstants.h"
+#include "skin/BitmapBtn.h"
+#include "skin/BmpMenu.h"
+#include "skin/CellGrid.h"
+#include "model/ConfigData.h"
+#include "app/MainSkinItems.h"
+#include "app/MainLogic.h"
+#include "app/pages/Page.h"
+#include "skin/SkinLoad.h"
 
 class CKeyPage : public CPage {
 public:

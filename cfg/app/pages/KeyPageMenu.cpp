@@ -2,8 +2,8 @@
 // back every key of the profile, each one edit of the model.
 #include <windowsx.h>
 
-#include "EditModel.h"
-#include "KeyPage.h"
+#include "app/model/EditModel.h"
+#include "app/pages/KeyPage.h"
 
 namespace {
 

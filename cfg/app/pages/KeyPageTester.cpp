@@ -2,12 +2,12 @@
 // leaving the program. What the keyboard sends reaches the system already
 // remapped, so the hook sees what a key arrived as; the key that sends it is
 // found in the current profile's table.
-#include "EditModel.h"
-#include "HookBinding.h"
-#include "InputConstants.h"
-#include "KeyCodes.h"
-#include "KeyPage.h"
-#include "MainLogic.h"
+#include "app/model/EditModel.h"
+#include "input/HookBinding.h"
+#include "input/InputConstants.h"
+#include "input/KeyCodes.h"
+#include "app/pages/KeyPage.h"
+#include "app/MainLogic.h"
 
 void CKeyPage::ToggleTester()
 {

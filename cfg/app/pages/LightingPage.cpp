@@ -1,4 +1,5 @@
-#include "LightingPage.h"
+// The lighting page: stage intensity and pulsation, swatches, picker and colour boxes.
+#include "app/pages/LightingPage.h"
 
 #include <windowsx.h>
 
@@ -7,13 +8,13 @@
 #include <iterator>
 #include <string>
 
-#include "ClrEdit.h"
-#include "ConfigRecord.h"
-#include "EditModel.h"
-#include "LightingPreview.h"
-#include "MainLogic.h"
-#include "PageItems.h"
-#include "SkinConstants.h"
+#include "skin/ClrEdit.h"
+#include "model/ConfigRecord.h"
+#include "app/model/EditModel.h"
+#include "app/model/LightingPreview.h"
+#include "app/MainLogic.h"
+#include "app/pages/PageItems.h"
+#include "skin/SkinConstants.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "AppConstants.h"
-#include "CellGrid.h"
-#include "DialogSupport.h"
-#include "GdiHandles.h"
-#include "MainSkinItems.h"
-#include "Page.h"
-#include "SkinLoad.h"
+#include "app/model/AppConstants.h"
+#include "skin/CellGrid.h"
+#include "input/DialogSupport.h"
+#include "winbase/GdiHandles.h"
+#include "app/MainSkinItems.h"
+#include "app/pages/Page.h"
+#include "skin/SkinLoad.h"
 
 class CLightingPage : public CPage {
 public:

@@ -1,4 +1,5 @@
-#include "MacroEventListBox.h"
+// The macro event list: the keys it takes itself and the ones it passes to the window.
+#include "app/pages/MacroEventListBox.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // other control.
 #include <functional>
 
-#include "ListBoxEx.h"
+#include "skin/ListBoxEx.h"
 
 enum class MacroListKey { Delete, Undo, Redo };
 

@@ -1,8 +1,9 @@
-#include "MacroKeyLabel.h"
+// The label of a programmable key whose macro file is gone.
+#include "app/pages/MacroKeyLabel.h"
 
-#include "MacroFiles.h"
-#include "ModelConstants.h"
-#include "ConfigRecord.h"
+#include "input/MacroFiles.h"
+#include "model/ModelConstants.h"
+#include "model/ConfigRecord.h"
 
 std::wstring MarkMissingMacro(const tagMACROKEY& key, const std::wstring& label)
 {

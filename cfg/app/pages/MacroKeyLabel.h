@@ -4,7 +4,7 @@
 // copy the driver host holds, so the user is told to choose a macro again.
 #include <string>
 
-#include "ConfigData.h"
+#include "model/ConfigData.h"
 
 // What marks such a label, after the macro's name.
 inline constexpr wchar_t kMissingMacroMark[] = L" (missing)";

@@ -1,21 +1,22 @@
-#include "MacroPage.h"
+// The macro page: the macro's name, its recording and the page's controls.
+#include "app/pages/MacroPage.h"
 
 #include <cstring>
 #include <iterator>
 
-#include "AppConstants.h"
-#include "CreateFileDlg.h"
-#include "EditModel.h"
-#include "FeedbackText.h"
-#include "HookBinding.h"
-#include "InputDlgConstants.h"
-#include "MacroEditing.h"
-#include "MacroFiles.h"
-#include "MacroPrompts.h"
-#include "PageItems.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "WarningDlg.h"
+#include "app/model/AppConstants.h"
+#include "input/CreateFileDlg.h"
+#include "app/model/EditModel.h"
+#include "app/model/FeedbackText.h"
+#include "input/HookBinding.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroEditing.h"
+#include "input/MacroFiles.h"
+#include "input/MacroPrompts.h"
+#include "app/pages/PageItems.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "skin/WarningDlg.h"
 
 namespace {
 

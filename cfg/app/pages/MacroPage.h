@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "BitmapBtn.h"
-#include "MacroEditModel.h"
-#include "MacroEventListBox.h"
-#include "MacroEvent.h"
-#include "MacroEventList.h"
-#include "MacroMenus.h"
-#include "MacroRecorder.h"
-#include "MacroTimelineView.h"
-#include "MainSkinItems.h"
-#include "Page.h"
+#include "skin/BitmapBtn.h"
+#include "input/MacroEditModel.h"
+#include "app/pages/MacroEventListBox.h"
+#include "input/MacroEvent.h"
+#include "input/MacroEventList.h"
+#include "input/MacroMenus.h"
+#include "input/MacroRecorder.h"
+#include "app/pages/MacroTimelineView.h"
+#include "app/MainSkinItems.h"
+#include "app/pages/Page.h"
 
 // The macro page's recorder and the event-list lines it fills. Both need the
 // list box, so the page makes them once its controls exist.

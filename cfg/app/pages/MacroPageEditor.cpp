@@ -1,17 +1,17 @@
 // The macro page's editor: the pop-up on a line and the edit buttons, each
 // an edit of the macro model shown in the event list.
-#include "MacroPage.h"
+#include "app/pages/MacroPage.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "HookBinding.h"
-#include "InputDlgConstants.h"
-#include "MacroEditing.h"
-#include "MacroPrompts.h"
-#include "SingleKeyDlg.h"
-#include "SkinConstants.h"
+#include "input/HookBinding.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroEditing.h"
+#include "input/MacroPrompts.h"
+#include "input/SingleKeyDlg.h"
+#include "skin/SkinConstants.h"
 
 namespace {
 

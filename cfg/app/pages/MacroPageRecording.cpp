@@ -2,12 +2,12 @@
 // a recording locks, and the hook events it records.
 #include <windowsx.h>
 
-#include "AppConstants.h"
-#include "HookBinding.h"
-#include "InputDlgConstants.h"
-#include "MacroPage.h"
-#include "MacroPrompts.h"
-#include "SkinConstants.h"
+#include "app/model/AppConstants.h"
+#include "input/HookBinding.h"
+#include "input/InputDlgConstants.h"
+#include "app/pages/MacroPage.h"
+#include "input/MacroPrompts.h"
+#include "skin/SkinConstants.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "MacroTimelineView.h"
+// The macro page's timeline: one bar per key from press to release, a click selects its line.
+#include "app/pages/MacroTimelineView.h"
 
 #include <algorithm>
 #include <string>
 
-#include "DoubleBuffer.h"
-#include "MacroTimeline.h"
+#include "winbase/DoubleBuffer.h"
+#include "input/MacroTimeline.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // it paints, so the page only invalidates it after an edit or a selection.
 #include <functional>
 
-#include "MacroEvent.h"
-#include "Window.h"
+#include "input/MacroEvent.h"
+#include "winbase/Window.h"
 
 class CMacroTimelineView : public CWindow {
 public:

@@ -1,9 +1,10 @@
-#include "PageItems.h"
+// A page's controls made from its rows of the item table.
+#include "app/pages/PageItems.h"
 
-#include "MainLogic.h"
-#include "RectConvert.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
+#include "app/MainLogic.h"
+#include "winbase/RectConvert.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
 
 namespace {
 

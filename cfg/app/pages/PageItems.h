@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "BitmapBtn.h"
-#include "MainSkinItems.h"
-#include "SkinLoad.h"
+#include "skin/BitmapBtn.h"
+#include "app/MainSkinItems.h"
+#include "skin/SkinLoad.h"
 
 // The skin item behind control n of a row: read from the skin file, or for
 // the rows that need none, the rectangle the window gives them.

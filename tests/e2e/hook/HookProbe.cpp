@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <string>
 
-#include "HookBinding.h"
-#include "InputConstants.h"
-#include "DataFolder.h"
+#include "input/HookBinding.h"
+#include "input/InputConstants.h"
+#include "model/DataFolder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Tapline.dll in this process, loaded from the shipped folder and driven
 // with injected input: who receives the events, and what removehook and a
 // destroyed window change.
-#include "Tapline.h"
+#include "hooklib/Tapline.h"
 
 #include <gtest/gtest.h>
 

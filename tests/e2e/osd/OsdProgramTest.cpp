@@ -1,8 +1,8 @@
 // The built OSD.exe as another program meets it: started as a process, found
 // by its window class, commanded with WM_COPYDATA across processes.
 #include "ChildProcess.h"
-#include "OsdCommand.h"
-#include "OsdConstants.h"
+#include "osd/OsdCommand.h"
+#include "osd/OsdConstants.h"
 #include "ProcessWindows.h"
 #include "TestSupport.h"
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ConfigRecord.h"
-#include "EditHistory.h"
-#include "EditModel.h"
+#include "model/ConfigRecord.h"
+#include "app/model/EditHistory.h"
+#include "app/model/EditModel.h"
 #include "FuzzCheck.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "IniText.h"
+#include "model/IniText.h"
 #include "MacroChecks.h"
 
 namespace {

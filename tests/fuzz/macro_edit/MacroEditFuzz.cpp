@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "MacroEditModel.h"
+#include "input/MacroEditModel.h"
 
 namespace {
 

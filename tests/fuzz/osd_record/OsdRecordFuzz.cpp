@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "OsdConstants.h"
-#include "OsdLayout.h"
-#include "OsdLogic.h"
+#include "osd/OsdConstants.h"
+#include "osd/OsdLayout.h"
+#include "osd/OsdLogic.h"
 
 using namespace osd;
 

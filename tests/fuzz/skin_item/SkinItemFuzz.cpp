@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "SkinItem.h"
+#include "skin/SkinItem.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "ConfigRecord.h"
-#include "EditHistory.h"
-#include "EditModel.h"
+#include "model/ConfigRecord.h"
+#include "app/model/EditHistory.h"
+#include "app/model/EditModel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "ConfigRecord.h"
-#include "EditModel.h"
+#include "model/ConfigRecord.h"
+#include "app/model/EditModel.h"
 
 namespace {
 

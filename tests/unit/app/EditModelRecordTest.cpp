@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "ConfigRecord.h"
-#include "EditModel.h"
+#include "model/ConfigRecord.h"
+#include "app/model/EditModel.h"
 
 TEST(EditOperations, LoadingAWholeRecordIsOneEditThatItsInverseTakesBackWhole)
 {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "ConfigRecord.h"
-#include "EditModel.h"
-#include "ModelConstants.h"
+#include "model/ConfigRecord.h"
+#include "app/model/EditModel.h"
+#include "model/ModelConstants.h"
 
 namespace {
 

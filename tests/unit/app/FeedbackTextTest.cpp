@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ModelConstants.h"
-#include "FeedbackText.h"
-#include "ConfigRecord.h"
-#include "KeyCodes.h"
-#include "VersionSummary.h"
+#include "model/ModelConstants.h"
+#include "app/model/FeedbackText.h"
+#include "model/ConfigRecord.h"
+#include "input/KeyCodes.h"
+#include "app/model/VersionSummary.h"
 
 TEST(FeedbackText, ApplyStatusSaysWhatReachedTheDiskAndTheKeyboard)
 {

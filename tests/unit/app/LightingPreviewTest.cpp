@@ -1,8 +1,8 @@
-#include "LightingPreview.h"
+#include "app/model/LightingPreview.h"
 
 #include <gtest/gtest.h>
 
-#include "MainLogic.h"
+#include "app/MainLogic.h"
 
 namespace {
 

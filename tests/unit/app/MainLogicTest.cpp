@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "KeyCodes.h"
-#include "MainLogic.h"
-#include "ModelConstants.h"
+#include "input/KeyCodes.h"
+#include "app/MainLogic.h"
+#include "model/ModelConstants.h"
 
 TEST(SwatchTable, EntriesAreRgbInTheRecordsByteOrder)
 {

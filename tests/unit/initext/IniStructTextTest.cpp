@@ -1,7 +1,7 @@
 // DecodeIniStruct must take exactly the values that the platform's structure
 // reader takes, and decode them to the same bytes: the native tests
 // and the fuzzing rely on it standing in for the platform.
-#include "IniText.h"
+#include "model/IniText.h"
 
 #include <gtest/gtest.h>
 

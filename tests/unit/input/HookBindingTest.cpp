@@ -1,8 +1,8 @@
-#include "HookBinding.h"
+#include "input/HookBinding.h"
 
 #include <gtest/gtest.h>
 
-#include "DataFolder.h"
+#include "model/DataFolder.h"
 #include "TestSupport.h"
 
 namespace {

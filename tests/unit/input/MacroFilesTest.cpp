@@ -1,6 +1,6 @@
 #include "IniFixtures.h"
-#include "MacroEditing.h"
-#include "MacroFiles.h"
+#include "input/MacroEditing.h"
+#include "input/MacroFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "DataFolder.h"
-#include "FileVersions.h"
-#include "IniAccess.h"
+#include "model/DataFolder.h"
+#include "model/FileVersions.h"
+#include "model/IniAccess.h"
 #include "RecorderFakes.h"
 #include "TestSupport.h"
 

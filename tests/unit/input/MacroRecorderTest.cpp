@@ -1,12 +1,12 @@
-#include "MacroRecorder.h"
+#include "input/MacroRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include "DataFolder.h"
-#include "KeyCodes.h"
-#include "MacroFiles.h"
+#include "model/DataFolder.h"
+#include "input/KeyCodes.h"
+#include "input/MacroFiles.h"
 #include "RecorderFakes.h"
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
 // The macro against time: bars from press to release on one row per key, the
 // lone events, the total, and a click mapped back to its line.
-#include "MacroTimeline.h"
+#include "input/MacroTimeline.h"
 
 #include <gtest/gtest.h>
 

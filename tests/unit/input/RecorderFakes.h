@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "MacroRecorder.h"
+#include "input/MacroRecorder.h"
 
 struct tagSINKLINE {
     std::wstring Text;

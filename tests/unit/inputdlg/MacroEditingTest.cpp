@@ -1,6 +1,6 @@
 // The macro page's commands on whole macros: loading one into the editor,
 // giving one to a key, deleting the shown one, and the texts they show.
-#include "MacroEditing.h"
+#include "input/MacroEditing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "DataFolder.h"
-#include "KeyCodes.h"
-#include "MacroFiles.h"
-#include "MacroRecorder.h"
+#include "model/DataFolder.h"
+#include "input/KeyCodes.h"
+#include "input/MacroFiles.h"
+#include "input/MacroRecorder.h"
 #include "TestSupport.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "ConfigApply.h"
+#include "model/ConfigApply.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "ConfigIni.h"
-#include "FileReplace.h"
-#include "ConfigRecord.h"
-#include "IniAccess.h"
+#include "model/ConfigIni.h"
+#include "model/FileReplace.h"
+#include "model/ConfigRecord.h"
+#include "model/IniAccess.h"
 #include "IniFixtures.h"
 #include "ModelTestUtil.h"
 #include "TestSupport.h"

@@ -1,12 +1,12 @@
 // Which config.ini files a start takes as damaged, which kept version it
 // offers, and that putting one back loses nothing.
-#include "ConfigDamage.h"
+#include "model/ConfigDamage.h"
 
 #include <gtest/gtest.h>
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "FileVersions.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/FileVersions.h"
 #include "TestSupport.h"
 
 using testsupport::ReadFileBytes;

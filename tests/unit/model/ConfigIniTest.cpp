@@ -1,13 +1,13 @@
-#include "ConfigIni.h"
+#include "model/ConfigIni.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "ConfigRecord.h"
-#include "ModelConstants.h"
-#include "IniAccess.h"
+#include "model/ConfigRecord.h"
+#include "model/ModelConstants.h"
+#include "model/IniAccess.h"
 #include "IniFixtures.h"
 #include "ModelTestUtil.h"
 #include "TestSupport.h"

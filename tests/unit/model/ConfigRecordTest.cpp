@@ -1,4 +1,4 @@
-#include "ConfigRecord.h"
+#include "model/ConfigRecord.h"
 
 #include <gtest/gtest.h>
 

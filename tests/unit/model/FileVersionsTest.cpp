@@ -1,11 +1,11 @@
 // Earlier versions kept before a save: their names, which of them stay, and
 // that a version that cannot be kept never stops the save.
-#include "FileVersions.h"
+#include "model/FileVersions.h"
 
 #include <gtest/gtest.h>
 
-#include "ConfigApply.h"
-#include "ConfigRecord.h"
+#include "model/ConfigApply.h"
+#include "model/ConfigRecord.h"
 #include "TestSupport.h"
 
 using testsupport::FileExists;

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "FileInPlace.h"
-#include "FileReplace.h"
+#include "model/FileInPlace.h"
+#include "model/FileReplace.h"
 #include "TestSupport.h"
 
 using testsupport::FileExists;

@@ -1,4 +1,4 @@
-#include "IniAccess.h"
+#include "model/IniAccess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The in-memory INI reader and composer held against the platform's own
 // private-profile calls, over the shipped files, the generated skins and
 // hand-edited files.
-#include "IniDocument.h"
+#include "model/IniDocument.h"
 
 #include <windows.h>
 
@@ -10,8 +10,8 @@
 #include <set>
 #include <vector>
 
-#include "FileReplace.h"
-#include "GroupKeys.h"
+#include "model/FileReplace.h"
+#include "model/GroupKeys.h"
 #include "ModelTestUtil.h"
 #include "TestSupport.h"
 

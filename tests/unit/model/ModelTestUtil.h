@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ConfigRecord.h"
+#include "model/ConfigRecord.h"
 
 namespace modeltest {
 

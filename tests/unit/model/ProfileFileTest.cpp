@@ -1,12 +1,12 @@
 #include "IniFixtures.h"
-#include "ProfileFile.h"
+#include "model/ProfileFile.h"
 
 #include <gtest/gtest.h>
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "FileReplace.h"
-#include "IniAccess.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/FileReplace.h"
+#include "model/IniAccess.h"
 #include "ModelTestUtil.h"
 #include "TestSupport.h"
 

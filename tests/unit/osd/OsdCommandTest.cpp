@@ -1,5 +1,5 @@
 // The command record as it arrives on the wire.
-#include "OsdCommand.h"
+#include "osd/OsdCommand.h"
 
 #include <gtest/gtest.h>
 

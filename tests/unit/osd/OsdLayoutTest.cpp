@@ -1,7 +1,7 @@
 // Placement and shape formulas of the overlays, checked on the 1024 x 768
 // screen of 1024 x 768 and on the edges of their inputs.
-#include "OsdConstants.h"
-#include "OsdLayout.h"
+#include "osd/OsdConstants.h"
+#include "osd/OsdLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The command logic against a display that records what it is asked to do.
-#include "OsdLogic.h"
+#include "osd/OsdLogic.h"
 
-#include "OsdConstants.h"
+#include "osd/OsdConstants.h"
 
 #include <gtest/gtest.h>
 

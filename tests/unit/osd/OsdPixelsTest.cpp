@@ -1,6 +1,6 @@
 // The overlays' pictures: letters drawn grey on black become their colour
 // over a dark edge, and fills stay inside the picture.
-#include "OsdPixels.h"
+#include "osd/OsdPixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The command line of the command sender.
-#include "OsdConstants.h"
-#include "OsdSendArgs.h"
+#include "osd/OsdConstants.h"
+#include "tools/osdsend/OsdSendArgs.h"
 
 #include <gtest/gtest.h>
 

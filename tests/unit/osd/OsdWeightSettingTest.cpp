@@ -1,7 +1,7 @@
 // The "OSD Bold" setting read from the registry of the prefix; the test puts
 // the value in place and removes it (and any key it made) afterwards.
-#include "OsdConstants.h"
-#include "WTOSD.h"
+#include "osd/OsdConstants.h"
+#include "osd/WTOSD.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ImageHeader.h"
+#include "skin/ImageHeader.h"
 #include "SkinFixtures.h"
-#include "SkinImages.h"
-#include "SkinLoad.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinLoad.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "DataFolder.h"
-#include "SkinFiles.h"
+#include "model/DataFolder.h"
+#include "skin/SkinFiles.h"
 #include "SkinFixtures.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "DataFolder.h"
-#include "GdiplusSupport.h"
-#include "SkinImages.h"
+#include "model/DataFolder.h"
+#include "win/GdiplusSupport.h"
+#include "skin/SkinImages.h"
 
 namespace skintest {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "SkinFixtures.h"
-#include "SkinImages.h"
-#include "SkinMask.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinMask.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "SkinItem.h"
+#include "skin/SkinItem.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "BmpMenu.h"
+#include "skin/BmpMenu.h"
 
 namespace {
 

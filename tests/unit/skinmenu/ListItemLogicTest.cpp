@@ -2,7 +2,7 @@
 // its text takes, over the item data, modes, actions and states.
 #include <gtest/gtest.h>
 
-#include "ListBoxEx.h"
+#include "skin/ListBoxEx.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "IniAccess.h"
+#include "model/IniAccess.h"
 #include "TestSupport.h"
 
 namespace {

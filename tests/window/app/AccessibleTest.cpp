@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "DialogFixtures.h"
-#include "InputConstants.h"
-#include "KeyCodes.h"
+#include "input/InputConstants.h"
+#include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "MacroFiles.h"
-#include "MainLogic.h"
-#include "MacroMenus.h"
-#include "SingleKeyDlg.h"
+#include "input/MacroFiles.h"
+#include "app/MainLogic.h"
+#include "input/MacroMenus.h"
+#include "input/SingleKeyDlg.h"
 
 namespace apptest {
 

@@ -5,15 +5,15 @@
 
 #include <cstring>
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "IniAccess.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/IniAccess.h"
 #include "IniFixtures.h"
-#include "InputDlgConstants.h"
-#include "KeyCodes.h"
+#include "input/InputDlgConstants.h"
+#include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "MacroFiles.h"
-#include "ModelConstants.h"
+#include "input/MacroFiles.h"
+#include "model/ModelConstants.h"
 
 namespace apptest {
 

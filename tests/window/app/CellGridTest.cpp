@@ -6,12 +6,12 @@
 
 #include <functional>
 
-#include "CellGrid.h"
+#include "skin/CellGrid.h"
 #include "DialogFixtures.h"
-#include "KeyCodes.h"
+#include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "SingleKeyDlg.h"
-#include "SkinMask.h"
+#include "input/SingleKeyDlg.h"
+#include "skin/SkinMask.h"
 
 namespace apptest {
 

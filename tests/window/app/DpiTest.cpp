@@ -19,23 +19,23 @@
 #include <string>
 #include <vector>
 
-#include "BitmapBtn.h"
-#include "BmpMenu.h"
-#include "CellGrid.h"
-#include "CreateFileDlg.h"
-#include "DTCfgDlg.h"
-#include "DataFolder.h"
+#include "skin/BitmapBtn.h"
+#include "skin/BmpMenu.h"
+#include "skin/CellGrid.h"
+#include "input/CreateFileDlg.h"
+#include "app/DTCfgDlg.h"
+#include "model/DataFolder.h"
 #include "DialogFixtures.h"
-#include "GdiplusSupport.h"
-#include "InstantDlg.h"
-#include "LoadMacroDlg.h"
+#include "win/GdiplusSupport.h"
+#include "input/InstantDlg.h"
+#include "input/LoadMacroDlg.h"
 #include "MainWindowFixture.h"
-#include "SingleKeyDlg.h"
-#include "SkinConstants.h"
-#include "SkinFiles.h"
-#include "SkinImages.h"
+#include "input/SingleKeyDlg.h"
+#include "skin/SkinConstants.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinImages.h"
 #include "TestSupport.h"
-#include "WarningDlg.h"
+#include "skin/WarningDlg.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "DriveHostSimProtocol.h"
-#include "IniAccess.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "tools/drivehost/DriveHostSimProtocol.h"
+#include "model/IniAccess.h"
 #include "IniFixtures.h"
 #include "MainWindowFixture.h"
-#include "ModelConstants.h"
+#include "model/ModelConstants.h"
 
 using namespace apptest;
 using testsupport::ChildProcess;

@@ -11,10 +11,10 @@
 #include <commdlg.h>
 #include <dlgs.h>
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "IniAccess.h"
-#include "ProfileFile.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/IniAccess.h"
+#include "model/ProfileFile.h"
 
 using namespace apptest;
 using testsupport::PumpPending;

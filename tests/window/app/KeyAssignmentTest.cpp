@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "DialogFixtures.h"
-#include "IniAccess.h"
-#include "InstantDlg.h"
-#include "KeyCodes.h"
+#include "model/IniAccess.h"
+#include "input/InstantDlg.h"
+#include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "LoadMacroDlg.h"
-#include "SingleKeyDlg.h"
+#include "input/LoadMacroDlg.h"
+#include "input/SingleKeyDlg.h"
 
 namespace apptest {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "CellGrid.h"
+#include "skin/CellGrid.h"
 #include "DialogFixtures.h"
 #include "IniFixtures.h"
-#include "KeyCodes.h"
+#include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "SingleKeyDlg.h"
+#include "input/SingleKeyDlg.h"
 
 namespace apptest {
 

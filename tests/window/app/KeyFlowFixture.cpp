@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DialogFixtures.h"
-#include "IniAccess.h"
+#include "model/IniAccess.h"
 #include "IniFixtures.h"
 
 namespace apptest {

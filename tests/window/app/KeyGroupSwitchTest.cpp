@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "DialogFixtures.h"
-#include "IniAccess.h"
-#include "KeyCodes.h"
+#include "model/IniAccess.h"
+#include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "SingleKeyDlg.h"
+#include "input/SingleKeyDlg.h"
 
 namespace apptest {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <functional>
 
-#include "CellGrid.h"
+#include "skin/CellGrid.h"
 #include "IniFixtures.h"
-#include "KeyCodes.h"
+#include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
 
 namespace apptest {

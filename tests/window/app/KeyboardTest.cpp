@@ -12,7 +12,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "IniAccess.h"
+#include "model/IniAccess.h"
 #include "IniFixtures.h"
 
 using namespace apptest;

@@ -3,8 +3,8 @@
 // the page is shown.
 #include <gtest/gtest.h>
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
 #include "MainWindowFixture.h"
 
 using namespace apptest;

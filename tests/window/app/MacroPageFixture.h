@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "DialogFixtures.h"
-#include "InputDlgConstants.h"
-#include "IniAccess.h"
+#include "input/InputDlgConstants.h"
+#include "model/IniAccess.h"
 #include "IniFixtures.h"
-#include "KeyCodes.h"
+#include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "MacroFiles.h"
-#include "MacroTimelineView.h"
-#include "SingleKeyDlg.h"
-#include "WarningDlg.h"
+#include "input/MacroFiles.h"
+#include "app/pages/MacroTimelineView.h"
+#include "input/SingleKeyDlg.h"
+#include "skin/WarningDlg.h"
 
 namespace apptest {
 

@@ -1,8 +1,8 @@
 // The macro page: recording, the name list, the delay pop-up, inserted
 // clicks, new and delete macro, and the editor's line commands and figures.
-#include "MacroKeyLabel.h"
+#include "app/pages/MacroKeyLabel.h"
 #include "MacroPageFixture.h"
-#include "ModelConstants.h"
+#include "model/ModelConstants.h"
 
 namespace apptest {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "MainLogic.h"
-#include "RectConvert.h"
+#include "app/MainLogic.h"
+#include "winbase/RectConvert.h"
 
 namespace apptest {
 

@@ -3,8 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include "IniFixtures.h"
-#include "MainLogic.h"
-#include "RectConvert.h"
+#include "app/MainLogic.h"
+#include "winbase/RectConvert.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -12,8 +12,8 @@
 
 #include <vector>
 
-#include "DataFolder.h"
-#include "IniAccess.h"
+#include "model/DataFolder.h"
+#include "model/IniAccess.h"
 
 namespace apptest {
 

@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "BmpMenu.h"
-#include "CellGrid.h"
-#include "DTCfgDlg.h"
-#include "EditModel.h"
-#include "ListBoxEx.h"
+#include "skin/BmpMenu.h"
+#include "skin/CellGrid.h"
+#include "app/DTCfgDlg.h"
+#include "app/model/EditModel.h"
+#include "skin/ListBoxEx.h"
 #include "TestSupport.h"
 
 namespace apptest {

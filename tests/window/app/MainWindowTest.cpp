@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "IniAccess.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/IniAccess.h"
 #include "IniFixtures.h"
 #include "MainWindowFixture.h"
-#include "ModelConstants.h"
+#include "model/ModelConstants.h"
 
 using namespace apptest;
 using testsupport::PumpPending;

@@ -2,8 +2,8 @@
 // helper thread as a user would: type the file name, press OK.
 #include <gtest/gtest.h>
 
-#include "ConfigRecord.h"
-#include "IniAccess.h"
+#include "model/ConfigRecord.h"
+#include "model/IniAccess.h"
 #include "MainWindowFixture.h"
 
 using namespace apptest;

@@ -5,11 +5,11 @@
 
 #include "MainWindowFixture.h"
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "FileInPlace.h"
-#include "FileVersions.h"
-#include "IniAccess.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/FileInPlace.h"
+#include "model/FileVersions.h"
+#include "model/IniAccess.h"
 #include "IniFixtures.h"
 
 using namespace apptest;

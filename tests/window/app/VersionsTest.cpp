@@ -4,12 +4,12 @@
 
 #include "MainWindowFixture.h"
 
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "FileVersions.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/FileVersions.h"
 #include "IniFixtures.h"
-#include "MacroFiles.h"
-#include "ResourceIds.h"
+#include "input/MacroFiles.h"
+#include "res/ResourceIds.h"
 
 using namespace apptest;
 

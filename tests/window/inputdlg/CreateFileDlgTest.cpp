@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "CreateFileDlg.h"
-#include "DataFolder.h"
+#include "input/CreateFileDlg.h"
+#include "model/DataFolder.h"
 #include "DialogFixtures.h"
-#include "InputDlgConstants.h"
-#include "MacroFiles.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroFiles.h"
 #include "TestSupport.h"
-#include "WarningDlg.h"
+#include "skin/WarningDlg.h"
 
 using namespace dlgtest;
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "DataFolder.h"
-#include "MacroFiles.h"
+#include "model/DataFolder.h"
+#include "input/MacroFiles.h"
 #include "TestSupport.h"
 
 namespace dlgtest {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Dialog.h"
+#include "win/Dialog.h"
 #include "SkinFixtures.h"
 #include "TestSupport.h"
 

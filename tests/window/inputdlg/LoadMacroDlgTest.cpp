@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "DataFolder.h"
+#include "model/DataFolder.h"
 #include "DialogFixtures.h"
-#include "InputDlgConstants.h"
-#include "LoadMacroDlg.h"
-#include "MacroEditing.h"
-#include "MacroFiles.h"
+#include "input/InputDlgConstants.h"
+#include "input/LoadMacroDlg.h"
+#include "input/MacroEditing.h"
+#include "input/MacroFiles.h"
 #include "TestSupport.h"
-#include "WarningDlg.h"
+#include "skin/WarningDlg.h"
 
 using namespace dlgtest;
 

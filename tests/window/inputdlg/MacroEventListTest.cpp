@@ -2,13 +2,13 @@
 // list box holds them.
 #include <gtest/gtest.h>
 
-#include "DataFolder.h"
+#include "model/DataFolder.h"
 #include "DialogFixtures.h"
-#include "KeyCodes.h"
-#include "ListBoxEx.h"
-#include "MacroEditing.h"
-#include "MacroEventList.h"
-#include "MacroFiles.h"
+#include "input/KeyCodes.h"
+#include "skin/ListBoxEx.h"
+#include "input/MacroEditing.h"
+#include "input/MacroEventList.h"
+#include "input/MacroFiles.h"
 #include "TestSupport.h"
 
 using namespace dlgtest;

@@ -2,11 +2,11 @@
 // rows, and the message a choice posts to the owner.
 #include <gtest/gtest.h>
 
-#include "DataFolder.h"
+#include "model/DataFolder.h"
 #include "DialogFixtures.h"
-#include "InputDlgConstants.h"
-#include "MacroFiles.h"
-#include "MacroMenus.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroFiles.h"
+#include "input/MacroMenus.h"
 #include "TestSupport.h"
 
 #include <vector>

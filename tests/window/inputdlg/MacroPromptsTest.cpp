@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "DialogFixtures.h"
-#include "InputDlgConstants.h"
-#include "MacroFiles.h"
-#include "MacroPrompts.h"
-#include "WarningDlg.h"
+#include "input/InputDlgConstants.h"
+#include "input/MacroFiles.h"
+#include "input/MacroPrompts.h"
+#include "skin/WarningDlg.h"
 
 using namespace dlgtest;
 

@@ -2,13 +2,13 @@
 // from closing it, the clear button, and the number mode's field.
 #include <gtest/gtest.h>
 
-#include "DataFolder.h"
+#include "model/DataFolder.h"
 #include "DialogFixtures.h"
-#include "HookBinding.h"
-#include "InputConstants.h"
-#include "KeyCodes.h"
-#include "SingleKeyDlg.h"
-#include "SkinConstants.h"
+#include "input/HookBinding.h"
+#include "input/InputConstants.h"
+#include "input/KeyCodes.h"
+#include "input/SingleKeyDlg.h"
+#include "skin/SkinConstants.h"
 
 #include <vector>
 

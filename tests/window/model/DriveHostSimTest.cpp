@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "ChildProcess.h"
-#include "ConfigApply.h"
-#include "ConfigIni.h"
-#include "ConfigRecord.h"
-#include "DataFolder.h"
-#include "DriveHostSimProtocol.h"
-#include "IniAccess.h"
+#include "model/ConfigApply.h"
+#include "model/ConfigIni.h"
+#include "model/ConfigRecord.h"
+#include "model/DataFolder.h"
+#include "tools/drivehost/DriveHostSimProtocol.h"
+#include "model/IniAccess.h"
 #include "TestSupport.h"
 
 using testsupport::PumpPending;

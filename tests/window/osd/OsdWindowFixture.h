@@ -3,8 +3,8 @@
 // WM_COPYDATA records, and the overlays it shows are read back (rectangles,
 // styles, their layered pictures, the screen). The screen is the 1024 x 768
 // of the test session.
-#include "OsdConstants.h"
-#include "OsdMainWindow.h"
+#include "osd/OsdConstants.h"
+#include "osd/OsdMainWindow.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "BitmapBtn.h"
+#include "skin/BitmapBtn.h"
 #include "TestParent.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "BitmapBtn.h"
+#include "skin/BitmapBtn.h"
 #include "ControlProbe.h"
 #include "SkinFixtures.h"
-#include "SkinImages.h"
+#include "skin/SkinImages.h"
 #include "TestParent.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Window.h"
+#include "winbase/Window.h"
 
 namespace skintest {
 

@@ -2,8 +2,8 @@
 // made from, the arrow bitmaps of the macro event list and the icon.
 #include <gtest/gtest.h>
 
-#include "Dialog.h"
-#include "ResourceIds.h"
+#include "win/Dialog.h"
+#include "res/ResourceIds.h"
 #include "SkinFixtures.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SkinFixtures.h"
-#include "SkinLoad.h"
+#include "skin/SkinLoad.h"
 #include "TestParent.h"
-#include "WindowSkin.h"
+#include "skin/WindowSkin.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "Window.h"
+#include "winbase/Window.h"
 
 namespace skintest {
 

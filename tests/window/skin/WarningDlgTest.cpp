@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "SkinFiles.h"
+#include "skin/SkinFiles.h"
 #include "SkinFixtures.h"
-#include "WarningDlg.h"
+#include "skin/WarningDlg.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "BmpMenu.h"
+#include "skin/BmpMenu.h"
 #include "SkinMenuTestSupport.h"
 #include "TestSupport.h"
 

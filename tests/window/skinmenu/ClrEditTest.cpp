@@ -2,7 +2,7 @@
 // in every state in which the platform asks for them.
 #include <gtest/gtest.h>
 
-#include "ClrEdit.h"
+#include "skin/ClrEdit.h"
 #include "SkinMenuTestSupport.h"
 
 using namespace skinmenutest;

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "ListBoxEx.h"
-#include "ResourceIds.h"
-#include "SkinConstants.h"
+#include "skin/ListBoxEx.h"
+#include "res/ResourceIds.h"
+#include "skin/SkinConstants.h"
 #include "SkinMenuTestSupport.h"
 #include "TestSupport.h"
 

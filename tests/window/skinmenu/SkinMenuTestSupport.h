@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "GdiHandles.h"
+#include "winbase/GdiHandles.h"
 #include "SkinFixtures.h"
-#include "Window.h"
+#include "winbase/Window.h"
 
 namespace skinmenutest {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Dialog.h"
+#include "win/Dialog.h"
 #include "TestDialogs.h"
 #include "TestSupport.h"
 

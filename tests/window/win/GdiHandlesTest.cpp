@@ -1,8 +1,8 @@
 // Handle owners, the selection guard and the double buffer.
 #include <gtest/gtest.h>
 
-#include "DoubleBuffer.h"
-#include "GdiHandles.h"
+#include "winbase/DoubleBuffer.h"
+#include "winbase/GdiHandles.h"
 
 namespace {
 

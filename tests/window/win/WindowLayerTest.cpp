@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "Window.h"
+#include "winbase/Window.h"
 
 namespace {
 
