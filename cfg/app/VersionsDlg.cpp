@@ -24,21 +24,6 @@ std::wstring TimeText(const SYSTEMTIME& t)
     return text;
 }
 
-std::vector<std::wstring> FilesOf(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    HANDLE h = FindFirstFileW((folder + L"*").c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(found.cFileName);
-    } while (FindNextFileW(h, &found));
-    FindClose(h);
-    return names;
-}
-
 } // namespace
 
 tagCONFIGDATA ReadConfigVersion(const std::wstring& path)
@@ -66,7 +51,7 @@ std::vector<tagVERSIONLINE> CollectVersions(const tagCONFIGDATA& now, const std:
         lines.push_back(std::move(line));
     }
     const std::wstring macroFolder = MacroVersionFolder();
-    for (const std::wstring& name : FilesOf(macroFolder)) {
+    for (const std::wstring& name : FolderFileNames(macroFolder)) {
         const std::wstring file = VersionedFileName(name);
         if (file.size() < 5)
             continue;

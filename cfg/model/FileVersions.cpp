@@ -40,21 +40,6 @@ bool SameNoCase(const std::wstring& a, const std::wstring& b)
     return a.size() == b.size() && _wcsicmp(a.c_str(), b.c_str()) == 0;
 }
 
-std::vector<std::wstring> FolderNames(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    HANDLE h = FindFirstFileW((folder + L"*").c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(found.cFileName);
-    } while (FindNextFileW(h, &found));
-    FindClose(h);
-    return names;
-}
-
 std::wstring FileNameOf(const std::wstring& path)
 {
     const size_t slash = path.find_last_of(L"\\/");
@@ -75,6 +60,21 @@ bool MakeFolders(const std::wstring& folder)
 }
 
 } // namespace
+
+std::vector<std::wstring> FolderFileNames(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((folder + L"*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(found.cFileName);
+    } while (FindNextFileW(h, &found));
+    FindClose(h);
+    return names;
+}
 
 std::wstring VersionName(const std::wstring& fileName, const SYSTEMTIME& time, unsigned seq)
 {
@@ -182,7 +182,7 @@ std::vector<std::wstring> VersionsBeyond(const std::wstring& fileName, const std
 
 std::vector<std::wstring> ListVersions(const std::wstring& folder, const std::wstring& fileName)
 {
-    return NewestFirst(fileName, FolderNames(folder));
+    return NewestFirst(fileName, FolderFileNames(folder));
 }
 
 std::wstring KeepVersionAt(const std::wstring& file, const std::wstring& folder, const SYSTEMTIME& time, size_t keep)
@@ -205,7 +205,7 @@ std::wstring KeepVersionAt(const std::wstring& file, const std::wstring& folder,
     std::wstring error = ReplaceFileContent(folder + VersionName(fileName, time, seq), bytes);
     if (!error.empty())
         return error;
-    for (const std::wstring& old : VersionsBeyond(fileName, FolderNames(folder), keep))
+    for (const std::wstring& old : VersionsBeyond(fileName, FolderFileNames(folder), keep))
         DeleteFileW((folder + old).c_str());
     return std::wstring();
 }

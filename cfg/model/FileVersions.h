@@ -30,6 +30,8 @@ std::vector<std::wstring> VersionsBeyond(const std::wstring& fileName, const std
                                          size_t keep);
 
 // The versions of fileName in folder (ending in a backslash), newest first.
+// The names of the files (not folders) in folder, which ends in a backslash.
+std::vector<std::wstring> FolderFileNames(const std::wstring& folder);
 std::vector<std::wstring> ListVersions(const std::wstring& folder, const std::wstring& fileName);
 
 // Keeps the content file has now as a version in folder (created when

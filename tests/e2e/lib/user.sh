@@ -100,11 +100,27 @@ main_window_shown() {
 }
 # Starts the configuration program and waits for its main window ($wid).
 start_program() {
-    "$WINE_RUN" "$BIN_DIR/StrixonCfg.exe" "$@" >/dev/null 2>&1 &
-    cfg=$!
-    # Polled rather than "search --sync", which gives up on the X error that
-    # a window of another program vanishing mid-search raises.
-    wait_until main_window_shown || fail "no main window"
+    # The previous script's program may still be ending inside the prefix
+    # although its runner has returned; a start then is a second start, which
+    # ends at once by design. Such a start is made again until the first one
+    # has gone. The window is polled rather than found with "search --sync",
+    # which gives up on the X error that a window of another program
+    # vanishing mid-search raises.
+    local polls=0
+    while [ "$polls" -lt 300 ]; do
+        "$WINE_RUN" "$BIN_DIR/StrixonCfg.exe" "$@" >/dev/null 2>&1 &
+        cfg=$!
+        while [ "$polls" -lt 300 ]; do
+            main_window_shown && break 2
+            kill -0 "$cfg" 2>/dev/null || break
+            sleep 0.1
+            polls=$((polls + 1))
+        done
+        wait "$cfg" 2>/dev/null
+        sleep 0.5
+        polls=$((polls + 5))
+    done
+    main_window_shown || fail "no main window"
     xdotool windowactivate --sync "$wid" 2>/dev/null || true
     xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }
