@@ -21,12 +21,24 @@ work=$(mktemp -d "$BUILD_DIR/e2e-user.XXXXXX")
 cfg="" sim="" data="" wid=""
 E2E_NAME=${E2E_NAME:-$(basename "$0" .sh)}
 
+# The runner can return while the program is still ending inside the prefix,
+# its window and its single-instance mutex still there for the next script's
+# start to find: wait until the window has gone, and end what is left.
+window_gone() {
+    local i
+    for i in $(seq 1 100); do
+        [ -z "$(xdotool search --name '^Strixon_Driver_Config$' 2>/dev/null)" ] && return 0
+        [ "$i" = 50 ] && "$WINE_RUN" taskkill /f /im StrixonCfg.exe >/dev/null 2>&1
+        sleep 0.1
+    done
+    return 0
+}
 # Ends the program as the user does, by closing its window, and waits for it.
 close_program() {
     [ -n "$cfg" ] || return 0
     xdotool key --window "$wid" alt+F4 2>/dev/null
     for _ in $(seq 1 100); do
-        kill -0 "$cfg" 2>/dev/null || { wait "$cfg" 2>/dev/null; cfg=""; return 0; }
+        kill -0 "$cfg" 2>/dev/null || { wait "$cfg" 2>/dev/null; cfg=""; window_gone; return 0; }
         sleep 0.1
     done
     # Killing the runner would leave the program itself behind for the next
@@ -35,6 +47,7 @@ close_program() {
     kill "$cfg" 2>/dev/null
     wait "$cfg" 2>/dev/null
     cfg=""
+    window_gone
 }
 e2e_cleanup() {
     close_program
