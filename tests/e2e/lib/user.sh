@@ -174,7 +174,19 @@ swatch_item() { echo $((68 + 26 * ($1 % 8) + 11)) $((327 + 22 * ($1 / 8) + 10));
 ini_changes() { comm -13 <(ini_entries "$1") <(ini_entries "$2"); }
 ini_entries() { ini_text "$1" | awk '/^\[/ { s = substr($0, 2, length($0) - 2); next } /=/ { print s "/" $0 }' | sort; }
 # The program's visible X windows, one per line.
-windows() { xdotool search --onlyvisible --classname 'strixoncfg.exe' 2>/dev/null | sort; }
+# The program's visible windows. xdotool's search ends at the first X error,
+# which a window vanishing mid-search raises; the tree is then read window by
+# window instead.
+windows() {
+    local out id
+    if out=$(xdotool search --onlyvisible --classname 'strixoncfg.exe' 2>/dev/null); then
+        echo "$out" | sort
+        return
+    fi
+    xwininfo -root -tree 2>/dev/null | awk '/\("strixoncfg.exe"/ && !/Default IME/ {print $1}' | while read -r id; do
+        xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && printf '%d\n' "$id"
+    done | sort
+}
 # Waits for a visible window of the program that is not among $1 (a list)
 # and gives it the keyboard.
 new_window() {
