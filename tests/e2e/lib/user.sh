@@ -109,7 +109,16 @@ start_simulator() {
 }
 main_window_shown() {
     wid=$(xdotool search --onlyvisible --name '^Strixon_Driver_Config$' 2>/dev/null | head -n 1)
-    [ -n "$wid" ]
+    [ -n "$wid" ] && return 0
+    # A search that ended on an X error: the tree, window by window.
+    local id
+    for id in $(xwininfo -root -tree 2>/dev/null | awk '/ "Strixon_Driver_Config": / {print $1}'); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+            wid=$(printf '%d' "$id")
+            return 0
+        fi
+    done
+    return 1
 }
 # Starts the configuration program and waits for its main window ($wid).
 start_program() {
