@@ -37,8 +37,13 @@ window_gone() {
 close_program() {
     [ -n "$cfg" ] || return 0
     xdotool key --window "$wid" alt+F4 2>/dev/null
-    for _ in $(seq 1 100); do
+    local i
+    for i in $(seq 1 100); do
         kill -0 "$cfg" 2>/dev/null || { wait "$cfg" 2>/dev/null; cfg=""; window_gone; return 0; }
+        # Edits left unapplied bring the close question: its default answer
+        # closes the program itself, which a forced end inside the prefix
+        # would not do as cleanly.
+        [ "$i" = 20 ] && xdotool key Return 2>/dev/null
         sleep 0.1
     done
     # Killing the runner would leave the program itself behind for the next
