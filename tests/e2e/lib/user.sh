@@ -21,29 +21,16 @@ work=$(mktemp -d "$BUILD_DIR/e2e-user.XXXXXX")
 cfg="" sim="" data="" wid=""
 E2E_NAME=${E2E_NAME:-$(basename "$0" .sh)}
 
-# The runner can return while the program is still ending inside the prefix,
-# its window and its single-instance mutex still there for the next script's
-# start to find: wait until the window has gone, and end what is left.
-window_gone() {
-    local i
-    for i in $(seq 1 100); do
-        [ -z "$(xdotool search --name '^Strixon_Driver_Config$' 2>/dev/null)" ] && return 0
-        [ "$i" = 50 ] && "$WINE_RUN" taskkill /f /im StrixonCfg.exe >/dev/null 2>&1
-        sleep 0.1
-    done
-    return 0
-}
 # Ends the program as the user does, by closing its window, and waits for it.
 close_program() {
     [ -n "$cfg" ] || return 0
-    xdotool key --window "$wid" alt+F4 2>/dev/null
-    local i
-    for i in $(seq 1 100); do
-        kill -0 "$cfg" 2>/dev/null || { wait "$cfg" 2>/dev/null; cfg=""; window_gone; return 0; }
-        # Edits left unapplied bring the close question: its default answer
-        # closes the program itself, which a forced end inside the prefix
-        # would not do as cleanly.
-        [ "$i" = 20 ] && xdotool key Return 2>/dev/null
+    # The close button, not Alt+F4: a program that ends on the F4 leaves the
+    # Alt release to no window, and Wine's shared key state then holds Alt
+    # down, so the next program's first focus enters its system menu and
+    # takes the clicks meant for the window.
+    click_item "$wid" skin_main BUTTONPOS 19 2>/dev/null
+    for _ in $(seq 1 100); do
+        kill -0 "$cfg" 2>/dev/null || { wait "$cfg" 2>/dev/null; cfg=""; return 0; }
         sleep 0.1
     done
     # Killing the runner would leave the program itself behind for the next
@@ -52,7 +39,6 @@ close_program() {
     kill "$cfg" 2>/dev/null
     wait "$cfg" 2>/dev/null
     cfg=""
-    window_gone
 }
 e2e_cleanup() {
     close_program
@@ -114,40 +100,15 @@ start_simulator() {
 }
 main_window_shown() {
     wid=$(xdotool search --onlyvisible --name '^Strixon_Driver_Config$' 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && return 0
-    # A search that ended on an X error: the tree, window by window.
-    local id
-    for id in $(xwininfo -root -tree 2>/dev/null | awk '/ "Strixon_Driver_Config": / {print $1}'); do
-        if xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
-            wid=$(printf '%d' "$id")
-            return 0
-        fi
-    done
-    return 1
+    [ -n "$wid" ]
 }
 # Starts the configuration program and waits for its main window ($wid).
 start_program() {
-    # The previous script's program may still be ending inside the prefix
-    # although its runner has returned; a start then is a second start, which
-    # ends at once by design. Such a start is made again until the first one
-    # has gone. The window is polled rather than found with "search --sync",
-    # which gives up on the X error that a window of another program
-    # vanishing mid-search raises.
-    local polls=0
-    while [ "$polls" -lt 300 ]; do
-        "$WINE_RUN" "$BIN_DIR/StrixonCfg.exe" "$@" >/dev/null 2>&1 &
-        cfg=$!
-        while [ "$polls" -lt 300 ]; do
-            main_window_shown && break 2
-            kill -0 "$cfg" 2>/dev/null || break
-            sleep 0.1
-            polls=$((polls + 1))
-        done
-        wait "$cfg" 2>/dev/null
-        sleep 0.5
-        polls=$((polls + 5))
-    done
-    main_window_shown || fail "no main window"
+    "$WINE_RUN" "$BIN_DIR/StrixonCfg.exe" "$@" >/dev/null 2>&1 &
+    cfg=$!
+    # Polled rather than "search --sync", which gives up on the X error that
+    # a window of another program vanishing mid-search raises.
+    wait_until main_window_shown || fail "no main window"
     xdotool windowactivate --sync "$wid" 2>/dev/null || true
     xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }
@@ -188,19 +149,7 @@ swatch_item() { echo $((68 + 26 * ($1 % 8) + 11)) $((327 + 22 * ($1 / 8) + 10));
 ini_changes() { comm -13 <(ini_entries "$1") <(ini_entries "$2"); }
 ini_entries() { ini_text "$1" | awk '/^\[/ { s = substr($0, 2, length($0) - 2); next } /=/ { print s "/" $0 }' | sort; }
 # The program's visible X windows, one per line.
-# The program's visible windows. xdotool's search ends at the first X error,
-# which a window vanishing mid-search raises; the tree is then read window by
-# window instead.
-windows() {
-    local out id
-    if out=$(xdotool search --onlyvisible --classname 'strixoncfg.exe' 2>/dev/null); then
-        echo "$out" | sort
-        return
-    fi
-    xwininfo -root -tree 2>/dev/null | awk '/\("strixoncfg.exe"/ && !/Default IME/ {print $1}' | while read -r id; do
-        xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && printf '%d\n' "$id"
-    done | sort
-}
+windows() { xdotool search --onlyvisible --classname 'strixoncfg.exe' 2>/dev/null | sort; }
 # Waits for a visible window of the program that is not among $1 (a list)
 # and gives it the keyboard.
 new_window() {

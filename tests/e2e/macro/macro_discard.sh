@@ -6,9 +6,6 @@
 set -u
 source "$SOURCE_DIR/tests/e2e/lib/user.sh"
 E2E_NAME="macro discard"
-# A key still down for the display after the discard would hold for the
-# scripts after this one too.
-user_cleanup() { xdotool keyup a 2>/dev/null; }
 rm -f "$data/Macros/"*.ini
 start_simulator
 # shellcheck disable=SC2119 # the program starts without arguments
