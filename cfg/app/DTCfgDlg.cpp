@@ -175,12 +175,7 @@ void CDTCfgDlg::CloseWith(INT_PTR result)
         case CFrameFeedback::CloseAnswer::Keep:
             return;
         case CFrameFeedback::CloseAnswer::ApplyAndClose:
-            // The macro being edited is saved from whichever page the
-            // question came; a failed save keeps the window, and every edit,
-            // open.
-            if (m_pages.Current() != PAGE_MACRO && m_pages.MacroPage().HasUnsaved() &&
-                !m_pages.MacroPage().BeforeApply().Failure.empty())
-                return;
+            // A failed save keeps the window, and every edit, open.
             if (!m_commands.Apply())
                 return;
             result = MODAL_OK;

@@ -129,7 +129,7 @@ private:
     // The parts refer to each other; each is only used once the window
     // exists, after all of them are made.
     tagMAINCONTROLS m_controls;
-    CPageHost m_pageHost{*this, *this, m_model, m_controls, m_pages, m_feedback, m_commands};
+    CPageHost m_pageHost{*this, *this, m_model, m_pages, m_feedback, m_commands};
     CFramePages m_pages{m_pageHost, *this};
     CFrameFeedback m_feedback{*this, m_model, m_controls, m_pages.MacroPage()};
     CFrameCommands m_commands{*this, *this, m_model, m_host, m_pages, m_feedback};

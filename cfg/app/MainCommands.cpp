@@ -45,8 +45,12 @@ bool CFrameCommands::Apply()
     // The status of this apply tells only of the versions this apply kept.
     TakeVersionError();
     tagPAGESAVE page;
-    if (CPage* current = m_pages.Page(m_pages.Current()))
-        page = current->BeforeApply();
+    // A macro left unsaved on the macro page is saved from whichever page
+    // Apply or OK is pressed on: Apply is enabled for it, and OK must not
+    // drop it.
+    CPage* saving = m_pages.MacroPage().HasUnsaved() ? &m_pages.MacroPage() : m_pages.Page(m_pages.Current());
+    if (saving)
+        page = saving->BeforeApply();
     // Every group's keys, not only the current one's: a key anywhere that
     // plays a macro saved since it was converted would keep the old form on
     // the keyboard.

@@ -8,17 +8,15 @@ class CFrameCommands;
 class CFrameFeedback;
 class CFramePages;
 class IFrame;
-struct tagMAINCONTROLS;
 
 // The numbered texts of the main skin, read from the file on every call.
 std::wstring ReadMainSkinText(int n);
 
 class CPageHost final : public IPageHost {
 public:
-    CPageHost(const CWindow& frame, IFrame& actions, EditModel& model, tagMAINCONTROLS& controls, CFramePages& pages,
-              CFrameFeedback& feedback, CFrameCommands& commands)
-        : m_frame(frame), m_actions(actions), m_model(model), m_controls(controls), m_pages(pages),
-          m_feedback(feedback), m_commands(commands)
+    CPageHost(const CWindow& frame, IFrame& actions, EditModel& model, CFramePages& pages, CFrameFeedback& feedback,
+              CFrameCommands& commands)
+        : m_frame(frame), m_actions(actions), m_model(model), m_pages(pages), m_feedback(feedback), m_commands(commands)
     {
     }
 
@@ -44,7 +42,6 @@ private:
     const CWindow& m_frame;
     IFrame& m_actions;
     EditModel& m_model;
-    tagMAINCONTROLS& m_controls;
     CFramePages& m_pages;
     CFrameFeedback& m_feedback;
     CFrameCommands& m_commands;

@@ -27,7 +27,7 @@ std::wstring VersionTime(const std::wstring& versionPath)
 std::wstring CheckConfigAtStart(HWND owner)
 {
     const std::wstring file = ConfigIniPath();
-    const ConfigFileState state = CheckConfigFile(file);
+    const ConfigFileState state = CheckConfigFileForReading(file);
     if (state == ConfigFileState::Whole || state == ConfigFileState::Missing)
         return std::wstring();
     const std::wstring what =

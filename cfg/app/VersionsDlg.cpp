@@ -10,10 +10,11 @@
 #include "model/FileInPlace.h"
 #include "model/FileReplace.h"
 #include "model/FileVersions.h"
+#include "winbase/GdiHandles.h"
 #include "input/MacroFiles.h"
 #include "model/ModelConstants.h"
 #include "res/ResourceIds.h"
-#include "app/model/VersionSummary.h"
+#include "app/model/FeedbackText.h"
 
 namespace {
 
@@ -95,16 +96,16 @@ BOOL CVersionsDlg::OnInitDialog()
     SetDlgItemTextW(Hwnd(), IDC_VERSION_HINT, m_hint.c_str());
     HWND list = GetDlgItem(Hwnd(), IDC_VERSION_LIST);
     int widest = 0;
-    HDC dc = GetDC(list);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
-    for (const std::wstring& line : m_lines) {
-        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-        SIZE size{};
-        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
-        widest = std::max(widest, static_cast<int>(size.cx) + 8);
+    {
+        ScopedWindowDC dc(list);
+        ScopedSelect font(dc.DC(), reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+        for (const std::wstring& line : m_lines) {
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+            SIZE size{};
+            GetTextExtentPoint32W(dc.DC(), line.c_str(), static_cast<int>(line.size()), &size);
+            widest = std::max(widest, static_cast<int>(size.cx) + 8);
+        }
     }
-    SelectObject(dc, old);
-    ReleaseDC(list, dc);
     // A long list of differences scrolls sideways rather than being cut.
     SendMessageW(list, LB_SETHORIZONTALEXTENT, widest, 0);
     if (!m_lines.empty())

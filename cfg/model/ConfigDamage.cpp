@@ -8,13 +8,14 @@
 #include "model/FileReplace.h"
 #include "model/FileVersions.h"
 #include "model/GroupKeys.h"
+#include "model/IniAccess.h"
 #include "model/IniDocument.h"
 #include "model/ModelConstants.h"
 
-ConfigFileState CheckConfigBytes(const std::string& bytes)
+namespace {
+
+ConfigFileState CheckConfigDocument(const CIniDocument& ini)
 {
-    CIniDocument ini;
-    ini.Parse(bytes);
     std::wstring profile;
     if (!ini.FindRaw(kSettingSection, L"Profile", &profile))
         return ConfigFileState::Cut;
@@ -28,6 +29,15 @@ ConfigFileState CheckConfigBytes(const std::string& bytes)
     return ConfigFileState::Whole;
 }
 
+} // namespace
+
+ConfigFileState CheckConfigBytes(const std::string& bytes)
+{
+    CIniDocument ini;
+    ini.Parse(bytes);
+    return CheckConfigDocument(ini);
+}
+
 ConfigFileState CheckConfigFile(const std::wstring& path)
 {
     std::string bytes;
@@ -36,6 +46,18 @@ ConfigFileState CheckConfigFile(const std::wstring& path)
         return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? ConfigFileState::Missing
                                                                             : ConfigFileState::Unreadable;
     return CheckConfigBytes(bytes);
+}
+
+ConfigFileState CheckConfigFileForReading(const std::wstring& path)
+{
+    CIniDocument ini;
+    if (!LoadIniDocumentCached(path, &ini))
+        return ConfigFileState::Unreadable;
+    const ConfigFileState state = CheckConfigDocument(ini);
+    // A file that is not there reads as an empty document.
+    if (state == ConfigFileState::Cut && FileStampOf(path).Missing)
+        return ConfigFileState::Missing;
+    return state;
 }
 
 std::wstring NewestWholeConfigVersion(const std::wstring& folder)

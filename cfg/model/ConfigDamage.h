@@ -14,6 +14,9 @@ enum class ConfigFileState {
 
 ConfigFileState CheckConfigBytes(const std::string& bytes);
 ConfigFileState CheckConfigFile(const std::wstring& path);
+// The same check of the file the program is about to read, through the INI
+// cache: the read right after takes the document this check parsed.
+ConfigFileState CheckConfigFileForReading(const std::wstring& path);
 
 // The newest version of config.ini in folder that is whole; empty when none.
 std::wstring NewestWholeConfigVersion(const std::wstring& folder);

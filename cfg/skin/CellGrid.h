@@ -4,6 +4,7 @@
 // lighting page. Each cell is called a key below, for it behaves as one.
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,6 +154,9 @@ private:
     void DrawFocus(HDC dc);
     void DrawCaption(HDC dc, int position) const;
     void DrawLegend(HDC dc, int position) const;
+    // Writes text centred in box in the largest height from `height` down
+    // that fits its width.
+    void DrawFitted(HDC dc, const RECT& box, const std::wstring& text, int height, int weight) const;
     void DrawLit(HDC dc, int position) const;
     // Cuts the window to its keys.
     void ClipToKeys();
@@ -193,6 +197,9 @@ private:
     tagPICTURE m_shaped[SHEET_COUNT];
     int m_shapedPosition = -1;
     UniqueRegion m_shapedOutline; // client coordinates of the grid
+    // The legends' fonts by height and weight, made at their first use: a
+    // paint that shrinks a long name tries several.
+    mutable std::map<std::pair<int, int>, UniqueFont> m_legendFonts;
     COutlineFocusMark m_outlineMark;
     CFocusMark m_focusMark;
     HWND m_tooltip = nullptr; // the window's tooltip once it holds the keys' tools; not owned

@@ -21,32 +21,6 @@ constexpr int kLegendNoteHeight = 9;
 // Below this a plate has room for the legend alone.
 constexpr int kLegendRoomForNote = 22;
 
-UniqueFont LegendFont(int height, int weight)
-{
-    return UniqueFont(CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, SKIN_FONT_QUALITY, SKIN_FONT_PITCH_FAMILY, SKIN_FONT_FACE));
-}
-
-// Writes text centred in box, in the largest height from `height` down that
-// fits its width (a long name, such as a profile's, shrinks rather than
-// being cut while it can).
-void DrawFitted(HDC dc, const RECT& box, const std::wstring& text, int height, int weight)
-{
-    const int width = box.right - box.left;
-    for (int h = height;; --h) {
-        UniqueFont font = LegendFont(h, weight);
-        ScopedSelect select(dc, font.Get());
-        SIZE extent = {};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-        if (extent.cx <= width || h <= kLegendSmallest) {
-            RECT to = box;
-            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &to,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 // The part of a sheet under the grid, as the grid's own picture of it.
@@ -189,6 +163,26 @@ void CCellGrid::DrawCaption(HDC dc, int position) const
     DrawButtonCaption(dc, key.Rect, key.Caption, key.Look);
 }
 
+void CCellGrid::DrawFitted(HDC dc, const RECT& box, const std::wstring& text, int height, int weight) const
+{
+    const int width = box.right - box.left;
+    for (int h = height;; --h) {
+        UniqueFont& font = m_legendFonts[{h, weight}];
+        if (!font)
+            font.Reset(CreateFontW(-h, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, SKIN_FONT_QUALITY, SKIN_FONT_PITCH_FAMILY, SKIN_FONT_FACE));
+        ScopedSelect select(dc, font.Get());
+        SIZE extent = {};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        if (extent.cx <= width || h <= kLegendSmallest) {
+            RECT to = box;
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &to,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+            return;
+        }
+    }
+}
+
 void CCellGrid::DrawLegend(HDC dc, int position) const
 {
     const tagKEY& key = m_keys[static_cast<size_t>(position)];
@@ -201,10 +195,12 @@ void CCellGrid::DrawLegend(HDC dc, int position) const
     const int saved = SaveDC(dc);
     if (position == m_shapedPosition && m_shapedOutline)
         ExtSelectClipRgn(dc, m_shapedOutline.Get(), RGN_AND);
-    UniqueBrush fill(CreateSolidBrush(kLegendPlate));
-    UniqueBrush edge(CreateSolidBrush(kLegendEdge));
-    FillRect(dc, &plate, fill.Get());
-    FrameRect(dc, &plate, edge.Get());
+    // The DC's own brush: nothing to make and free at every paint.
+    const HBRUSH brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+    SetDCBrushColor(dc, kLegendPlate);
+    FillRect(dc, &plate, brush);
+    SetDCBrushColor(dc, kLegendEdge);
+    FrameRect(dc, &plate, brush);
     SetBkMode(dc, TRANSPARENT);
     RECT text = plate;
     InflateRect(&text, -1, -1);
@@ -225,15 +221,17 @@ void CCellGrid::DrawLit(HDC dc, int position) const
     const tagKEY& key = m_keys[static_cast<size_t>(position)];
     if (!key.Lit || !IsKey(position))
         return;
-    UniqueBrush frame(CreateSolidBrush(kLitFrame));
+    const HBRUSH frame = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+    const COLORREF before = SetDCBrushColor(dc, kLitFrame);
     if (position == m_shapedPosition && m_shapedOutline) {
-        FrameRgn(dc, m_shapedOutline.Get(), frame.Get(), 2, 2);
-        return;
+        FrameRgn(dc, m_shapedOutline.Get(), frame, 2, 2);
+    } else {
+        RECT rc = key.Rect;
+        FrameRect(dc, &rc, frame);
+        InflateRect(&rc, -1, -1);
+        FrameRect(dc, &rc, frame);
     }
-    RECT rc = key.Rect;
-    FrameRect(dc, &rc, frame.Get());
-    InflateRect(&rc, -1, -1);
-    FrameRect(dc, &rc, frame.Get());
+    SetDCBrushColor(dc, before);
 }
 
 void CCellGrid::DrawFocus(HDC dc)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MacroEventMakers.h"
+
 #include <cstring>
 #include <vector>
 
@@ -13,18 +15,6 @@ constexpr uint8_t kA = 20; // "A"
 constexpr uint8_t kB = 21;
 constexpr uint8_t kC = 22;
 
-tagMACROEVENT P(uint8_t code)
-{
-    return {kStatePressed, code};
-}
-tagMACROEVENT R(uint8_t code)
-{
-    return {kStateReleased, code};
-}
-tagMACROEVENT D(uint8_t units)
-{
-    return {units, kDelayCode};
-}
 tagMACROEVENT MP(uint8_t code)
 {
     return {0x00, code};

@@ -175,9 +175,9 @@ std::wstring GroupSummary(const tagGROUPCONFIG& saved, const tagGROUPCONFIG& wor
     if (macroKeys)
         parts.push_back(Counted(macroKeys, L"programmable key", L"programmable keys"));
     if (flags & CFGCHG_WINKEY)
-        parts.push_back(L"Windows key");
+        parts.push_back(L"Windows-key lock");
     if (flags & CFGCHG_APP)
-        parts.push_back(L"Program");
+        parts.push_back(L"Program link");
     if (flags & CFGCHG_LIGHTING)
         parts.push_back(L"Lighting");
     std::wstring text;
@@ -208,6 +208,12 @@ std::wstring UnappliedSummaryText(const tagCONFIGDATA& saved, const tagCONFIGDAT
     for (const std::wstring& part : parts)
         text += (text.empty() ? L"" : L"; ") + part;
     return text;
+}
+
+std::wstring DescribeDifferences(const tagCONFIGDATA& other, const tagCONFIGDATA& now, const std::wstring& profileWord)
+{
+    const std::wstring text = UnappliedSummaryText(now, other, profileWord);
+    return text.empty() ? L"the same as now" : text;
 }
 
 std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,

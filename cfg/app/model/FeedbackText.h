@@ -79,6 +79,10 @@ constexpr wchar_t kUnsavedMacroText[] = L"Macro being edited";
 // differs.
 std::wstring UnappliedSummaryText(const tagCONFIGDATA& saved, const tagCONFIGDATA& working,
                                   const std::wstring& profileWord, const std::wstring& macro = std::wstring());
+// What loading a kept version (other) would change in the settings now, in
+// the same words; "the same as now" when nothing differs.
+std::wstring DescribeDifferences(const tagCONFIGDATA& other, const tagCONFIGDATA& now,
+                                 const std::wstring& profileWord = std::wstring());
 
 // What a key pressed in the main window does. Escape and Enter are
 // swallowed apart from closing an open pop-up.

@@ -92,12 +92,11 @@ void CMacroTimelineView::Paint(HDC dc, const RECT& client) const
     Fill(dc, axis, kAxis);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kAxisText);
-    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    ScopedSelect font(dc, GetStockObject(DEFAULT_GUI_FONT));
     RECT text = {plot.left, plot.bottom + 2, plot.right, client.bottom};
     DrawTextW(dc, L"0", -1, &text, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     const std::wstring total = std::to_wstring(timeline.TotalMs) + L" ms";
     DrawTextW(dc, total.c_str(), -1, &text, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
-    SelectObject(dc, oldFont);
 }
 
 LRESULT CMacroTimelineView::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)

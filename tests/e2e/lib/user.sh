@@ -167,6 +167,20 @@ new_window() {
 }
 # On the macro page of the main window $1, makes a macro named $2 through
 # the new-macro dialog; its file appears in the data folder.
+# Opens the number dialog of the macro page's button BUTTONPOS $2 in window
+# $1, types $3 into its emptied field and confirms; $4 names the dialog in a
+# failure.
+enter_number() {
+    local before dlg
+    before=$(windows)
+    click_item "$1" skin_macro BUTTONPOS "$2"
+    dlg=$(new_window "$before") || fail "no dialog for $4"
+    click_item "$dlg" skin_singlekey BUTTONPOS 5 # empties the field
+    click_item "$dlg" skin_singlekey BUTTONPOS 3
+    xdotool type --delay 50 "$3"
+    click_item "$dlg" skin_singlekey BUTTONPOS 1
+    gone "$dlg" || fail "the dialog for $4 stayed open"
+}
 new_macro() {
     local before dlg
     click "$1" 195 72

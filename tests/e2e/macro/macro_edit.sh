@@ -96,14 +96,7 @@ done
 [ "$(keys)" = "01/$d 01/$a 00/$d 00/$a" ] || fail "after the moves: $(keys)"
 
 # 6. Every delay 100 ms: two 50 ms units.
-before=$(windows)
-click_item "$wid" skin_macro BUTTONPOS 11
-dlg=$(new_window "$before") || fail "no dialog for all delays"
-click_item "$dlg" skin_singlekey BUTTONPOS 5 # empties the field
-click_item "$dlg" skin_singlekey BUTTONPOS 3
-xdotool type --delay 50 100
-click_item "$dlg" skin_singlekey BUTTONPOS 1
-gone "$dlg" || fail "the delay dialog stayed open"
+enter_number "$wid" 11 100 "all delays"
 apply "set all delays"
 delays=$(events | grep '/FF$' | sort -u | tr '\n' ' ')
 [ "$delays" = "02/FF " ] || fail "delays after setting them all to 100 ms: $delays"

@@ -30,14 +30,7 @@ keys() { events | grep -v '/FF$' | tr '\n' ' ' | sed 's/ $//'; }
 new_macro "$wid" E2EMouse
 
 # A fixed delay of 100 ms, and the mouse buttons recorded.
-before=$(windows)
-click_item "$wid" skin_macro BUTTONPOS 14
-dlg=$(new_window "$before") || fail "no dialog for the fixed delay"
-click_item "$dlg" skin_singlekey BUTTONPOS 5 # empties the field
-click_item "$dlg" skin_singlekey BUTTONPOS 3
-xdotool type --delay 50 100
-click_item "$dlg" skin_singlekey BUTTONPOS 1
-gone "$dlg" || fail "the fixed-delay dialog stayed open"
+enter_number "$wid" 14 100 "the fixed delay"
 click_item "$wid" skin_macro BUTTONPOS 16
 
 # Another program's window, beside the configuration program's.

@@ -4,7 +4,6 @@
 #include "app/model/FeedbackText.h"
 #include "model/ConfigRecord.h"
 #include "input/KeyCodes.h"
-#include "app/model/VersionSummary.h"
 
 TEST(FeedbackText, ApplyStatusSaysWhatReachedTheDiskAndTheKeyboard)
 {
@@ -190,7 +189,7 @@ TEST(FeedbackText, TheCloseQuestionNamesWhatIsUnappliedProfileByProfile)
     working.Profile = 2;
     working.OSDEnabled = !working.OSDEnabled;
     EXPECT_EQ(UnappliedSummaryText(saved, working, L"Set", L"Macro \"Jump\""),
-              L"Set 1: 3 keys \u00b7 Lighting; Set 3: 1 key \u00b7 1 programmable key \u00b7 Windows key; "
+              L"Set 1: 3 keys \u00b7 Lighting; Set 3: 1 key \u00b7 1 programmable key \u00b7 Windows-key lock; "
               L"Current profile; On-screen display; Macro \"Jump\"");
 }
 
@@ -205,12 +204,13 @@ TEST(FeedbackText, AVersionIsDescribedByWhatItWouldChange)
     };
     const Case cases[] = {
         {[](tagCONFIGDATA&) {}, L"the same as now"},
-        {[](tagCONFIGDATA& c) { c.Group[0].Key[1] = 5, c.Group[0].MacroKey[2].ButtonFunc = 17; }, L"Profile 1: 2 keys"},
+        {[](tagCONFIGDATA& c) { c.Group[0].Key[1] = 5, c.Group[0].MacroKey[2].ButtonFunc = 17; },
+         L"Profile 1: 1 key \u00b7 1 programmable key"},
         {[](tagCONFIGDATA& c) { c.Group[1].Key[0] = 9, c.Group[1].LedColor ^= 1, c.Group[1].WinKey ^= 1; },
-         L"Profile 2: 1 key, lighting, Windows-key lock"},
+         L"Profile 2: 1 key \u00b7 Windows-key lock \u00b7 Lighting"},
         {[](tagCONFIGDATA& c) { c.Group[2].App[0] = L'x', c.Group[0].FlashState[4] ^= 1; },
-         L"Profile 1: lighting; Profile 3: program link"},
-        {[](tagCONFIGDATA& c) { c.Profile = 1, c.OSDEnabled ^= 1; }, L"current profile; on-screen display"},
+         L"Profile 1: Lighting; Profile 3: Program link"},
+        {[](tagCONFIGDATA& c) { c.Profile = 1, c.OSDEnabled ^= 1; }, L"Current profile; On-screen display"},
     };
     for (const Case& c : cases) {
         tagCONFIGDATA other = now;

@@ -4,25 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "MacroEventMakers.h"
+
 #include <vector>
 
 namespace {
 
 constexpr uint8_t kA = 20;
 constexpr uint8_t kB = 21;
-
-tagMACROEVENT P(uint8_t code)
-{
-    return {kStatePressed, code};
-}
-tagMACROEVENT R(uint8_t code)
-{
-    return {kStateReleased, code};
-}
-tagMACROEVENT D(uint8_t units)
-{
-    return {units, kDelayCode};
-}
 
 struct Bar {
     int press, release, code, start, end, row;

@@ -45,13 +45,21 @@ TEST(ConfigDamage, AFileCutAnywhereIsToldFromAWholeOne)
     for (size_t keep : {size_t{40}, whole.size() / 3, whole.size() - 200, whole.size() - 6, size_t{0}})
         EXPECT_EQ(CheckConfigBytes(whole.substr(0, keep)), ConfigFileState::Cut) << keep << " of " << whole.size();
 
-    EXPECT_EQ(CheckConfigFile(tmp.File(L"none.ini")), ConfigFileState::Missing);
-    const std::wstring held = tmp.File(L"held.ini");
-    WriteFileBytes(held, whole);
-    HANDLE h = CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(CheckConfigFile(held), ConfigFileState::Unreadable);
-    CloseHandle(h);
+    // The check of a file on disk, and the same check through the cache the
+    // start reads config.ini with, tell the same states.
+    for (auto check : {&CheckConfigFile, &CheckConfigFileForReading}) {
+        EXPECT_EQ(check(tmp.File(L"none.ini")), ConfigFileState::Missing);
+        const std::wstring cut = tmp.File(L"cut.ini");
+        WriteFileBytes(cut, whole.substr(0, whole.size() / 3));
+        EXPECT_EQ(check(cut), ConfigFileState::Cut);
+        const std::wstring held = tmp.File(L"held.ini");
+        WriteFileBytes(held, whole);
+        EXPECT_EQ(check(held), ConfigFileState::Whole);
+        HANDLE h = CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(check(held), ConfigFileState::Unreadable);
+        CloseHandle(h);
+    }
 }
 
 TEST(ConfigDamage, TheNewestWholeVersionIsPutBackAndTheDamagedFileKept)

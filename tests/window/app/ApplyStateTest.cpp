@@ -136,4 +136,18 @@ TEST_F(ApplyStateTest, ApplyingOnlyAMacroEditSaysTheMacroWasSaved)
     EXPECT_FALSE(Enabled(C().Apply));
 }
 
+TEST_F(ApplyStateTest, OkOnAnotherPageSavesTheMacroLeftUnsaved)
+{
+    WriteMacro(MacroFile(L"Solo"), {1, Code('A'), 0, Code('A')});
+    Open();
+    ChooseFirstMacro();
+    Click(M().InsertClick);
+    Click(C().Tabs[0]);
+    ASSERT_EQ(ShownPage(), PAGE_MAIN);
+    ASSERT_TRUE(Enabled(C().Apply)) << "the unsaved macro is unapplied";
+    Click(C().Ok);
+    EXPECT_EQ(dlg->Hwnd(), nullptr) << "OK closed the window";
+    EXPECT_EQ(MacroCount(L"Solo"), 4) << "the inserted click reached the file";
+}
+
 } // namespace apptest

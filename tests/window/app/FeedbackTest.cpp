@@ -189,7 +189,7 @@ TEST_F(FeedbackTest, ClosingWithUnappliedEditsAsksNamingThemAndEachAnswerDoesWha
         OwnedDialogAnswerer keep(Hwnd(), ReadThenClick(&kWarnCancel));
         way.Close();
         ASSERT_TRUE(keep.Answered()) << way.Name;
-        for (const wchar_t* text : {L"Apply the changes before closing?\n", L"Profile 2: Windows key\n",
+        for (const wchar_t* text : {L"Apply the changes before closing?\n", L"Profile 2: Windows-key lock\n",
                                     L"Apply and close\n", L"Discard and close\n", L"Keep editing\n"})
             EXPECT_NE(keep.Folder().find(text), std::wstring::npos)
                 << way.Name << ": " << testing::PrintToString(keep.Folder());
