@@ -187,9 +187,9 @@ std::vector<std::wstring> ListVersions(const std::wstring& folder, const std::ws
 
 std::wstring KeepVersionAt(const std::wstring& file, const std::wstring& folder, const SYSTEMTIME& time, size_t keep)
 {
-    std::string bytes;
-    unsigned long code = 0;
-    if (!ReadWholeFile(file, &bytes, &code)) {
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
             return std::wstring();
         return L"could not read " + file + L" to keep it";
@@ -197,15 +197,28 @@ std::wstring KeepVersionAt(const std::wstring& file, const std::wstring& folder,
     if (!MakeFolders(folder))
         return L"could not create " + folder;
     const std::wstring fileName = FileNameOf(file);
+    // One look at the folder serves the name and the pruning.
+    std::vector<std::wstring> names = FolderFileNames(folder);
+    auto taken = [&names](const std::wstring& name) {
+        return std::any_of(names.begin(), names.end(), [&](const std::wstring& n) { return SameNoCase(n, name); });
+    };
     unsigned seq = 1;
     // Two saves within one second keep two versions.
-    while (GetFileAttributesW((folder + VersionName(fileName, time, seq)).c_str()) != INVALID_FILE_ATTRIBUTES &&
-           seq < 1000)
+    while (taken(VersionName(fileName, time, seq)) && seq < 1000)
         ++seq;
-    std::wstring error = ReplaceFileContent(folder + VersionName(fileName, time, seq), bytes);
-    if (!error.empty())
-        return error;
-    for (const std::wstring& old : VersionsBeyond(fileName, FolderFileNames(folder), keep))
+    const std::wstring versionName = VersionName(fileName, time, seq);
+    const std::wstring target = folder + versionName;
+    std::wstring refusal = FileWriteRefusal(target);
+    if (!refusal.empty())
+        return refusal;
+    // A version is a new file of its own name, never one a reader holds: a
+    // plain copy, without the flushed replace the live file needs. A crash in
+    // the copy leaves the live file whole, and a cut copy of config.ini is
+    // passed over when the newest whole version is looked for.
+    if (!CopyFileW(file.c_str(), target.c_str(), TRUE))
+        return L"could not keep " + file + L" as " + target;
+    names.push_back(versionName);
+    for (const std::wstring& old : VersionsBeyond(fileName, names, keep))
         DeleteFileW((folder + old).c_str());
     return std::wstring();
 }
