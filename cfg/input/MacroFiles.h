@@ -35,6 +35,12 @@ MacroNameCheck CheckMacroName(const std::wstring& name);
 std::wstring MacroNameRefusal(MacroNameCheck check);
 // The same sentence for a name that is free of faults but already taken.
 std::wstring MacroNameTakenText();
+// A name that is none of `taken` (compared without case, as file names are):
+// `wanted` itself when it is free, else "wanted (2)", "wanted (3)"..., the
+// stem shortened so that the name still fits a key record. Duplicates and
+// imports that keep both copies name the new one with it. Empty when `wanted`
+// is refused by CheckMacroName or no number up to 999 is free.
+std::wstring FreeMacroName(const std::wstring& wanted, const std::vector<std::wstring>& taken);
 
 enum class MacroFileResult {
     Ok,

@@ -1,6 +1,7 @@
 // Which macro names are safe as file names.
 #include "input/MacroFiles.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 
@@ -28,6 +29,26 @@ bool IsReservedDeviceName(const std::wstring& name)
     if (base.size() == 4 && (base.compare(0, 3, L"COM") == 0 || base.compare(0, 3, L"LPT") == 0)) {
         wchar_t d = base[3];
         return (d >= L'0' && d <= L'9') || d == L'\x00B9' || d == L'\x00B2' || d == L'\x00B3';
+    }
+    return false;
+}
+
+bool SameNameNoCase(const std::wstring& a, const std::wstring& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::towlower(a[i]) != std::towlower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool IsTaken(const std::wstring& name, const std::vector<std::wstring>& taken)
+{
+    for (const std::wstring& t : taken) {
+        if (SameNameNoCase(t, name))
+            return true;
     }
     return false;
 }
@@ -99,4 +120,23 @@ std::wstring MacroNameRefusal(MacroNameCheck check)
 std::wstring MacroNameTakenText()
 {
     return L"A macro with this name already exists.";
+}
+
+std::wstring FreeMacroName(const std::wstring& wanted, const std::vector<std::wstring>& taken)
+{
+    if (CheckMacroName(wanted) != MacroNameCheck::Ok)
+        return std::wstring();
+    if (!IsTaken(wanted, taken))
+        return wanted;
+    for (int n = 2; n < 1000; ++n) {
+        const std::wstring suffix = L" (" + std::to_wstring(n) + L")";
+        std::wstring stem = wanted.substr(0, std::min(wanted.size(), kMacroNameMaxLength - suffix.size()));
+        // A cut stem must not end in a blank: the reader trims it away.
+        while (!stem.empty() && stem.back() == L' ')
+            stem.pop_back();
+        const std::wstring name = stem + suffix;
+        if (CheckMacroName(name) == MacroNameCheck::Ok && !IsTaken(name, taken))
+            return name;
+    }
+    return std::wstring();
 }

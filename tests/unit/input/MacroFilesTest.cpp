@@ -424,3 +424,28 @@ TEST(MacroNames, RefusedNamesTouchNoFile)
 }
 
 } // namespace
+
+TEST(MacroNames, AFreeNameKeepsTheWantedOneOrNumbersItAndStillFitsAKeyRecord)
+{
+    const std::wstring longName(kMacroNameMaxLength, L'x');
+    struct Case {
+        std::wstring wanted;
+        std::vector<std::wstring> taken;
+        std::wstring expected;
+    } cases[] = {
+        {L"Jump", {}, L"Jump"},
+        {L"Jump", {L"Run"}, L"Jump"},
+        {L"Jump", {L"jump"}, L"Jump (2)"},
+        {L"Jump", {L"Jump", L"JUMP (2)"}, L"Jump (3)"},
+        {longName, {longName}, std::wstring(kMacroNameMaxLength - 4, L'x') + L" (2)"},
+        {L"bad|name", {}, L""},
+        {L"", {}, L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FreeMacroName(c.wanted, c.taken), c.expected) << c.wanted;
+    // A stem cut before a blank drops the blank, which the reader would trim.
+    const std::wstring spaced = std::wstring(kMacroNameMaxLength - 5, L'a') + L" bcde";
+    const std::wstring made = FreeMacroName(spaced, {spaced});
+    EXPECT_EQ(CheckMacroName(made), MacroNameCheck::Ok);
+    EXPECT_EQ(made, std::wstring(kMacroNameMaxLength - 5, L'a') + L" (2)");
+}
