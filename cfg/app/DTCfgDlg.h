@@ -13,11 +13,12 @@
 #include "model/ConfigData.h"
 #include "app/model/EditHistory.h"
 #include "app/model/EditModel.h"
-#include "app/DriverHostMessages.h"
+#include "app/DriverHostInbox.h"
 #include "app/FrameCommands.h"
 #include "app/FrameFeedback.h"
 #include "app/FrameKeyboard.h"
 #include "app/FramePages.h"
+#include "app/IFrame.h"
 #include "winbase/GdiHandles.h"
 #include "app/PageHost.h"
 #include "skin/SkinLoad.h"
@@ -33,7 +34,7 @@ struct tagMAINCONTROLS {
     CBitmapBtn GroupButtons[kGroupCount];
     CBitmapBtn Import, Export, RestoreDefaults;
     CBitmapBtn Versions;
-    CBitmapBtn Tabs[kPageCount]; // main, macro, advance, colour
+    CBitmapBtn Tabs[kPageCount]; // key, macro, group, lighting
     CBitmapBtn Help, Minimise, Close;
     CBitmapBtn TextLabel;
     CBitmapBtn StatusLine; // what the last apply, export or import did
@@ -82,7 +83,7 @@ protected:
 
 private:
     // The main skin's sheets and shape, decoded from the dialog's
-    // construction on while its window is made (MainLayout.cpp).
+    // construction on while its window is made (DTCfgDlgLayout.cpp).
     struct tagMAINSKINLOAD {
         std::wstring Ini;
         SkinSheets Sheets;
@@ -95,7 +96,7 @@ private:
     // Points the skin and file paths at the window's program folder.
     void UseProgramFolder() const;
     // The frame's controls and the key page from the main skin, and the
-    // window's region from its mask (MainLayout.cpp); nothing but
+    // window's region from its mask (DTCfgDlgLayout.cpp); nothing but
     // m_skinUnusable when the skin gives no usable window.
     UniqueRegion BuildMainWindow();
     void ShowPage(unsigned page);

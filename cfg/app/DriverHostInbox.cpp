@@ -1,5 +1,5 @@
 // What the driver host tells the window after it changed config.ini itself.
-#include "app/DriverHostMessages.h"
+#include "app/DriverHostInbox.h"
 
 #include <algorithm>
 #include <iterator>

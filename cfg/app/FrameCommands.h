@@ -10,31 +10,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/IFrame.h"
+
 class CFrameFeedback;
 class CFramePages;
 class CWindow;
 class EditModel;
 class IDriverHostLink;
 struct tagMAINCONTROLS;
-
-// What the frame's parts ask of the frame itself.
-class IFrame {
-public:
-    // Shows the page of tab index (0..3).
-    virtual void ShowTab(int index) = 0;
-    // Makes group the current one and refreshes every page for it.
-    virtual void SelectGroup(int group) = 0;
-    // Every control shows the working copy and its current group again.
-    virtual void RefreshControls() = 0;
-    // Ends the window with result, asking first before unapplied edits go.
-    virtual void CloseWith(INT_PTR result) = 0;
-    // Take back the last edit, or make the last one taken back again.
-    virtual void Undo() = 0;
-    virtual void Redo() = 0;
-
-protected:
-    ~IFrame() = default;
-};
 
 // The frame's own commands. A page's controls run the page's command,
 // numbered in the order the page bound them.
@@ -103,7 +86,7 @@ private:
     void RestoreDefaults();
     void ExportProfile();
     void ImportProfile();
-    // The kept versions to go back to (VersionCommands.cpp).
+    // The kept versions to go back to (FrameCommandsVersions.cpp).
     void Versions();
     std::wstring CurrentProfileName() const;
 

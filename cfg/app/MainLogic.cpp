@@ -70,7 +70,7 @@ unsigned PageOf(PageControls controls)
         return PAGE_MACRO;
     case PageControls::OsdButton:
     case PageControls::WinKeyButtons:
-    case PageControls::AdvanceLabels:
+    case PageControls::GroupLabels:
         return PAGE_ADVANCE;
     case PageControls::StageButtons:
     case PageControls::ColorEdits:

@@ -25,7 +25,7 @@ struct tagPIXELRECT {
 uint32_t SwatchColor(int j);
 tagPIXELRECT SwatchRect(int j);
 
-// Index 0..3 of a page in the order main, macro, advance, colour. Any other
+// Index 0..3 of a page in the order key, macro, group, lighting. Any other
 // id reads as the main page, whose background is then drawn.
 int PageIndex(unsigned page);
 bool IsPageId(unsigned page);
@@ -42,16 +42,16 @@ enum class PageControls {
     EventList,
     OsdButton,
     WinKeyButtons,
-    AdvanceLabels,
+    GroupLabels,
     StageButtons,
     ColorEdits,
     Swatches,
     ColorLabels,
 };
 constexpr PageControls kAllPageControls[] = {
-    PageControls::EnterKey,      PageControls::KeyButtons,    PageControls::FunctionLabels, PageControls::KeyPictures,
-    PageControls::MacroButtons,  PageControls::MacroLabels,   PageControls::EventList,      PageControls::OsdButton,
-    PageControls::WinKeyButtons, PageControls::AdvanceLabels, PageControls::StageButtons,   PageControls::ColorEdits,
+    PageControls::EnterKey,      PageControls::KeyButtons,  PageControls::FunctionLabels, PageControls::KeyPictures,
+    PageControls::MacroButtons,  PageControls::MacroLabels, PageControls::EventList,      PageControls::OsdButton,
+    PageControls::WinKeyButtons, PageControls::GroupLabels, PageControls::StageButtons,   PageControls::ColorEdits,
     PageControls::Swatches,      PageControls::ColorLabels,
 };
 unsigned PageOf(PageControls controls);

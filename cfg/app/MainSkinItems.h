@@ -101,7 +101,7 @@ enum class MainItem {
     Timeline, // the macro drawn against time; rectangle only
     Osd,
     WinKey,
-    AdvanceLabel,
+    GroupLabel,
     Intensity, // index is the value - 1; the skin lists them 4, 3, 2, 1
     Pulsation, // index is the value - 1
     ColorEdit, // platform edit: red, green, blue
@@ -178,10 +178,10 @@ constexpr tagMAINSKINITEM kMacroSkinItems[] = {
     {MainItem::Timeline, 0, SkinSection::MacroDisplay, 3, 1, nullptr},
 };
 
-constexpr tagMAINSKINITEM kAdvanceSkinItems[] = {
+constexpr tagMAINSKINITEM kGroupSkinItems[] = {
     {MainItem::Osd, 0, SkinSection::ButtonPos, 1, 1, &kOsdLook},
     {MainItem::WinKey, 0, SkinSection::ButtonPos, 2, 3, &kWinKeyLook},
-    {MainItem::AdvanceLabel, 0, SkinSection::TextPos, 1, 3, &kLabelLook},
+    {MainItem::GroupLabel, 0, SkinSection::TextPos, 1, 3, &kLabelLook},
 };
 
 constexpr tagMAINSKINITEM kColorSkinItems[] = {

@@ -73,7 +73,7 @@ def swatch_rect(j):
 
 
 # Rows of the profile page; the program paints them itself.
-ADVANCE_ROWS = [(58, 207 + 25 * r, 736 - 58, 23) for r in range(3)]
+GROUP_ROWS = [(58, 207 + 25 * r, 736 - 58, 23) for r in range(3)]
 
 # --- common chrome of the main window ----------------------------------------
 
@@ -275,13 +275,13 @@ def build_macro(main):
 
 # --- skin_advance ----------------------------------------------------------
 
-def build_advance(main):
+def build_group_page(main):
     skin = Skin("skin_advance", "advance", MAIN_SIZE)
     B, T = "BUTTONPOS", "TEXTPOS"
     skin.add(Item(B, 1, "OnScreenDisplay", (56, 352, 340, 28), "Show changes on screen", "check", checked=True,
                   text=Text(14, rgb(0xFFFFFF), align=4, offset=20)))
     for g in range(3):
-        _, top, _, _ = ADVANCE_ROWS[g]
+        _, top, _, _ = GROUP_ROWS[g]
         skin.add(Item(B, 2 + g, "WinKey%d" % (g + 1), (580, top + 1, 150, 21), "Lock Windows key", "switch",
                       text=Text(13, rgb(0xFFFFFF), align=4, offset=30)))
     for i, (caption, rect) in enumerate((("Profile", (58, 180, 200, 22)),
@@ -296,7 +296,7 @@ def build_advance(main):
         note(cv, (44, 150), ["Each profile keeps its own keys, programmable keys and lighting. Click a row to make it "
                              "the active profile."], colour=S.TEXT_DIM)
         cv.rounded((54, 203, 686, 81), 4, fill=(0, 0, 0), outline=S.PANEL_EDGE)
-        for x, y, w, h in ADVANCE_ROWS:
+        for x, y, w, h in GROUP_ROWS:
             cv.rect((x, y, w, h), (0, 0, 0))
         heading(cv, (44, 326), "ON-SCREEN DISPLAY")
         note(cv, (78, 392), ["Profile, lighting and volume changes show briefly over your game or desktop."],
@@ -577,5 +577,5 @@ def build_popup():
 
 def build_all():
     main = build_main()
-    return [main, build_macro(main), build_advance(main), build_color(main), build_create_macro(),
+    return [main, build_macro(main), build_group_page(main), build_color(main), build_create_macro(),
             build_singlekey(), build_instant(), build_select_macro(), build_warn(), build_popup()]

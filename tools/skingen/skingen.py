@@ -233,7 +233,7 @@ def preview(skin, sheets, extra_items=(), extra_sheets=None, checked=None, capti
 def paint_profile_rows(cv):
     """The rows of the profile page as the program paints them: the active
     profile on grey, the others on black, "..." for no linked program."""
-    for r, (x, y, w, h) in enumerate(layouts.ADVANCE_ROWS):
+    for r, (x, y, w, h) in enumerate(layouts.GROUP_ROWS):
         cv.rect((x, y, w, h), (0x5C, 0x5C, 0x5C) if r == 0 else (0, 0, 0))
         cv.text_in((x, y, 212, h), "   %s %d" % (layouts.FUNCTION_TEXTS[20], r + 1), font(10), (255, 255, 255),
                    align="left")

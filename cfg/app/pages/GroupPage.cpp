@@ -14,7 +14,7 @@
 
 void CGroupPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
-    ForEachRowItem(kAdvanceSkinItems, std::size(kAdvanceSkinItems), ini,
+    ForEachRowItem(kGroupSkinItems, std::size(kGroupSkinItems), ini,
                    [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
                        CBitmapBtn* button = row.Item == MainItem::Osd      ? &m_osd
                                             : row.Item == MainItem::WinKey ? &m_winKeys[i]

@@ -31,7 +31,7 @@ MAIN_KEYPOS_PROFILE = {74, 91, 93}
 MAIN_ITEM_TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "cfg", "app",
                                 "MainSkinItems.h")
 MAIN_TABLE_SKINS = {"kMainSkinItems": "skin_main", "kMacroSkinItems": "skin_macro",
-                    "kAdvanceSkinItems": "skin_advance", "kColorSkinItems": "skin_color"}
+                    "kGroupSkinItems": "skin_advance", "kColorSkinItems": "skin_color"}
 MAIN_SECTIONS = {"ButtonPos": "BUTTONPOS", "TextPos": "TEXTPOS", "MacroDisplay": "MACRODISPLAY"}
 
 
