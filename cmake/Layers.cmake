@@ -34,7 +34,7 @@ set(STRIXON_LAYERS
 
 # The folders whose targets are the product; tests and benchmarks may link
 # anything.
-set(STRIXON_PRODUCT_DIRS winbase cfg/win cfg/model cfg/input cfg/skin cfg/res cfg/app osd hooklib
+set(STRIXON_PRODUCT_DIRS winbase cfg/win cfg/model cfg/input cfg/inputdlg cfg/skin cfg/res cfg/app osd hooklib
     tools/drivehost tools/osdsend)
 
 function(_strixon_json_list out)

@@ -5,7 +5,7 @@
 #include "model/ConfigRecord.h"
 #include "model/DataFolder.h"
 #include "input/HookBinding.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroFiles.h"
 #include "res/ResourceIds.h"
 #include "skin/SkinImages.h"

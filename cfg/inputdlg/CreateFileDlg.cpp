@@ -1,7 +1,7 @@
 // The new-macro dialog and the command that runs it.
-#include "input/CreateFileDlg.h"
+#include "inputdlg/CreateFileDlg.h"
 
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroFiles.h"
 #include "res/ResourceIds.h"
 #include "skin/SkinConstants.h"

@@ -10,7 +10,7 @@
 // exists or cannot be a file name; nothing changes then.
 #include <string>
 
-#include "input/DialogSupport.h"
+#include "inputdlg/DialogSupport.h"
 #include "input/MacroEditing.h"
 
 // Asks for a macro name of at most 20 characters. OK or Enter closes with

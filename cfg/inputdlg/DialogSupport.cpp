@@ -1,10 +1,10 @@
 // What the key and macro dialogs share beyond the skinned dialog base.
-#include "input/DialogSupport.h"
+#include "inputdlg/DialogSupport.h"
 
 #include <algorithm>
 #include <cwchar>
 
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "skin/SkinConstants.h"
 #include "skin/SkinFiles.h"
 #include "skin/WarningDlg.h"

@@ -1,7 +1,7 @@
 // The profile dialog of the three profile keys.
-#include "input/InstantDlg.h"
+#include "inputdlg/InstantDlg.h"
 
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "res/ResourceIds.h"
 #include "skin/SkinConstants.h"
 #include "skin/SkinFiles.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "skin/BmpMenu.h"
-#include "input/DialogSupport.h"
+#include "inputdlg/DialogSupport.h"
 
 // Shows the key's mode (the mode buttons only show it) and lets the user
 // pick profile 1..3 from a bitmap menu, or clear it. Enter, Escape and Space

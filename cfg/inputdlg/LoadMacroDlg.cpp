@@ -1,9 +1,9 @@
 // The macro selection dialog of a programmable key.
-#include "input/LoadMacroDlg.h"
+#include "inputdlg/LoadMacroDlg.h"
 
 #include <algorithm>
 
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroEditing.h"
 #include "input/MacroFiles.h"
 #include "res/ResourceIds.h"

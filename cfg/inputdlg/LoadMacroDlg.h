@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "input/DialogSupport.h"
-#include "input/MacroMenus.h"
+#include "inputdlg/DialogSupport.h"
+#include "inputdlg/MacroMenus.h"
 
 class CLoadMacro : public CSkinDialog {
 public:

@@ -1,5 +1,5 @@
 // The macro event list's lines as the window shows them.
-#include "input/MacroEventList.h"
+#include "inputdlg/MacroEventList.h"
 
 void MacroEventList::AddLine(const std::wstring& text, int itemData)
 {

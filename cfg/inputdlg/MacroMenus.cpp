@@ -1,9 +1,9 @@
 // The macro-name list and the line pop-up of the macro windows.
-#include "input/MacroMenus.h"
+#include "inputdlg/MacroMenus.h"
 
 #include <algorithm>
 
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroFiles.h"
 #include "res/ResourceIds.h"
 #include "skin/SkinConstants.h"

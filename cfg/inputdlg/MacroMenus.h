@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "input/DialogSupport.h"
+#include "inputdlg/DialogSupport.h"
 #include "skin/ListBoxEx.h"
 
 // A borderless pop-up holding one list of 20-pixel rows, white on black,

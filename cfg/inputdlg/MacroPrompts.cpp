@@ -1,8 +1,8 @@
 // The questions and warnings of the macro commands.
-#include "input/MacroPrompts.h"
+#include "inputdlg/MacroPrompts.h"
 
-#include "input/DialogSupport.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/DialogSupport.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroEditing.h"
 #include "skin/SkinConstants.h"
 #include "skin/SkinFiles.h"

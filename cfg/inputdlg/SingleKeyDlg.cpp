@@ -1,5 +1,5 @@
 // The single-key dialog, in key mode and in number mode.
-#include "input/SingleKeyDlg.h"
+#include "inputdlg/SingleKeyDlg.h"
 
 #include "input/HookBinding.h"
 #include "input/InputConstants.h"

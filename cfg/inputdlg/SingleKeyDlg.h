@@ -12,8 +12,8 @@
 // initialisation until OK, Cancel or its destruction.
 #include <string>
 
-#include "input/DialogSupport.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/DialogSupport.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroRecorder.h"
 
 // The key-mode cancel gesture: Escape pressed, released and pressed again

@@ -14,7 +14,7 @@
 #include "model/ConfigIni.h"
 #include "model/DataFolder.h"
 #include "HostileSupport.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "skin/ListBoxEx.h"
 #include "MacroProbe.h"
 #include "MainWindowFixture.h"

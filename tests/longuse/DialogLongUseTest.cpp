@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "skin/BmpMenu.h"
-#include "input/CreateFileDlg.h"
+#include "inputdlg/CreateFileDlg.h"
 #include "DialogFixtures.h"
-#include "input/InstantDlg.h"
-#include "input/LoadMacroDlg.h"
+#include "inputdlg/InstantDlg.h"
+#include "inputdlg/LoadMacroDlg.h"
 #include "LongUseSupport.h"
 #include "input/MacroFiles.h"
-#include "input/MacroMenus.h"
-#include "input/SingleKeyDlg.h"
+#include "inputdlg/MacroMenus.h"
+#include "inputdlg/SingleKeyDlg.h"
 #include "TestSupport.h"
 #include "skin/WarningDlg.h"
 

@@ -24,6 +24,9 @@ class LayerCheck(unittest.TestCase):
             write(f"{root}/cfg/low/Low.cpp", low_cpp)
             write(f"{root}/cfg/high/High.h", '#pragma once\n#include "Low.h"\n')
             write(f"{root}/cfg/high/High.cpp", '#include "High.h"\n#include "low/Low.h"\n')
+            # A header with no source beside it (constants, an interface) is
+            # its folder's: the dialogs' constants are the dialogs' layer.
+            write(f"{root}/cfg/high/HighConstants.h", "#pragma once\n")
             manifest = {
                 "source_dir": root,
                 "roots": [f"{root}/cfg"],
@@ -43,7 +46,7 @@ class LayerCheck(unittest.TestCase):
         self.assertEqual((code, out), (0, ""))
 
     def test_upward_includes_are_refused_bare_or_qualified(self):
-        for include in ("High.h", "high/High.h", "../high/High.h"):
+        for include in ("High.h", "high/High.h", "../high/High.h", "high/HighConstants.h"):
             with self.subTest(include=include):
                 code, out = self.run_case(f'#include "{include}"\n')
                 self.assertEqual(code, 1)

@@ -8,7 +8,7 @@
 
 #include "app/model/AppConstants.h"
 #include "skin/CellGrid.h"
-#include "input/DialogSupport.h"
+#include "inputdlg/DialogSupport.h"
 #include "winbase/GdiHandles.h"
 #include "app/MainSkinItems.h"
 #include "app/pages/Page.h"

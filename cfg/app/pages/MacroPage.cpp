@@ -5,14 +5,14 @@
 #include <iterator>
 
 #include "app/model/AppConstants.h"
-#include "input/CreateFileDlg.h"
+#include "inputdlg/CreateFileDlg.h"
 #include "app/model/EditModel.h"
 #include "app/model/FeedbackText.h"
 #include "input/HookBinding.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroEditing.h"
 #include "input/MacroFiles.h"
-#include "input/MacroPrompts.h"
+#include "inputdlg/MacroPrompts.h"
 #include "app/pages/PageItems.h"
 #include "skin/SkinConstants.h"
 #include "skin/SkinFiles.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "input/HookBinding.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroEditing.h"
-#include "input/MacroPrompts.h"
-#include "input/SingleKeyDlg.h"
+#include "inputdlg/MacroPrompts.h"
+#include "inputdlg/SingleKeyDlg.h"
 #include "skin/SkinConstants.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "app/model/AppConstants.h"
 #include "input/HookBinding.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "app/pages/MacroPage.h"
-#include "input/MacroPrompts.h"
+#include "inputdlg/MacroPrompts.h"
 #include "skin/SkinConstants.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "KeyFlowFixture.h"
 #include "input/MacroFiles.h"
 #include "app/MainLogic.h"
-#include "input/MacroMenus.h"
-#include "input/SingleKeyDlg.h"
+#include "inputdlg/MacroMenus.h"
+#include "inputdlg/SingleKeyDlg.h"
 
 namespace apptest {
 

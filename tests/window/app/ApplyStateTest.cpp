@@ -9,7 +9,7 @@
 #include "model/ConfigRecord.h"
 #include "model/IniAccess.h"
 #include "IniFixtures.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
 #include "input/MacroFiles.h"

@@ -10,7 +10,7 @@
 #include "DialogFixtures.h"
 #include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "input/SingleKeyDlg.h"
+#include "inputdlg/SingleKeyDlg.h"
 #include "skin/SkinMask.h"
 
 namespace apptest {

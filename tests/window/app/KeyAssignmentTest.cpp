@@ -4,11 +4,11 @@
 
 #include "DialogFixtures.h"
 #include "model/IniAccess.h"
-#include "input/InstantDlg.h"
+#include "inputdlg/InstantDlg.h"
 #include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "input/LoadMacroDlg.h"
-#include "input/SingleKeyDlg.h"
+#include "inputdlg/LoadMacroDlg.h"
+#include "inputdlg/SingleKeyDlg.h"
 
 namespace apptest {
 

@@ -9,7 +9,7 @@
 #include "IniFixtures.h"
 #include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "input/SingleKeyDlg.h"
+#include "inputdlg/SingleKeyDlg.h"
 
 namespace apptest {
 

@@ -6,7 +6,7 @@
 #include "model/IniAccess.h"
 #include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "input/SingleKeyDlg.h"
+#include "inputdlg/SingleKeyDlg.h"
 
 namespace apptest {
 

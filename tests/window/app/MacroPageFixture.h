@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "DialogFixtures.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "model/IniAccess.h"
 #include "IniFixtures.h"
 #include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
 #include "input/MacroFiles.h"
 #include "app/pages/MacroTimelineView.h"
-#include "input/SingleKeyDlg.h"
+#include "inputdlg/SingleKeyDlg.h"
 #include "skin/WarningDlg.h"
 
 namespace apptest {

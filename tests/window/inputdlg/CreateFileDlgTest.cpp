@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "input/CreateFileDlg.h"
+#include "inputdlg/CreateFileDlg.h"
 #include "model/DataFolder.h"
 #include "DialogFixtures.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroFiles.h"
 #include "TestSupport.h"
 #include "skin/WarningDlg.h"

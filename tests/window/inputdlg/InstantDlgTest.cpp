@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogFixtures.h"
-#include "input/InstantDlg.h"
+#include "inputdlg/InstantDlg.h"
 #include "TestSupport.h"
 
 using namespace dlgtest;

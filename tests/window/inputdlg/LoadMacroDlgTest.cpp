@@ -6,8 +6,8 @@
 
 #include "model/DataFolder.h"
 #include "DialogFixtures.h"
-#include "input/InputDlgConstants.h"
-#include "input/LoadMacroDlg.h"
+#include "inputdlg/InputDlgConstants.h"
+#include "inputdlg/LoadMacroDlg.h"
 #include "input/MacroEditing.h"
 #include "input/MacroFiles.h"
 #include "TestSupport.h"

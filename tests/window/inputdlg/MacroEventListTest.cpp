@@ -7,7 +7,7 @@
 #include "input/KeyCodes.h"
 #include "skin/ListBoxEx.h"
 #include "input/MacroEditing.h"
-#include "input/MacroEventList.h"
+#include "inputdlg/MacroEventList.h"
 #include "input/MacroFiles.h"
 #include "TestSupport.h"
 

@@ -4,9 +4,9 @@
 
 #include "model/DataFolder.h"
 #include "DialogFixtures.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroFiles.h"
-#include "input/MacroMenus.h"
+#include "inputdlg/MacroMenus.h"
 #include "TestSupport.h"
 
 #include <vector>

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "DialogFixtures.h"
-#include "input/InputDlgConstants.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroFiles.h"
-#include "input/MacroPrompts.h"
+#include "inputdlg/MacroPrompts.h"
 #include "skin/WarningDlg.h"
 
 using namespace dlgtest;

@@ -7,7 +7,7 @@
 #include "input/HookBinding.h"
 #include "input/InputConstants.h"
 #include "input/KeyCodes.h"
-#include "input/SingleKeyDlg.h"
+#include "inputdlg/SingleKeyDlg.h"
 #include "skin/SkinConstants.h"
 
 #include <vector>
