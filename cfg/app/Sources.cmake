@@ -1,0 +1,12 @@
+# The page logic's sources (strixon_app_logic), named once: its library takes
+# them all, and the native build (native/CMakeLists.txt) takes the ones that
+# need no window.
+set(STRIXON_APP_LOGIC_PORTABLE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/model/EditModel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/model/EditHistory.cpp
+)
+set(STRIXON_APP_LOGIC_SOURCES ${STRIXON_APP_LOGIC_PORTABLE_SOURCES}
+    ${CMAKE_CURRENT_LIST_DIR}/MainLogic.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/model/FeedbackText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/model/LightingPreview.cpp
+)
