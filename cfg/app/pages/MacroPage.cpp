@@ -1,6 +1,7 @@
 // The macro page: the macro's name, its recording and the page's controls.
 #include "app/pages/MacroPage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -14,6 +15,7 @@
 #include "input/MacroFiles.h"
 #include "input/MacroPrompts.h"
 #include "app/pages/PageItems.h"
+#include "skin/KeepClear.h"
 #include "skin/SkinConstants.h"
 #include "skin/SkinFiles.h"
 #include "skin/WarningDlg.h"
@@ -169,6 +171,27 @@ void CMacroPage::Show(bool visible)
         ShowOne(label, visible);
     ShowOne(m_eventList, visible);
     ShowOne(m_timeline, visible);
+    KeepTopRowInSight(visible);
+}
+
+void CMacroPage::KeepTopRowInSight(bool visible)
+{
+    // A dialog opening at the window's corner would cover the list's first
+    // lines, and with them the start of the macro the dialog asks about: it
+    // opens clear of the whole list where the screen has room, else at
+    // least of its first line.
+    RECT list = {};
+    RECT row = {};
+    if (visible && m_eventList.Hwnd() && GetWindowRect(m_eventList.Hwnd(), &list)) {
+        MapWindowPoints(nullptr, Frame(), reinterpret_cast<POINT*>(&list), 2);
+        RECT client = {};
+        GetClientRect(m_eventList.Hwnd(), &client);
+        const LRESULT height = SendMessageW(m_eventList.Hwnd(), LB_GETITEMHEIGHT, 0, 0);
+        const int border = ((list.bottom - list.top) - client.bottom) / 2;
+        row = list;
+        row.bottom = std::min<LONG>(list.bottom, list.top + border + (height > 0 ? static_cast<LONG>(height) : 0));
+    }
+    SetOwnedWindowsKeepClear(Frame(), list, row);
 }
 
 void CMacroPage::Refresh()
@@ -214,6 +237,7 @@ bool CMacroPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* resu
 
 void CMacroPage::OnDestroy()
 {
+    KeepTopRowInSight(false);
     KillTimer(Frame(), TIMER_RECORD_BLINK);
     if (m_recording) {
         RemoveHook();

@@ -50,6 +50,9 @@ public:
 private:
     CBitmapBtn* ButtonOf(MainItem kind, int i, const tagSKINITEM& item, const std::wstring& ini);
     void StyleEventList();
+    // While the page is shown, the dialogs of the window open clear of the
+    // event list, or at least of its first line.
+    void KeepTopRowInSight(bool visible);
     void BindCommands();
     void OnRecord();
     void OnDelayCheck();

@@ -175,5 +175,37 @@ TEST_F(MacroLibraryTest, NewMacroAsksBeforeUnsavedEditsAreSavedOrDropped)
     EXPECT_EQ(MacroCount(L"Gamma"), 2);
 }
 
+TEST_F(MacroLibraryTest, ADialogOverThePageKeepsTheEventListInSight)
+{
+    // A warning taller than the list's distance from the window's top: at
+    // the window's corner it would cover the list's first lines.
+    WriteBmp(program.File(L"skins\\warn_main.bmp"), 320, 150, [](int, int) { return RGB(30, 30, 90); });
+    OpenLibrary();
+    Load(L"Jump", {1, a, 0, a});
+    const auto dialogRect = [&](const CWindow& button) {
+        RECT at = {};
+        ScriptDialogs([&] { Click(button); }, {[&](HWND hwnd) {
+                          GetWindowRect(hwnd, &at);
+                          PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+                      }});
+        return at;
+    };
+    RECT list;
+    GetWindowRect(M().EventList.Hwnd(), &list);
+    RECT overlap;
+    const RECT onTheMacroPage = dialogRect(M().DeleteMacro);
+    EXPECT_FALSE(IntersectRect(&overlap, &onTheMacroPage, &list))
+        << onTheMacroPage.left << "," << onTheMacroPage.top << " " << onTheMacroPage.right << ","
+        << onTheMacroPage.bottom;
+    EXPECT_TRUE(Exists(L"Jump"));
+
+    // Elsewhere the dialogs open at the window's corner, as before.
+    Click(C().Tabs[2]);
+    RECT frame;
+    GetWindowRect(Hwnd(), &frame);
+    const RECT onTheProfilePage = dialogRect(C().RestoreDefaults);
+    EXPECT_EQ(onTheProfilePage.top, frame.top);
+}
+
 } // namespace
 } // namespace apptest
