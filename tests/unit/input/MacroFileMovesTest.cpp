@@ -7,23 +7,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/DataFolder.h"
 #include "model/FileVersions.h"
 #include "model/IniAccess.h"
+#include "MacroFolderFixture.h"
 #include "TestSupport.h"
 
 using testsupport::FileExists;
-using testsupport::TempFolder;
 
 namespace {
 
-class MacroFileMovesTest : public ::testing::Test {
+class MacroFileMovesTest : public MacroFolderTest {
 protected:
     void SetUp() override
     {
-        SetDataFolder(tmp.Path());
-        CreateDirectoryW(MacroFolder().c_str(), nullptr);
-        ClearCurrentMacro();
+        MacroFolderTest::SetUp();
         buffer.MacroEvents[0] = {1, 20};
         buffer.MacroEvents[1] = {0, 20};
         buffer.MacroEventCount = 2;
@@ -45,7 +42,6 @@ protected:
                events[0].State == b.MacroEvents[0].State && events[1].State == b.MacroEvents[1].State;
     }
 
-    TempFolder tmp;
     tagMACROBUFFER buffer = {};
     tagMACROBUFFER other = {};
 };
