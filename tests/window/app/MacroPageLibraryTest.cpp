@@ -153,6 +153,12 @@ TEST_F(MacroLibraryTest, NewMacroAsksBeforeUnsavedEditsAreSavedOrDropped)
     ScriptDialogs([&] { Click(M().SaveMacro); }, {Settle(&CWarningDlg::CancelButton)});
     EXPECT_EQ(MacroCount(L"Alpha"), 4) << "keep editing writes nothing";
     EXPECT_EQ(Lines().size(), 2u);
+    // Delete says that the edits go with the macro.
+    std::wstring players, question;
+    ScriptDialogs([&] { Click(M().DeleteMacro); }, {AnswerWarning(false, &players, &question)});
+    EXPECT_EQ(question, L"Delete \"Alpha\" and its unsaved edits?");
+    EXPECT_EQ(players, L"No key plays it.");
+    EXPECT_EQ(MacroCount(L"Alpha"), 4);
 
     // Dropped, then the new macro cancelled: the page shows the file again.
     ScriptDialogs([&] { Click(M().SaveMacro); }, {Settle(&CWarningDlg::ThirdButton), CancelDialog});
