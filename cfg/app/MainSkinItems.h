@@ -98,7 +98,9 @@ enum class MainItem {
     FixedDelay,    // caption set by the page: the fixed recording delay
     ScaleDelays,
     RecordMouse,
-    Timeline, // the macro drawn against time; rectangle only
+    Timeline,       // the macro drawn against time; rectangle only
+    RenameMacro,    // optional
+    DuplicateMacro, // optional
     Osd,
     WinKey,
     GroupLabel,
@@ -176,6 +178,8 @@ constexpr tagMAINSKINITEM kMacroSkinItems[] = {
     {MainItem::ScaleDelays, 0, SkinSection::ButtonPos, 15, 1, &kInsertLook},
     {MainItem::RecordMouse, 0, SkinSection::ButtonPos, 16, 1, &kMacroToggleLook},
     {MainItem::Timeline, 0, SkinSection::MacroDisplay, 3, 1, nullptr},
+    {MainItem::RenameMacro, 0, SkinSection::ButtonPos, 17, 1, &kFrameLook},
+    {MainItem::DuplicateMacro, 0, SkinSection::ButtonPos, 18, 1, &kFrameLook},
 };
 
 constexpr tagMAINSKINITEM kGroupSkinItems[] = {

@@ -215,6 +215,96 @@ bool DeleteMacro(const std::wstring& name)
     return true;
 }
 
+namespace {
+
+bool SameName(const std::wstring& a, const std::wstring& b)
+{
+    return a.size() == b.size() && CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                                        static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// The checks both a rename and a copy make before they touch a file.
+MacroMoveResult CheckMove(const std::wstring& from, const std::wstring& to)
+{
+    if (MacroFilePath(from).empty() || MacroFilePath(to).empty())
+        return MacroMoveResult::NameRefused;
+    if (!MacroFileExists(from))
+        return MacroMoveResult::Missing;
+    if (MacroFileExists(to) && !SameName(from, to))
+        return MacroMoveResult::Exists;
+    return MacroMoveResult::Ok;
+}
+
+// A macro file names its own path; the moved or copied one names its new
+// place. The events are what matters, so a failure here fails nothing.
+void NameOwnPath(const std::wstring& path)
+{
+    CIniDocument ini;
+    if (!ini.Load(path))
+        return;
+    ini.Set(kMacroSection, kMacroIniPath, path);
+    if (ini.Changed())
+        SaveIniDocument(ini, path);
+}
+
+MacroMoveResult AfterMove(bool moved, const std::wstring& to)
+{
+    if (!moved) {
+        ScanMacroList();
+        return MacroMoveResult::Failed;
+    }
+    NameOwnPath(MacroFilePath(to));
+    ++MacroFileChangeCount();
+    ScanMacroList();
+    return MacroMoveResult::Ok;
+}
+
+} // namespace
+
+MacroMoveResult RenameMacroFile(const std::wstring& from, const std::wstring& to)
+{
+    const MacroMoveResult check = CheckMove(from, to);
+    if (check != MacroMoveResult::Ok)
+        return check;
+    if (from == to)
+        return MacroMoveResult::Ok;
+    const std::wstring path = MacroFilePath(from);
+    // The old name's file can be brought back from the versions, as after a
+    // delete.
+    NoteVersionError(KeepVersion(path, MacroVersionFolder()));
+    // Never replaces: a file of the new name that appeared since the check
+    // stays, and so does the old one.
+    const std::wstring target = MacroFilePath(to);
+    bool moved = false;
+    if (SameName(from, to)) {
+        // A change of case alone: a file system that keeps the case may see
+        // the same file at the target and leave the name as it was, so the
+        // file goes by a scratch name.
+        const std::wstring scratch = path + L".rename.tmp";
+        moved = MoveFileExW(path.c_str(), scratch.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+        if (moved && !MoveFileExW(scratch.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            MoveFileExW(scratch.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH);
+            moved = false;
+        }
+    } else {
+        moved = MoveFileExW(path.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+    }
+    const MacroMoveResult result = AfterMove(moved, to);
+    if (result == MacroMoveResult::Ok && SameName(CurrentMacroName(), from))
+        SetCurrentMacroName(to);
+    return result;
+}
+
+MacroMoveResult CopyMacroFile(const std::wstring& from, const std::wstring& to)
+{
+    const MacroMoveResult check = CheckMove(from, to);
+    if (check != MacroMoveResult::Ok)
+        return check;
+    if (SameName(from, to))
+        return MacroMoveResult::Exists;
+    return AfterMove(CopyFileW(MacroFilePath(from).c_str(), MacroFilePath(to).c_str(), TRUE) != FALSE, to);
+}
+
 bool DeleteCurrentMacro()
 {
     if (MacroListStorage().empty() || !HasCurrentMacro())

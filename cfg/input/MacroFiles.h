@@ -108,5 +108,21 @@ void ClearCurrentMacro();
 // as it is.
 bool DeleteMacro(const std::wstring& name);
 
+enum class MacroMoveResult {
+    Ok,
+    NameRefused, // one of the names cannot be a macro file name
+    Missing,     // no macro of the first name
+    Exists,      // a macro of the second name is there already
+    Failed,      // the platform refused; both files are as they were
+};
+
+// Renames the macro's file, first keeping a version of it under its old
+// name, and rescans; the current macro follows. A change of case alone is a
+// rename too. Nothing else is touched: the keys that play it are the
+// caller's.
+MacroMoveResult RenameMacroFile(const std::wstring& from, const std::wstring& to);
+// A copy of the macro's file under the second name, and a rescan.
+MacroMoveResult CopyMacroFile(const std::wstring& from, const std::wstring& to);
+
 // DeleteMacro of the current macro; false without one or with an empty list.
 bool DeleteCurrentMacro();

@@ -18,6 +18,8 @@ int CCreateFile::OnCreate()
     CreateValueField(m_field, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONINFO, CREATEFILE_ITEM_FIELD), ID_NAME_FIELD,
                      NAME_FIELD_MAX_CHARS, false, m_font.Get());
     CreateInertButton(m_caption, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONINFO, CREATEFILE_ITEM_CAPTION), sheets);
+    if (!m_prompt.empty())
+        m_caption.SetText(m_prompt, 0, ALIGN_CENTER);
     if (!m_name.empty()) {
         SetWindowTextW(m_field.Hwnd(), m_name.c_str());
         SendMessageW(m_field.Hwnd(), EM_SETSEL, 0, -1);
@@ -90,5 +92,29 @@ NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink
             ShowSkinWarning(owner, key, text);
         if (!keepTypedName || (result != NewMacroResult::Exists && result != NewMacroResult::NameRefused))
             return result;
+    }
+}
+
+std::wstring AskForMacroRename(HWND owner, const std::wstring& oldName, const std::wstring& prompt)
+{
+    std::wstring typed = oldName;
+    for (;;) {
+        CCreateFile dialog(owner);
+        dialog.SetName(typed);
+        dialog.SetPrompt(prompt);
+        if (dialog.DoModal() != MODAL_OK || dialog.Name().empty() || dialog.Name() == oldName)
+            return std::wstring();
+        typed = dialog.Name();
+        NewMacroResult check = NewMacroResult::Created;
+        if (CheckMacroName(typed) != MacroNameCheck::Ok)
+            check = NewMacroResult::NameRefused;
+        else if (MacroFileExists(typed) &&
+                 CompareStringOrdinal(typed.c_str(), -1, oldName.c_str(), -1, TRUE) != CSTR_EQUAL)
+            check = NewMacroResult::Exists;
+        int key = 0;
+        std::wstring text;
+        if (!NewMacroWarning(check, typed, &key, &text))
+            return typed;
+        ShowSkinWarning(owner, key, text);
     }
 }

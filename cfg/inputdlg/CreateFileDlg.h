@@ -23,6 +23,8 @@ public:
     const std::wstring& Name() const { return m_name; }
     // The field opens with this text (a refused name, for correcting).
     void SetName(const std::wstring& name) { m_name = name; }
+    // What the name is for, in place of the skin's new-macro hint.
+    void SetPrompt(const std::wstring& prompt) { m_prompt = prompt; }
 
     HWND NameField() const { return m_field.Hwnd(); }
     const CBitmapBtn& OkButton() const { return m_ok; }
@@ -38,6 +40,7 @@ protected:
 private:
     HWND m_parent;
     std::wstring m_name;
+    std::wstring m_prompt;
     UniqueFont m_font;
     CBitmapBtn m_ok;
     CBitmapBtn m_cancel;
@@ -53,6 +56,12 @@ private:
 // write warns and leaves the macro being edited loaded.
 NewMacroResult AskForNewMacro(HWND owner, tagMACROBUFFER& buffer, IMacroListSink& list, std::wstring* name,
                               bool keepTypedName = false);
+
+// The rename command: CCreateFile with the prompt and the old name to edit,
+// asked again with the typed name after a refused or taken one (warned as
+// for a new macro), until a free name is given or the user cancels. Gives
+// the new name, empty when cancelled; a change of case alone is a new name.
+std::wstring AskForMacroRename(HWND owner, const std::wstring& oldName, const std::wstring& prompt);
 
 // The "WARNSTRING" key and the built-in text of the warning for a result of
 // CreateNewMacro; false for a result that needs none.

@@ -84,6 +84,9 @@ constexpr wchar_t WARN_DEFAULT_MACRO_WRITE_FAILED[] = L"The macro file could not
 // Two-button question before a delete; "%s" stands for the macro's name.
 constexpr int WARN_TEXT_DELETE_MACRO = 8;
 constexpr wchar_t WARN_DEFAULT_DELETE_MACRO[] = L"Delete the macro \"%s\"?";
+constexpr wchar_t kDeleteUnsavedMacroQuestion[] = L"Delete \"%s\" and its unsaved edits?";
+constexpr wchar_t kNoKeyPlaysMacroText[] = L"No key plays it.";
+constexpr wchar_t kDeleteMacroAnswer[] = L"Delete";
 // Two-button choice at a stop with keys held: OK adds releases, Cancel discards.
 constexpr int WARN_TEXT_KEYS_HELD_CHOICE = 9;
 constexpr wchar_t WARN_DEFAULT_KEYS_HELD_CHOICE[] = L"Keys still held: OK adds releases, Cancel discards.";

@@ -8,11 +8,15 @@
 #include "skin/SkinFiles.h"
 #include "skin/WarningDlg.h"
 
-bool ConfirmDeleteMacro(HWND owner, const std::wstring& name)
+bool ConfirmDeleteMacro(HWND owner, const std::wstring& name, const std::wstring& players, bool unsaved)
 {
-    const std::wstring text = ReadSkinText(GetSkinIniPath(SKIN_WARN), SKIN_SECTION_WARNSTRING, WARN_TEXT_DELETE_MACRO,
-                                           WARN_DEFAULT_DELETE_MACRO);
-    CWarningDlg warning(owner, DeleteMacroQuestion(text, name), TRUE);
+    const std::wstring text = unsaved ? std::wstring(kDeleteUnsavedMacroQuestion)
+                                      : ReadSkinText(GetSkinIniPath(SKIN_WARN), SKIN_SECTION_WARNSTRING,
+                                                     WARN_TEXT_DELETE_MACRO, WARN_DEFAULT_DELETE_MACRO);
+    // The keys that play it would play nothing: the user sees which before
+    // the file goes.
+    CWarningDlg warning(owner, players.empty() ? std::wstring(kNoKeyPlaysMacroText) : players,
+                        tagWARNANSWERS{DeleteMacroQuestion(text, name), kDeleteMacroAnswer, L"", L""});
     return warning.DoModal() == MODAL_OK;
 }
 

@@ -4,7 +4,7 @@
 // skin lacks it), so the page only decides when to ask.
 //
 // Interface for the macro page:
-//     if (ConfirmDeleteMacro(page, shownName))
+//     if (ConfirmDeleteMacro(page, shownName, playersText, unsaved))
 //         DeleteMacroFromEditor(shownName, recorder);
 //     if (recorder.Stop() == RecordStopResult::KeysHeld)
 //         result = AskAfterStopWithKeysHeld(page, recorder);
@@ -16,8 +16,10 @@
 #include "input/MacroEditModel.h"
 #include "input/MacroRecorder.h"
 
-// Two-button question naming the macro; true for OK.
-bool ConfirmDeleteMacro(HWND owner, const std::wstring& name);
+// Two-answer question naming the macro, with players (who plays it, in
+// words; empty for nobody) below it; an unsaved macro's question says that
+// its edits go too. True for Delete.
+bool ConfirmDeleteMacro(HWND owner, const std::wstring& name, const std::wstring& players, bool unsaved);
 
 enum class KeysHeldChoice {
     ReleasesAdded, // the releases were added and the macro saved

@@ -3,6 +3,6 @@
 set(STRIXON_SKIN_PORTABLE_SOURCES SkinItem.cpp SkinMask.cpp)
 set(STRIXON_SKIN_SOURCES ${STRIXON_SKIN_PORTABLE_SOURCES} BitmapBtn.cpp BmpMenu.cpp BmpMenuItemList.cpp
                          BmpMenuWindow.cpp CellGrid.cpp CellGridAccessible.cpp CellGridInput.cpp CellGridPaint.cpp
-                         ClrEdit.cpp FocusMark.cpp ImageHeader.cpp ItemsAccessible.cpp ListBoxAccessible.cpp
+                         ClrEdit.cpp FocusMark.cpp ImageHeader.cpp ItemsAccessible.cpp KeepClear.cpp ListBoxAccessible.cpp
                          ListBoxEx.cpp OutlineFocusMark.cpp SkinControl.cpp SkinDialog.cpp SkinFiles.cpp
                          SkinImages.cpp SkinLoad.cpp SkinSheets.cpp SubBmpMenu.cpp WarningDlg.cpp WindowSkin.cpp)

@@ -33,6 +33,10 @@ int CWarningDlg::OnCreate()
     }
     if (m_threeAnswers)
         CreateThirdButton();
+    for (auto [button, caption] : {std::make_pair(&m_ok, &m_answers.Ok), std::make_pair(&m_third, &m_answers.Third),
+                                   std::make_pair(&m_cancel, &m_answers.Cancel)})
+        if (button->Hwnd() && !caption->empty())
+            button->SetText(*caption, 0, ALIGN_CENTER);
     tagSKINITEM title = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_TITLE);
     CreateLabel(m_title, WARN_ITEM_TITLE, m_threeAnswers ? m_answers.Title : std::wstring(title.szCaption),
                 WARN_TITLE_FONT_HEIGHT);
@@ -59,6 +63,9 @@ void CWarningDlg::CreateLabel(CBitmapBtn& label, int key, const std::wstring& te
 
 void CWarningDlg::CreateThirdButton()
 {
+    // A question with a title and answers of its own may have two answers.
+    if (m_answers.Third.empty())
+        return;
     tagSKINITEM third = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_THIRD);
     if (IsRectEmpty(&third.rcItem)) {
         // A skin without the item: the row of buttons goes on to the left.
@@ -67,10 +74,6 @@ void CWarningDlg::CreateThirdButton()
         OffsetRect(&third.rcItem, third.rcItem.left - ok.left, 0);
     }
     CreateSkinButton(m_third, Hwnd(), third, m_skin.Sheets());
-    for (auto [button, caption] : {std::make_pair(&m_ok, &m_answers.Ok), std::make_pair(&m_third, &m_answers.Third),
-                                   std::make_pair(&m_cancel, &m_answers.Cancel)})
-        if (button->Hwnd() && !caption->empty())
-            button->SetText(*caption, 0, ALIGN_CENTER);
 }
 
 bool CWarningDlg::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -16,7 +16,8 @@
 // default, Enter), a third button (MODAL_THIRD) and Cancel (Escape), each
 // with its caption, and a title of its own. The third button sits at the
 // skin's optional item for it, or on Cancel's far side from OK, as far from
-// Cancel as OK is.
+// Cancel as OK is. Without a Third caption it has two answers, OK and Cancel,
+// with the title and captions given.
 constexpr INT_PTR MODAL_THIRD = IDNO;
 struct tagWARNANSWERS {
     std::wstring Title;

@@ -1,6 +1,7 @@
 // A skinned window's load: sheets, mask, region and background.
 #include "skin/WindowSkin.h"
 
+#include "skin/KeepClear.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinImages.h"
 
@@ -29,7 +30,7 @@ void WindowSkin::Load(HWND window, const std::wstring& skinName, const wchar_t* 
     LoadPictureFile(GetSkinImagePath(screen.Mask), &m_mask, nullptr, nullptr);
     m_sheets.Load(screen);
     SIZE size = m_sheets.MainSize();
-    POINT at = PositionForOwnerOf(window, size);
+    const POINT at = KeepClearOfOwner(window, PositionForOwnerOf(window, size), size);
     MoveWindow(window, at.x, at.y, size.cx, size.cy, TRUE);
 }
 

@@ -22,7 +22,8 @@ class WindowSkin {
 public:
     // Reads the skin file's "Screen" section, loads the mask and the four
     // sheets, and gives the window the Main sheet's size at the place
-    // SkinWindowPosition gives for its owner.
+    // SkinWindowPosition gives for its owner, clear of the part the owner
+    // keeps clear (KeepClear.h).
     void Load(HWND window, const std::wstring& skinName, const wchar_t* disabledKey);
     // Drops the Over, Down and Disabled sheets, then shapes the window with
     // the region of its mask; without a region it stays rectangular.

@@ -227,29 +227,31 @@ MACRO_NAME_RECT = (40, 136, 268, 30)
 def build_macro(main):
     skin = Skin("skin_macro", "macro", MAIN_SIZE)
     B, T = "BUTTONPOS", "TEXTPOS"
-    skin.add(Item(B, 1, "Record", (40, 246, 268, 36), "Start recording", "record",
+    skin.add(Item(B, 1, "Record", (40, 278, 268, 36), "Start recording", "record",
                   text=Text(13, rgb(0xC8C8C8), align=4, offset=28)))
-    skin.add(Item(B, 2, "RecordDelays", (40, 288, 150, 24), "Record delays", "check", checked=True,
+    skin.add(Item(B, 2, "RecordDelays", (40, 320, 150, 24), "Record delays", "check", checked=True,
                   text=Text(13, rgb(0xC8C8C8), align=4, offset=18)))
     # Its caption is the fixed delay in use, set by the page.
-    skin.add(Item(B, 14, "FixedDelay", (194, 288, 114, 24), "", text=Text(rect=True)))
-    skin.add(Item(B, 16, "RecordMouse", (40, 316, 268, 24), "Record mouse buttons", "check",
+    skin.add(Item(B, 14, "FixedDelay", (194, 320, 114, 24), "", text=Text(rect=True)))
+    skin.add(Item(B, 16, "RecordMouse", (40, 348, 268, 24), "Record mouse buttons", "check",
                   text=Text(13, rgb(0xC8C8C8), align=4, offset=18)))
     for i, name in enumerate(("Left", "Middle", "Right")):
-        skin.add(Item(B, 3 + i, "Mouse" + name, (40 + i * 90, 368, 86, 26), name, "radio", checked=(i == 0),
+        skin.add(Item(B, 3 + i, "Mouse" + name, (40 + i * 90, 400, 86, 26), name, "radio", checked=(i == 0),
                       text=Text(13, rgb(0xC8C8C8), align=4, offset=18)))
-    skin.add(Item(B, 6, "InsertClick", (40, 400, 268, 30), "Insert click after selection", text=Text(rect=True)))
-    skin.add(Item(B, 10, "InsertKey", (40, 436, 268, 30), "Insert key after selection", text=Text(rect=True)))
+    skin.add(Item(B, 6, "InsertClick", (40, 432, 268, 30), "Insert click after selection", text=Text(rect=True)))
+    skin.add(Item(B, 10, "InsertKey", (40, 468, 268, 30), "Insert key after selection", text=Text(rect=True)))
     skin.add(Item(B, 11, "SetAllDelays", (358, 434, 128, 28), "Set all delays...", text=Text(rect=True)))
     skin.add(Item(B, 12, "RemoveAllDelays", (492, 434, 150, 28), "Remove all delays", text=Text(rect=True)))
     skin.add(Item(B, 13, "Undo", (648, 434, 80, 28), "Undo", text=Text(rect=True)))
     skin.add(Item(B, 15, "ScaleDelays", (734, 434, 124, 28), "Scale delays...", text=Text(rect=True)))
     skin.add(Item(B, 7, "NewMacro", (40, 174, 130, 30), "New macro", text=Text(rect=True)))
     skin.add(Item(B, 8, "DeleteMacro", (178, 174, 130, 30), "Delete", text=Text(rect=True)))
+    skin.add(Item(B, 17, "RenameMacro", (40, 210, 130, 30), "Rename...", text=Text(rect=True)))
+    skin.add(Item(B, 18, "DuplicateMacro", (178, 210, 130, 30), "Duplicate", text=Text(rect=True)))
     # Its caption is the name of the macro being edited, so it starts empty.
     skin.add(Item(B, 9, "MacroName", MACRO_NAME_RECT, "", "dropdown", text=Text(14)))
-    for i, (caption, rect) in enumerate((("Macro", (40, 110, 268, 22)), ("Recording", (40, 220, 268, 22)),
-                                         ("Mouse click", (40, 344, 268, 22)),
+    for i, (caption, rect) in enumerate((("Macro", (40, 110, 268, 22)), ("Recording", (40, 252, 268, 22)),
+                                         ("Mouse click", (40, 376, 268, 22)),
                                          ("Recorded events", (356, 110, 160, 22)),
                                          ("Right-click a line to edit it; Delete removes it.", (356, 470, 500, 22)))):
         skin.add(Item(T, 1 + i, "Label%d" % (i + 1), rect, caption, "label", text=LABEL, heading=(i < 4)))
@@ -265,8 +267,6 @@ def build_macro(main):
         paint_chrome(cv)
         card(cv, (24, CONTENT_TOP + 6, 300, 406))
         card(cv, (340, CONTENT_TOP + 6, 536, 406))
-        note(cv, (44, 474), ["Name a macro with New macro, then record it:",
-                             "up to 40 key events and the delays between."], colour=S.TEXT_FAINT, leading=16)
 
     skin.painters.append(paint)
     skin.decor.append(main)
@@ -466,7 +466,9 @@ def build_create_macro():
     B = "BUTTONINFO"
     dialog_buttons(skin, B, 136)
     skin.add(field(B, 3, "Name", (20, 88, 340, 30)))
-    skin.add(Item(B, 4, "Hint", (18, 56, 344, 22), "Name the macro (up to 20 characters)", "label",
+    # The hint says what the name is for (a new macro, a rename), so the
+    # header carries no title of its own.
+    skin.add(Item(B, 4, "Hint", (18, 56, 344, 22), "Name the new macro (up to 20 characters)", "label",
                   text=HINT))
     skin.text("BUTTONSTRING", 1, "Delay in milliseconds (0 to 6350)")
     # "%d" is the value that will be stored.
@@ -474,7 +476,7 @@ def build_create_macro():
     skin.text("BUTTONSTRING", 3, "Delay for every delay line (ms)")
     skin.text("BUTTONSTRING", 4, "Fixed delay while recording (ms, 0 for none)")
     skin.text("BUTTONSTRING", 5, "Scale every delay (percent)")
-    skin.painters.append(dialog_frame("New macro"))
+    skin.painters.append(dialog_frame(None))
     return skin
 
 

@@ -458,6 +458,21 @@ def take_macro_page(s, origin, images, docs):
     s.click_item(dialog, s.item("skin_create_macro", "BUTTONINFO", 2))
     s.wait_gone(before, "the new-macro dialog to close")
 
+    # The rename dialog on the macro's name, and the delete question naming
+    # who plays it; both cancelled.
+    s.click_item(origin, s.item("skin_macro", "BUTTONPOS", 17))
+    rename = s.geometry(s.new_window(before))
+    time.sleep(0.5)
+    s.park_mouse()
+    s.capture(rename, os.path.join(images, "rename_macro.png"))
+    s.click_item(rename, s.item("skin_create_macro", "BUTTONINFO", 2))
+    s.wait_gone(before, "the rename dialog to close")
+    known = s.windows()
+    s.click_item(origin, s.item("skin_macro", "BUTTONPOS", 8))
+    question = s.grab_new_window(known, os.path.join(images, "delete_macro.png"))
+    s.click_item(question, s.item("skin_warn", "BUTTONPOS", 2))
+    s.wait_gone(before, "the delete question to close")
+
 
 def main(argv):
     if len(argv) not in (2, 3):

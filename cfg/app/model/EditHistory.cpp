@@ -44,12 +44,17 @@ void EditHistory::Record(const tagEDIT& edit, const tagEDIT& inverse)
         m_undo.back().Edits.front() = edit;
         return;
     }
-    if (m_stepDepth == 0 || !m_stepOpen) {
+    // The records of one operation of the model (every key that follows a
+    // renamed macro) are one thing the user did.
+    const bool sameOperation =
+        m_model.Operation() != 0 && !m_undo.empty() && m_undo.back().Operation == m_model.Operation();
+    if (!sameOperation && (m_stepDepth == 0 || !m_stepOpen)) {
         m_undo.emplace_back();
         if (m_undo.size() > m_limit)
             m_undo.pop_front();
         m_stepOpen = m_stepDepth > 0;
         m_undo.back().Gesture = edit.Kind == EditKind::LedColor ? m_model.Gesture() : 0;
+        m_undo.back().Operation = m_model.Operation();
     }
     m_undo.back().Edits.push_back(edit);
     m_undo.back().Inverses.push_back(inverse);

@@ -15,7 +15,8 @@
 struct tagEDITSTEP {
     std::vector<tagEDIT> Edits;
     std::vector<tagEDIT> Inverses;
-    unsigned Gesture = 0; // the model's gesture a colour step was made in
+    unsigned Gesture = 0;   // the model's gesture a colour step was made in
+    unsigned Operation = 0; // the model's operation whose records the step holds
 };
 
 class EditHistory {

@@ -194,6 +194,16 @@ public:
     // True while ReconvertMacroKeys performs its edits: the program's own,
     // which an observer may tell from the user's.
     bool Converting() const { return m_converting; }
+    // Every programmable key of every group that plays the macro from plays
+    // to instead, the rest of the key as it was: the macro's file was
+    // renamed. One record per key changed, all made within one operation;
+    // gives the number of keys changed (none for a name that is empty or
+    // too long for a key).
+    int RenameMacroKeys(const std::wstring& from, const std::wstring& to);
+    // The operation whose records are being made now, 0 outside one; every
+    // operation has a number of its own. An observer takes the records of
+    // one operation as one action.
+    unsigned Operation() const { return m_operationId; }
 
     // An apply: write stores the working copy and brings the saved copy up
     // to what it stored.
@@ -228,5 +238,7 @@ private:
     bool m_converting = false;
     int m_gestureDepth = 0;
     unsigned m_gestureId = 0;
+    unsigned m_operationId = 0;
+    unsigned m_lastOperation = 0;
     std::function<void(const tagEDIT&, const tagEDIT&)> m_observer;
 };

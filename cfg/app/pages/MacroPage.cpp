@@ -1,6 +1,7 @@
 // The macro page: the macro's name, its recording and the page's controls.
 #include "app/pages/MacroPage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -14,6 +15,7 @@
 #include "input/MacroFiles.h"
 #include "inputdlg/MacroPrompts.h"
 #include "app/pages/PageItems.h"
+#include "skin/KeepClear.h"
 #include "skin/SkinConstants.h"
 #include "skin/SkinFiles.h"
 #include "skin/WarningDlg.h"
@@ -79,7 +81,10 @@ CBitmapBtn* CMacroPage::ButtonOf(MainItem kind, int i, const tagSKINITEM& item, 
     case MainItem::InsertClick: return &m_insertClick;
     case MainItem::SaveMacro: return &m_saveMacro;
     case MainItem::DeleteMacro: return &m_deleteMacro;
-    case MainItem::MacroName: return &m_macroName;
+    case MainItem::MacroName:
+        // A skin may name the macro shown at start.
+        m_shownName = item.szCaption;
+        return &m_macroName;
     case MainItem::MacroLabel: return &m_labels[i];
     case MainItem::InsertKey: return &m_insertKey;
     case MainItem::SetAllDelays: return &m_setAllDelays;
@@ -88,6 +93,8 @@ CBitmapBtn* CMacroPage::ButtonOf(MainItem kind, int i, const tagSKINITEM& item, 
     case MainItem::FixedDelay: return &m_fixedDelay;
     case MainItem::ScaleDelays: return &m_scaleDelays;
     case MainItem::RecordMouse: return &m_recordMouse;
+    case MainItem::RenameMacro: return &m_renameMacro;
+    case MainItem::DuplicateMacro: return &m_duplicateMacro;
     case MainItem::MacroLength:
         m_lengthCaption = item.szCaption;
         return &m_lengthLabel;
@@ -132,6 +139,10 @@ void CMacroPage::BindCommands()
     m_host.Bind(m_insertClick, [this] { OnInsertClick(); });
     m_host.Bind(m_saveMacro, [this] { OnNewMacro(); });
     m_host.Bind(m_deleteMacro, [this] { OnDeleteMacro(); });
+    m_host.Bind(m_renameMacro, [this] { OnRenameMacro(); });
+    m_host.Bind(m_duplicateMacro, [this] { OnDuplicateMacro(); });
+    m_renameMacro.SetTooltipText(L"Give the macro another name; the keys that play it follow");
+    m_duplicateMacro.SetTooltipText(L"Make a copy of the macro under a new name");
     m_host.Bind(m_macroName, [this] { OnChooseMacro(); });
     m_host.Bind(m_insertKey, [this] { OnInsertKey(); });
     m_host.Bind(m_setAllDelays, [this] { OnSetAllDelays(); });
@@ -151,14 +162,36 @@ void CMacroPage::BindCommands()
 void CMacroPage::Show(bool visible)
 {
     for (const CWindow* b :
-         {&m_record, &m_delayCheck, &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2], &m_insertClick,
-          &m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertKey, &m_setAllDelays, &m_removeAllDelays, &m_undo,
-          &m_lengthLabel, &m_countLabel, &m_fixedDelay, &m_scaleDelays, &m_recordMouse})
+         {&m_record,       &m_delayCheck,      &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2],
+          &m_insertClick,  &m_saveMacro,       &m_deleteMacro,    &m_macroName,      &m_insertKey,
+          &m_setAllDelays, &m_removeAllDelays, &m_undo,           &m_lengthLabel,    &m_countLabel,
+          &m_fixedDelay,   &m_scaleDelays,     &m_recordMouse,    &m_renameMacro,    &m_duplicateMacro})
         ShowOne(*b, visible);
     for (const CBitmapBtn& label : m_labels)
         ShowOne(label, visible);
     ShowOne(m_eventList, visible);
     ShowOne(m_timeline, visible);
+    KeepTopRowInSight(visible);
+}
+
+void CMacroPage::KeepTopRowInSight(bool visible)
+{
+    // A dialog opening at the window's corner would cover the list's first
+    // lines, and with them the start of the macro the dialog asks about: it
+    // opens clear of the whole list where the screen has room, else at
+    // least of its first line.
+    RECT list = {};
+    RECT row = {};
+    if (visible && m_eventList.Hwnd() && GetWindowRect(m_eventList.Hwnd(), &list)) {
+        MapWindowPoints(nullptr, Frame(), reinterpret_cast<POINT*>(&list), 2);
+        RECT client = {};
+        GetClientRect(m_eventList.Hwnd(), &client);
+        const LRESULT height = SendMessageW(m_eventList.Hwnd(), LB_GETITEMHEIGHT, 0, 0);
+        const int border = ((list.bottom - list.top) - client.bottom) / 2;
+        row = list;
+        row.bottom = std::min<LONG>(list.bottom, list.top + border + (height > 0 ? static_cast<LONG>(height) : 0));
+    }
+    SetOwnedWindowsKeepClear(Frame(), list, row);
 }
 
 void CMacroPage::Refresh()
@@ -204,6 +237,7 @@ bool CMacroPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* resu
 
 void CMacroPage::OnDestroy()
 {
+    KeepTopRowInSight(false);
     KillTimer(Frame(), TIMER_RECORD_BLINK);
     if (m_recording) {
         RemoveHook();
@@ -227,7 +261,7 @@ void CMacroPage::ClosePopups()
 
 tagPAGESAVE CMacroPage::BeforeApply()
 {
-    const std::wstring name = m_macroName.GetText();
+    const std::wstring name = m_shownName;
     if (!PlanApply(PAGE_MACRO, name).WriteMacro)
         return {};
     // A macro that ends with a key down would leave that key held on the
@@ -241,12 +275,13 @@ tagPAGESAVE CMacroPage::BeforeApply()
         return {std::wstring(), L"the macro file \"" + name + L"\" could not be written"};
     m_fileMacro = m_macro;
     m_fileMacroName = name;
+    ShowUnsavedMark();
     return {L"the macro \"" + name + L"\"", std::wstring()};
 }
 
 bool CMacroPage::HasUnsaved()
 {
-    const std::wstring name = m_macroName.GetText();
+    const std::wstring name = m_shownName;
     if (name != m_fileMacroName) {
         m_fileMacroName = name;
         m_fileMacro = m_macro;
@@ -271,30 +306,9 @@ void CMacroPage::OnMouseChoice(int choice)
 
 void CMacroPage::SetMacroNameText(const std::wstring& name)
 {
-    m_macroName.SetText(name, 0, ALIGN_CENTER);
+    m_shownName = name;
+    ShowUnsavedMark();
     RedrawWindow(m_macroName.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
-void CMacroPage::OnNewMacro()
-{
-    const std::wstring current = m_macroName.GetText();
-    if (!current.empty())
-        WriteMacroFile(current, m_macro);
-    RemoveHook();
-    RemoveMouseHook();
-    // Whatever was recorded stays in the buffer unsaved, and the new macro's
-    // timing starts afresh.
-    Editor().Recorder.EndWithoutSaving();
-    ClearLastEventTime();
-    if (m_recording) {
-        // The controls a recording locked come back with the new macro.
-        ShowIdleRecordButton();
-        EnableRecordingLockedControls(true);
-    }
-    std::wstring name;
-    if (AskForNewMacro(Frame(), m_macro, Editor().Lines, &name, true) == NewMacroResult::Created)
-        SetMacroNameText(name);
-    AfterReload();
 }
 
 void CMacroPage::OnChooseMacro()
@@ -316,23 +330,6 @@ void CMacroPage::OnChooseMacro()
     m_nameMenu = std::move(menu);
 }
 
-bool CMacroPage::SettleUnsaved()
-{
-    if (!HasUnsaved())
-        return true;
-    CWarningDlg question(Frame(), L"Macro \"" + m_macroName.GetText() + L"\"",
-                         tagWARNANSWERS{kMacroUnsavedQuestion, kSaveMacroText, kDiscardMacroText, kKeepEditingText});
-    switch (question.DoModal()) {
-    case MODAL_OK:
-        // Saved as an apply saves it, with any missing releases added.
-        return BeforeApply().Failure.empty();
-    case MODAL_THIRD:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void CMacroPage::OnMacroNameSelect(WPARAM index)
 {
     m_nameMenu.reset();
@@ -340,33 +337,16 @@ void CMacroPage::OnMacroNameSelect(WPARAM index)
         return;
     // An index the list no longer holds (negative or past its end) only
     // closes the popup.
-    if (OpenMacroForEditing(static_cast<int>(index), m_macro, Editor().Lines)) {
-        SetMacroNameText(CurrentMacroName());
-        m_model.Reload();
-        // Marks the lines of a hand-edited file whose pairing is broken.
-        AfterEdit(MacroEditResult::Ok, m_model.Count() - 1);
-    }
+    OpenListed(static_cast<int>(index));
 }
 
-void CMacroPage::OnDeleteMacro()
+bool CMacroPage::OpenListed(int index)
 {
-    // The macro whose name the page shows, never the program-wide current
-    // one that the macro selection may have moved elsewhere; asked first,
-    // since the file cannot be brought back.
-    const std::wstring name = m_macroName.GetText();
-    if (name.empty() || !ConfirmDeleteMacro(Frame(), name))
-        return;
-    if (DeleteMacroFromEditor(name, Editor().Recorder) != DeleteMacroResult::Deleted)
-        return;
-    RemoveHook();
-    if (m_recording)
-        EnableRecordingLockedControls(true);
-    ShowIdleRecordButton();
-    m_record.Invalidate(false);
-    SetMacroNameText(std::wstring());
-    AfterReload();
-    m_model.FillList(Editor().Lines);
-    // A key that played the macro shows at once on the key page that its
-    // macro is gone; the group stays the one the working copy names.
-    m_host.SelectGroup(m_host.Model().Working().Profile);
+    if (!OpenMacroForEditing(index, m_macro, Editor().Lines))
+        return false;
+    SetMacroNameText(CurrentMacroName());
+    m_model.Reload();
+    // Marks the lines of a hand-edited file whose pairing is broken.
+    AfterEdit(MacroEditResult::Ok, m_model.Count() - 1);
+    return true;
 }

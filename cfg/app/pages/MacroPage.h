@@ -1,7 +1,8 @@
 #pragma once
 // The macro page: the event list with its recorder and editor, the record
 // button and its blink, the delay and mouse-button options, the inserted
-// click, new and delete macro, and the macro-name list and delay pop-ups.
+// click, the macro library (new, rename, duplicate, delete), and the
+// macro-name list and delay pop-ups.
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ public:
 private:
     CBitmapBtn* ButtonOf(MainItem kind, int i, const tagSKINITEM& item, const std::wstring& ini);
     void StyleEventList();
+    // While the page is shown, the dialogs of the window open clear of the
+    // event list, or at least of its first line.
+    void KeepTopRowInSight(bool visible);
     void BindCommands();
     void OnRecord();
     void OnDelayCheck();
@@ -66,11 +70,19 @@ private:
     // a dialog).
     bool IsOwnWindowAt(POINT screen) const;
     void OnNewMacro();
+    void OnRenameMacro();
+    void OnDuplicateMacro();
     void OnChooseMacro();
     void OnMacroNameSelect(WPARAM index);
+    // Shows the macro at that index of the macro list in the editor; false
+    // for an index the list does not hold.
+    bool OpenListed(int index);
     // Before another macro takes the place of the one shown: its unsaved
-    // edits are saved or dropped as the user answers; false to keep editing.
+    // edits are saved, or dropped (the editor shows the file again), as the
+    // user answers; false to keep editing.
     bool SettleUnsaved();
+    // A macro to act on is shown; warns otherwise.
+    bool HasShownMacro();
     void OnListBoxRClick(WPARAM index);
     void OnMacroEditSelect(WPARAM command, LPARAM index);
     void OnInsertClick();
@@ -96,6 +108,8 @@ private:
     // (-1, the top, for an empty macro).
     int InsertionLine() const;
     void SetMacroNameText(const std::wstring& name);
+    // The name button marks a macro with unsaved edits.
+    void ShowUnsavedMark();
     tagMACROEDITOR& Editor();
     HWND Frame() const { return m_host.FrameWindow(); }
 
@@ -118,7 +132,10 @@ private:
     CBitmapBtn m_lengthLabel, m_countLabel;
     CBitmapBtn m_fixedDelay, m_scaleDelays;
     CBitmapBtn m_recordMouse; // off: only the keyboard is recorded
+    CBitmapBtn m_renameMacro, m_duplicateMacro;
 
+    // The name of the macro shown; the name button adds the unsaved mark.
+    std::wstring m_shownName;
     tagMACROBUFFER m_macro = {}; // MacroEvents and MacroEventCount
     // The buffer as the file of the macro shown holds it, to tell an
     // unsaved edit; taken when another macro is shown, a recording stop has

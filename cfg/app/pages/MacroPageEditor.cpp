@@ -93,7 +93,7 @@ void CMacroPage::OnMacroEditSelect(WPARAM command, LPARAM index)
 
 void CMacroPage::OnInsertClick()
 {
-    if (m_recording || m_macroName.GetText().empty())
+    if (m_recording || m_shownName.empty())
         return;
     const int after = InsertionLine();
     AfterEdit(m_model.InsertMouseClick(after, MouseButtonCode(static_cast<MouseButtonChoice>(m_choice))), after + 1);
@@ -103,7 +103,7 @@ void CMacroPage::OnInsertKey()
 {
     if (m_recording)
         return;
-    if (m_macroName.GetText().empty()) {
+    if (m_shownName.empty()) {
         ShowSkinWarning(Frame(), WARN_TEXT_CHOOSE_MACRO, WARN_DEFAULT_CHOOSE_MACRO);
         return;
     }
@@ -248,4 +248,5 @@ void CMacroPage::ShowFigures()
     if (m_undo.Hwnd())
         EnableWindow(m_undo.Hwnd(), m_model.CanUndo() && !m_recording ? TRUE : FALSE);
     ShowRecordState();
+    ShowUnsavedMark();
 }

@@ -27,15 +27,16 @@ void CMacroPage::OnRecord()
 
 void CMacroPage::EnableRecordingLockedControls(bool enable)
 {
-    for (CBitmapBtn* b : {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick, &m_insertKey, &m_setAllDelays,
-                          &m_removeAllDelays, &m_undo, &m_fixedDelay, &m_scaleDelays, &m_recordMouse})
+    for (CBitmapBtn* b :
+         {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick, &m_insertKey, &m_setAllDelays, &m_removeAllDelays,
+          &m_undo, &m_fixedDelay, &m_scaleDelays, &m_recordMouse, &m_renameMacro, &m_duplicateMacro})
         EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
     m_host.RecordingChanged(!enable);
 }
 
 void CMacroPage::StartRecording()
 {
-    const std::wstring name = m_macroName.GetText();
+    const std::wstring name = m_shownName;
     if (name.empty()) {
         ShowSkinWarning(Frame(), WARN_TEXT_CHOOSE_MACRO, WARN_DEFAULT_CHOOSE_MACRO);
         return;
@@ -107,6 +108,7 @@ void CMacroPage::StopRecording()
         m_fileMacroName = recorder.MacroName();
     }
     m_stopping = false;
+    ShowUnsavedMark();
 }
 
 LRESULT CMacroPage::OnHookKey(WPARAM wParam, LPARAM lParam)
@@ -147,7 +149,7 @@ void CMacroPage::ShowRecordState()
         return;
     // A recording needs a macro to be saved into: without one the button
     // says what to do instead of being clicked into a warning.
-    const bool named = !m_macroName.GetText().empty();
+    const bool named = !m_shownName.empty();
     EnableWindow(m_record.Hwnd(), m_recording || named ? TRUE : FALSE);
     m_record.SetTooltipText(m_recording ? m_recordingCaption.c_str() : (named ? L"" : kNoMacroToRecordHint));
     if (!m_recording)

@@ -194,19 +194,23 @@ new_macro() {
     gone "$dlg" || fail "the new-macro dialog stayed open"
     xdotool windowfocus --sync "$1" 2>/dev/null || true
 }
-# On the key page of the main window $1, gives programmable key 3 the only
-# macro there is: its function label, the menu's macro item, the macro
-# selection's drop-down and OK.
-give_key3_the_macro() {
-    local before sel list
+# On the key page of the main window $1, gives programmable key $2 (1..6,
+# default 3) the only macro there is: its function label, the menu's macro
+# item, the macro selection's drop-down and OK.
+give_key_the_macro() {
+    local before sel list label left top height
     click "$1" 77 72
+    label=$(tr -d '\r' <"$BIN_DIR/skins/skin_main.ini" | sed -n '/^\[BUTTONPOS\]/,/^\[/p' |
+        sed -n "s/^$((19 + ${2:-3}))=//p" | head -n 1)
+    [ -n "$label" ] || fail "no function label for key ${2:-3}"
+    IFS=, read -r _ left top _ height _ <<<"$label"
     before=$(windows)
-    click "$1" 759 413
-    # The menu opens under the label (client 644, 428); the macro item is
-    # the fourth of six rows on its 230 x 156 picture.
+    click "$1" $((left + 115)) $((top + height / 2))
+    # The menu opens under the label; the macro item is the fourth of six
+    # rows on its 230 x 156 picture.
     new_window "$before" >/dev/null || fail "no key-function menu"
     before=$(windows)
-    click "$1" 759 519
+    click "$1" $((left + 115)) $((top + height + 91))
     sel=$(new_window "$before") || fail "no macro selection dialog"
     before=$(windows)
     click "$sel" 200 97 # the macro drop-down
@@ -216,6 +220,7 @@ give_key3_the_macro() {
     click "$sel" 230 224 # OK
     gone "$sel" || fail "the macro selection dialog stayed open"
 }
+give_key3_the_macro() { give_key_the_macro "$1" 3; }
 # Waits until the window is gone.
 gone() { wait_until sh -c "! xdotool getwindowname $1 >/dev/null 2>&1 || ! xdotool search --onlyvisible --classname strixoncfg.exe | grep -qx $1"; }
 

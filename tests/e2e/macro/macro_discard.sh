@@ -17,9 +17,9 @@ keys() { macro_events "$macro" | grep -v '/FF$' | tr '\n' ' ' | sed 's/ $//'; }
 
 # 1. A macro of B and C, recorded and saved at the stop.
 new_macro "$wid" E2EKeep
-click "$wid" 174 264
+click_item "$wid" skin_macro BUTTONPOS 1
 xdotool key --delay 300 b c
-click "$wid" 174 264
+click_item "$wid" skin_macro BUTTONPOS 1
 saved() { [ "$(ini_value "$macro" Setting Count)" -ge 4 ] 2>/dev/null; }
 wait_until saved || fail "the first recording was not saved"
 read -r -a words <<<"$(keys)"
@@ -28,12 +28,12 @@ b=${words[0]#*/} c=${words[2]#*/}
 cp "$macro" "$work/kept.ini"
 
 # 2. Recorded again with A held at the stop; Cancel discards.
-click "$wid" 174 264
+click_item "$wid" skin_macro BUTTONPOS 1
 sleep 0.3
 xdotool keydown a
 sleep 0.3
 before=$(windows)
-click "$wid" 174 264
+click_item "$wid" skin_macro BUTTONPOS 1
 answer_warning "$before" 2
 xdotool keyup a
 cmp -s "$macro" "$work/kept.ini" || fail "the discard changed the macro file"

@@ -50,13 +50,13 @@ new_macro "$wid" E2EEdit
 
 # 2. Record B, C, then A held down at the stop; the question's OK adds the
 # release and saves.
-click "$wid" 174 264
+click_item "$wid" skin_macro BUTTONPOS 1
 xdotool key --delay 300 b c
 sleep 0.3
 xdotool keydown a
 sleep 0.3
 before=$(windows)
-click "$wid" 174 264
+click_item "$wid" skin_macro BUTTONPOS 1
 answer_warning "$before" 1
 xdotool keyup a
 recorded() { [ "$(ini_value "$macro" Setting Count)" -ge 6 ] 2>/dev/null; }

@@ -46,13 +46,13 @@ done
 eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(X|Y|WIDTH)=')"
 xdotool windowmove --sync "$other" $((X + WIDTH + 20)) "$Y" 2>/dev/null || true
 
-click "$wid" 174 264 # record
+click_item "$wid" skin_macro BUTTONPOS 1 # record
 xdotool key b
 sleep 0.3
 click "$other" 30 30
 sleep 0.3
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
-click "$wid" 174 264 # stop
+click_item "$wid" skin_macro BUTTONPOS 1 # stop
 recorded() { [ "$(ini_value "$macro" Setting Count)" -ge 7 ] 2>/dev/null; }
 wait_until recorded || fail "the recording was not saved: $(events | tr '\n' ' ')"
 read -r -a words <<<"$(keys)"

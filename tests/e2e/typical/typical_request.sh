@@ -15,9 +15,9 @@ start_program
 new_macro "$wid" E2EMacro
 
 # 2. Record: A and B typed, then record again stops and saves.
-click "$wid" 174 264
+click_item "$wid" skin_macro BUTTONPOS 1
 xdotool key --delay 120 a b
-click "$wid" 174 264
+click_item "$wid" skin_macro BUTTONPOS 1
 macro="$data/Macros/E2EMacro.ini"
 # The count is read anew at every try: the file is written when recording stops.
 recorded() { [ "$(ini_value "$macro" Setting Count)" -ge 4 ] 2>/dev/null; }

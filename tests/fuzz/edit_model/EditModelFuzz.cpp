@@ -9,14 +9,21 @@
 // what the first undo left.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
+#include <string>
 
 #include "model/ConfigRecord.h"
 #include "app/model/EditHistory.h"
 #include "app/model/EditModel.h"
+#include "app/model/MacroPlayers.h"
+#include "model/ModelConstants.h"
 #include "FuzzCheck.h"
 
 namespace {
+
+const wchar_t* const kNames[4] = {L"Jump", L"jump", L"Leap", L"Hop"};
 
 bool SameRecord(const tagCONFIGDATA& a, const tagCONFIGDATA& b)
 {
@@ -181,6 +188,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             model.Save([](const tagCONFIGDATA& working, tagCONFIGDATA& saved) { saved = working; });
             FUZZ_CHECK(!model.HasUnapplied());
             break;
+        case 13: {
+            // Keys that play one of a few macros, spelt in two ways, for the
+            // renames to find.
+            tagMACROKEY key = model.Group().MacroKey[op[2] % kMacroKeyCount];
+            key.ButtonFunc = value % 3 == 0 ? 3 : kButtonFuncMacro;
+            std::memset(key.MacroName, 0, sizeof key.MacroName);
+            std::wcscpy(key.MacroName, kNames[value % 4]);
+            model.SetMacroKey(op[2] % kMacroKeyCount, key);
+            break;
+        }
+        case 14: {
+            const std::wstring from = kNames[op[2] % 4];
+            const std::wstring to = kNames[value % 4];
+            const size_t steps = history.UndoCount();
+            const int changed = model.RenameMacroKeys(from, to);
+            FUZZ_CHECK(model.Operation() == 0);
+            int diffs = 0;
+            for (int g = 0; g < kGroupCount; ++g)
+                for (int k = 0; k < kMacroKeyCount; ++k) {
+                    const tagMACROKEY& was = before.Group[g].MacroKey[k];
+                    const tagMACROKEY& now = model.Working().Group[g].MacroKey[k];
+                    const bool differs = std::memcmp(&was, &now, sizeof was) != 0;
+                    diffs += differs ? 1 : 0;
+                    // Only a key that played the macro changes, and then to
+                    // the new name alone.
+                    FUZZ_CHECK(!differs || (PlaysMacro(was, from) && PlaysMacro(now, to) &&
+                                            std::memcmp(was.KeyInfo, now.KeyInfo, sizeof was.KeyInfo) == 0));
+                    FUZZ_CHECK(!PlaysMacro(was, from) || PlaysMacro(now, to));
+                }
+            FUZZ_CHECK(diffs == changed);
+            // However many keys, one step of the history.
+            FUZZ_CHECK(history.UndoCount() == std::min<size_t>(steps + (changed > 0 ? 1 : 0), 8));
+            break;
+        }
         case 15:
             if (op[2] % 4 == 0 || op[2] % 4 == 1) {
                 UndoChecked(model, history, op[2] % 4 == 1);

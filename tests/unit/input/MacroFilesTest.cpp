@@ -1,4 +1,5 @@
 #include "IniFixtures.h"
+#include "MacroFolderFixture.h"
 #include "input/MacroEditing.h"
 #include "input/MacroFiles.h"
 
@@ -22,16 +23,8 @@ namespace {
 
 constexpr int kNoCount = -1000;
 
-class MacroFilesTest : public ::testing::Test {
+class MacroFilesTest : public MacroFolderTest {
 protected:
-    void SetUp() override
-    {
-        SetDataFolder(tmp.Path());
-        CreateDirectoryW(MacroFolder().c_str(), nullptr);
-        ClearCurrentMacro();
-        ScanMacroList();
-    }
-
     // Writes a macro file the way the program does, from a list of events
     // and an explicit "Count" (kNoCount: none).
     void WriteMacro(const std::wstring& name, const std::vector<tagMACROEVENT>& events, int count)
@@ -54,8 +47,6 @@ protected:
     {
         return std::all_of(key.KeyInfo + 2 * entries, key.KeyInfo + kKeyInfoSize, [](uint8_t b) { return b == 0; });
     }
-
-    TempFolder tmp;
 };
 
 TEST_F(MacroFilesTest, WriteThenLoadRoundTripsTheEvents)

@@ -78,7 +78,7 @@ TEXTS = {
 # a blank control). Items left out carry a caption that the window sets.
 CAPTIONED = {
     "skin_main": {"BUTTONPOS": R(1, 6) + R(9, 12) + R(14, 16), "TEXTPOS": ["1"]},
-    "skin_macro": {"BUTTONPOS": R(1, 8), "TEXTPOS": R(1, 5)},
+    "skin_macro": {"BUTTONPOS": R(1, 8) + ["17", "18"], "TEXTPOS": R(1, 5)},
     "skin_advance": {"BUTTONPOS": R(1, 4), "TEXTPOS": R(1, 3)},
     "skin_color": {"TEXTPOS": R(1, 16)},
     "skin_create_macro": {"BUTTONINFO": ["1", "2", "4"]},

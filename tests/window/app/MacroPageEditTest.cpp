@@ -265,7 +265,7 @@ TEST_F(MacroPageEditTest, ChoosingAnotherMacroAsksBeforeItsUnsavedEditsGo)
     const std::vector<tagLISTLINE> edited = {Down(b), Up(b)};
 
     choose(L"Beta", answer(&CWarningDlg::CancelButton));
-    EXPECT_EQ(M().MacroName.GetText(), L"Alpha") << "keep editing";
+    EXPECT_EQ(M().MacroName.GetText(), L"Alpha \u2022") << "keep editing: still marked unsaved";
     EXPECT_EQ(Lines(), edited);
     choose(L"Beta", answer(&CWarningDlg::ThirdButton));
     EXPECT_EQ(M().MacroName.GetText(), L"Beta") << "discard";

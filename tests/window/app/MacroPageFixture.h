@@ -46,13 +46,15 @@ protected:
     }
     std::vector<tagLISTLINE> Lines() const { return ListLines(M().EventList.Hwnd()); }
     // A dialog step that answers a warning with OK or Cancel and keeps its
-    // message in *said.
-    static std::function<void(HWND)> AnswerWarning(bool ok, std::wstring* said)
+    // message in *said (and its title in *title).
+    static std::function<void(HWND)> AnswerWarning(bool ok, std::wstring* said, std::wstring* title = nullptr)
     {
-        return [ok, said](HWND hwnd) {
+        return [ok, said, title](HWND hwnd) {
             auto* warning = DialogObject<CWarningDlg>(hwnd);
             ASSERT_NE(warning, nullptr);
             *said = warning->MessageLabel().GetText();
+            if (title)
+                *title = warning->TitleLabel().GetText();
             PostClick(hwnd, (ok ? warning->OkButton() : warning->CancelButton()).Hwnd());
         };
     }

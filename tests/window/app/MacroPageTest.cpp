@@ -249,7 +249,8 @@ TEST_F(MacroPageTest, NewMacroWithAnExistingNameWarnsAndDeleteAsksForTheShownMac
     // (as choosing in the macro selection does).
     SetCurrentMacroName(L"Old");
     auto answerDelete = [&](bool ok, std::wstring* question) {
-        *question = ClickAndAnswerWarning(M().DeleteMacro, ok);
+        std::wstring players;
+        ScriptDialogs([&] { Click(M().DeleteMacro); }, {AnswerWarning(ok, &players, question)});
     };
     std::wstring question;
     answerDelete(false, &question);
@@ -505,7 +506,7 @@ TEST_F(MacroEditorTest, DeleteAsksAndRemovesOnlyTheShownMacro)
     Load(L"Gone", {1, a, 0, a});
     for (const bool confirm : {false, true}) {
         const std::wstring message = ClickAndAnswerWarning(M().DeleteMacro, confirm);
-        EXPECT_NE(message.find(L"Gone"), std::wstring::npos) << message;
+        EXPECT_EQ(message, L"G3 in Profile 1 plays it.") << "the key that would play nothing";
         EXPECT_EQ(GetFileAttributesW(MacroFile(L"Gone").c_str()) != INVALID_FILE_ATTRIBUTES, !confirm);
         EXPECT_EQ(M().MacroName.GetText(), confirm ? L"" : L"Gone");
         EXPECT_EQ(Lines().size(), confirm ? 0u : 2u);

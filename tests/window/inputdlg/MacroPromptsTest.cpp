@@ -35,7 +35,9 @@ protected:
             CWarningDlg* w = DialogObject<CWarningDlg>(hwnd);
             ASSERT_NE(w, nullptr);
             said = w->MessageLabel().GetText();
-            twoButtons = w->CancelButton().Hwnd() != nullptr;
+            title = w->TitleLabel().GetText();
+            okCaption = w->OkButton().GetText();
+            twoButtons = w->CancelButton().Hwnd() != nullptr && w->ThirdButton().Hwnd() == nullptr;
             Click(hwnd, ok ? w->OkButton().Hwnd() : w->CancelButton().Hwnd());
         };
     }
@@ -56,17 +58,33 @@ protected:
     NullList list;
     MacroRecorder recorder{buffer, list};
     std::wstring said;
+    std::wstring title;
+    std::wstring okCaption;
     bool twoButtons = false;
 };
 
-TEST_F(MacroPromptsTest, DeleteAsksNamingTheMacro)
+TEST_F(MacroPromptsTest, DeleteAsksNamingTheMacroAndWhoPlaysIt)
 {
-    for (bool ok : {true, false}) {
-        bool confirmed = !ok;
-        ScriptDialogs([&] { confirmed = ConfirmDeleteMacro(nullptr, L"fire"); }, {Answer(ok)});
-        EXPECT_EQ(confirmed, ok);
-        EXPECT_EQ(said, L"Delete the macro \"fire\"?");
-        EXPECT_TRUE(twoButtons);
+    struct Case {
+        bool ok;
+        const wchar_t* players;
+        bool unsaved;
+        const wchar_t* title;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {true, L"G1 in Profile 1 plays it.", false, L"Delete the macro \"fire\"?", L"G1 in Profile 1 plays it."},
+        {false, L"", false, L"Delete the macro \"fire\"?", L"No key plays it."},
+        {true, L"", true, L"Delete \"fire\" and its unsaved edits?", L"No key plays it."},
+    };
+    for (const Case& c : cases) {
+        bool confirmed = !c.ok;
+        ScriptDialogs([&] { confirmed = ConfirmDeleteMacro(nullptr, L"fire", c.players, c.unsaved); }, {Answer(c.ok)});
+        EXPECT_EQ(confirmed, c.ok);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(said, c.message);
+        EXPECT_EQ(okCaption, L"Delete");
+        EXPECT_TRUE(twoButtons) << "Delete and Cancel, no third answer";
     }
 }
 
