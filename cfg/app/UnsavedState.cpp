@@ -81,6 +81,7 @@ void CFrameFeedback::Update(UINT msg)
     if (!m_frame.Hwnd() || m_closing || IsQuietMessage(msg) || !m_controls.Apply.Hwnd())
         return;
     CatchUpMacroKeys();
+    ShowHistoryCommands();
     const bool edited = !m_started || m_model.WorkingRevision() != m_seenWorking;
     const bool saved = !m_started || m_model.SavedRevision() != m_seenSaved;
     if (edited && m_started && !IsDriverHostMessage(msg))
@@ -106,6 +107,7 @@ void CFrameFeedback::SetRecording(bool running)
 {
     m_recording = running;
     ShowFrameCommands();
+    ShowHistoryCommands();
 }
 
 void CFrameFeedback::CatchUpMacroKeys()

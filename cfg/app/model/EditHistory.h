@@ -37,6 +37,10 @@ public:
     bool CanRedo() const { return !m_redo.empty(); }
     size_t UndoCount() const { return m_undo.size(); }
     size_t RedoCount() const { return m_redo.size(); }
+    // The step the next Undo (or Redo) would take, null when there is none:
+    // what the buttons offer to take back or make again.
+    const tagEDITSTEP* NextUndo() const { return m_undo.empty() ? nullptr : &m_undo.back(); }
+    const tagEDITSTEP* NextRedo() const { return m_redo.empty() ? nullptr : &m_redo.back(); }
 
     // Takes the last step back (or makes the last undone one again) and
     // hands back a copy of it, with nothing in Edits when there was none.

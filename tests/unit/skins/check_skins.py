@@ -262,6 +262,42 @@ class SkinFiles(unittest.TestCase):
                 self.assertLessEqual(text_width(text, 14), note)
 
 
+# The buttons the program disables (OK and Apply while nothing differs or a
+# recording runs, undo and redo with nothing to take, the macro page's
+# controls that a recording locks, and recording without a macro), by skin
+# and BUTTONPOS key.
+DISABLEABLE = {"skin_main": ["1", "3", "50", "51"], "skin_macro": R(1, 1) + R(6, 16)}
+
+
+def luminance_box(sheet, rect):
+    x, y, w, h = rect
+    return list(sheet.convert("L").crop((x, y, x + w, y + h)).getdata())
+
+
+def contrast(values):
+    """The spread of a picture's luminance, its faintest specks left out."""
+    ordered = sorted(values)
+    return ordered[int(len(ordered) * 0.995)] - ordered[int(len(ordered) * 0.005)]
+
+
+class DisabledLook(unittest.TestCase):
+    def test_every_button_that_can_be_disabled_looks_plainly_different_when_it_is(self):
+        # Plainly: its pixels change by 20 in luminance on average (a button's
+        # face), or its marks lose more than half their contrast (a glyph, a
+        # check box or a field's edge on a ground that stays).
+        for skin, keys in DISABLEABLE.items():
+            ini = read_ini(skin)
+            normal, disabled = (image(ini["Screen"][k]) for k in ("Main", "Disabled"))
+            for key in keys:
+                with self.subTest(skin=skin, key=key):
+                    rect = parse_item(ini.get("BUTTONPOS", key))["rect"]
+                    a, b = luminance_box(normal, rect), luminance_box(disabled, rect)
+                    mean = sum(abs(p - q) for p, q in zip(a, b)) / len(a)
+                    self.assertTrue(mean >= 20 or contrast(b) <= 0.45 * contrast(a),
+                                    "%s %s: mean change %.1f, contrast %d -> %d"
+                                    % (skin, key, mean, contrast(a), contrast(b)))
+
+
 class KeyPage(unittest.TestCase):
     def setUp(self):
         self.ini = read_ini("skin_main")
