@@ -48,6 +48,7 @@ WARNINGS = {
     23: "Missing key releases were added at the end.",
     24: "Choose a macro first.",
     25: "Type a factor from 1 to 1000 percent.",
+    26: "Apply the changes before closing?",
 }
 
 # The swatch table of the lighting page, row by row (red, green, blue).
