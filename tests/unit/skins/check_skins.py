@@ -71,7 +71,7 @@ TEXTS = {
     "skin_create_macro": {"BUTTONSTRING": ["1", "2", "3", "4", "5"]},
     "skin_singlekey": {"BUTTONSTRING": ["1", "2"]},
     "skin_instant": {"BUTTONSTRING": ["1"]},
-    "skin_warn": {"WARNSTRING": ["1", "2", "3", "5", "8", "9"] + R(11, 25)},
+    "skin_warn": {"WARNSTRING": ["1", "2", "3", "5", "8", "9"] + R(11, 26)},
 }
 
 # Items whose caption is what the user sees at once (an empty one would show
@@ -296,6 +296,35 @@ class DisabledLook(unittest.TestCase):
                     self.assertTrue(mean >= 20 or contrast(b) <= 0.45 * contrast(a),
                                     "%s %s: mean change %.1f, contrast %d -> %d"
                                     % (skin, key, mean, contrast(a), contrast(b)))
+
+
+# The program's sources, where the warning skin's texts are numbered.
+CFG_SOURCES = os.path.dirname(os.path.dirname(MAIN_ITEM_TABLES))
+
+
+class WarningTexts(unittest.TestCase):
+    def test_no_two_warnings_read_one_text_and_the_default_skin_has_each(self):
+        numbers = {}
+        sources = [os.path.join(d, n) for d, _, names in os.walk(CFG_SOURCES) for n in names
+                   if n.endswith((".h", ".cpp"))]
+        for source in sorted(sources):
+            with open(source, encoding="utf-8") as f:
+                for name, value in re.findall(r"constexpr int ((?:WARN_TEXT|kWarn)\w+) = (\d+);", f.read()):
+                    # A refused name reads base + its rule, 1 to 9.
+                    span = range(int(value) + 1, int(value) + 10) if name.endswith("RULE_BASE") else [int(value)]
+                    for n in span:
+                        with self.subTest(name=name, key=n):
+                            self.assertNotIn(n, numbers, "%s and %s read text %d" % (numbers.get(n), name, n))
+                        numbers[n] = name
+        self.assertGreater(len(numbers), 10)
+        ini = read_ini("skin_warn")
+        for n, name in numbers.items():
+            # Seven of the refusal rules have a text; the others take the
+            # program's default.
+            if name.endswith("RULE_BASE") or name in ("WARN_TEXT_MACRO_NAME_REFUSED", "WARN_TEXT_MACRO_WRITE_FAILED"):
+                continue
+            with self.subTest(text=name):
+                self.assertTrue(ini.get("WARNSTRING", str(n), fallback="").strip(), "no text %d" % n)
 
 
 class KeyPage(unittest.TestCase):
