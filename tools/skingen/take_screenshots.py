@@ -462,7 +462,8 @@ def take_macro_page(s, origin, images, docs):
 def take_close_question(s, origin, images):
     """An unapplied edit (Profile 2 made current) names what Undo would take
     back in the button's hint, and closing asks its three-answer question;
-    Keep editing keeps the window and Undo takes the edit back."""
+    Keep editing keeps the window, Undo takes the edit back and the status
+    line says so."""
     s.click_item(origin, s.item("skin_main", "BUTTONPOS", 5))
     undo = s.item("skin_main", "BUTTONPOS", 50)
     s.run("xdotool", "mousemove", str(origin[0] + undo[0] + undo[2] // 2), str(origin[1] + undo[1] + undo[3] // 2))
@@ -478,6 +479,11 @@ def take_close_question(s, origin, images):
     s.wait_gone(known, "the close question to close")
     s.click_item(origin, undo)
     s.park_mouse()
+    # The status line says what was undone, above the buttons.
+    status = s.item("skin_main", "TEXTPOS", 2)
+    time.sleep(0.5)
+    s.capture((origin[0], origin[1] + status[1] - 8, origin[2], origin[3] - status[1] + 8),
+              os.path.join(images, "status.png"))
 
 
 def main(argv):
