@@ -13,9 +13,14 @@ struct tagPATHPARTS {
     bool TrailingSeparator = false;
 };
 
+bool IsLetter(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
 bool IsDriveRoot(const std::wstring& s, size_t at)
 {
-    return at + 2 < s.size() && iswalpha(s[at]) && s[at + 1] == L':' && s[at + 2] == L'\\';
+    return at + 2 < s.size() && IsLetter(s[at]) && s[at + 1] == L':' && s[at + 2] == L'\\';
 }
 
 tagPATHPARTS SplitPath(const std::wstring& path)
@@ -117,7 +122,7 @@ tagTEXTSPAN FindPathInText(const std::wstring& text)
     size_t at = std::wstring::npos;
     for (size_t i = 0; i < text.size(); ++i) {
         // A drive letter that ends a word ("ABC:\") is no drive.
-        const bool wordStart = i == 0 || !iswalnum(text[i - 1]);
+        const bool wordStart = i == 0 || !(IsLetter(text[i - 1]) || (text[i - 1] >= L'0' && text[i - 1] <= L'9'));
         if ((wordStart && IsDriveRoot(text, i)) || text.compare(i, 2, L"\\\\") == 0) {
             at = i;
             break;
