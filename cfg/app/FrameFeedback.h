@@ -4,7 +4,6 @@
 // status line, and the question before unapplied edits are dropped.
 #include <windows.h>
 
-#include <cstddef>
 #include <string>
 
 #include "model/ConfigApply.h"
@@ -90,11 +89,8 @@ private:
     int m_okShown = -1;
     unsigned m_markedPages = ~0u;
     unsigned m_markedGroups = ~0u;
-    // What Undo and Redo show now: the model's working revision and the
-    // history's sizes they were shown for, and whether a recording ran.
-    unsigned m_historyShownRevision = ~0u;
-    size_t m_undoShown = ~size_t{0};
-    size_t m_redoShown = ~size_t{0};
+    // The history's revision and the recording Undo and Redo were shown for.
+    unsigned m_historyShown = ~0u;
     bool m_historyShownRecording = false;
     bool m_closing = false;
     bool m_applyFailed = false;

@@ -17,13 +17,11 @@ void CFrameFeedback::ShowHistoryCommands()
     CBitmapBtn* buttons[] = {&m_controls.Undo, &m_controls.Redo};
     if (!buttons[0]->Hwnd() && !buttons[1]->Hwnd())
         return;
-    const unsigned revision = m_model.WorkingRevision();
-    if (revision == m_historyShownRevision && m_history.UndoCount() == m_undoShown &&
-        m_history.RedoCount() == m_redoShown && m_recording == m_historyShownRecording)
+    // Looked at after every message: the skin's words are read only when
+    // what the buttons offer changed, never for each colour of a drag.
+    if (m_history.Revision() == m_historyShown && m_recording == m_historyShownRecording)
         return;
-    m_historyShownRevision = revision;
-    m_undoShown = m_history.UndoCount();
-    m_redoShown = m_history.RedoCount();
+    m_historyShown = m_history.Revision();
     m_historyShownRecording = m_recording;
 
     const std::wstring profileWord = ReadMainSkinText(kProfileWordText);
