@@ -144,7 +144,8 @@ tagTEXTSPAN FindPathInText(const std::wstring& text)
 
 std::wstring FitStatusText(const std::wstring& text, const std::wstring& path, const TextFits& fits)
 {
-    if (fits(text))
+    // Every edit clears the line: that costs no measuring.
+    if (text.empty() || fits(text))
         return text;
     tagTEXTSPAN span;
     const size_t given = path.empty() ? std::wstring::npos : text.find(path);

@@ -85,4 +85,5 @@ TEST(StatusFit, AMessageShortensItsPathBeforeItLosesItsEnd)
     const std::wstring plain = L"The keyboard changed the lighting of Profile 2";
     EXPECT_EQ(FitStatusText(plain, L"", Room(20)), L"The keyboard change\u2026");
     EXPECT_EQ(FitStatusText(plain, L"", Room(0)), L"\u2026") << "no room: only the mark";
+    EXPECT_EQ(FitStatusText(L"", L"", [](const std::wstring&) { return false; }), L"") << "nothing is never cut";
 }
