@@ -36,6 +36,7 @@ struct tagMAINCONTROLS {
     CBitmapBtn Versions;
     CBitmapBtn Tabs[kPageCount]; // key, macro, group, lighting
     CBitmapBtn Help, Minimise, Close;
+    CBitmapBtn Undo, Redo; // the edit history's, where the skin has them
     CBitmapBtn TextLabel;
     CBitmapBtn StatusLine; // what the last apply, export or import did
 };
@@ -132,7 +133,7 @@ private:
     tagMAINCONTROLS m_controls;
     CPageHost m_pageHost{*this, *this, m_model, m_pages, m_feedback, m_commands};
     CFramePages m_pages{m_pageHost, *this};
-    CFrameFeedback m_feedback{*this, m_model, m_controls, m_pages.MacroPage()};
+    CFrameFeedback m_feedback{*this, m_model, m_history, m_controls, m_pages.MacroPage()};
     CFrameCommands m_commands{*this, *this, m_model, m_host, m_pages, m_feedback};
     CFrameKeyboard m_keyboard{*this, m_controls, m_commands, m_pages};
     CDriverHostInbox m_driverHost{*this, *this, m_model, m_pages, m_feedback};

@@ -35,6 +35,8 @@ CBitmapBtn* ButtonOf(tagMAINCONTROLS& c, MainItem item, int i)
     case MainItem::Help: return &c.Help;
     case MainItem::Minimise: return &c.Minimise;
     case MainItem::Close: return &c.Close;
+    case MainItem::Undo: return &c.Undo;
+    case MainItem::Redo: return &c.Redo;
     case MainItem::TextLabel: return &c.TextLabel;
     case MainItem::StatusLine: return &c.StatusLine;
     case MainItem::Record:

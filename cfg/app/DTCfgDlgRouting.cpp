@@ -85,8 +85,6 @@ void CDTCfgDlg::StepHistory(bool redo)
         RefreshControls();
         m_pages.RepaintGroupRows();
     }
-    const std::wstring unmapped = ReadMainSkinText(0);
     m_feedback.ShowStatus(HistoryStatusText(redo, step.Edits.empty() ? nullptr : &step.Edits.front(),
-                                            ReadMainSkinText(kProfileWordText),
-                                            unmapped.empty() ? std::wstring(L"Default") : unmapped));
+                                            ReadMainSkinText(kProfileWordText), UnmappedKeyWord()));
 }

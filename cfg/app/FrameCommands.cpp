@@ -128,6 +128,8 @@ void CFrameCommands::BindFrame(const tagMAINCONTROLS& c)
     Bind(c.RestoreDefaults, {FrameCommand::RestoreDefaults, 0});
     Bind(c.Help, {FrameCommand::Help, 0});
     Bind(c.Minimise, {FrameCommand::Minimise, 0});
+    Bind(c.Undo, {FrameCommand::Undo, 0});
+    Bind(c.Redo, {FrameCommand::Redo, 0});
 }
 
 void CFrameCommands::Group(int group)

@@ -41,7 +41,7 @@ void CFrameCommands::ExportProfile()
         return;
     std::wstring error;
     const bool written = WriteProfileFile(path, m_model.Group(), &error);
-    m_feedback.ShowStatus(ExportStatusText(written, path, error, profile));
+    m_feedback.ShowStatus(ExportStatusText(written, path, error, profile), path);
 }
 
 void CFrameCommands::ImportProfile()
@@ -57,5 +57,5 @@ void CFrameCommands::ImportProfile()
     m_model.ImportGroup(imported);
     m_actions.RefreshControls();
     ::InvalidateRect(m_frame.Hwnd(), nullptr, TRUE);
-    m_feedback.ShowStatus(ImportStatusText(path, CurrentProfileName()));
+    m_feedback.ShowStatus(ImportStatusText(path, CurrentProfileName()), path);
 }

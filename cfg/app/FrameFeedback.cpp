@@ -11,6 +11,7 @@
 #include "app/DTCfgDlg.h"
 #include "app/model/EditModel.h"
 #include "app/model/FeedbackText.h"
+#include "inputdlg/InputDlgConstants.h"
 #include "input/MacroFiles.h"
 #include "app/PageHost.h"
 #include "skin/SkinConstants.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-// The WARNSTRING text of the close question; the skin may leave it out.
-constexpr int kWarnDiscardQuestion = 25;
 constexpr wchar_t kUnappliedMark[] = L" \u2022";
 
 bool IsDriverHostMessage(UINT msg)
@@ -81,6 +80,7 @@ void CFrameFeedback::Update(UINT msg)
     if (!m_frame.Hwnd() || m_closing || IsQuietMessage(msg) || !m_controls.Apply.Hwnd())
         return;
     CatchUpMacroKeys();
+    ShowHistoryCommands();
     const bool edited = !m_started || m_model.WorkingRevision() != m_seenWorking;
     const bool saved = !m_started || m_model.SavedRevision() != m_seenSaved;
     if (edited && m_started && !IsDriverHostMessage(msg))
@@ -106,6 +106,7 @@ void CFrameFeedback::SetRecording(bool running)
 {
     m_recording = running;
     ShowFrameCommands();
+    ShowHistoryCommands();
 }
 
 void CFrameFeedback::CatchUpMacroKeys()
@@ -164,7 +165,7 @@ CFrameFeedback::CloseAnswer CFrameFeedback::AskBeforeClosing()
     Update(WM_NULL);
     if (!HasUnapplied())
         return CloseAnswer::Close;
-    std::wstring question = ReadSkinText(GetSkinIniPath(SKIN_WARN), SKIN_SECTION_WARNSTRING, kWarnDiscardQuestion);
+    std::wstring question = ReadSkinText(GetSkinIniPath(SKIN_WARN), SKIN_SECTION_WARNSTRING, WARN_TEXT_CLOSE_QUESTION);
     if (question.empty())
         question = kDiscardQuestionDefault;
     const std::wstring unapplied =

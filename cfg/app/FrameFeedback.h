@@ -11,19 +11,23 @@
 
 class CPage;
 class CWindow;
+class EditHistory;
 class EditModel;
 struct tagMAINCONTROLS;
 
 // Every programmable key that plays a macro, in every group, takes the form
 // its file holds now, each changed key as an edit of the model.
 void ReconvertMacroKeys(EditModel& model);
+// The main skin's word for a key that sends its own, for what undo says.
+std::wstring UnmappedKeyWord();
 
 class CFrameFeedback {
 public:
     // frame is the main window; macroPage holds the one edit kept outside
     // the record (the macro being written).
-    CFrameFeedback(const CWindow& frame, EditModel& model, tagMAINCONTROLS& controls, CPage& macroPage)
-        : m_frame(frame), m_model(model), m_controls(controls), m_macroPage(macroPage)
+    CFrameFeedback(const CWindow& frame, EditModel& model, const EditHistory& history, tagMAINCONTROLS& controls,
+                   CPage& macroPage)
+        : m_frame(frame), m_model(model), m_history(history), m_controls(controls), m_macroPage(macroPage)
     {
     }
 
@@ -40,7 +44,10 @@ public:
     // unapplied.
     enum class CloseAnswer { Close, ApplyAndClose, Keep };
     CloseAnswer AskBeforeClosing();
-    void ShowStatus(const std::wstring& text);
+    // Shows text on the status line, shortened to fit (path, or a path found
+    // in it, loses its middle first); the whole text is the line's tooltip
+    // and accessible name.
+    void ShowStatus(const std::wstring& text, const std::wstring& path = std::wstring());
     // Shows what an apply did and remembers whether it failed; savedMacro
     // names the macro saved with it, if any.
     void ShowApplyStatus(const tagAPPLYRESULT& result, const std::wstring& savedMacro);
@@ -56,9 +63,13 @@ private:
     // The marks on the tabs and group buttons of the pages and groups that
     // hold an unapplied edit.
     void ShowMarks();
+    // Undo and Redo enabled while the history has a step for them and no
+    // recording runs, each naming its step (HistoryButtons.cpp).
+    void ShowHistoryCommands();
 
     const CWindow& m_frame;
     EditModel& m_model;
+    const EditHistory& m_history;
     tagMAINCONTROLS& m_controls;
     CPage& m_macroPage;
 
@@ -78,6 +89,9 @@ private:
     int m_okShown = -1;
     unsigned m_markedPages = ~0u;
     unsigned m_markedGroups = ~0u;
+    // The history's revision and the recording Undo and Redo were shown for.
+    unsigned m_historyShown = ~0u;
+    bool m_historyShownRecording = false;
     bool m_closing = false;
     bool m_applyFailed = false;
 };

@@ -3,15 +3,21 @@
 #include "app/DTCfgDlg.h"
 #include "app/model/EditModel.h"
 #include "app/model/FeedbackText.h"
+#include "app/model/StatusFit.h"
 #include "model/FileVersions.h"
 #include "app/FrameFeedback.h"
 
-void CFrameFeedback::ShowStatus(const std::wstring& text)
+void CFrameFeedback::ShowStatus(const std::wstring& text, const std::wstring& path)
 {
     CBitmapBtn& line = m_controls.StatusLine;
-    if (line.GetText() != text) {
-        line.SetText(text, kStatusLook.Offset, kStatusLook.Alignment);
-        line.SetAccessibleName(text.empty() ? kStatusLineName : L"");
+    // A path too long for the line keeps its drive, first folder and file
+    // in sight; what was left out is in the tooltip and the name.
+    const std::wstring shown =
+        FitStatusText(text, path, [&line](const std::wstring& t) { return line.CaptionFits(t); });
+    if (line.GetText() != shown || line.GetAccessibleName() != (text.empty() ? kStatusLineName : text)) {
+        line.SetText(shown, kStatusLook.Offset, kStatusLook.Alignment);
+        line.SetAccessibleName(text.empty() ? kStatusLineName : text);
+        line.SetTooltipText(shown == text ? L"" : text.c_str());
         line.Invalidate(false);
     }
     // What the status answers is already in the record; only a later edit

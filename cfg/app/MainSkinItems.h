@@ -25,6 +25,8 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kGrey = 0xC8C8C8;
 constexpr uint32_t kDim = 0xA1A1A1;
 constexpr uint32_t kRed = 0x0000FF;
+// The caption of a disabled button: faint, so that it reads as out of reach.
+constexpr uint32_t kFaint = 0x726B68;
 } // namespace looks
 
 // OK, cancel, apply and restore defaults.
@@ -50,8 +52,10 @@ constexpr tagBUTTONLOOK kOsdLook = {20, looks::kLeft, false, false, true, looks:
                                     14};
 constexpr tagBUTTONLOOK kWinKeyLook = {30,           looks::kLeft, false, false, true, looks::kWhite,
                                        looks::kGrey, looks::kRed,  0};
-// The status line: small, dim, left-aligned, filled by the window.
-constexpr tagBUTTONLOOK kStatusLook = {0, looks::kLeft, false, false, true, looks::kDim, looks::kDim, looks::kDim, 12};
+// The status line: left-aligned, filled by the window, as large and as
+// light as the labels around it so that what an action did can be read.
+constexpr tagBUTTONLOOK kStatusLook = {0, looks::kLeft, false, false, true, looks::kGrey, looks::kGrey, looks::kGrey,
+                                       14};
 constexpr tagBUTTONLOOK kColorTitleLook = {
     0, looks::kCentre, false, false, true, looks::kWhite, looks::kWhite, looks::kWhite, 0};
 constexpr tagBUTTONLOOK kColorLabelLook = {
@@ -73,6 +77,8 @@ enum class MainItem {
     Help,
     Minimise,
     Close,
+    Undo, // optional, as Redo: the window's edit history, a step at a time
+    Redo,
     TextLabel,
     StatusLine, // optional: a skin without it gets no status line
     EnterKey,   // shaped by its own pictures, placed at its item's corner
@@ -139,6 +145,8 @@ constexpr tagMAINSKINITEM kMainSkinItems[] = {
     {MainItem::Help, 0, SkinSection::ButtonPos, 17, 1, &kFrameLook},
     {MainItem::Minimise, 0, SkinSection::ButtonPos, 18, 1, &kFrameLook},
     {MainItem::Close, 0, SkinSection::ButtonPos, 19, 1, &kFrameLook},
+    {MainItem::Undo, 0, SkinSection::ButtonPos, 50, 1, &kFrameLook},
+    {MainItem::Redo, 0, SkinSection::ButtonPos, 51, 1, &kFrameLook},
     {MainItem::TextLabel, 0, SkinSection::TextPos, 1, 1, &kLabelLook},
     {MainItem::StatusLine, 0, SkinSection::TextPos, 2, 1, &kStatusLook},
     {MainItem::EnterKey, 0, SkinSection::KeyPos, 90, 1, nullptr},

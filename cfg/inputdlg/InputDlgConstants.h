@@ -105,6 +105,10 @@ constexpr int WARN_TEXT_CHOOSE_MACRO = 24;
 constexpr wchar_t WARN_DEFAULT_CHOOSE_MACRO[] = L"Choose a macro first.";
 constexpr int WARN_TEXT_BAD_DELAY_SCALE = 25;
 constexpr wchar_t WARN_DEFAULT_BAD_DELAY_SCALE[] = L"Type a factor from 1 to 1000 percent.";
+// The main window's question before unapplied edits are dropped at closing;
+// its default is the window's own. Every key of the warning skin is in this
+// list, so that no two questions share one.
+constexpr int WARN_TEXT_CLOSE_QUESTION = 26;
 
 // --- Macro selection dialog --------------------------------------------------
 constexpr int LOADMACRO_ITEM_OK = 1;

@@ -366,6 +366,10 @@ void CBitmapBtn::Draw(HDC dc, bool disabled, bool pressed)
         image = disabled ? IMAGE_DISABLED : IMAGE_NORMAL;
     }
 
+    // A disabled picture shows under a caption that looks disabled too, where
+    // the owner gave one.
+    if (image == IMAGE_DISABLED && m_disabledTextColor != CLR_INVALID)
+        color = m_disabledTextColor;
     RECT client = {};
     GetClientRect(Hwnd(), &client);
     if (Gdiplus::Bitmap* picture = m_images[image].get()) {
@@ -373,16 +377,8 @@ void CBitmapBtn::Draw(HDC dc, bool disabled, bool pressed)
         graphics.DrawImage(picture, Gdiplus::Rect(0, 0, client.right, client.bottom));
     }
     SetTextColor(dc, color);
-    if (!m_caption.empty()) {
-        tagCAPTIONLOOK look;
-        look.FontHeight = m_fontHeight;
-        look.FontWeight = m_fontWeight;
-        look.Offset = m_textOffset;
-        look.Alignment = m_alignment;
-        look.TextRectMode = m_textRectMode != FALSE;
-        look.TextRect = m_textRect;
-        DrawButtonCaption(dc, client, m_caption, look);
-    }
+    if (!m_caption.empty())
+        DrawButtonCaption(dc, client, m_caption, CurrentCaptionLook());
     if (m_focusMark.Shown() && GetFocus() == Hwnd())
         DrawFocusMark(dc, client);
 }
@@ -395,9 +391,7 @@ void DrawButtonCaption(HDC dc, const RECT& box, const std::wstring& caption, con
                                                           : 0;
     // Made and deleted on every paint, so a change of height or weight shows
     // at the next paint and nothing is kept per button.
-    UniqueFont font(CreateFontW(look.FontHeight, 0, escapement, 0, look.FontWeight, FALSE, FALSE, FALSE,
-                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, SKIN_FONT_QUALITY,
-                                SKIN_FONT_PITCH_FAMILY, SKIN_FONT_FACE));
+    UniqueFont font = CreateCaptionFont(look, escapement);
     ScopedSelect selectFont(dc, font.Get());
     SIZE extent = {};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);

@@ -8,6 +8,7 @@
 #include "skin/SkinConstants.h"
 #include "skin/FocusMark.h"
 #include "win/ToolTip.h"
+#include "winbase/GdiHandles.h"
 #include "winbase/Window.h"
 
 // How a skin button writes its caption: the font, the colours of its looks
@@ -30,6 +31,10 @@ constexpr UINT WM_BITMAPBTN_PRESS = 0x3431;
 
 // Writes caption into box of dc in the DC's text colour.
 void DrawButtonCaption(HDC dc, const RECT& box, const std::wstring& caption, const tagCAPTIONLOOK& look);
+// The font a caption of look is written in (escapement in tenths of a
+// degree), and the width caption takes in it on dc.
+UniqueFont CreateCaptionFont(const tagCAPTIONLOOK& look, int escapement = 0);
+int CaptionWidth(HDC dc, const std::wstring& caption, const tagCAPTIONLOOK& look);
 
 // A platform button that paints itself (owner-drawn, for the state changes
 // the platform draws at once) with one of four images cut from its window's
@@ -92,6 +97,9 @@ public:
     void SetTabStop(BOOL tabStop);
     // True while the focus mark is drawn.
     bool HasFocusMark() const { return m_focusMark.Shown(); }
+    // Whether caption, written as this button writes its own, fits between
+    // its offset (or its text rectangle's edges) and its right edge.
+    bool CaptionFits(const std::wstring& caption) const;
 
     bool PreTranslateMessage(MSG* msg) override;
 
@@ -106,6 +114,9 @@ public:
     COLORREF m_normalTextColor = BUTTON_NORMAL_TEXT;
     COLORREF m_litTextColor = BUTTON_LIT_TEXT;
     COLORREF m_pressedTextColor = BUTTON_PRESSED_TEXT;
+    // The caption's colour while the button is disabled; CLR_INVALID keeps
+    // the normal colour there.
+    COLORREF m_disabledTextColor = CLR_INVALID;
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -115,6 +126,8 @@ private:
 
     void OnPaint();
     void Draw(HDC dc, bool disabled, bool pressed);
+    // The caption's font and place as the button writes it now.
+    tagCAPTIONLOOK CurrentCaptionLook() const;
     LRESULT OnMouseMove(WPARAM keys, LPARAM lParam);
     LRESULT OnLButtonDown(UINT msg, WPARAM keys, LPARAM lParam);
     LRESULT OnLButtonUp(WPARAM keys, LPARAM lParam);

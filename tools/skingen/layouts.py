@@ -48,6 +48,7 @@ WARNINGS = {
     23: "Missing key releases were added at the end.",
     24: "Choose a macro first.",
     25: "Type a factor from 1 to 1000 percent.",
+    26: "Apply the changes before closing?",
 }
 
 # The swatch table of the lighting page, row by row (red, green, blue).
@@ -79,8 +80,11 @@ GROUP_ROWS = [(58, 207 + 25 * r, 736 - 58, 23) for r in range(3)]
 
 TAB_Y, TAB_H = 52, 40
 CONTENT_TOP = 96
-BAR_TOP = 516
-STATUS_RECT = (20, BAR_TOP + 1, 860, 15)
+# The pages' cards end above the button bar, whose top strip holds the status
+# line at the size of the labels.
+CARD_H = 400
+BAR_TOP = 508
+STATUS_RECT = (20, BAR_TOP + 2, 860, 20)
 
 
 def paint_chrome(cv):
@@ -94,6 +98,8 @@ def paint_chrome(cv):
     cv.rect((0, 48, w, 1), S.DIVIDER)
     cv.rect((0, TAB_Y + TAB_H - 1, w, 1), S.DIVIDER)
     cv.gradient((0, BAR_TOP, w, h - BAR_TOP), (22, 23, 27), (15, 16, 19))
+    # Between the edit history's buttons and the window's own.
+    cv.rect((786, 16, 1, 16), S.DIVIDER)
     cv.rect((0, BAR_TOP, w, 1), S.DIVIDER)
 
 
@@ -166,10 +172,14 @@ def build_main():
     skin.add(Item(B, 41, "Versions", (450, 532, 120, 32), "Versions...", "ghost", text=LINK))
     for key, name, x, glyph in ((17, "Help", 790, "help"), (18, "Minimise", 824, "min"), (19, "Close", 858, "close")):
         skin.add(Item(B, key, name, (x, 11, 30, 26), "", "icon", text=None, glyph=glyph))
+    # Undo and redo of every edit, left of help and apart from the window's
+    # own buttons; the window names the step in their hints.
+    for key, name, x in ((50, "Undo", 718), (51, "Redo", 752)):
+        skin.add(Item(B, key, name, (x, 11, 30, 26), "", "icon", text=None, glyph=name.lower()))
     skin.add(Item(T, 1, "ActiveProfile", (506, 59, 96, 26), "Active profile", "label", text=LABEL))
     # The status line: what the last apply, export or import did. The window
     # fills it; it starts empty and lies in the top strip of the button bar.
-    skin.add(Item(T, 2, "Status", STATUS_RECT, "", "label", text=Text(12, rgb(0xA1A1A1), align=4, offset=0)))
+    skin.add(Item(T, 2, "Status", STATUS_RECT, "", "label", text=Text(14, rgb(0xC8C8C8), align=4, offset=0)))
 
     for position, legend, rect in keyboard.keys():
         kind = "keycap"
@@ -265,8 +275,8 @@ def build_macro(main):
 
     def paint(cv):
         paint_chrome(cv)
-        card(cv, (24, CONTENT_TOP + 6, 300, 406))
-        card(cv, (340, CONTENT_TOP + 6, 536, 406))
+        card(cv, (24, CONTENT_TOP + 6, 300, CARD_H))
+        card(cv, (340, CONTENT_TOP + 6, 536, CARD_H))
 
     skin.painters.append(paint)
     skin.decor.append(main)
@@ -291,7 +301,7 @@ def build_group_page(main):
 
     def paint(cv):
         paint_chrome(cv)
-        card(cv, (24, CONTENT_TOP + 6, 852, 406))
+        card(cv, (24, CONTENT_TOP + 6, 852, CARD_H))
         heading(cv, (44, 126), "PROFILES")
         note(cv, (44, 150), ["Each profile keeps its own keys, programmable keys and lighting. Click a row to make it "
                              "the active profile."], colour=S.TEXT_DIM)
@@ -366,9 +376,9 @@ def build_color(main):
 
     def paint(cv):
         paint_chrome(cv)
-        card(cv, (24, CONTENT_TOP + 6, 282, 406))
-        card(cv, (318, CONTENT_TOP + 6, 262, 406))
-        card(cv, (592, CONTENT_TOP + 6, 284, 406))
+        card(cv, (24, CONTENT_TOP + 6, 282, CARD_H))
+        card(cv, (318, CONTENT_TOP + 6, 262, CARD_H))
+        card(cv, (592, CONTENT_TOP + 6, 284, CARD_H))
         x, y, w, h = PICKER_RECT
         cv.rounded((x - 2, y - 2, w + 4, h + 4), 3, fill=(0, 0, 0), outline=S.PANEL_EDGE)
         cv.paste_exact(picker_field(w, h), (x, y))

@@ -31,13 +31,16 @@ WINDOW_EDGE = (58, 60, 68)
 TEXT = (226, 228, 232)
 TEXT_DIM = (150, 153, 160)
 TEXT_FAINT = (104, 107, 114)
+# Marks of a control that cannot be used now: glyphs, chevrons, check boxes.
+INK_DISABLED = (46, 48, 54)
 
 # Buttons, by state.
 BTN = {
     "normal": dict(top=(50, 52, 59), bottom=(37, 39, 45), edge=(64, 67, 75)),
     "over": dict(top=(63, 66, 74), bottom=(46, 48, 55), edge=ACCENT),
     "down": dict(top=(20, 21, 24), bottom=(27, 28, 32), edge=ACCENT),
-    "disabled": dict(top=(30, 31, 35), bottom=(27, 28, 32), edge=(40, 42, 47)),
+    # Flat and sunk to the bar, with a faint edge: out of reach at a glance.
+    "disabled": dict(top=(22, 23, 27), bottom=(21, 22, 26), edge=(40, 42, 48)),
 }
 PRIMARY = {
     "normal": dict(top=(232, 36, 54), bottom=(186, 16, 34), edge=(246, 80, 94)),

@@ -474,6 +474,33 @@ def take_macro_page(s, origin, images, docs):
     s.wait_gone(before, "the delete question to close")
 
 
+def take_close_question(s, origin, images):
+    """An unapplied edit (Profile 2 made current) names what Undo would take
+    back in the button's hint, and closing asks its three-answer question;
+    Keep editing keeps the window, Undo takes the edit back and the status
+    line says so."""
+    s.click_item(origin, s.item("skin_main", "BUTTONPOS", 5))
+    undo = s.item("skin_main", "BUTTONPOS", 50)
+    s.run("xdotool", "mousemove", str(origin[0] + undo[0] + undo[2] // 2), str(origin[1] + undo[1] + undo[3] // 2))
+    # The hint shows after the platform's delay, below the pointer and
+    # reaching past the window's right edge.
+    time.sleep(1.5)
+    s.capture((origin[0] + undo[0] - 230, origin[1], 500, 90), os.path.join(images, "undo.png"))
+    s.park_mouse()
+    known = s.windows()
+    s.click_item(origin, s.item("skin_main", "BUTTONPOS", 19))
+    rect = s.grab_new_window(known, os.path.join(images, "close_question.png"))
+    s.click_item(rect, s.item("skin_warn", "BUTTONPOS", 2))
+    s.wait_gone(known, "the close question to close")
+    s.click_item(origin, undo)
+    s.park_mouse()
+    # The status line says what was undone, above the buttons.
+    status = s.item("skin_main", "TEXTPOS", 2)
+    time.sleep(0.5)
+    s.capture((origin[0], origin[1] + status[1] - 8, origin[2], origin[3] - status[1] + 8),
+              os.path.join(images, "status.png"))
+
+
 def main(argv):
     if len(argv) not in (2, 3):
         sys.exit(__doc__)
@@ -500,7 +527,8 @@ def main(argv):
              ("the key-function menu and the macro selection dialog",
               lambda: take_menu_and_macro_selection(s, origin, images)),
              ("the macro page, the new-macro dialog, the delay pop-up, the delay dialog and the warning",
-              lambda: take_macro_page(s, origin, images, docs)))
+              lambda: take_macro_page(s, origin, images, docs)),
+             ("the undo hint and the close question", lambda: take_close_question(s, origin, images)))
     failed = []
     try:
         try:

@@ -57,7 +57,7 @@ def icon(cv, item, state):
         cv.rounded(item.rect, 5, fill=fill)
     elif state == "down":
         cv.rounded(item.rect, 5, fill=S.ACCENT_DEEP if glyph == "close" else (24, 25, 29))
-    colour = {"disabled": S.TEXT_FAINT, "normal": S.TEXT_DIM}.get(state, (255, 255, 255))
+    colour = {"disabled": S.INK_DISABLED, "normal": S.TEXT_DIM}.get(state, (255, 255, 255))
     cx, cy = x + w / 2, y + h / 2
     if glyph == "close" or glyph == "clear":
         d = 4.5 if glyph == "close" else 4
@@ -68,6 +68,22 @@ def icon(cv, item, state):
     elif glyph == "help":
         cv.ellipse((int(cx - 8), int(cy - 8), 16, 16), outline=colour, width=1.4)
         cv.text((cx, cy + 0.5), "?", font(10, bold=True), colour, anchor="mm")
+    elif glyph in ("undo", "redo"):
+        _history_arrow(cv, cx, cy, colour, -1 if glyph == "undo" else 1)
+
+
+def _history_arrow(cv, cx, cy, colour, way):
+    """A hooked arrow: undo points back (way -1), redo forward (way 1)."""
+    def x(dx):
+        return cx + way * dx
+    # The shaft runs to the arrowhead; behind it a hook curves down and
+    # comes back under it.
+    r = 4.2
+    hook = [(x(-1 - r * math.sin(math.pi * t / 24)), cy + 1 - r * math.cos(math.pi * t / 24)) for t in range(25)]
+    cv.line(hook + [(x(2), cy + 1 + r)], colour, 1.7)
+    cv.line([(x(-1), cy + 1 - r), (x(5.5), cy + 1 - r)], colour, 1.7)
+    tip = (x(6.5), cy + 1 - r)
+    cv.line([(x(3), cy + 1 - r - 3.6), tip, (x(3), cy + 1 - r + 3.6)], colour, 1.7)
 
 
 def group(cv, item, state):
@@ -87,7 +103,7 @@ def _glyph_box(cv, item, state, shape):
         cv.rounded(item.rect, 4, fill=(34, 35, 41))
     size = 14
     gx, gy = x + 2, y + (h - size) // 2
-    edge = {"over": S.ACCENT_BRIGHT, "disabled": (50, 52, 58)}.get(state, (96, 99, 108))
+    edge = {"over": S.ACCENT_BRIGHT, "disabled": S.INK_DISABLED}.get(state, (96, 99, 108))
     on = state == "down"
     if shape == "check":
         cv.rounded((gx, gy, size, size), 3, fill=S.ACCENT if on else (14, 15, 17), outline=S.ACCENT if on else edge)
@@ -128,7 +144,7 @@ def record(cv, item, state):
     x, y, w, h = item.rect
     _button(cv, item.rect, state, S.BTN)
     cy = y + h // 2
-    dot = {"disabled": (90, 40, 46), "down": S.ACCENT_BRIGHT}.get(state, S.ACCENT)
+    dot = {"disabled": (66, 34, 40), "down": S.ACCENT_BRIGHT}.get(state, S.ACCENT)
     if state == "over":
         cv.ellipse((x + 8, cy - 8, 16, 16), fill=(90, 16, 28))
     cv.ellipse((x + 10, cy - 6, 12, 12), fill=dot)
@@ -138,10 +154,10 @@ def dropdown(cv, item, state):
     """A field that opens a list: dark well with a chevron at the right."""
     x, y, w, h = item.rect
     fill = {"over": (30, 31, 36), "down": (12, 13, 15)}.get(state, (14, 15, 17))
-    edge = {"over": S.ACCENT, "down": S.ACCENT, "disabled": (38, 40, 45)}.get(state, (64, 67, 75))
+    edge = {"over": S.ACCENT, "down": S.ACCENT, "disabled": (30, 32, 36)}.get(state, (64, 67, 75))
     cv.rounded(item.rect, 4, fill=fill, outline=edge)
     cx, cy = x + w - 16, y + h / 2
-    colour = S.TEXT_FAINT if state == "disabled" else S.TEXT_DIM
+    colour = S.INK_DISABLED if state == "disabled" else S.TEXT_DIM
     cv.line([(cx - 4, cy - 2), (cx, cy + 2), (cx + 4, cy - 2)], colour, 1.5)
 
 

@@ -37,7 +37,10 @@ void EditHistory::Record(const tagEDIT& edit, const tagEDIT& inverse)
     // changed file is the program's doing, not the user's.
     if (m_replaying || m_model.Converting())
         return;
-    m_redo.clear();
+    if (!m_redo.empty()) {
+        m_redo.clear();
+        ++m_revision;
+    }
     if (MergesIntoGesture(edit)) {
         // A drag is one colour change: its first colour is what undo brings
         // back, its last what redo makes again.
@@ -49,6 +52,7 @@ void EditHistory::Record(const tagEDIT& edit, const tagEDIT& inverse)
     const bool sameOperation =
         m_model.Operation() != 0 && !m_undo.empty() && m_undo.back().Operation == m_model.Operation();
     if (!sameOperation && (m_stepDepth == 0 || !m_stepOpen)) {
+        ++m_revision;
         m_undo.emplace_back();
         if (m_undo.size() > m_limit)
             m_undo.pop_front();
@@ -73,6 +77,7 @@ tagEDITSTEP EditHistory::Undo()
 {
     if (m_undo.empty())
         return {};
+    ++m_revision;
     tagEDITSTEP step = std::move(m_undo.back());
     m_undo.pop_back();
     m_stepOpen = false;
@@ -85,6 +90,7 @@ tagEDITSTEP EditHistory::Redo()
 {
     if (m_redo.empty())
         return {};
+    ++m_revision;
     tagEDITSTEP step = std::move(m_redo.back());
     m_redo.pop_back();
     m_stepOpen = false;

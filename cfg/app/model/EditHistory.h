@@ -38,6 +38,14 @@ public:
     bool CanRedo() const { return !m_redo.empty(); }
     size_t UndoCount() const { return m_undo.size(); }
     size_t RedoCount() const { return m_redo.size(); }
+    // The step the next Undo (or Redo) would take, null when there is none:
+    // what the buttons offer to take back or make again.
+    const tagEDITSTEP* NextUndo() const { return m_undo.empty() ? nullptr : &m_undo.back(); }
+    const tagEDITSTEP* NextRedo() const { return m_redo.empty() ? nullptr : &m_redo.back(); }
+    // Counts the changes of the steps offered: a new step, an undo, a redo.
+    // A colour joining its drag's step is none, nor is an edit the history
+    // does not keep.
+    unsigned Revision() const { return m_revision; }
 
     // Takes the last step back (or makes the last undone one again) and
     // hands back a copy of it, with nothing in Edits when there was none.
@@ -60,4 +68,5 @@ private:
     int m_stepDepth = 0;
     bool m_stepOpen = false; // the newest undo step takes the step's edits
     bool m_replaying = false;
+    unsigned m_revision = 0;
 };

@@ -224,6 +224,16 @@ std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstrin
     return (redo ? L"Redone: " : L"Undone: ") + EditDescription(*edit, profileWord, unmapped);
 }
 
+std::wstring HistoryButtonText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,
+                               const std::wstring& unmapped)
+{
+    const std::wstring action = redo ? L"Redo" : L"Undo";
+    const std::wstring shortcut = redo ? L" (Ctrl+Y)" : L" (Ctrl+Z)";
+    if (!edit)
+        return action + shortcut;
+    return action + L" " + EditDescription(*edit, profileWord, unmapped) + shortcut;
+}
+
 FrameKey FrameKeyFor(unsigned vk, bool ctrl, bool shift, bool alt)
 {
     constexpr unsigned kTab = 0x09, kEnter = 0x0D, kEscape = 0x1B, kSpace = 0x20, kF1 = 0x70;

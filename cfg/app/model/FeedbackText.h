@@ -54,6 +54,11 @@ std::wstring ProposedProfileFileName(const std::wstring& profile);
 // No edit (an empty history) says there was nothing to take back or make again.
 std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,
                                const std::wstring& unmapped);
+// The hint of the undo (or redo) button for the step that begins with edit:
+// "Undo F5 → B in Profile 1 (Ctrl+Z)"; without an edit only what the button
+// does and its shortcut.
+std::wstring HistoryButtonText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,
+                               const std::wstring& unmapped);
 
 // What assistive tools read for the status line while it says nothing.
 constexpr wchar_t kStatusLineName[] = L"Status";

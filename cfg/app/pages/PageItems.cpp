@@ -17,6 +17,7 @@ void ApplyLook(CBitmapBtn& button, const tagSKINITEM& item, const tagBUTTONLOOK&
     button.m_normalTextColor = caption.Normal;
     button.m_litTextColor = caption.Lit;
     button.m_pressedTextColor = caption.Pressed;
+    button.m_disabledTextColor = looks::kFaint;
     button.m_fontHeight = caption.FontHeight;
     button.SetText(item.szCaption, caption.Offset, caption.Alignment);
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Undo and redo from the keyboard, and the close question's default answer:
+# Undo and redo from the keyboard and the buttons, and the close question's
+# default answer:
 # two keys remapped, both undone, one redone and applied must leave exactly
 # that one in config.ini; an edit closed with Enter at the question must be
 # saved and posted to the driver host once.
@@ -27,8 +28,11 @@ remap() {
 remap 24 b
 remap 90 Escape
 cp "$ini" "$work/before.ini"
-xdotool key ctrl+z ctrl+z
-xdotool key ctrl+y
+# One step back with the Undo button, one from the keyboard; the Redo button
+# makes the last one again. A way that did nothing would leave another key.
+click_item "$wid" skin_main BUTTONPOS 50
+xdotool key ctrl+z
+click_item "$wid" skin_main BUTTONPOS 51
 click_item "$wid" skin_main BUTTONPOS 3
 wait_until grep -qs '^SUMMARY n=1 ' "$work/sim.log" || fail "Apply posted no change"
 got=$(ini_changes "$work/before.ini" "$ini")

@@ -171,3 +171,61 @@ TEST_F(EditHistoryTest, AMacroKeyReconversionIsNotAStep)
     EXPECT_EQ(model.Working().Group[0].MacroKey[2].KeyNumber, 3) << "the conversion stays";
     EXPECT_EQ(model.Working().Group[0].Key[1], factory.Group[0].Key[1]);
 }
+
+TEST_F(EditHistoryTest, WhatTheNextStepsAreChangesTheRevisionAndADragsColoursDoNot)
+{
+    EXPECT_EQ(history.NextUndo(), nullptr);
+    EXPECT_EQ(history.NextRedo(), nullptr);
+    unsigned seen = history.Revision();
+    const auto changed = [&] {
+        const bool moved = history.Revision() != seen;
+        seen = history.Revision();
+        return moved;
+    };
+    model.SetKey(4, 30);
+    EXPECT_TRUE(changed());
+    ASSERT_NE(history.NextUndo(), nullptr);
+    EXPECT_EQ(history.NextUndo()->Edits.front().Kind, EditKind::Key);
+    model.BeginGesture();
+    model.SetLedColor(0x10);
+    EXPECT_TRUE(changed()) << "the drag's step";
+    model.SetLedColor(0x20);
+    model.SetLedColor(0x30);
+    EXPECT_FALSE(changed()) << "its later colours join it";
+    model.EndGesture();
+    EXPECT_EQ(history.NextUndo()->Edits.front().Kind, EditKind::LedColor);
+
+    history.Undo();
+    EXPECT_TRUE(changed());
+    EXPECT_EQ(history.NextRedo()->Edits.front().Kind, EditKind::LedColor);
+    EXPECT_EQ(history.NextUndo()->Edits.front().Kind, EditKind::Key);
+    history.Redo();
+    EXPECT_TRUE(changed());
+    EXPECT_EQ(history.NextRedo(), nullptr);
+    history.Undo();
+    changed();
+    // A new edit drops the step that could be made again, though nothing
+    // else would show it.
+    model.ToggleOsd();
+    EXPECT_TRUE(changed());
+    EXPECT_EQ(history.NextRedo(), nullptr);
+    history.Undo();
+    history.Undo();
+    EXPECT_EQ(history.NextUndo(), nullptr);
+    changed();
+    history.Undo();
+    EXPECT_FALSE(changed()) << "nothing to undo changes nothing";
+
+    // At the limit, a new step replaces the oldest one: the count stays,
+    // the step offered is new.
+    EditModel small;
+    small.Load(factory);
+    EditHistory limited(small, 2);
+    small.SetKey(0, 20);
+    small.SetKey(1, 21);
+    const unsigned full = limited.Revision();
+    small.ToggleOsd();
+    EXPECT_EQ(limited.UndoCount(), 2u);
+    EXPECT_NE(limited.Revision(), full);
+    EXPECT_EQ(limited.NextUndo()->Edits.front().Kind, EditKind::Osd);
+}

@@ -71,7 +71,7 @@ TEXTS = {
     "skin_create_macro": {"BUTTONSTRING": ["1", "2", "3", "4", "5"]},
     "skin_singlekey": {"BUTTONSTRING": ["1", "2"]},
     "skin_instant": {"BUTTONSTRING": ["1"]},
-    "skin_warn": {"WARNSTRING": ["1", "2", "3", "5", "8", "9"] + R(11, 25)},
+    "skin_warn": {"WARNSTRING": ["1", "2", "3", "5", "8", "9"] + R(11, 26)},
 }
 
 # Items whose caption is what the user sees at once (an empty one would show

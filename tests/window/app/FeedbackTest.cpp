@@ -11,6 +11,7 @@
 #include <commdlg.h>
 #include <dlgs.h>
 
+#include "inputdlg/InputDlgConstants.h"
 #include "model/ConfigIni.h"
 #include "model/ConfigRecord.h"
 #include "model/IniAccess.h"
@@ -229,7 +230,8 @@ TEST_F(FeedbackTest, ClosingWithUnappliedEditsAsksNamingThemAndEachAnswerDoesWha
 
 TEST_F(FeedbackTest, TheSkinsCloseQuestionIsUsedWhenItHasOne)
 {
-    testsupport::WriteIniText(program.Path() + L"skins\\skin_warn.ini", L"WARNSTRING", L"25", L"Drop the edits?");
+    testsupport::WriteIniText(program.Path() + L"skins\\skin_warn.ini", L"WARNSTRING",
+                              std::to_wstring(WARN_TEXT_CLOSE_QUESTION).c_str(), L"Drop the edits?");
     Open();
     Click(C().GroupButtons[1]);
     OwnedDialogAnswerer keep(Hwnd(), ReadThenClick(&kWarnCancel));

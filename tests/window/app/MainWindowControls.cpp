@@ -294,6 +294,11 @@ const CBitmapBtn& MainWindowTest::ButtonAt(const RECT& rc) const
     return ChildSnapshot(Hwnd()).At<CBitmapBtn>(rc);
 }
 
+const CBitmapBtn* MainWindowTest::FindButtonAt(const RECT& rc) const
+{
+    return ChildSnapshot(Hwnd()).Find<CBitmapBtn>(rc);
+}
+
 bool MainWindowTest::PopupListOpen() const
 {
     std::pair<HWND, bool> search = {Hwnd(), false};

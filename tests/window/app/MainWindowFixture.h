@@ -240,6 +240,8 @@ protected:
     // The skinned button made at rc (client coordinates); the test fails
     // when there is none.
     const CBitmapBtn& ButtonAt(const RECT& rc) const;
+    // The same for an optional control: null when there is none.
+    const CBitmapBtn* FindButtonAt(const RECT& rc) const;
     // True while a pop-up list of the main window (macro names, delay edit)
     // is shown.
     bool PopupListOpen() const;

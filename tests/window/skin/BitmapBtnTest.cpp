@@ -143,16 +143,22 @@ TEST_F(BitmapBtn, ChoosesImageAndTextColourByPrecedence)
         {"push disabled", 0, 0, 0, 0, 0, ODS_DISABLED, kDisabled, N},
         {"push normal", 0, 0, 0, 0, 0, 0, kNormal, N},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        m_button.m_blinkMode = c.blink;
-        m_button.m_blinkLit = c.blinkLit;
-        m_button.m_toggleMode = c.toggle;
-        m_button.SetCheck(c.checked);
-        Hover(c.hover != FALSE);
-        auto [image, text] = Draw(c.itemState);
-        EXPECT_EQ(image, c.image);
-        EXPECT_EQ(text, c.text);
+    // An owner's disabled caption colour goes with the disabled picture and
+    // nowhere else.
+    const COLORREF kFaint = RGB(90, 91, 92);
+    for (COLORREF disabledText : {COLORREF{CLR_INVALID}, kFaint}) {
+        m_button.m_disabledTextColor = disabledText;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (disabledText == kFaint ? ", faint when disabled" : ""));
+            m_button.m_blinkMode = c.blink;
+            m_button.m_blinkLit = c.blinkLit;
+            m_button.m_toggleMode = c.toggle;
+            m_button.SetCheck(c.checked);
+            Hover(c.hover != FALSE);
+            auto [image, text] = Draw(c.itemState);
+            EXPECT_EQ(image, c.image);
+            EXPECT_EQ(text, c.image == kDisabled && disabledText != CLR_INVALID ? disabledText : c.text);
+        }
     }
 }
 
