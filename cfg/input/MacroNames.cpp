@@ -53,6 +53,20 @@ bool IsTaken(const std::wstring& name, const std::vector<std::wstring>& taken)
     return false;
 }
 
+// Where a " (n)" that ends the name begins; the name's length when there is
+// none, or when nothing would be left before it.
+size_t NumberSuffixStart(const std::wstring& name)
+{
+    if (name.size() < 5 || name.back() != L')')
+        return name.size();
+    size_t open = name.size() - 2;
+    while (open > 0 && std::iswdigit(name[open]))
+        --open;
+    if (open == name.size() - 2 || name[open] != L'(' || open < 2 || name[open - 1] != L' ')
+        return name.size();
+    return open - 1;
+}
+
 } // namespace
 
 MacroNameCheck CheckMacroName(const std::wstring& name)
@@ -128,9 +142,11 @@ std::wstring FreeMacroName(const std::wstring& wanted, const std::vector<std::ws
         return std::wstring();
     if (!IsTaken(wanted, taken))
         return wanted;
+    // A copy of "Jump (2)" is "Jump (3)", not "Jump (2) (2)".
+    const std::wstring base = wanted.substr(0, NumberSuffixStart(wanted));
     for (int n = 2; n < 1000; ++n) {
         const std::wstring suffix = L" (" + std::to_wstring(n) + L")";
-        std::wstring stem = wanted.substr(0, std::min(wanted.size(), kMacroNameMaxLength - suffix.size()));
+        std::wstring stem = base.substr(0, std::min(base.size(), kMacroNameMaxLength - suffix.size()));
         // A cut stem must not end in a blank: the reader trims it away.
         while (!stem.empty() && stem.back() == L' ')
             stem.pop_back();
