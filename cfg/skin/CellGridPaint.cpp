@@ -1,6 +1,9 @@
 // The grid's painting: the pictures cut from the sheets, each key in its look, captions and focus mark.
 #include "skin/CellGrid.h"
 
+#include <utility>
+#include <vector>
+
 #include "winbase/DoubleBuffer.h"
 #include "skin/SkinConstants.h"
 #include "skin/SkinImages.h"
@@ -23,24 +26,38 @@ constexpr int kLegendRoomForNote = 22;
 
 } // namespace
 
-// The part of a sheet under the grid, as the grid's own picture of it.
-void CCellGrid::CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds)
+// The part of a sheet under the grid, or under its keys alone, as the
+// grid's own picture of it.
+void CCellGrid::CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds, bool packed)
 {
     if (!HasImage(from) || !HasArea(bounds))
         return;
-    // The part under the grid, in the sheet's own pixels;
-    // what lies past the sheet's edge stays transparent.
+    // What lies past the sheet's edge stays transparent.
     const RECT sheet = {0, 0, static_cast<LONG>(from->GetWidth()), static_cast<LONG>(from->GetHeight())};
     RECT part = {};
     if (!IntersectRect(&part, &sheet, &bounds))
         return;
+    // Each piece: a rectangle of the grid and where it goes in the picture.
+    std::vector<std::pair<RECT, POINT>> pieces;
+    SIZE size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    if (packed) {
+        size = m_packedSize;
+        for (int p = 0; p < KeyCount(); ++p)
+            if (p != m_shapedPosition && IsKey(p))
+                pieces.emplace_back(m_keys[static_cast<size_t>(p)].Rect, m_packedAt[static_cast<size_t>(p)]);
+    } else {
+        pieces.emplace_back(RECT{0, 0, size.cx, size.cy}, POINT{0, 0});
+    }
+    if (size.cx <= 0 || size.cy <= 0)
+        return;
     void* bits = nullptr;
     tagPICTURE& picture = m_sheets[which];
-    picture.Bitmap = CreateTopDownDib32(bounds.right - bounds.left, bounds.bottom - bounds.top, &bits);
+    picture.Bitmap = CreateTopDownDib32(size.cx, size.cy, &bits);
     if (!picture.Bitmap)
         return;
-    picture.Size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    picture.Size = size;
     picture.Alpha = Gdiplus::IsAlphaPixelFormat(from->GetPixelFormat()) != FALSE;
+    m_packed[which] = packed;
     Gdiplus::Rect lock(part.left, part.top, part.right - part.left, part.bottom - part.top);
     Gdiplus::BitmapData data = {};
     // A sheet without alpha is read in its own format and widened here:
@@ -52,25 +69,33 @@ void CCellGrid::CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds)
         return;
     }
     const int stride = picture.Size.cx * 4;
-    for (int y = 0; y < lock.Height; ++y) {
-        const auto* row = static_cast<const uint8_t*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride;
-        auto* to = static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(part.top - bounds.top + y) * stride +
-                   (part.left - bounds.left) * 4;
-        if (!rgb24) {
-            memcpy(to, row, static_cast<size_t>(lock.Width) * 4);
-            continue;
-        }
-        for (int x = 0; x < lock.Width; ++x) {
-            to[x * 4] = row[x * 3];
-            to[x * 4 + 1] = row[x * 3 + 1];
-            to[x * 4 + 2] = row[x * 3 + 2];
-            to[x * 4 + 3] = 255;
+    for (const auto& [piece, at] : pieces) {
+        RECT wanted = piece;
+        OffsetRect(&wanted, bounds.left, bounds.top);
+        RECT shown = {};
+        // A picture that does not cover its place is drawn blended.
+        if (!IntersectRect(&shown, &wanted, &part) || !EqualRect(&shown, &wanted))
+            picture.Alpha = true;
+        const int width = shown.right - shown.left;
+        for (LONG y = shown.top; y < shown.bottom; ++y) {
+            const auto* row = static_cast<const uint8_t*>(data.Scan0) +
+                              static_cast<ptrdiff_t>(y - part.top) * data.Stride +
+                              (shown.left - part.left) * (rgb24 ? 3 : 4);
+            auto* to = static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(at.y + y - wanted.top) * stride +
+                       (at.x + shown.left - wanted.left) * 4;
+            if (!rgb24) {
+                memcpy(to, row, static_cast<size_t>(width) * 4);
+                continue;
+            }
+            for (int x = 0; x < width; ++x) {
+                to[x * 4] = row[x * 3];
+                to[x * 4 + 1] = row[x * 3 + 1];
+                to[x * 4 + 2] = row[x * 3 + 2];
+                to[x * 4 + 3] = 255;
+            }
         }
     }
     from->UnlockBits(&data);
-    // A picture that does not cover the grid is drawn blended.
-    if (!EqualRect(&part, &bounds))
-        picture.Alpha = true;
 }
 
 void CCellGrid::InvalidateKey(int position) const
@@ -117,17 +142,19 @@ void CCellGrid::Paint(HDC target)
     GetClientRect(Hwnd(), &client);
     DoubleBuffer buffer(target, client);
     HDC dc = buffer.DC();
-    // The background and every key in its normal look are the Main sheet.
+    // The background and every key in its normal look are the Main sheet,
+    // drawn whole unless it holds the keys alone.
     const Sheet base = IsWindowEnabled(Hwnd()) ? SHEET_NORMAL : SHEET_DISABLED;
-    DrawPicture(dc, m_sheets[SHEET_NORMAL], client, POINT{0, 0});
+    const bool whole = !m_packed[SHEET_NORMAL];
+    if (whole)
+        DrawPicture(dc, m_sheets[SHEET_NORMAL], client, POINT{0, 0});
     for (int p = 0; p < KeyCount(); ++p) {
         if (p == m_shapedPosition || !IsKey(p))
             continue;
         const Sheet look = LookOf(p);
-        if (look == SHEET_NORMAL && base == SHEET_NORMAL)
+        if (look == SHEET_NORMAL && base == SHEET_NORMAL && whole)
             continue;
-        const RECT& rc = m_keys[static_cast<size_t>(p)].Rect;
-        DrawPicture(dc, m_sheets[look], rc, POINT{rc.left, rc.top});
+        DrawPicture(dc, m_sheets[look], m_keys[static_cast<size_t>(p)].Rect, SourceOf(look, p));
     }
     if (IsKey(m_shapedPosition) && m_shapedOutline) {
         const Sheet look = LookOf(m_shapedPosition);
