@@ -53,12 +53,15 @@ void CFramePages::Build(unsigned page)
     const tagSKINSCREEN screen = ReadSkinScreen(ini, SKIN_KEY_DISABLED);
     SkinSheets sheets;
     {
-        CBesideWork decode([&] { sheets.Load(screen); });
+        CBesideWork decode([&] { sheets.LoadMain(screen); });
         object->MakeWindows(ini);
     }
+    // The other three sheets come one at a time, each cut for the page's
+    // controls and dropped before the next: all four and their decoders at
+    // once were the peak of the program's memory.
     object->Build(sheets, ini);
+    sheets.LoadStatesInTurn(screen);
     m_backgrounds[PageIndex(page)] = std::move(sheets.Main);
-    sheets.ReleaseStateSheets();
     // What changed while the page was not built shows now; showing it is
     // the caller's.
     object->Refresh();

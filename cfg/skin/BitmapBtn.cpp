@@ -63,6 +63,12 @@ void CBitmapBtn::SetImages(Gdiplus::Bitmap* normal, Gdiplus::Bitmap* over, Gdipl
     ChangeStyle(Hwnd(), m_tabStop ? WS_BORDER : WS_BORDER | WS_TABSTOP, 0);
 }
 
+void CBitmapBtn::SetImage(int look, Gdiplus::Bitmap* sheet, int x, int y, int width, int height)
+{
+    if (look >= 0 && look < IMAGE_COUNT)
+        m_images[look] = sheet ? CutImage(sheet, x, y, width, height) : UniqueGpBitmap();
+}
+
 void CBitmapBtn::SetText(const std::wstring& caption, int offset, int alignment)
 {
     m_caption = caption;

@@ -69,6 +69,9 @@ public:
     // owner made the button a tab stop. Does not repaint.
     void SetImages(Gdiplus::Bitmap* normal, Gdiplus::Bitmap* over, Gdiplus::Bitmap* down, Gdiplus::Bitmap* disabled,
                    int x, int y, int width, int height);
+    // One of the four, look in the order SetImages takes them; a look out of
+    // range does nothing.
+    void SetImage(int look, Gdiplus::Bitmap* sheet, int x, int y, int width, int height);
     // Stores caption, offset and alignment (ALIGN_*) and repaints; a button
     // not on the screen paints afresh when it shows, so it is not marked.
     void SetText(const std::wstring& caption, int offset, int alignment);

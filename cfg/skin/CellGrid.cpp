@@ -5,6 +5,7 @@
 
 #include "skin/SkinImages.h"
 #include "skin/SkinLoad.h"
+#include "skin/SkinSheets.h"
 
 bool CCellGrid::HasArea(const RECT& rc)
 {
@@ -17,8 +18,14 @@ bool CCellGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& s
     Gdiplus::Bitmap* from[SHEET_COUNT] = {sheets.Main.get(), sheets.Over.get(), sheets.Down.get(),
                                           sheets.Disabled.get()};
     PackKeys(bounds.right - bounds.left);
+    const bool keysOnly = layout.KeysOnly;
     for (int s = 0; s < SHEET_COUNT; ++s)
-        CutSheet(static_cast<Sheet>(s), from[s], bounds, s != SHEET_NORMAL || layout.KeysOnly);
+        CutSheet(static_cast<Sheet>(s), from[s], bounds, s != SHEET_NORMAL || keysOnly);
+    if (sheets.StatesToCome())
+        sheets.Later([this, bounds](SheetLook look, Gdiplus::Bitmap* sheet) {
+            if (look > SHEET_LOOK_NORMAL && look < SHEET_LOOK_COUNT)
+                CutSheet(static_cast<Sheet>(look), sheet, bounds, true);
+        });
     if (!RegisterWindowClass(kCellGridClass, 0, LoadCursorW(nullptr, IDC_ARROW), nullptr))
         return false;
     if (!CWindow::Create(0, kCellGridClass, layout.Name.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds,
