@@ -7,6 +7,7 @@
 #include "winbase/RectConvert.h"
 #include "skin/SkinConstants.h"
 #include "skin/SkinFiles.h"
+#include "skin/SkinImages.h"
 #include "skin/SkinLoad.h"
 #include "winbase/Window.h"
 
@@ -58,9 +59,15 @@ void CFramePages::Build(unsigned page)
     }
     // The other three sheets come one at a time, each cut for the page's
     // controls and dropped before the next: all four and their decoders at
-    // once were the peak of the program's memory.
-    object->Build(sheets, ini);
-    sheets.LoadStatesInTurn(screen);
+    // once were the peak of the program's memory. The first decodes while
+    // the controls take their normal look, which it does not touch.
+    UniqueGpBitmap over;
+    {
+        const std::wstring overPath = GetSkinImagePath(screen.Over);
+        CBesideWork decode([&] { over = LoadStateSheet(overPath); });
+        object->Build(sheets, ini);
+    }
+    sheets.LoadStatesInTurn(screen, std::move(over));
     m_backgrounds[PageIndex(page)] = std::move(sheets.Main);
     // What changed while the page was not built shows now; showing it is
     // the caller's.

@@ -39,12 +39,13 @@ void SkinSheets::LoadMain(const tagSKINSCREEN& screen)
     m_statesToCome = true;
 }
 
-void SkinSheets::LoadStatesInTurn(const tagSKINSCREEN& screen)
+void SkinSheets::LoadStatesInTurn(const tagSKINSCREEN& screen, UniqueGpBitmap over)
 {
     const std::pair<SheetLook, const std::wstring*> states[] = {
         {SHEET_LOOK_OVER, &screen.Over}, {SHEET_LOOK_DOWN, &screen.Down}, {SHEET_LOOK_DISABLED, &screen.Disabled}};
     for (const auto& [look, name] : states) {
-        UniqueGpBitmap sheet = LoadStateSheet(GetSkinImagePath(*name));
+        UniqueGpBitmap sheet =
+            look == SHEET_LOOK_OVER && over ? std::move(over) : LoadStateSheet(GetSkinImagePath(*name));
         for (const CutFn& cut : m_later)
             cut(look, sheet.get());
     }

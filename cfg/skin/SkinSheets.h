@@ -48,8 +48,9 @@ struct SkinSheets {
     void LoadMain(const tagSKINSCREEN& screen);
     // Loads Over, Down and Disabled one after the other; each is given to
     // every cut asked for with Later, then dropped before the next. The cuts
-    // are forgotten afterwards.
-    void LoadStatesInTurn(const tagSKINSCREEN& screen);
+    // are forgotten afterwards. over, when given, is the Over sheet loaded
+    // already (while the controls were dressed, say).
+    void LoadStatesInTurn(const tagSKINSCREEN& screen, UniqueGpBitmap over = UniqueGpBitmap());
     // True between LoadMain and LoadStatesInTurn.
     bool StatesToCome() const { return m_statesToCome; }
     // Runs cut with each of Over, Down and Disabled once it is loaded. The
