@@ -74,9 +74,26 @@ void CFramePages::Build(unsigned page)
     object->Refresh();
 }
 
+void CFramePages::PassBackground(unsigned from, unsigned to, bool building)
+{
+    if (from == to || !IsPageId(from) || !IsPageId(to))
+        return;
+    UniqueGpBitmap spare;
+    UniqueGpBitmap& leaving = m_backgrounds[PageIndex(from)];
+    PackedSheet& packed = m_packedBackgrounds[PageIndex(from)];
+    // A picture is packed once: it never changes. One that cannot be
+    // packed stays whole.
+    if (leaving && (!packed.Pixels.Empty() || PackSheet(leaving.get(), &packed)))
+        spare = std::move(leaving);
+    UniqueGpBitmap& shown = m_backgrounds[PageIndex(to)];
+    if (!building && !shown && UnpackSheet(m_packedBackgrounds[PageIndex(to)], &spare))
+        shown = std::move(spare);
+}
+
 void CFramePages::Show(unsigned page)
 {
     const HWND frame = m_frame.Hwnd();
+    const unsigned previous = m_currentPage;
     m_currentPage = page;
     m_hoverEnabled = page == PAGE_MAIN;
     // Each control shown or hidden would otherwise erase and repaint the
@@ -93,6 +110,7 @@ void CFramePages::Show(unsigned page)
     const std::vector<HWND> shown = drawing && !building ? m_children.Shown() : std::vector<HWND>();
     if (drawing)
         SendMessageW(frame, WM_SETREDRAW, FALSE, 0);
+    PassBackground(previous, page, building);
     if (IsPageId(page))
         Build(page);
     for (unsigned id : kPageIds)
@@ -194,4 +212,6 @@ void CFramePages::Release()
     m_lightingPage.OnDestroy();
     for (UniqueGpBitmap& background : m_backgrounds)
         background.reset();
+    for (PackedSheet& packed : m_packedBackgrounds)
+        packed.Pixels.Clear();
 }
