@@ -13,6 +13,7 @@
 #include "skin/FocusMark.h"
 #include "winbase/GdiHandles.h"
 #include "skin/OutlineFocusMark.h"
+#include "skin/PackedPixels.h"
 #include "skin/SkinControl.h"
 #include "win/ToolTip.h"
 #include "winbase/Window.h"
@@ -186,6 +187,11 @@ private:
     void CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds, bool packed);
     // Where a key's picture of the look lies in that look's picture.
     POINT SourceOf(Sheet look, int position) const;
+    // Packs each key's part of a look's packed picture on its own and lets
+    // the picture go: the lit, pressed and disabled looks show on a key or
+    // two at a time, and are unpacked as they are drawn.
+    void PackKeyLooks(Sheet which, const void* bits);
+    void DrawKeyLook(HDC dc, Sheet look, int position);
     // No key lit or pressed, no press waiting for its release.
     void DropMouse();
     void RemoveTools();
@@ -208,6 +214,10 @@ private:
     bool m_packed[SHEET_COUNT] = {};
     std::vector<POINT> m_packedAt;
     SIZE m_packedSize = {};
+    std::vector<PackedPixels> m_keyLooks[SHEET_COUNT];
+    // Where a packed key look is unpacked to be drawn.
+    tagPICTURE m_scratch;
+    void* m_scratchBits = nullptr;
     tagPICTURE m_shaped[SHEET_COUNT];
     int m_shapedPosition = -1;
     UniqueRegion m_shapedOutline; // client coordinates of the grid

@@ -1,6 +1,7 @@
 // The grid's painting: the pictures cut from the sheets, each key in its look, captions and focus mark.
 #include "skin/CellGrid.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,47 @@ void CCellGrid::CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds,
         }
     }
     from->UnlockBits(&data);
+    if (packed && which != SHEET_NORMAL)
+        PackKeyLooks(which, bits);
+}
+
+void CCellGrid::PackKeyLooks(Sheet which, const void* bits)
+{
+    tagPICTURE& picture = m_sheets[which];
+    std::vector<PackedPixels>& looks = m_keyLooks[which];
+    looks.assign(m_keys.size(), PackedPixels());
+    const int stride = picture.Size.cx * 4;
+    GdiFlush();
+    for (int p = 0; p < KeyCount(); ++p) {
+        if (p == m_shapedPosition || !IsKey(p))
+            continue;
+        const RECT& rc = m_keys[static_cast<size_t>(p)].Rect;
+        const POINT at = m_packedAt[static_cast<size_t>(p)];
+        const auto* first = static_cast<const uint8_t*>(bits) + static_cast<ptrdiff_t>(at.y) * stride + at.x * 4;
+        looks[static_cast<size_t>(p)].Pack(first, rc.right - rc.left, rc.bottom - rc.top, stride, 4);
+    }
+    picture.Bitmap.Reset();
+}
+
+void CCellGrid::DrawKeyLook(HDC dc, Sheet look, int position)
+{
+    const PackedPixels& pixels = m_keyLooks[look][static_cast<size_t>(position)];
+    if (pixels.Empty())
+        return;
+    const SIZE need = {pixels.Width(), pixels.Height()};
+    if (!m_scratch.Bitmap || m_scratch.Size.cx < need.cx || m_scratch.Size.cy < need.cy) {
+        const SIZE size = {std::max(need.cx, m_scratch.Size.cx), std::max(need.cy, m_scratch.Size.cy)};
+        m_scratch.Bitmap = CreateTopDownDib32(size.cx, size.cy, &m_scratchBits);
+        m_scratch.Size = m_scratch.Bitmap ? size : SIZE{};
+        if (!m_scratch.Bitmap)
+            return;
+    }
+    // The last drawing from the scratch picture is done before it is
+    // written again.
+    GdiFlush();
+    pixels.Unpack(static_cast<uint8_t*>(m_scratchBits), m_scratch.Size.cx * 4);
+    m_scratch.Alpha = m_sheets[look].Alpha;
+    DrawPicture(dc, m_scratch, m_keys[static_cast<size_t>(position)].Rect, POINT{0, 0});
 }
 
 void CCellGrid::InvalidateKey(int position) const
@@ -154,7 +196,10 @@ void CCellGrid::Paint(HDC target)
         const Sheet look = LookOf(p);
         if (look == SHEET_NORMAL && base == SHEET_NORMAL && whole)
             continue;
-        DrawPicture(dc, m_sheets[look], m_keys[static_cast<size_t>(p)].Rect, SourceOf(look, p));
+        if (!m_keyLooks[look].empty())
+            DrawKeyLook(dc, look, p);
+        else
+            DrawPicture(dc, m_sheets[look], m_keys[static_cast<size_t>(p)].Rect, SourceOf(look, p));
     }
     if (IsKey(m_shapedPosition) && m_shapedOutline) {
         const Sheet look = LookOf(m_shapedPosition);
