@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "skin/ButtonLooks.h"
 #include "win/GdiplusSupport.h"
 #include "skin/SkinConstants.h"
 #include "skin/FocusMark.h"
@@ -133,7 +134,7 @@ private:
 
     CToolTipText m_tooltip;
     CFocusMark m_focusMark;
-    UniqueGpBitmap m_images[IMAGE_COUNT];
+    CButtonLooks m_looks;
     BOOL m_checked = FALSE;
     BOOL m_hover = FALSE;
     BOOL m_tabStop = FALSE;
