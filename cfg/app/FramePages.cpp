@@ -7,6 +7,7 @@
 #include "winbase/RectConvert.h"
 #include "skin/SkinConstants.h"
 #include "skin/SkinFiles.h"
+#include "skin/SkinImages.h"
 #include "skin/SkinLoad.h"
 #include "winbase/Window.h"
 
@@ -53,20 +54,46 @@ void CFramePages::Build(unsigned page)
     const tagSKINSCREEN screen = ReadSkinScreen(ini, SKIN_KEY_DISABLED);
     SkinSheets sheets;
     {
-        CBesideWork decode([&] { sheets.Load(screen); });
+        CBesideWork decode([&] { sheets.LoadMain(screen); });
         object->MakeWindows(ini);
     }
-    object->Build(sheets, ini);
+    // The other three sheets come one at a time, each cut for the page's
+    // controls and dropped before the next: all four and their decoders at
+    // once were the peak of the program's memory. The first decodes while
+    // the controls take their normal look, which it does not touch.
+    UniqueGpBitmap over;
+    {
+        const std::wstring overPath = GetSkinImagePath(screen.Over);
+        CBesideWork decode([&] { over = LoadStateSheet(overPath); });
+        object->Build(sheets, ini);
+    }
+    sheets.LoadStatesInTurn(screen, std::move(over));
     m_backgrounds[PageIndex(page)] = std::move(sheets.Main);
-    sheets.ReleaseStateSheets();
     // What changed while the page was not built shows now; showing it is
     // the caller's.
     object->Refresh();
 }
 
+void CFramePages::PassBackground(unsigned from, unsigned to, bool building)
+{
+    if (from == to || !IsPageId(from) || !IsPageId(to))
+        return;
+    UniqueGpBitmap spare;
+    UniqueGpBitmap& leaving = m_backgrounds[PageIndex(from)];
+    PackedSheet& packed = m_packedBackgrounds[PageIndex(from)];
+    // A picture is packed once: it never changes. One that cannot be
+    // packed stays whole.
+    if (leaving && (!packed.Pixels.Empty() || PackSheet(leaving.get(), &packed)))
+        spare = std::move(leaving);
+    UniqueGpBitmap& shown = m_backgrounds[PageIndex(to)];
+    if (!building && !shown && UnpackSheet(m_packedBackgrounds[PageIndex(to)], &spare))
+        shown = std::move(spare);
+}
+
 void CFramePages::Show(unsigned page)
 {
     const HWND frame = m_frame.Hwnd();
+    const unsigned previous = m_currentPage;
     m_currentPage = page;
     m_hoverEnabled = page == PAGE_MAIN;
     // Each control shown or hidden would otherwise erase and repaint the
@@ -83,6 +110,7 @@ void CFramePages::Show(unsigned page)
     const std::vector<HWND> shown = drawing && !building ? m_children.Shown() : std::vector<HWND>();
     if (drawing)
         SendMessageW(frame, WM_SETREDRAW, FALSE, 0);
+    PassBackground(previous, page, building);
     if (IsPageId(page))
         Build(page);
     for (unsigned id : kPageIds)
@@ -184,4 +212,6 @@ void CFramePages::Release()
     m_lightingPage.OnDestroy();
     for (UniqueGpBitmap& background : m_backgrounds)
         background.reset();
+    for (PackedSheet& packed : m_packedBackgrounds)
+        packed.Pixels.Clear();
 }

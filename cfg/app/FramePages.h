@@ -10,6 +10,7 @@
 #include "app/model/AppConstants.h"
 #include "win/ChildRepaint.h"
 #include "win/GdiplusSupport.h"
+#include "skin/PackedSheet.h"
 #include "app/pages/GroupPage.h"
 #include "app/pages/KeyPage.h"
 #include "app/pages/LightingPage.h"
@@ -68,6 +69,10 @@ private:
     // Makes a page's controls from its skin file the first time it is shown,
     // and shows the working copy in them.
     void Build(unsigned page);
+    // Only the shown page's background is kept whole: the page being left
+    // packs its own and hands its bitmap on to the page being shown, which
+    // unpacks its own into it (a page about to be built brings its own).
+    void PassBackground(unsigned from, unsigned to, bool building);
 
     const CWindow& m_frame;
     CKeyPage m_keyPage;
@@ -75,6 +80,7 @@ private:
     CGroupPage m_groupPage;
     CLightingPage m_lightingPage;
     UniqueGpBitmap m_backgrounds[kPageCount];
+    PackedSheet m_packedBackgrounds[kPageCount];
     unsigned m_currentPage = PAGE_MAIN;
     bool m_hoverEnabled = false;
     CChildList m_children;

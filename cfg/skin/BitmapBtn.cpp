@@ -59,8 +59,13 @@ void CBitmapBtn::SetImages(Gdiplus::Bitmap* normal, Gdiplus::Bitmap* over, Gdipl
 {
     Gdiplus::Bitmap* sheets[IMAGE_COUNT] = {normal, over, down, disabled};
     for (int i = 0; i < IMAGE_COUNT; ++i)
-        m_images[i] = sheets[i] ? CutImage(sheets[i], x, y, width, height) : UniqueGpBitmap();
+        m_looks.Set(i, sheets[i], x, y, width, height);
     ChangeStyle(Hwnd(), m_tabStop ? WS_BORDER : WS_BORDER | WS_TABSTOP, 0);
+}
+
+void CBitmapBtn::SetImage(int look, Gdiplus::Bitmap* sheet, int x, int y, int width, int height)
+{
+    m_looks.Set(look, sheet, x, y, width, height);
 }
 
 void CBitmapBtn::SetText(const std::wstring& caption, int offset, int alignment)
@@ -372,7 +377,7 @@ void CBitmapBtn::Draw(HDC dc, bool disabled, bool pressed)
         color = m_disabledTextColor;
     RECT client = {};
     GetClientRect(Hwnd(), &client);
-    if (Gdiplus::Bitmap* picture = m_images[image].get()) {
+    if (Gdiplus::Bitmap* picture = m_looks.Picture(image)) {
         Gdiplus::Graphics graphics(dc);
         graphics.DrawImage(picture, Gdiplus::Rect(0, 0, client.right, client.bottom));
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "skin/ButtonLooks.h"
 #include "win/GdiplusSupport.h"
 #include "skin/SkinConstants.h"
 #include "skin/FocusMark.h"
@@ -74,6 +75,9 @@ public:
     // owner made the button a tab stop. Does not repaint.
     void SetImages(Gdiplus::Bitmap* normal, Gdiplus::Bitmap* over, Gdiplus::Bitmap* down, Gdiplus::Bitmap* disabled,
                    int x, int y, int width, int height);
+    // One of the four, look in the order SetImages takes them; a look out of
+    // range does nothing.
+    void SetImage(int look, Gdiplus::Bitmap* sheet, int x, int y, int width, int height);
     // Stores caption, offset and alignment (ALIGN_*) and repaints; a button
     // not on the screen paints afresh when it shows, so it is not marked.
     void SetText(const std::wstring& caption, int offset, int alignment);
@@ -143,7 +147,7 @@ private:
 
     CToolTipText m_tooltip;
     CFocusMark m_focusMark;
-    UniqueGpBitmap m_images[IMAGE_COUNT];
+    CButtonLooks m_looks;
     BOOL m_checked = FALSE;
     BOOL m_hover = FALSE;
     BOOL m_tabStop = FALSE;

@@ -1,8 +1,11 @@
 // The grid's layout: where its keys lie, the shaped key's outline, the window and the state of each key.
 #include "skin/CellGrid.h"
 
+#include <algorithm>
+
 #include "skin/SkinImages.h"
 #include "skin/SkinLoad.h"
+#include "skin/SkinSheets.h"
 
 bool CCellGrid::HasArea(const RECT& rc)
 {
@@ -14,8 +17,15 @@ bool CCellGrid::Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& s
     const RECT bounds = PlaceKeys(layout);
     Gdiplus::Bitmap* from[SHEET_COUNT] = {sheets.Main.get(), sheets.Over.get(), sheets.Down.get(),
                                           sheets.Disabled.get()};
+    PackKeys(bounds.right - bounds.left);
+    const bool keysOnly = layout.KeysOnly;
     for (int s = 0; s < SHEET_COUNT; ++s)
-        CutSheet(static_cast<Sheet>(s), from[s], bounds);
+        CutSheet(static_cast<Sheet>(s), from[s], bounds, s != SHEET_NORMAL || keysOnly);
+    if (sheets.StatesToCome())
+        sheets.Later([this, bounds](SheetLook look, Gdiplus::Bitmap* sheet) {
+            if (look > SHEET_LOOK_NORMAL && look < SHEET_LOOK_COUNT)
+                CutSheet(static_cast<Sheet>(look), sheet, bounds, true);
+        });
     if (!RegisterWindowClass(kCellGridClass, 0, LoadCursorW(nullptr, IDC_ARROW), nullptr))
         return false;
     if (!CWindow::Create(0, kCellGridClass, layout.Name.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds,
@@ -73,6 +83,38 @@ RECT CCellGrid::PlaceKeys(const tagLAYOUT& layout)
     if (m_shapedOutline)
         OffsetRgn(m_shapedOutline.Get(), -bounds.left, -bounds.top);
     return bounds;
+}
+
+void CCellGrid::PackKeys(LONG width)
+{
+    m_packedAt.assign(m_keys.size(), POINT{});
+    LONG x = 0;
+    LONG y = 0;
+    LONG row = 0;
+    for (int p = 0; p < KeyCount(); ++p) {
+        // The shaped key has pictures of its own.
+        if (p == m_shapedPosition || !IsKey(p))
+            continue;
+        const RECT& rc = m_keys[static_cast<size_t>(p)].Rect;
+        const LONG w = rc.right - rc.left;
+        if (x > 0 && x + w > width) {
+            y += row;
+            x = 0;
+            row = 0;
+        }
+        m_packedAt[static_cast<size_t>(p)] = POINT{x, y};
+        x += w;
+        row = std::max(row, rc.bottom - rc.top);
+    }
+    m_packedSize = SIZE{width, y + row};
+}
+
+POINT CCellGrid::SourceOf(Sheet look, int position) const
+{
+    if (m_packed[look])
+        return m_packedAt[static_cast<size_t>(position)];
+    const RECT& rc = m_keys[static_cast<size_t>(position)].Rect;
+    return POINT{rc.left, rc.top};
 }
 
 // The shaped key's pictures, and its outline traced from the normal one.

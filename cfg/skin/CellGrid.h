@@ -13,6 +13,7 @@
 #include "skin/FocusMark.h"
 #include "winbase/GdiHandles.h"
 #include "skin/OutlineFocusMark.h"
+#include "skin/PackedPixels.h"
 #include "skin/SkinControl.h"
 #include "win/ToolTip.h"
 #include "winbase/Window.h"
@@ -178,7 +179,19 @@ private:
     // Takes the keys' rectangles into the grid's own coordinates; returns
     // the grid's box in the parent's.
     RECT PlaceKeys(const tagLAYOUT& layout);
-    void CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds);
+    // Gives each drawn key its place in a packed picture, in key order in
+    // rows of the grid's width.
+    void PackKeys(LONG width);
+    // A packed sheet holds the keys' rectangles alone, where m_packedAt puts
+    // them; any other holds the whole of the grid's box.
+    void CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds, bool packed);
+    // Where a key's picture of the look lies in that look's picture.
+    POINT SourceOf(Sheet look, int position) const;
+    // Packs each key's part of a look's packed picture on its own and lets
+    // the picture go: the lit, pressed and disabled looks show on a key or
+    // two at a time, and are unpacked as they are drawn.
+    void PackKeyLooks(Sheet which, const void* bits);
+    void DrawKeyLook(HDC dc, Sheet look, int position);
     // No key lit or pressed, no press waiting for its release.
     void DropMouse();
     void RemoveTools();
@@ -194,6 +207,17 @@ private:
 
     std::vector<tagKEY> m_keys;
     tagPICTURE m_sheets[SHEET_COUNT];
+    // Only the normal look shows between the keys, and only where the
+    // window covers more than its keys: every other look keeps the keys'
+    // pixels alone, which for a grid of sparse keys is a small part of its
+    // box.
+    bool m_packed[SHEET_COUNT] = {};
+    std::vector<POINT> m_packedAt;
+    SIZE m_packedSize = {};
+    std::vector<PackedPixels> m_keyLooks[SHEET_COUNT];
+    // Where a packed key look is unpacked to be drawn.
+    tagPICTURE m_scratch;
+    void* m_scratchBits = nullptr;
     tagPICTURE m_shaped[SHEET_COUNT];
     int m_shapedPosition = -1;
     UniqueRegion m_shapedOutline; // client coordinates of the grid

@@ -1,6 +1,10 @@
 // The grid's painting: the pictures cut from the sheets, each key in its look, captions and focus mark.
 #include "skin/CellGrid.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "winbase/DoubleBuffer.h"
 #include "skin/SkinConstants.h"
 #include "skin/SkinImages.h"
@@ -23,24 +27,38 @@ constexpr int kLegendRoomForNote = 22;
 
 } // namespace
 
-// The part of a sheet under the grid, as the grid's own picture of it.
-void CCellGrid::CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds)
+// The part of a sheet under the grid, or under its keys alone, as the
+// grid's own picture of it.
+void CCellGrid::CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds, bool packed)
 {
     if (!HasImage(from) || !HasArea(bounds))
         return;
-    // The part under the grid, in the sheet's own pixels;
-    // what lies past the sheet's edge stays transparent.
+    // What lies past the sheet's edge stays transparent.
     const RECT sheet = {0, 0, static_cast<LONG>(from->GetWidth()), static_cast<LONG>(from->GetHeight())};
     RECT part = {};
     if (!IntersectRect(&part, &sheet, &bounds))
         return;
+    // Each piece: a rectangle of the grid and where it goes in the picture.
+    std::vector<std::pair<RECT, POINT>> pieces;
+    SIZE size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    if (packed) {
+        size = m_packedSize;
+        for (int p = 0; p < KeyCount(); ++p)
+            if (p != m_shapedPosition && IsKey(p))
+                pieces.emplace_back(m_keys[static_cast<size_t>(p)].Rect, m_packedAt[static_cast<size_t>(p)]);
+    } else {
+        pieces.emplace_back(RECT{0, 0, size.cx, size.cy}, POINT{0, 0});
+    }
+    if (size.cx <= 0 || size.cy <= 0)
+        return;
     void* bits = nullptr;
     tagPICTURE& picture = m_sheets[which];
-    picture.Bitmap = CreateTopDownDib32(bounds.right - bounds.left, bounds.bottom - bounds.top, &bits);
+    picture.Bitmap = CreateTopDownDib32(size.cx, size.cy, &bits);
     if (!picture.Bitmap)
         return;
-    picture.Size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    picture.Size = size;
     picture.Alpha = Gdiplus::IsAlphaPixelFormat(from->GetPixelFormat()) != FALSE;
+    m_packed[which] = packed;
     Gdiplus::Rect lock(part.left, part.top, part.right - part.left, part.bottom - part.top);
     Gdiplus::BitmapData data = {};
     // A sheet without alpha is read in its own format and widened here:
@@ -52,25 +70,74 @@ void CCellGrid::CutSheet(Sheet which, Gdiplus::Bitmap* from, const RECT& bounds)
         return;
     }
     const int stride = picture.Size.cx * 4;
-    for (int y = 0; y < lock.Height; ++y) {
-        const auto* row = static_cast<const uint8_t*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride;
-        auto* to = static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(part.top - bounds.top + y) * stride +
-                   (part.left - bounds.left) * 4;
-        if (!rgb24) {
-            memcpy(to, row, static_cast<size_t>(lock.Width) * 4);
-            continue;
-        }
-        for (int x = 0; x < lock.Width; ++x) {
-            to[x * 4] = row[x * 3];
-            to[x * 4 + 1] = row[x * 3 + 1];
-            to[x * 4 + 2] = row[x * 3 + 2];
-            to[x * 4 + 3] = 255;
+    for (const auto& [piece, at] : pieces) {
+        RECT wanted = piece;
+        OffsetRect(&wanted, bounds.left, bounds.top);
+        RECT shown = {};
+        // A picture that does not cover its place is drawn blended.
+        if (!IntersectRect(&shown, &wanted, &part) || !EqualRect(&shown, &wanted))
+            picture.Alpha = true;
+        const int width = shown.right - shown.left;
+        for (LONG y = shown.top; y < shown.bottom; ++y) {
+            const auto* row = static_cast<const uint8_t*>(data.Scan0) +
+                              static_cast<ptrdiff_t>(y - part.top) * data.Stride +
+                              (shown.left - part.left) * (rgb24 ? 3 : 4);
+            auto* to = static_cast<uint8_t*>(bits) + static_cast<ptrdiff_t>(at.y + y - wanted.top) * stride +
+                       (at.x + shown.left - wanted.left) * 4;
+            if (!rgb24) {
+                memcpy(to, row, static_cast<size_t>(width) * 4);
+                continue;
+            }
+            for (int x = 0; x < width; ++x) {
+                to[x * 4] = row[x * 3];
+                to[x * 4 + 1] = row[x * 3 + 1];
+                to[x * 4 + 2] = row[x * 3 + 2];
+                to[x * 4 + 3] = 255;
+            }
         }
     }
     from->UnlockBits(&data);
-    // A picture that does not cover the grid is drawn blended.
-    if (!EqualRect(&part, &bounds))
-        picture.Alpha = true;
+    if (packed && which != SHEET_NORMAL)
+        PackKeyLooks(which, bits);
+}
+
+void CCellGrid::PackKeyLooks(Sheet which, const void* bits)
+{
+    tagPICTURE& picture = m_sheets[which];
+    std::vector<PackedPixels>& looks = m_keyLooks[which];
+    looks.assign(m_keys.size(), PackedPixels());
+    const int stride = picture.Size.cx * 4;
+    GdiFlush();
+    for (int p = 0; p < KeyCount(); ++p) {
+        if (p == m_shapedPosition || !IsKey(p))
+            continue;
+        const RECT& rc = m_keys[static_cast<size_t>(p)].Rect;
+        const POINT at = m_packedAt[static_cast<size_t>(p)];
+        const auto* first = static_cast<const uint8_t*>(bits) + static_cast<ptrdiff_t>(at.y) * stride + at.x * 4;
+        looks[static_cast<size_t>(p)].Pack(first, rc.right - rc.left, rc.bottom - rc.top, stride, 4);
+    }
+    picture.Bitmap.Reset();
+}
+
+void CCellGrid::DrawKeyLook(HDC dc, Sheet look, int position)
+{
+    const PackedPixels& pixels = m_keyLooks[look][static_cast<size_t>(position)];
+    if (pixels.Empty())
+        return;
+    const SIZE need = {pixels.Width(), pixels.Height()};
+    if (!m_scratch.Bitmap || m_scratch.Size.cx < need.cx || m_scratch.Size.cy < need.cy) {
+        const SIZE size = {std::max(need.cx, m_scratch.Size.cx), std::max(need.cy, m_scratch.Size.cy)};
+        m_scratch.Bitmap = CreateTopDownDib32(size.cx, size.cy, &m_scratchBits);
+        m_scratch.Size = m_scratch.Bitmap ? size : SIZE{};
+        if (!m_scratch.Bitmap)
+            return;
+    }
+    // The last drawing from the scratch picture is done before it is
+    // written again.
+    GdiFlush();
+    pixels.Unpack(static_cast<uint8_t*>(m_scratchBits), m_scratch.Size.cx * 4);
+    m_scratch.Alpha = m_sheets[look].Alpha;
+    DrawPicture(dc, m_scratch, m_keys[static_cast<size_t>(position)].Rect, POINT{0, 0});
 }
 
 void CCellGrid::InvalidateKey(int position) const
@@ -117,17 +184,22 @@ void CCellGrid::Paint(HDC target)
     GetClientRect(Hwnd(), &client);
     DoubleBuffer buffer(target, client);
     HDC dc = buffer.DC();
-    // The background and every key in its normal look are the Main sheet.
+    // The background and every key in its normal look are the Main sheet,
+    // drawn whole unless it holds the keys alone.
     const Sheet base = IsWindowEnabled(Hwnd()) ? SHEET_NORMAL : SHEET_DISABLED;
-    DrawPicture(dc, m_sheets[SHEET_NORMAL], client, POINT{0, 0});
+    const bool whole = !m_packed[SHEET_NORMAL];
+    if (whole)
+        DrawPicture(dc, m_sheets[SHEET_NORMAL], client, POINT{0, 0});
     for (int p = 0; p < KeyCount(); ++p) {
         if (p == m_shapedPosition || !IsKey(p))
             continue;
         const Sheet look = LookOf(p);
-        if (look == SHEET_NORMAL && base == SHEET_NORMAL)
+        if (look == SHEET_NORMAL && base == SHEET_NORMAL && whole)
             continue;
-        const RECT& rc = m_keys[static_cast<size_t>(p)].Rect;
-        DrawPicture(dc, m_sheets[look], rc, POINT{rc.left, rc.top});
+        if (!m_keyLooks[look].empty())
+            DrawKeyLook(dc, look, p);
+        else
+            DrawPicture(dc, m_sheets[look], m_keys[static_cast<size_t>(p)].Rect, SourceOf(look, p));
     }
     if (IsKey(m_shapedPosition) && m_shapedOutline) {
         const Sheet look = LookOf(m_shapedPosition);

@@ -267,28 +267,25 @@ bool ReadBitmapPixels32(HBITMAP bitmap, std::vector<uint8_t>* pixels, tagPIXELS3
     SIZE size = GetBitmapSize(bitmap);
     if (size.cx <= 0 || size.cy <= 0)
         return false;
-    UniqueMemoryDC target(CreateCompatibleDC(nullptr));
-    if (!target)
+    UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
+    if (!dc)
         return false;
-    // Copy the bitmap into a top-down 32-bit bitmap, whatever its own format.
-    void* bits = nullptr;
-    UniqueBitmap dib = CreateTopDownDib32(size.cx, size.cy, &bits, target.Get());
-    if (!dib || !bits)
+    // Read as a top-down 32-bit image, whatever the bitmap's own format,
+    // straight into the caller's memory: a window-sized mask read through a
+    // bitmap of its own took that bitmap's size again.
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = size.cx;
+    bi.bmiHeader.biHeight = -size.cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    const int stride = size.cx * 4;
+    pixels->assign(static_cast<size_t>(stride) * static_cast<size_t>(size.cy), 0);
+    if (GetDIBits(dc.Get(), bitmap, 0, static_cast<UINT>(size.cy), pixels->data(), &bi, DIB_RGB_COLORS) != size.cy) {
+        pixels->clear();
         return false;
-    {
-        ScopedSelect selectDib(target.Get(), dib.Get());
-        UniqueMemoryDC source(CreateCompatibleDC(target.Get()));
-        if (!source)
-            return false;
-        ScopedSelect selectSource(source.Get(), bitmap);
-        if (!selectSource.Selected())
-            return false;
-        BitBlt(target.Get(), 0, 0, size.cx, size.cy, source.Get(), 0, 0, SRCCOPY);
-        GdiFlush();
     }
-    int stride = size.cx * 4;
-    const uint8_t* first = static_cast<const uint8_t*>(bits);
-    pixels->assign(first, first + static_cast<size_t>(stride) * static_cast<size_t>(size.cy));
     *image = tagPIXELS32{pixels->data(), size.cx, size.cy, stride};
     return true;
 }

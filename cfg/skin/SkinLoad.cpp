@@ -15,9 +15,13 @@ bool CreateSkinButton(CBitmapBtn& button, HWND parent, const tagSKINITEM& item, 
 
 void DressSkinButton(CBitmapBtn& button, const tagSKINITEM& item, const SkinSheets& sheets)
 {
-    const RECT& r = item.rcItem;
+    const RECT r = item.rcItem;
     button.SetImages(sheets.Main.get(), sheets.Over.get(), sheets.Down.get(), sheets.Disabled.get(), r.left, r.top,
                      r.right - r.left, r.bottom - r.top);
+    if (sheets.StatesToCome())
+        sheets.Later([&button, r](SheetLook look, Gdiplus::Bitmap* sheet) {
+            button.SetImage(look, sheet, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        });
     button.SetCheck(item.bChecked);
     button.SetText(item.szCaption, 0, ALIGN_CENTER);
 }

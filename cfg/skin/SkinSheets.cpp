@@ -1,6 +1,8 @@
 // A skin's four sheets and its screen section.
 #include "skin/SkinSheets.h"
 
+#include <utility>
+
 #include "winbase/BesideWork.h"
 #include "model/IniAccess.h"
 #include "skin/SkinConstants.h"
@@ -29,6 +31,26 @@ void SkinSheets::Load(const tagSKINSCREEN& screen)
     CBesideWork overWork([&] { Over = LoadStateSheet(over); });
     CBesideWork disabledWork([&] { Disabled = LoadStateSheet(disabled); });
     Main = LoadStateSheet(GetSkinImagePath(screen.Main));
+}
+
+void SkinSheets::LoadMain(const tagSKINSCREEN& screen)
+{
+    Main = LoadStateSheet(GetSkinImagePath(screen.Main));
+    m_statesToCome = true;
+}
+
+void SkinSheets::LoadStatesInTurn(const tagSKINSCREEN& screen, UniqueGpBitmap over)
+{
+    const std::pair<SheetLook, const std::wstring*> states[] = {
+        {SHEET_LOOK_OVER, &screen.Over}, {SHEET_LOOK_DOWN, &screen.Down}, {SHEET_LOOK_DISABLED, &screen.Disabled}};
+    for (const auto& [look, name] : states) {
+        UniqueGpBitmap sheet =
+            look == SHEET_LOOK_OVER && over ? std::move(over) : LoadStateSheet(GetSkinImagePath(*name));
+        for (const CutFn& cut : m_later)
+            cut(look, sheet.get());
+    }
+    m_later.clear();
+    m_statesToCome = false;
 }
 
 void SkinSheets::ReleaseStateSheets()
