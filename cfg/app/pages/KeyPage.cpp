@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "model/ConfigRecord.h"
-#include "model/DataFolder.h"
 #include "app/model/EditModel.h"
 #include "app/pages/FileDialog.h"
 #include "input/HookBinding.h"
@@ -24,11 +23,6 @@
 namespace {
 
 constexpr int kFunctionLabelOffset = 3;
-
-std::wstring SkinImage(const wchar_t* file)
-{
-    return GetProgramFolder() + L"skins\\" + file;
-}
 
 bool IsKeyPageItem(MainItem item)
 {
@@ -240,7 +234,7 @@ bool CKeyPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result
         *result = 0;
         return true;
     }
-    if (msg == WM_BMPMENU_CANCEL) {
+    if (msg == WM_BMPMENU_CANCEL && m_menu) {
         // Escape in the menu: it closes, and the focus goes back to the
         // label it was opened from.
         const int k = m_menuKey;
@@ -312,25 +306,6 @@ void CKeyPage::ClosePopups()
     }
 }
 
-std::unique_ptr<CBmpMenu> CKeyPage::NewMenu(POINT at, const wchar_t* sheets) const
-{
-    // A skin made before a menu had pictures of its own lends it the
-    // key-function menu's.
-    std::wstring name = sheets;
-    if (GetFileAttributesW(SkinImage((name + L"_n.png").c_str()).c_str()) == INVALID_FILE_ATTRIBUTES)
-        name = L"menu";
-    const std::wstring normal = SkinImage((name + L"_n.png").c_str());
-    auto menu = std::make_unique<CBmpMenu>();
-    menu->SetItemImages(normal, SkinImage((name + L"_o.png").c_str()), SkinImage((name + L"_d.png").c_str()), normal);
-    menu->m_x = at.x;
-    menu->m_y = at.y;
-    menu->SetSubItemImages(SkinImage(L"menu_normal.png"), SkinImage(L"menu_over.png"), SkinImage(L"menu_down.png"),
-                           SkinImage(L"menu_normal.png"));
-    // A menu that went without being chosen from may have left its items.
-    BmpMenuItems().Clear();
-    return menu;
-}
-
 void CKeyPage::OpenMenu(int k)
 {
     const CBitmapBtn& label = m_labels[k];
@@ -340,7 +315,7 @@ void CKeyPage::OpenMenu(int k)
     ClosePopups();
     m_menuKey = k;
 
-    std::unique_ptr<CBmpMenu> menu = NewMenu(POINT{rc.left, rc.bottom}, L"menu");
+    std::unique_ptr<CBmpMenu> menu = NewPageMenu(POINT{rc.left, rc.bottom}, L"menu");
     int index = 0;
     for (const tagKEYMENUITEM& item : kKeyFunctionMenu) {
         menu->AppendItem(m_host.MainSkinText(item.Id).c_str(), item.Id);

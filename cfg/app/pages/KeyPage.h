@@ -42,9 +42,6 @@ private:
     void ShowKey(int position);
     void OpenMenu(int k);
     void OnMenuChoice(LPARAM lParam);
-    // A skinned menu at a screen point from the sheets <sheets>_n.png, _o
-    // and _d, its item list emptied for the caller to fill.
-    std::unique_ptr<CBmpMenu> NewMenu(POINT at, const wchar_t* sheets) const;
     // The right-click menu of a key: at the pointer for a click, under the
     // focused key for the keyboard's menu key (lParam -1).
     void OpenKeyMenu(LPARAM lParam);
