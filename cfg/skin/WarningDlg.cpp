@@ -32,7 +32,7 @@ int CWarningDlg::OnCreate()
         CreateSkinButton(m_ok, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_OK_ALONE), sheets);
     }
     if (m_threeAnswers)
-        CreateThirdButton();
+        CreateAnswerButtons();
     tagSKINITEM title = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_TITLE);
     CreateLabel(m_title, WARN_ITEM_TITLE, m_threeAnswers ? m_answers.Title : std::wstring(title.szCaption),
                 WARN_TITLE_FONT_HEIGHT);
@@ -57,6 +57,17 @@ void CWarningDlg::CreateLabel(CBitmapBtn& label, int key, const std::wstring& te
     label.SetText(text, 0, ALIGN_LEFT);
 }
 
+void CWarningDlg::CreateAnswerButtons()
+{
+    // A question with two answers of its own names them on OK and Cancel.
+    if (!m_answers.Third.empty())
+        CreateThirdButton();
+    for (auto [button, caption] : {std::make_pair(&m_ok, &m_answers.Ok), std::make_pair(&m_third, &m_answers.Third),
+                                   std::make_pair(&m_cancel, &m_answers.Cancel)})
+        if (button->Hwnd() && !caption->empty())
+            button->SetText(*caption, 0, ALIGN_CENTER);
+}
+
 void CWarningDlg::CreateThirdButton()
 {
     tagSKINITEM third = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_THIRD);
@@ -67,10 +78,6 @@ void CWarningDlg::CreateThirdButton()
         OffsetRect(&third.rcItem, third.rcItem.left - ok.left, 0);
     }
     CreateSkinButton(m_third, Hwnd(), third, m_skin.Sheets());
-    for (auto [button, caption] : {std::make_pair(&m_ok, &m_answers.Ok), std::make_pair(&m_third, &m_answers.Third),
-                                   std::make_pair(&m_cancel, &m_answers.Cancel)})
-        if (button->Hwnd() && !caption->empty())
-            button->SetText(*caption, 0, ALIGN_CENTER);
 }
 
 bool CWarningDlg::OnCommand(WPARAM wParam, LPARAM lParam)

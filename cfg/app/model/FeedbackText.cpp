@@ -216,6 +216,22 @@ std::wstring DescribeDifferences(const tagCONFIGDATA& other, const tagCONFIGDATA
     return text.empty() ? L"the same as now" : text;
 }
 
+std::wstring GroupReplacementText(const tagCONFIGDATA& now, int group, const tagGROUPCONFIG& replacement,
+                                  const std::wstring& profileWord)
+{
+    tagCONFIGDATA other = now;
+    other.Group[SafeGroupIndex(group)] = replacement;
+    const std::wstring changes = UnappliedSummaryText(now, other, profileWord);
+    if (changes.empty())
+        return L"Nothing changes: " + ProfileName(profileWord, SafeGroupIndex(group)) + L" has these settings already";
+    return L"Changes " + changes;
+}
+
+std::wstring ImportQuestionText(const std::wstring& path, const std::wstring& profile)
+{
+    return L"Import " + FileNameOfPath(path) + L" into " + profile + L"?";
+}
+
 std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,
                                const std::wstring& unmapped)
 {
