@@ -219,12 +219,17 @@ std::wstring DescribeDifferences(const tagCONFIGDATA& other, const tagCONFIGDATA
 std::wstring GroupReplacementText(const tagCONFIGDATA& now, int group, const tagGROUPCONFIG& replacement,
                                   const std::wstring& profileWord)
 {
+    const int g = SafeGroupIndex(group);
     tagCONFIGDATA other = now;
-    other.Group[SafeGroupIndex(group)] = replacement;
-    const std::wstring changes = UnappliedSummaryText(now, other, profileWord);
+    other.Group[g] = replacement;
+    const std::wstring profile = ProfileName(profileWord, g);
+    std::wstring changes = UnappliedSummaryText(now, other, profileWord);
     if (changes.empty())
-        return L"Nothing changes: " + ProfileName(profileWord, SafeGroupIndex(group)) + L" has these settings already";
-    return L"Changes " + changes;
+        return L"Nothing changes: " + profile + L" has these settings already";
+    // The question names the profile; the message label holds one line.
+    if (changes.rfind(profile + L": ", 0) == 0)
+        changes.erase(0, profile.size() + 2);
+    return L"Changes: " + changes;
 }
 
 std::wstring ImportQuestionText(const std::wstring& path, const std::wstring& profile)

@@ -86,7 +86,7 @@ std::wstring DescribeDifferences(const tagCONFIGDATA& other, const tagCONFIGDATA
 
 // What replacing group g (0..2) of now with replacement would change, for the
 // question asked before an import or a restore of the factory settings:
-// "Changes Profile 2: 3 keys \u00b7 Lighting", or that nothing would.
+// "Changes: 3 keys \u00b7 Lighting", or that nothing would.
 std::wstring GroupReplacementText(const tagCONFIGDATA& now, int group, const tagGROUPCONFIG& replacement,
                                   const std::wstring& profileWord);
 // The import question naming the file (without its folder) and the profile.

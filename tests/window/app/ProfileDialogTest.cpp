@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, ImportAndRestoreDefaultsSayWhatTheyChangeAskAndCanBeUndon
     const std::wstring file = data.File(L"Profiles\\mine.ini");
     ASSERT_TRUE(WriteProfileFile(file, inFile, nullptr));
     const auto same = [](const tagGROUPCONFIG& a, const tagGROUPCONFIG& b) { return memcmp(&a, &b, sizeof a) == 0; };
-    const std::wstring changes = L"Changes Profile 2: 1 key \u00b7 Lighting";
+    const std::wstring changes = L"Changes: 1 key \u00b7 Lighting";
 
     for (const POINT* answer : {&kWarnCancel, &kWarnOk}) {
         OwnedDialogAnswerer ask(Hwnd(), InTurn(Hwnd(), {FileDialogAnswer(file), ReadThenClick(answer)}));
@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, ImportAndRestoreDefaultsSayWhatTheyChangeAskAndCanBeUndon
         Click(C().RestoreDefaults);
         ASSERT_TRUE(ask.Answered());
         // The start's programmable keys are not the factory's either.
-        EXPECT_NE(ask.Folder().find(L"Changes Profile 2: 1 key \u00b7 "), std::wstring::npos) << ask.Folder();
+        EXPECT_NE(ask.Folder().find(L"Changes: 1 key \u00b7 "), std::wstring::npos) << ask.Folder();
         EXPECT_NE(ask.Folder().find(L"Lighting"), std::wstring::npos) << ask.Folder();
     }
     EXPECT_EQ(model.Working().Group[1].Key[3], 0);
