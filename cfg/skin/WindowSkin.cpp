@@ -1,6 +1,7 @@
 // A skinned window's load: sheets, mask, region and background.
 #include "skin/WindowSkin.h"
 
+#include "skin/DialogPlacement.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinImages.h"
 
@@ -21,6 +22,18 @@ POINT PositionForOwnerOf(HWND window, SIZE size)
 
 } // namespace
 
+POINT PositionBeside(HWND owner, const RECT& anchor, SIZE size, int gap)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    HMONITOR screen =
+        owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST) : MonitorFromRect(&anchor, MONITOR_DEFAULTTONEAREST);
+    if (!GetMonitorInfoW(screen, &monitor))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    const tagPLACEDAT at = PlaceBeside(anchor, size.cx, size.cy, monitor.rcWork, gap);
+    return POINT{at.x, at.y};
+}
+
 void WindowSkin::Load(HWND window, const std::wstring& skinName, const wchar_t* disabledKey)
 {
     m_iniPath = GetSkinIniPath(skinName);
@@ -29,7 +42,8 @@ void WindowSkin::Load(HWND window, const std::wstring& skinName, const wchar_t* 
     LoadPictureFile(GetSkinImagePath(screen.Mask), &m_mask, nullptr, nullptr);
     m_sheets.Load(screen);
     SIZE size = m_sheets.MainSize();
-    POINT at = PositionForOwnerOf(window, size);
+    const POINT at = m_anchored ? PositionBeside(GetWindow(window, GW_OWNER), m_anchor, size, kBesideGap)
+                                : PositionForOwnerOf(window, size);
     MoveWindow(window, at.x, at.y, size.cx, size.cy, TRUE);
 }
 

@@ -32,7 +32,29 @@ bool IsKeyPageItem(MainItem item)
 
 constexpr int kDefaultFunctionText = 0;
 
+// The single-key dialog says which key it changes.
+std::wstring NewKeyPrompt(int position)
+{
+    return L"New key for " + KeyPositionName(position);
+}
+
+RECT ScreenRectOf(HWND window, RECT rc)
+{
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
 } // namespace
+
+RECT CKeyPage::KeyScreenRect(int position) const
+{
+    RECT rc = {};
+    if (!m_grid.KeyRect(position, &rc)) {
+        // No place of its own: the dialog goes beside the whole keyboard.
+        GetClientRect(m_grid.Hwnd(), &rc);
+    }
+    return ScreenRectOf(m_grid.Hwnd(), rc);
+}
 
 void CKeyPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
@@ -256,7 +278,8 @@ bool CKeyPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result
 void CKeyPage::OnKeyButton(int position)
 {
     m_host.SetHoverEnabled(false);
-    CDlgWithOneButton dialog(m_host.FrameWindow(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
+    CDlgWithOneButton dialog(m_host.FrameWindow(), NewKeyPrompt(position), SINGLEKEY_MODE_KEY);
+    dialog.OpenBeside(KeyScreenRect(position));
     dialog.SetValue(m_host.Model().Group().Key[position]);
     if (dialog.DoModal() == MODAL_OK) {
         // The driver host may have switched the group while the dialog ran:
@@ -273,7 +296,8 @@ void CKeyPage::OnKeyButton(int position)
 
 void CKeyPage::OnEnterKey()
 {
-    CDlgWithOneButton dialog(m_host.FrameWindow(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
+    CDlgWithOneButton dialog(m_host.FrameWindow(), NewKeyPrompt(kEnterKeyPosition), SINGLEKEY_MODE_KEY);
+    dialog.OpenBeside(KeyScreenRect(kEnterKeyPosition));
     dialog.SetValue(m_host.Model().Group().Key[kEnterKeyPosition]);
     if (dialog.DoModal() != MODAL_OK)
         return;
@@ -286,6 +310,7 @@ void CKeyPage::OnProfileKey(int position)
 {
     m_host.SetHoverEnabled(false);
     CInstantDlg dialog(m_host.FrameWindow());
+    dialog.OpenBeside(KeyScreenRect(position));
     dialog.SetMode(ProfileKeyMode(position));
     dialog.SetProfile(m_host.Model().Group().Key[position]);
     if (dialog.DoModal() == MODAL_OK) {
@@ -311,11 +336,12 @@ void CKeyPage::OpenMenu(int k)
     const CBitmapBtn& label = m_labels[k];
     RECT rc;
     GetClientRect(label.Hwnd(), &rc);
-    MapWindowPoints(label.Hwnd(), nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    rc = ScreenRectOf(label.Hwnd(), rc);
     ClosePopups();
     m_menuKey = k;
 
     std::unique_ptr<CBmpMenu> menu = NewPageMenu(POINT{rc.left, rc.bottom}, L"menu");
+    menu->OpenBeside(rc);
     int index = 0;
     for (const tagKEYMENUITEM& item : kKeyFunctionMenu) {
         menu->AppendItem(m_host.MainSkinText(item.Id).c_str(), item.Id);

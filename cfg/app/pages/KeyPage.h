@@ -40,6 +40,8 @@ private:
     // Shows key position as the current group has it: its check, its hint
     // and its name.
     void ShowKey(int position);
+    // Where key position lies on screen, for the dialogs that change it.
+    RECT KeyScreenRect(int position) const;
     void OpenMenu(int k);
     void OnMenuChoice(LPARAM lParam);
     // The right-click menu of a key: at the pointer for a click, under the
