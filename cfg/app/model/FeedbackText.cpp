@@ -232,6 +232,11 @@ std::wstring GroupReplacementText(const tagCONFIGDATA& now, int group, const tag
     return L"Changes: " + changes;
 }
 
+std::wstring NoProgramLinkText(const std::wstring& profile)
+{
+    return profile + L" has no linked program";
+}
+
 std::wstring ImportQuestionText(const std::wstring& path, const std::wstring& profile)
 {
     return L"Import " + FileNameOfPath(path) + L" into " + profile + L"?";

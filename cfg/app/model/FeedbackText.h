@@ -89,6 +89,9 @@ std::wstring DescribeDifferences(const tagCONFIGDATA& other, const tagCONFIGDATA
 // "Changes: 3 keys \u00b7 Lighting", or that nothing would.
 std::wstring GroupReplacementText(const tagCONFIGDATA& now, int group, const tagGROUPCONFIG& replacement,
                                   const std::wstring& profileWord);
+// The status line when a profile without a linked program is asked to
+// remove its link.
+std::wstring NoProgramLinkText(const std::wstring& profile);
 // The import question naming the file (without its folder) and the profile.
 std::wstring ImportQuestionText(const std::wstring& path, const std::wstring& profile);
 // The answers of the import and restore questions.

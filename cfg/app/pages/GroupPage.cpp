@@ -8,6 +8,7 @@
 #include "app/model/AppConstants.h"
 #include "model/ConfigRecord.h"
 #include "app/model/EditModel.h"
+#include "app/model/FeedbackText.h"
 #include "app/pages/FileDialog.h"
 #include "winbase/GdiHandles.h"
 #include "app/MainLogic.h"
@@ -149,11 +150,9 @@ bool CGroupPage::OpenProgramMenu(LPARAM lParam)
     if (row < 0)
         return false;
     m_host.CloseAllPopups();
-    std::unique_ptr<CBmpMenu> menu = NewPageMenu(at, L"keymenu");
+    std::unique_ptr<CBmpMenu> menu = NewPageMenu(at, L"programmenu");
     menu->AppendItem(L"Choose\u2026", PROGRAMMENU_CHOOSE);
-    // Removing is offered only where there is something to remove.
-    if (!GetStringField(m_host.Model().Working().Group[row].App).empty())
-        menu->AppendItem(L"Remove link", PROGRAMMENU_REMOVE);
+    menu->AppendItem(L"Remove link", PROGRAMMENU_REMOVE);
     if (!menu->Create(frame))
         return true;
     m_menu = std::move(menu);
@@ -176,7 +175,11 @@ void CGroupPage::OnProgramMenuChoice(LPARAM lParam)
         ChooseProgram(row);
         break;
     case PROGRAMMENU_REMOVE:
-        SetProgram(row, std::wstring());
+        // A menu item cannot be greyed: removing nothing says so instead.
+        if (GetStringField(m_host.Model().Working().Group[row].App).empty())
+            m_host.ShowStatus(NoProgramLinkText(ProfileName(m_host.MainSkinText(kProfileWordText), row)));
+        else
+            SetProgram(row, std::wstring());
         break;
     default:
         break;

@@ -393,6 +393,13 @@ class Menus(unittest.TestCase):
         self.assertEqual(h // 3, image("menu_n.png").size[1] // 6, "the same rows as the key-function menu")
         self.assertGreaterEqual(w, 200, "room for its longest item")
 
+    def test_program_menu_has_two_rows_of_the_key_function_menus_height(self):
+        sizes = self.sizes(["programmenu_n.png", "programmenu_o.png", "programmenu_d.png"])
+        self.assertEqual(len(sizes), 1)
+        w, h = sizes.pop()
+        self.assertEqual(h % 2, 0)
+        self.assertEqual(h // 2, image("menu_n.png").size[1] // 6, "the same rows as the key-function menu")
+
     def test_name_list_widths_match_their_drop_down_buttons(self):
         for jpg, skin, section, key in (("button_menu_n.jpg", "skin_macro", "BUTTONPOS", "9"),
                                         ("button_menu_n2.jpg", "skin_select_macro", "BUTTONINFO", "3")):

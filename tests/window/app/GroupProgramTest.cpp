@@ -2,6 +2,7 @@
 // or removes the link.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,15 @@ TEST_F(MainWindowTest, RightClickOnAProgramColumnChoosesOrRemovesItsLink)
     EXPECT_EQ(FindKeyMenu(Hwnd()), nullptr);
 
     // A row without a link has nothing to remove.
+    const tagCONFIGDATA before = model.Working();
     rightClick(300, 215);
     ASSERT_NE(FindKeyMenu(Hwnd()), nullptr);
-    EXPECT_EQ(MenuTexts(), (std::vector<std::wstring>{L"Choose\u2026"}));
+    EXPECT_EQ(MenuTexts(), (std::vector<std::wstring>{L"Choose\u2026", L"Remove link"}));
+    choose(2);
+    EXPECT_EQ(FindKeyMenu(Hwnd()), nullptr);
+    EXPECT_EQ(memcmp(&before, &model.Working(), sizeof before), 0);
+    rightClick(300, 215);
+    ASSERT_NE(FindKeyMenu(Hwnd()), nullptr);
     Click(C().Tabs[0]);
     EXPECT_EQ(FindKeyMenu(Hwnd()), nullptr) << "a command closes the menu";
 
