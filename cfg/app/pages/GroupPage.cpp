@@ -151,6 +151,8 @@ bool CGroupPage::OpenProgramMenu(LPARAM lParam)
         return false;
     m_host.CloseAllPopups();
     std::unique_ptr<CBmpMenu> menu = NewPageMenu(at, L"programmenu");
+    // Below the pointer, or above it where the screen ends.
+    menu->OpenBeside(RECT{at.x, at.y, at.x, at.y});
     menu->AppendItem(L"Choose\u2026", PROGRAMMENU_CHOOSE);
     menu->AppendItem(L"Remove link", PROGRAMMENU_REMOVE);
     if (!menu->Create(frame))
