@@ -59,6 +59,17 @@ TEST_F(MainWindowTest, RightClickOnAProgramColumnChoosesOrRemovesItsLink)
     Click(C().Tabs[0]);
     EXPECT_EQ(FindKeyMenu(Hwnd()), nullptr) << "a command closes the menu";
 
+    // Escape on the menu itself closes it, though the key page (built
+    // first) sees the menu's message first.
+    Click(C().Tabs[2]);
+    rightClick(300, 215);
+    const CBmpMenu* menu = FindKeyMenu(Hwnd());
+    ASSERT_NE(menu, nullptr);
+    MSG escape = {menu->Hwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    EXPECT_TRUE(CWindow::PreTranslateChain(&escape));
+    testsupport::PumpPending();
+    EXPECT_EQ(FindKeyMenu(Hwnd()), nullptr);
+
     Click(C().Tabs[2]);
     rightClick(300, 240);
     ASSERT_NE(FindKeyMenu(Hwnd()), nullptr);
