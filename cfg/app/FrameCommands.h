@@ -84,6 +84,10 @@ private:
     void Redo() { m_actions.Redo(); }
     void ApplyConfig(const std::wstring& savedByPage);
     void RestoreDefaults();
+    // Asks question, saying what replacing the current group with
+    // replacement would change; true for the answer that goes ahead.
+    bool ConfirmGroupReplacement(const tagGROUPCONFIG& replacement, const std::wstring& question,
+                                 const wchar_t* answer);
     void ExportProfile();
     void ImportProfile();
     // The kept versions to go back to (FrameCommandsVersions.cpp).

@@ -16,17 +16,15 @@
 
 namespace {
 
-bool ConfirmRestoreDefaults(HWND owner, const std::wstring& profile)
+// The skin's restore question, or its detail text when a skin has no
+// question.
+std::wstring RestoreQuestion()
 {
-    // The reset is written to config.ini at once, so it is asked for
-    // first, in the skin's own words. The message label holds one line: the
-    // question, or the detail text when a skin has no question.
     const std::wstring ini = GetSkinIniPath(SKIN_WARN);
-    std::wstring message = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreQuestion);
-    if (message.empty())
-        message = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreDetail);
-    CWarningDlg warning(owner, RestoreQuestionText(message, profile), TRUE);
-    return warning.DoModal() == MODAL_OK;
+    std::wstring question = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreQuestion);
+    if (question.empty())
+        question = ReadSkinText(ini, SKIN_SECTION_WARNSTRING, kWarnRestoreDetail);
+    return question;
 }
 
 } // namespace
@@ -61,9 +59,23 @@ bool CFrameCommands::Apply()
     return page.Failure.empty() && !m_feedback.ApplyFailed();
 }
 
+bool CFrameCommands::ConfirmGroupReplacement(const tagGROUPCONFIG& replacement, const std::wstring& question,
+                                             const wchar_t* answer)
+{
+    const std::wstring changes =
+        GroupReplacementText(m_model.Working(), m_model.GroupIndex(), replacement, ReadMainSkinText(kProfileWordText));
+    CWarningDlg warning(m_frame.Hwnd(), changes, tagWARNANSWERS{question, answer, L"", kCancelAnswerText});
+    return warning.DoModal() == MODAL_OK;
+}
+
 void CFrameCommands::RestoreDefaults()
 {
-    if (!ConfirmRestoreDefaults(m_frame.Hwnd(), CurrentProfileName()))
+    // The reset is written to config.ini at once, so what it changes is
+    // shown and asked for first.
+    tagCONFIGDATA factory = m_model.Working();
+    ResetGroupConfig(m_model.GroupIndex(), factory);
+    if (!ConfirmGroupReplacement(factory.Group[m_model.GroupIndex()],
+                                 RestoreQuestionText(RestoreQuestion(), CurrentProfileName()), kRestoreAnswerText))
         return;
     m_model.RestoreDefaults();
     ::InvalidateRect(m_frame.Hwnd(), nullptr, TRUE);

@@ -54,6 +54,8 @@ void CFrameCommands::ImportProfile()
     // Fields the file leaves out keep the group's values.
     tagGROUPCONFIG imported = m_model.Group();
     ReadProfileFile(path, m_model.GroupIndex(), imported);
+    if (!ConfirmGroupReplacement(imported, ImportQuestionText(path, CurrentProfileName()), kImportAnswerText))
+        return;
     m_model.ImportGroup(imported);
     m_actions.RefreshControls();
     ::InvalidateRect(m_frame.Hwnd(), nullptr, TRUE);

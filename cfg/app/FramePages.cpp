@@ -164,6 +164,7 @@ COLORREF CFramePages::BackgroundPixel(POINT pt)
 void CFramePages::OnBackgroundDown(POINT pt)
 {
     m_keyPage.ClosePopups();
+    m_groupPage.ClosePopups();
     m_macroPage.CloseNameList();
     if (CPage* page = Page(m_currentPage))
         page->OnBackgroundDown(pt);
@@ -201,6 +202,7 @@ bool CFramePages::Route(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
 void CFramePages::ClosePopups()
 {
     m_keyPage.ClosePopups();
+    m_groupPage.ClosePopups();
     m_macroPage.ClosePopups();
 }
 

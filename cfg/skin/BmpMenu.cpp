@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "skin/SkinImages.h"
+#include "skin/WindowSkin.h"
 
 namespace {
 
@@ -58,6 +59,12 @@ BOOL CBmpMenu::OnInitDialog()
 {
     CBmpMenuWindow::OnInitDialog();
     SIZE sheet = SheetSize();
+    if (m_anchored) {
+        // Its size is known only now, from its sheet.
+        const POINT at = PositionBeside(m_owner, m_anchor, sheet, 0);
+        m_x = at.x;
+        m_y = at.y;
+    }
     SetWindowPos(Hwnd(), nullptr, m_x, m_y, sheet.cx, sheet.cy, SWP_SHOWWINDOW);
     CBmpMenuItemList& list = BmpMenuItems();
     const int count = list.Count();

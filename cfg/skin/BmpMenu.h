@@ -42,6 +42,13 @@ public:
     // Screen position of the menu's top-left corner, set before Create.
     int m_x = 0;
     int m_y = 0;
+    // Or the menu belongs to what lies at anchor (screen coordinates) and
+    // opens beside it, within the owner's screen, instead of at m_x, m_y.
+    void OpenBeside(const RECT& anchor)
+    {
+        m_anchor = anchor;
+        m_anchored = true;
+    }
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -68,4 +75,6 @@ private:
     std::unique_ptr<CSubBmpMenu> m_cascade;
     int m_cascadeIndex = -1;
     HWND m_owner = nullptr;
+    RECT m_anchor = {};
+    bool m_anchored = false;
 };

@@ -12,6 +12,11 @@ class CSkinDialog : public CDialogBase {
 public:
     using CDialogBase::CDialogBase;
 
+    // The dialog edits what lies at anchor (screen coordinates): it opens
+    // beside it, never over it where the screen has room. Set before it is
+    // shown; without it the dialog opens at its owner's corner.
+    void OpenBeside(const RECT& anchor) { m_skin.SetAnchor(anchor); }
+
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     // A modal dialog gives its first control the focus. A modeless one is a

@@ -32,11 +32,7 @@ int CWarningDlg::OnCreate()
         CreateSkinButton(m_ok, Hwnd(), m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_OK_ALONE), sheets);
     }
     if (m_threeAnswers)
-        CreateThirdButton();
-    for (auto [button, caption] : {std::make_pair(&m_ok, &m_answers.Ok), std::make_pair(&m_third, &m_answers.Third),
-                                   std::make_pair(&m_cancel, &m_answers.Cancel)})
-        if (button->Hwnd() && !caption->empty())
-            button->SetText(*caption, 0, ALIGN_CENTER);
+        CreateAnswerButtons();
     tagSKINITEM title = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_TITLE);
     CreateLabel(m_title, WARN_ITEM_TITLE, m_threeAnswers ? m_answers.Title : std::wstring(title.szCaption),
                 WARN_TITLE_FONT_HEIGHT);
@@ -61,11 +57,19 @@ void CWarningDlg::CreateLabel(CBitmapBtn& label, int key, const std::wstring& te
     label.SetText(text, 0, ALIGN_LEFT);
 }
 
+void CWarningDlg::CreateAnswerButtons()
+{
+    // A question with two answers of its own names them on OK and Cancel.
+    if (!m_answers.Third.empty())
+        CreateThirdButton();
+    for (auto [button, caption] : {std::make_pair(&m_ok, &m_answers.Ok), std::make_pair(&m_third, &m_answers.Third),
+                                   std::make_pair(&m_cancel, &m_answers.Cancel)})
+        if (button->Hwnd() && !caption->empty())
+            button->SetText(*caption, 0, ALIGN_CENTER);
+}
+
 void CWarningDlg::CreateThirdButton()
 {
-    // A question with a title and answers of its own may have two answers.
-    if (m_answers.Third.empty())
-        return;
     tagSKINITEM third = m_skin.Item(SKIN_SECTION_BUTTONPOS, WARN_ITEM_THIRD);
     if (IsRectEmpty(&third.rcItem)) {
         // A skin without the item: the row of buttons goes on to the left.

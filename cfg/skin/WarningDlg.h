@@ -16,8 +16,8 @@
 // default, Enter), a third button (MODAL_THIRD) and Cancel (Escape), each
 // with its caption, and a title of its own. The third button sits at the
 // skin's optional item for it, or on Cancel's far side from OK, as far from
-// Cancel as OK is. Without a Third caption it has two answers, OK and Cancel,
-// with the title and captions given.
+// Cancel as OK is. Without a third caption the question has OK and Cancel
+// alone, with their captions and its title.
 constexpr INT_PTR MODAL_THIRD = IDNO;
 struct tagWARNANSWERS {
     std::wstring Title;
@@ -46,6 +46,8 @@ protected:
 
 private:
     void CreateLabel(CBitmapBtn& label, int key, const std::wstring& text, int fontHeight);
+    // The captions of the answers, and the third button when it has one.
+    void CreateAnswerButtons();
     void CreateThirdButton();
 
     HWND m_parent;

@@ -2,6 +2,7 @@
 #include "skin/WindowSkin.h"
 
 #include "skin/KeepClear.h"
+#include "skin/DialogPlacement.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinImages.h"
 
@@ -22,6 +23,18 @@ POINT PositionForOwnerOf(HWND window, SIZE size)
 
 } // namespace
 
+POINT PositionBeside(HWND owner, const RECT& anchor, SIZE size, int gap)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    HMONITOR screen =
+        owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST) : MonitorFromRect(&anchor, MONITOR_DEFAULTTONEAREST);
+    if (!GetMonitorInfoW(screen, &monitor))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    const tagPLACEDAT at = PlaceBeside(anchor, size.cx, size.cy, monitor.rcWork, gap);
+    return POINT{at.x, at.y};
+}
+
 void WindowSkin::Load(HWND window, const std::wstring& skinName, const wchar_t* disabledKey)
 {
     m_iniPath = GetSkinIniPath(skinName);
@@ -30,7 +43,8 @@ void WindowSkin::Load(HWND window, const std::wstring& skinName, const wchar_t* 
     LoadPictureFile(GetSkinImagePath(screen.Mask), &m_mask, nullptr, nullptr);
     m_sheets.Load(screen);
     SIZE size = m_sheets.MainSize();
-    const POINT at = KeepClearOfOwner(window, PositionForOwnerOf(window, size), size);
+    const POINT at = m_anchored ? PositionBeside(GetWindow(window, GW_OWNER), m_anchor, size, kBesideGap)
+                                : KeepClearOfOwner(window, PositionForOwnerOf(window, size), size);
     MoveWindow(window, at.x, at.y, size.cx, size.cy, TRUE);
 }
 

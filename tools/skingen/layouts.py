@@ -579,6 +579,9 @@ POPUP_SIZE = (max(MACRO_NAME_RECT[2], SELECT_DROPDOWN_RECT[2]), 6 * 20 + 2)
 # A key's right-click menu, as the key page fills it.
 KEY_MENU_ITEMS = ("Change\u2026", "Reset to default", "Reset every key of this profile")
 KEY_MENU_W = 230
+# The right-click menu of a program column on the Profiles page.
+PROGRAM_MENU_ITEMS = ("Choose\u2026", "Remove link")
+PROGRAM_MENU_W = 180
 
 
 def build_popup():

@@ -179,6 +179,9 @@ def write_menus(main, instant, macro, select, out):
         keys = menu_sheet(layouts.KEY_MENU_W, len(layouts.KEY_MENU_ITEMS), layouts.MENU_ROW, 1, layouts.MENU_ROW - 2,
                           state)
         save_png(keys, os.path.join(out, "key" + top_name))
+        program = menu_sheet(layouts.PROGRAM_MENU_W, len(layouts.PROGRAM_MENU_ITEMS), layouts.MENU_ROW, 1,
+                             layouts.MENU_ROW - 2, state)
+        save_png(program, os.path.join(out, "program" + top_name))
     for rect, name in ((macro.find("BUTTONPOS", 9).rect, "button_menu_n.jpg"),
                        (select.find("BUTTONINFO", 3).rect, "button_menu_n2.jpg")):
         w, h = rect[2], 22

@@ -37,6 +37,9 @@ TITLE = "Strixon_Driver_Config"
 # Key codes of the keyboard's own numbering for the sample macros.
 KEY_1, KEY_2, KEY_Q, KEY_E, KEY_R, KEY_SHIFT = 17, 25, 18, 34, 42, 131
 DELAY = 0xFF
+# The first group row's program column on the Profiles page (left, top,
+# right, bottom in client pixels), where the page draws it.
+PROGRAM_COLUMN = (270, 207, 570, 230)
 
 
 def press(code):
@@ -245,9 +248,43 @@ def dialog(s, origin, open_rect, path, cancel):
 
 
 def take_single_key(s, origin, images):
-    """A key of the picture (Esc) opens the single-key dialog."""
-    dialog(s, origin, s.item("skin_main", "KEYPOS", 25), os.path.join(images, "singlekey.png"),
-           ("skin_singlekey", "BUTTONPOS", 2))
+    """A key of the picture (Esc) opens the single-key dialog beside it: the
+    picture shows the key with the dialog under it."""
+    key = s.item("skin_main", "KEYPOS", 25)
+    known = s.windows()
+    s.click_item(origin, key)
+    rect = s.geometry(s.new_window(known))
+    s.park_mouse()
+    s.capture(union((origin[0] + key[0], origin[1] + key[1], key[2], key[3]), rect, pad=10),
+              os.path.join(images, "singlekey.png"))
+    s.click_item(rect, s.item("skin_singlekey", "BUTTONPOS", 2))
+    s.wait_gone(known, "the dialog to close")
+
+
+def take_restore_question(s, origin, images):
+    """Restore defaults asks first, saying what it would change (the keys
+    remapped by the tour); the tour declines."""
+    dialog(s, origin, s.item("skin_main", "BUTTONPOS", 16), os.path.join(images, "restore.png"),
+           ("skin_warn", "BUTTONPOS", 2))
+
+
+def take_program_menu(s, origin, images):
+    """A right-click on the program column of the Profiles page opens its
+    menu; Escape closes it."""
+    s.click_item(origin, s.item("skin_main", "BUTTONPOS", 11))
+    time.sleep(1.0)
+    # The first row's program column, as the page lays it out.
+    column = (PROGRAM_COLUMN[0], PROGRAM_COLUMN[1], PROGRAM_COLUMN[2] - PROGRAM_COLUMN[0],
+              PROGRAM_COLUMN[3] - PROGRAM_COLUMN[1])
+    before = s.windows()
+    s.run("xdotool", "mousemove", str(origin[0] + column[0] + 40), str(origin[1] + column[1] + column[3] // 2),
+          "click", "3")
+    menu = s.new_window(before)
+    s.capture(union((origin[0] + column[0], origin[1] + column[1], column[2], column[3]), s.geometry(menu), pad=10),
+              os.path.join(images, "program_menu.png"))
+    s.run("xdotool", "key", "Escape")
+    s.wait_gone(before, "the program menu to close")
+    s.click_item(origin, s.item("skin_main", "BUTTONPOS", 9))
 
 
 def remap_key(s, origin, keypos, keysym):
@@ -272,6 +309,7 @@ def take_remapped_keys(s, origin, images, docs):
     time.sleep(1.0)
     s.capture(origin, os.path.join(images, "main.png"))
     shutil.copy(os.path.join(images, "main.png"), os.path.join(docs, "keys.png"))
+    take_restore_question(s, origin, images)
     key = s.item("skin_main", "KEYPOS", 32)
     before = s.windows()
     s.run("xdotool", "mousemove", str(origin[0] + key[0] + key[2] // 2), str(origin[1] + key[1] + key[3] // 2),
@@ -523,6 +561,7 @@ def main(argv):
     steps = (("the four pages", lambda: take_pages(s, origin, images, docs)),
              ("the remapped keys and the key menu", lambda: take_remapped_keys(s, origin, images, docs)),
              ("the single-key dialog", lambda: take_single_key(s, origin, images)),
+             ("the program column's menu", lambda: take_program_menu(s, origin, images)),
              ("the profile dialog", lambda: take_profile_dialog(s, origin, images)),
              ("the key-function menu and the macro selection dialog",
               lambda: take_menu_and_macro_selection(s, origin, images)),

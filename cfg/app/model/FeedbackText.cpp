@@ -216,6 +216,32 @@ std::wstring DescribeDifferences(const tagCONFIGDATA& other, const tagCONFIGDATA
     return text.empty() ? L"the same as now" : text;
 }
 
+std::wstring GroupReplacementText(const tagCONFIGDATA& now, int group, const tagGROUPCONFIG& replacement,
+                                  const std::wstring& profileWord)
+{
+    const int g = SafeGroupIndex(group);
+    tagCONFIGDATA other = now;
+    other.Group[g] = replacement;
+    const std::wstring profile = ProfileName(profileWord, g);
+    std::wstring changes = UnappliedSummaryText(now, other, profileWord);
+    if (changes.empty())
+        return L"Nothing changes: " + profile + L" has these settings already";
+    // The question names the profile; the message label holds one line.
+    if (changes.rfind(profile + L": ", 0) == 0)
+        changes.erase(0, profile.size() + 2);
+    return L"Changes: " + changes;
+}
+
+std::wstring NoProgramLinkText(const std::wstring& profile)
+{
+    return profile + L" has no linked program";
+}
+
+std::wstring ImportQuestionText(const std::wstring& path, const std::wstring& profile)
+{
+    return L"Import " + FileNameOfPath(path) + L" into " + profile + L"?";
+}
+
 std::wstring HistoryStatusText(bool redo, const tagEDIT* edit, const std::wstring& profileWord,
                                const std::wstring& unmapped)
 {

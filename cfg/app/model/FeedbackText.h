@@ -89,6 +89,21 @@ std::wstring UnappliedSummaryText(const tagCONFIGDATA& saved, const tagCONFIGDAT
 std::wstring DescribeDifferences(const tagCONFIGDATA& other, const tagCONFIGDATA& now,
                                  const std::wstring& profileWord = std::wstring());
 
+// What replacing group g (0..2) of now with replacement would change, for the
+// question asked before an import or a restore of the factory settings:
+// "Changes: 3 keys \u00b7 Lighting", or that nothing would.
+std::wstring GroupReplacementText(const tagCONFIGDATA& now, int group, const tagGROUPCONFIG& replacement,
+                                  const std::wstring& profileWord);
+// The status line when a profile without a linked program is asked to
+// remove its link.
+std::wstring NoProgramLinkText(const std::wstring& profile);
+// The import question naming the file (without its folder) and the profile.
+std::wstring ImportQuestionText(const std::wstring& path, const std::wstring& profile);
+// The answers of the import and restore questions.
+constexpr wchar_t kImportAnswerText[] = L"Import";
+constexpr wchar_t kRestoreAnswerText[] = L"Restore";
+constexpr wchar_t kCancelAnswerText[] = L"Cancel";
+
 // What a key pressed in the main window does. Escape and Enter are
 // swallowed apart from closing an open pop-up.
 enum class FrameKey {

@@ -1,16 +1,27 @@
 // The group page: rows of groups with their programs, the Windows-key locks and the display switch.
 #include "app/pages/GroupPage.h"
 
+#include <windowsx.h>
+
 #include <iterator>
 
 #include "app/model/AppConstants.h"
 #include "model/ConfigRecord.h"
 #include "app/model/EditModel.h"
+#include "app/model/FeedbackText.h"
 #include "app/pages/FileDialog.h"
 #include "winbase/GdiHandles.h"
 #include "app/MainLogic.h"
 #include "app/pages/PageItems.h"
 #include "winbase/RectConvert.h"
+
+namespace {
+
+enum ProgramMenuItem { PROGRAMMENU_CHOOSE = 1, PROGRAMMENU_REMOVE };
+
+constexpr LPARAM kMenuKeyPoint = -1;
+
+} // namespace
 
 void CGroupPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
@@ -28,6 +39,9 @@ void CGroupPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 
 void CGroupPage::Show(bool visible)
 {
+    m_shown = visible;
+    if (!visible)
+        ClosePopups();
     const int show = visible ? SW_SHOWNA : SW_HIDE;
     ShowWindow(m_osd.Hwnd(), show);
     for (const CBitmapBtn& b : m_winKeys)
@@ -81,15 +95,97 @@ void CGroupPage::OnBackgroundDown(POINT pt)
 void CGroupPage::OnBackgroundDblClk(POINT pt)
 {
     const int r = ProgramColumnAt(pt.x, pt.y);
-    if (r < 0)
-        return;
+    if (r >= 0)
+        ChooseProgram(r);
+}
+
+void CGroupPage::ChooseProgram(int row)
+{
     const std::wstring file = ChooseProgramFile(m_host.FrameWindow());
-    if (file.empty())
-        return;
+    if (!file.empty())
+        SetProgram(row, FileNameOfPath(file));
+}
+
+void CGroupPage::SetProgram(int row, const std::wstring& fileName)
+{
     // The field holds 49 characters; a longer name is cut to fit.
-    m_host.Model().SetProgramLink(r, FileNameOfPath(file));
+    m_host.Model().SetProgramLink(row, fileName);
     m_host.OnEdited();
-    InvalidateRows(ToRect(ProgramColumnRect(r)));
+    InvalidateRows(ToRect(ProgramColumnRect(row)));
+}
+
+bool CGroupPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const HWND frame = m_host.FrameWindow();
+    bool handled = false;
+    if (msg == WM_CONTEXTMENU && m_shown && reinterpret_cast<HWND>(wParam) == frame) {
+        handled = OpenProgramMenu(lParam);
+    } else if (m_menuRow >= 0 && msg == WM_BMPMENU_SELECT) {
+        OnProgramMenuChoice(lParam);
+        handled = true;
+    } else if (m_menuRow >= 0 && msg == WM_BMPMENU_CANCEL) {
+        ClosePopups();
+        handled = true;
+    }
+    if (handled)
+        *result = 0;
+    return handled;
+}
+
+bool CGroupPage::OpenProgramMenu(LPARAM lParam)
+{
+    const HWND frame = m_host.FrameWindow();
+    POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    int row = -1;
+    if (lParam == kMenuKeyPoint) {
+        row = m_host.Model().GroupIndex();
+        const tagPIXELRECT column = ProgramColumnRect(row);
+        at = {column.left, column.bottom};
+        ClientToScreen(frame, &at);
+    } else {
+        POINT client = at;
+        ScreenToClient(frame, &client);
+        row = ProgramColumnAt(client.x, client.y);
+    }
+    if (row < 0)
+        return false;
+    m_host.CloseAllPopups();
+    std::unique_ptr<CBmpMenu> menu = NewPageMenu(at, L"programmenu");
+    // Below the pointer, or above it where the screen ends.
+    menu->OpenBeside(RECT{at.x, at.y, at.x, at.y});
+    menu->AppendItem(L"Choose\u2026", PROGRAMMENU_CHOOSE);
+    menu->AppendItem(L"Remove link", PROGRAMMENU_REMOVE);
+    if (!menu->Create(frame))
+        return true;
+    m_menu = std::move(menu);
+    m_menuRow = row;
+    return true;
+}
+
+void CGroupPage::ClosePopups()
+{
+    m_menu.reset();
+    m_menuRow = -1;
+}
+
+void CGroupPage::OnProgramMenuChoice(LPARAM lParam)
+{
+    const int row = m_menuRow;
+    ClosePopups();
+    switch (static_cast<int>(static_cast<uint32_t>(lParam) >> 16)) {
+    case PROGRAMMENU_CHOOSE:
+        ChooseProgram(row);
+        break;
+    case PROGRAMMENU_REMOVE:
+        // A menu item cannot be greyed: removing nothing says so instead.
+        if (GetStringField(m_host.Model().Working().Group[row].App).empty())
+            m_host.ShowStatus(NoProgramLinkText(ProfileName(m_host.MainSkinText(kProfileWordText), row)));
+        else
+            SetProgram(row, std::wstring());
+        break;
+    default:
+        break;
+    }
 }
 
 void CGroupPage::OnWinKey(int group)

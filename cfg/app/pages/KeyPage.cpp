@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "model/ConfigRecord.h"
-#include "model/DataFolder.h"
 #include "app/model/EditModel.h"
 #include "app/pages/FileDialog.h"
 #include "input/HookBinding.h"
@@ -25,11 +24,6 @@ namespace {
 
 constexpr int kFunctionLabelOffset = 3;
 
-std::wstring SkinImage(const wchar_t* file)
-{
-    return GetProgramFolder() + L"skins\\" + file;
-}
-
 bool IsKeyPageItem(MainItem item)
 {
     return item == MainItem::EnterKey || item == MainItem::KeyButton || item == MainItem::FunctionLabel ||
@@ -38,7 +32,29 @@ bool IsKeyPageItem(MainItem item)
 
 constexpr int kDefaultFunctionText = 0;
 
+// The single-key dialog says which key it changes.
+std::wstring NewKeyPrompt(int position)
+{
+    return L"New key for " + KeyPositionName(position);
+}
+
+RECT ScreenRectOf(HWND window, RECT rc)
+{
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
 } // namespace
+
+RECT CKeyPage::KeyScreenRect(int position) const
+{
+    RECT rc = {};
+    if (!m_grid.KeyRect(position, &rc)) {
+        // No place of its own: the dialog goes beside the whole keyboard.
+        GetClientRect(m_grid.Hwnd(), &rc);
+    }
+    return ScreenRectOf(m_grid.Hwnd(), rc);
+}
 
 void CKeyPage::Build(const SkinSheets& sheets, const std::wstring& ini)
 {
@@ -240,7 +256,7 @@ bool CKeyPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result
         *result = 0;
         return true;
     }
-    if (msg == WM_BMPMENU_CANCEL) {
+    if (msg == WM_BMPMENU_CANCEL && m_menu) {
         // Escape in the menu: it closes, and the focus goes back to the
         // label it was opened from.
         const int k = m_menuKey;
@@ -262,7 +278,8 @@ bool CKeyPage::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result
 void CKeyPage::OnKeyButton(int position)
 {
     m_host.SetHoverEnabled(false);
-    CDlgWithOneButton dialog(m_host.FrameWindow(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
+    CDlgWithOneButton dialog(m_host.FrameWindow(), NewKeyPrompt(position), SINGLEKEY_MODE_KEY);
+    dialog.OpenBeside(KeyScreenRect(position));
     dialog.SetValue(m_host.Model().Group().Key[position]);
     if (dialog.DoModal() == MODAL_OK) {
         // The driver host may have switched the group while the dialog ran:
@@ -279,7 +296,8 @@ void CKeyPage::OnKeyButton(int position)
 
 void CKeyPage::OnEnterKey()
 {
-    CDlgWithOneButton dialog(m_host.FrameWindow(), SingleKeyPrompt(SKIN_SINGLEKEY), SINGLEKEY_MODE_KEY);
+    CDlgWithOneButton dialog(m_host.FrameWindow(), NewKeyPrompt(kEnterKeyPosition), SINGLEKEY_MODE_KEY);
+    dialog.OpenBeside(KeyScreenRect(kEnterKeyPosition));
     dialog.SetValue(m_host.Model().Group().Key[kEnterKeyPosition]);
     if (dialog.DoModal() != MODAL_OK)
         return;
@@ -292,6 +310,7 @@ void CKeyPage::OnProfileKey(int position)
 {
     m_host.SetHoverEnabled(false);
     CInstantDlg dialog(m_host.FrameWindow());
+    dialog.OpenBeside(KeyScreenRect(position));
     dialog.SetMode(ProfileKeyMode(position));
     dialog.SetProfile(m_host.Model().Group().Key[position]);
     if (dialog.DoModal() == MODAL_OK) {
@@ -312,35 +331,17 @@ void CKeyPage::ClosePopups()
     }
 }
 
-std::unique_ptr<CBmpMenu> CKeyPage::NewMenu(POINT at, const wchar_t* sheets) const
-{
-    // A skin made before a menu had pictures of its own lends it the
-    // key-function menu's.
-    std::wstring name = sheets;
-    if (GetFileAttributesW(SkinImage((name + L"_n.png").c_str()).c_str()) == INVALID_FILE_ATTRIBUTES)
-        name = L"menu";
-    const std::wstring normal = SkinImage((name + L"_n.png").c_str());
-    auto menu = std::make_unique<CBmpMenu>();
-    menu->SetItemImages(normal, SkinImage((name + L"_o.png").c_str()), SkinImage((name + L"_d.png").c_str()), normal);
-    menu->m_x = at.x;
-    menu->m_y = at.y;
-    menu->SetSubItemImages(SkinImage(L"menu_normal.png"), SkinImage(L"menu_over.png"), SkinImage(L"menu_down.png"),
-                           SkinImage(L"menu_normal.png"));
-    // A menu that went without being chosen from may have left its items.
-    BmpMenuItems().Clear();
-    return menu;
-}
-
 void CKeyPage::OpenMenu(int k)
 {
     const CBitmapBtn& label = m_labels[k];
     RECT rc;
     GetClientRect(label.Hwnd(), &rc);
-    MapWindowPoints(label.Hwnd(), nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    rc = ScreenRectOf(label.Hwnd(), rc);
     ClosePopups();
     m_menuKey = k;
 
-    std::unique_ptr<CBmpMenu> menu = NewMenu(POINT{rc.left, rc.bottom}, L"menu");
+    std::unique_ptr<CBmpMenu> menu = NewPageMenu(POINT{rc.left, rc.bottom}, L"menu");
+    menu->OpenBeside(rc);
     int index = 0;
     for (const tagKEYMENUITEM& item : kKeyFunctionMenu) {
         menu->AppendItem(m_host.MainSkinText(item.Id).c_str(), item.Id);

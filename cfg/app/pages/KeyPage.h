@@ -40,11 +40,10 @@ private:
     // Shows key position as the current group has it: its check, its hint
     // and its name.
     void ShowKey(int position);
+    // Where key position lies on screen, for the dialogs that change it.
+    RECT KeyScreenRect(int position) const;
     void OpenMenu(int k);
     void OnMenuChoice(LPARAM lParam);
-    // A skinned menu at a screen point from the sheets <sheets>_n.png, _o
-    // and _d, its item list emptied for the caller to fill.
-    std::unique_ptr<CBmpMenu> NewMenu(POINT at, const wchar_t* sheets) const;
     // The right-click menu of a key: at the pointer for a click, under the
     // focused key for the keyboard's menu key (lParam -1).
     void OpenKeyMenu(LPARAM lParam);

@@ -4,6 +4,7 @@
 
 #include "app/model/EditModel.h"
 #include "app/pages/KeyPage.h"
+#include "app/pages/PageItems.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ void CKeyPage::OpenKeyMenu(LPARAM lParam)
     // it would take the click meant for the menu over the keys beneath it.
     if (GetCapture() == grid)
         ReleaseCapture();
-    std::unique_ptr<CBmpMenu> menu = NewMenu(at, L"keymenu");
+    std::unique_ptr<CBmpMenu> menu = NewPageMenu(at, L"keymenu");
+    // Below the pointer (or the key), or above it where the screen ends.
+    menu->OpenBeside(RECT{at.x, at.y, at.x, at.y});
     menu->AppendItem(L"Change\u2026", KEYMENU_CHANGE);
     menu->AppendItem(L"Reset to default", KEYMENU_RESET);
     menu->AppendItem(L"Reset every key of this profile", KEYMENU_RESET_ALL);

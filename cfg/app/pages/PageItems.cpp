@@ -112,3 +112,22 @@ tagCAPTIONLOOK CaptionLook(const tagSKINITEM& item, const tagBUTTONLOOK& look)
     caption.Alignment = look.Alignment;
     return caption;
 }
+
+std::unique_ptr<CBmpMenu> NewPageMenu(POINT at, const wchar_t* sheets)
+{
+    // A skin made before a menu had pictures of its own lends it the
+    // key-function menu's.
+    std::wstring name = sheets;
+    if (GetFileAttributesW(GetSkinImagePath(name + L"_n.png").c_str()) == INVALID_FILE_ATTRIBUTES)
+        name = L"menu";
+    const std::wstring normal = GetSkinImagePath(name + L"_n.png");
+    auto menu = std::make_unique<CBmpMenu>();
+    menu->SetItemImages(normal, GetSkinImagePath(name + L"_o.png"), GetSkinImagePath(name + L"_d.png"), normal);
+    menu->m_x = at.x;
+    menu->m_y = at.y;
+    menu->SetSubItemImages(GetSkinImagePath(L"menu_normal.png"), GetSkinImagePath(L"menu_over.png"),
+                           GetSkinImagePath(L"menu_down.png"), GetSkinImagePath(L"menu_normal.png"));
+    // A menu that went without being chosen from may have left its items.
+    BmpMenuItems().Clear();
+    return menu;
+}

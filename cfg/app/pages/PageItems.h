@@ -2,9 +2,11 @@
 // Making a page's controls from the rows of its item table, and what their
 // painting shares.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "skin/BitmapBtn.h"
+#include "skin/BmpMenu.h"
 #include "app/MainSkinItems.h"
 #include "skin/SkinLoad.h"
 
@@ -31,3 +33,6 @@ void ForEachRowItem(const tagMAINSKINITEM* rows, size_t count, const std::wstrin
 // Fills rc with one colour through the DC's own brush: painting makes no
 // brush of its own.
 void FillSolid(HDC dc, const RECT& rc, COLORREF color);
+// A skinned menu at a screen point from the sheets <sheets>_n.png, _o and
+// _d of the skins folder, its item list emptied for the caller to fill.
+std::unique_ptr<CBmpMenu> NewPageMenu(POINT at, const wchar_t* sheets);

@@ -92,13 +92,18 @@ xdotool key Escape
 gone "$dlg" || fail "the open dialog stayed open on Escape"
 click_item "$wid" skin_main BUTTONPOS "$apply_button"
 
-# 6. Import of the exported file: the page shows it at once, OK saves it.
-# The program has handled the Apply above once the dialog is up.
+# 6. Import of the exported file: the program asks first, saying what it
+# changes; once answered the page shows it at once, and OK saves it. The
+# program has handled the Apply above once the dialog is up.
 dlg=$(open_file_dialog "$import_button" "Open") || fail "no open dialog"
 [ "$(md5sum <"$config")" = "$before_config" ] || fail "Apply after a cancelled import changed config.ini"
 xdotool type --delay 20 "$win_work\\mine.ini"
+before=$(windows)
 xdotool key Return
 gone "$dlg" || fail "the open dialog stayed open"
+ask=$(new_window "$before") || fail "no question before the import"
+xdotool key Return
+gone "$ask" || fail "the import question stayed open"
 wait_until preview_is "$file_color" || fail "the preview shows $(preview) after the import"
 click_item "$wid" skin_main BUTTONPOS "$ok_button"
 program_ended || fail "OK did not close the program"

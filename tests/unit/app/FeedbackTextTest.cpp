@@ -218,3 +218,30 @@ TEST(FeedbackText, AVersionIsDescribedByWhatItWouldChange)
         EXPECT_EQ(DescribeDifferences(other, now), c.text);
     }
 }
+
+TEST(FeedbackText, TheQuestionBeforeReplacingAGroupSaysWhatWouldChange)
+{
+    tagCONFIGDATA now;
+    InitConfigData(now);
+    SanitizeConfigData(now, now);
+    struct Case {
+        int group;
+        void (*change)(tagGROUPCONFIG&);
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {1, [](tagGROUPCONFIG&) {}, L"Nothing changes: Profile 2 has these settings already"},
+        {2, [](tagGROUPCONFIG& g) { g.Key[0] = 9, g.Key[7] = 9, g.MacroKey[5].ButtonFunc = 3; },
+         L"Changes: 2 keys \u00b7 1 programmable key"},
+        {0, [](tagGROUPCONFIG& g) { g.App[0] = L'x', g.WinKey ^= 1, g.LEDState[2] ^= 1; },
+         L"Changes: Windows-key lock \u00b7 Program link \u00b7 Lighting"},
+        // A group number outside 0..2 stands for group 0, as on every page.
+        {7, [](tagGROUPCONFIG& g) { g.LedColor ^= 1; }, L"Changes: Lighting"},
+    };
+    for (const Case& c : cases) {
+        tagGROUPCONFIG replacement = now.Group[c.group >= 0 && c.group < kGroupCount ? c.group : 0];
+        c.change(replacement);
+        EXPECT_EQ(GroupReplacementText(now, c.group, replacement, L"Profile"), c.text) << c.group;
+    }
+    EXPECT_EQ(ImportQuestionText(L"C:\\Profiles\\mine.ini", L"Profile 2"), L"Import mine.ini into Profile 2?");
+}

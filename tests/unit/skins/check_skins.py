@@ -385,13 +385,16 @@ class Menus(unittest.TestCase):
         button = parse_item(read_ini("skin_instant").get("BUTTONPOS", "3"))["rect"]
         self.assertEqual(w, button[2])
 
-    def test_key_menu_has_three_rows_of_the_key_function_menus_height(self):
-        sizes = self.sizes(["keymenu_n.png", "keymenu_o.png", "keymenu_d.png"])
-        self.assertEqual(len(sizes), 1)
-        w, h = sizes.pop()
-        self.assertEqual(h % 3, 0)
-        self.assertEqual(h // 3, image("menu_n.png").size[1] // 6, "the same rows as the key-function menu")
-        self.assertGreaterEqual(w, 200, "room for its longest item")
+    def test_right_click_menus_have_rows_of_the_key_function_menus_height(self):
+        # The key's menu and the program column's, with room for their longest item.
+        for stem, rows, least_width in (("keymenu", 3, 200), ("programmenu", 2, 150)):
+            with self.subTest(menu=stem):
+                sizes = self.sizes([stem + "_n.png", stem + "_o.png", stem + "_d.png"])
+                self.assertEqual(len(sizes), 1)
+                w, h = sizes.pop()
+                self.assertEqual(h % rows, 0)
+                self.assertEqual(h // rows, image("menu_n.png").size[1] // 6, "the same rows as the key-function menu")
+                self.assertGreaterEqual(w, least_width)
 
     def test_name_list_widths_match_their_drop_down_buttons(self):
         for jpg, skin, section, key in (("button_menu_n.jpg", "skin_macro", "BUTTONPOS", "9"),

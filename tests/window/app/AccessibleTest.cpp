@@ -27,13 +27,6 @@ using dlgtest::DialogObject;
 using dlgtest::PostClick;
 using dlgtest::ScriptDialogs;
 
-std::wstring WindowText(HWND hwnd)
-{
-    wchar_t text[256] = {};
-    GetWindowTextW(hwnd, text, 256);
-    return text;
-}
-
 // The name a tool reads, which must also be the window text.
 std::wstring NameOf(const CWindow& control)
 {

@@ -30,34 +30,6 @@ public:
     int posts = 0;
 };
 
-std::wstring WindowText(HWND hwnd)
-{
-    wchar_t text[512] = {};
-    GetWindowTextW(hwnd, text, 512);
-    return text;
-}
-
-// Every child window's text of a dialog, one per line, then a click at pt
-// (or, without a point, the dialog's cancel).
-OwnedDialogAnswerer::Answer ReadThenClick(const POINT* pt)
-{
-    const bool click = pt != nullptr;
-    const POINT at = click ? *pt : POINT{};
-    return [click, at](HWND dlg) {
-        std::wstring texts;
-        for (HWND child = GetWindow(dlg, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            texts += WindowText(child) + L"\n";
-        if (click) {
-            HWND button = ChildWindowFromPoint(dlg, at);
-            if (button && button != dlg)
-                PostMessageW(button, BM_CLICK, 0, 0);
-        } else {
-            PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
-        }
-        return texts;
-    };
-}
-
 class FeedbackTest : public MainWindowTest {
 protected:
     void SetUp() override
@@ -349,7 +321,7 @@ TEST_F(FeedbackTest, ProfileDialogsStartInAProfilesFolderMadeForThemAndExportPro
     EXPECT_TRUE(testsupport::FileExists(file));
     EXPECT_EQ(Status(), L"Exported Profile 2 to " + file);
     {
-        OwnedDialogAnswerer answer(Hwnd(), FileDialogAnswer(file));
+        OwnedDialogAnswerer answer(Hwnd(), InTurn(Hwnd(), {FileDialogAnswer(file), ClickAt(kWarnOk)}));
         Click(C().Import);
         ASSERT_TRUE(answer.Answered());
     }

@@ -253,25 +253,45 @@ bool OwnedBy(HWND dlg, HWND owner)
     return process == GetCurrentProcessId();
 }
 
+// The first shown dialog of owner other than skip, waited for up to 20 s;
+// null when none showed.
+HWND WaitForOwnedDialog(HWND owner, HWND skip)
+{
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 20000) {
+        HWND dlg = nullptr;
+        while ((dlg = FindWindowExW(nullptr, dlg, L"#32770", nullptr)) != nullptr)
+            if (dlg != skip && OwnedBy(dlg, owner) && IsWindowVisible(dlg))
+                return dlg;
+        Sleep(50); // another thread's window gives this one nothing to wait on
+    }
+    return nullptr;
+}
+
 } // namespace
 
 OwnedDialogAnswerer::OwnedDialogAnswerer(HWND owner, Answer answer)
     : m_thread([this, owner, answer] {
-          const DWORD start = GetTickCount();
-          while (GetTickCount() - start < 20000) {
-              HWND dlg = nullptr;
-              while ((dlg = FindWindowExW(nullptr, dlg, L"#32770", nullptr)) != nullptr)
-                  if (OwnedBy(dlg, owner) && IsWindowVisible(dlg))
-                      break;
-              if (dlg) {
-                  m_seen = answer(dlg);
-                  m_answered = true;
-                  return;
-              }
-              Sleep(50); // another thread's window gives this one nothing to wait on
+          if (HWND dlg = WaitForOwnedDialog(owner, nullptr)) {
+              m_seen = answer(dlg);
+              m_answered = true;
           }
       })
 {
+}
+
+OwnedDialogAnswerer::Answer InTurn(HWND owner, std::vector<OwnedDialogAnswerer::Answer> answers)
+{
+    return [owner, answers](HWND first) {
+        std::wstring seen;
+        HWND dlg = first;
+        for (size_t i = 0; i < answers.size() && dlg; ++i) {
+            seen += (i ? L"\n" : L"") + answers[i](dlg);
+            if (i + 1 < answers.size())
+                dlg = WaitForOwnedDialog(owner, dlg);
+        }
+        return seen;
+    };
 }
 
 OwnedDialogAnswerer::~OwnedDialogAnswerer()
@@ -293,6 +313,32 @@ OwnedDialogAnswerer::Answer FileDialogAnswer(const std::wstring& path)
             PostMessageW(dlg, WM_COMMAND, IDOK, 0);
         }
         return std::wstring(folder);
+    };
+}
+
+std::wstring WindowText(HWND hwnd)
+{
+    wchar_t text[512] = {};
+    GetWindowTextW(hwnd, text, 512);
+    return text;
+}
+
+OwnedDialogAnswerer::Answer ReadThenClick(const POINT* pt)
+{
+    const bool click = pt != nullptr;
+    const POINT at = click ? *pt : POINT{};
+    return [click, at](HWND dlg) {
+        std::wstring texts;
+        for (HWND child = GetWindow(dlg, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            texts += WindowText(child) + L"\n";
+        if (click) {
+            HWND button = ChildWindowFromPoint(dlg, at);
+            if (button && button != dlg)
+                PostMessageW(button, BM_CLICK, 0, 0);
+        } else {
+            PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+        }
+        return texts;
     };
 }
 

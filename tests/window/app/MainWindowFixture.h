@@ -283,6 +283,13 @@ private:
 // Types path into a file dialog and confirms it; cancels for an empty path.
 // Gives the folder the dialog had opened in.
 OwnedDialogAnswerer::Answer FileDialogAnswer(const std::wstring& path);
+// Answers the dialogs that show one after another, each with its answer;
+// gives what each answer saw, one a line.
+OwnedDialogAnswerer::Answer InTurn(HWND owner, std::vector<OwnedDialogAnswerer::Answer> answers);
+std::wstring WindowText(HWND hwnd);
+// Every child window's text of a dialog, one per line, then a click at pt
+// (or, without a point, the dialog's cancel).
+OwnedDialogAnswerer::Answer ReadThenClick(const POINT* pt);
 // Clicks the skinned button at a client point of the dialog.
 OwnedDialogAnswerer::Answer ClickAt(POINT pt);
 
