@@ -33,6 +33,7 @@ struct tagMAINCONTROLS {
     CBitmapBtn GroupButtons[kGroupCount];
     CBitmapBtn Import, Export, RestoreDefaults;
     CBitmapBtn Versions;
+    CBitmapBtn ExportAll, ImportAll;
     CBitmapBtn Tabs[kPageCount]; // main, macro, advance, colour
     CBitmapBtn Help, Minimise, Close;
     CBitmapBtn TextLabel;

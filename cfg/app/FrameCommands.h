@@ -47,6 +47,8 @@ enum class FrameCommand {
     Import,
     Versions,
     Export,
+    ExportAll, // the whole set-up into one file
+    ImportAll,
     RestoreDefaults,
     Help,
     Minimise,
@@ -103,6 +105,9 @@ private:
     void RestoreDefaults();
     void ExportProfile();
     void ImportProfile();
+    // The whole set-up into one file and back (SetupCommands.cpp).
+    void ExportEverything();
+    void ImportEverything();
     // The kept versions to go back to (VersionCommands.cpp).
     void Versions();
     std::wstring CurrentProfileName() const;

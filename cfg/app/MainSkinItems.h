@@ -67,7 +67,9 @@ enum class MainItem {
     GroupButton,
     Import,
     Export,
-    Versions, // optional: a skin without it offers no way back from the window
+    Versions,  // optional: a skin without it offers no way back from the window
+    ExportAll, // optional, as is ImportAll: the whole set-up in one file
+    ImportAll,
     RestoreDefaults,
     Tab,
     Help,
@@ -132,6 +134,8 @@ constexpr tagMAINSKINITEM kMainSkinItems[] = {
     {MainItem::Import, 0, SkinSection::ButtonPos, 14, 1, &kProfileFileLook},
     {MainItem::Export, 0, SkinSection::ButtonPos, 15, 1, &kProfileFileLook},
     {MainItem::Versions, 0, SkinSection::ButtonPos, 41, 1, &kProfileFileLook},
+    {MainItem::ExportAll, 0, SkinSection::ButtonPos, 42, 1, &kProfileFileLook},
+    {MainItem::ImportAll, 0, SkinSection::ButtonPos, 43, 1, &kProfileFileLook},
     {MainItem::RestoreDefaults, 0, SkinSection::ButtonPos, 16, 1, &kCommandLook},
     {MainItem::Tab, 0, SkinSection::ButtonPos, 9, 4, &kTabLook},
     {MainItem::Help, 0, SkinSection::ButtonPos, 17, 1, &kFrameLook},

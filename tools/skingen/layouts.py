@@ -164,6 +164,9 @@ def build_main():
     skin.add(Item(B, 15, "Export", (150, 532, 126, 32), "Export profile", "ghost", text=LINK))
     skin.add(Item(B, 16, "Restore", (296, 532, 150, 32), "Restore defaults", text=BIG))
     skin.add(Item(B, 41, "Versions", (450, 532, 120, 32), "Versions...", "ghost", text=LINK))
+    # The whole set-up, in the title strip: it is not one page's.
+    skin.add(Item(B, 42, "ExportAll", (540, 11, 120, 26), "Export everything...", "ghost", text=LINK))
+    skin.add(Item(B, 43, "ImportAll", (664, 11, 118, 26), "Import everything...", "ghost", text=LINK))
     for key, name, x, glyph in ((17, "Help", 790, "help"), (18, "Minimise", 824, "min"), (19, "Close", 858, "close")):
         skin.add(Item(B, key, name, (x, 11, 30, 26), "", "icon", text=None, glyph=glyph))
     skin.add(Item(T, 1, "ActiveProfile", (506, 59, 96, 26), "Active profile", "label", text=LABEL))
