@@ -100,6 +100,8 @@ enum class MainItem {
     FixedDelay,    // caption set by the page: the fixed recording delay
     ScaleDelays,
     RecordMouse,
+    ExportMacro, // optional, as is ImportMacro: one macro to a file of its own and back
+    ImportMacro,
     Timeline, // the macro drawn against time; rectangle only
     Osd,
     WinKey,
@@ -179,6 +181,8 @@ constexpr tagMAINSKINITEM kMacroSkinItems[] = {
     {MainItem::FixedDelay, 0, SkinSection::ButtonPos, 14, 1, &kInsertLook},
     {MainItem::ScaleDelays, 0, SkinSection::ButtonPos, 15, 1, &kInsertLook},
     {MainItem::RecordMouse, 0, SkinSection::ButtonPos, 16, 1, &kMacroToggleLook},
+    {MainItem::ExportMacro, 0, SkinSection::ButtonPos, 17, 1, &kProfileFileLook},
+    {MainItem::ImportMacro, 0, SkinSection::ButtonPos, 18, 1, &kProfileFileLook},
     {MainItem::Timeline, 0, SkinSection::MacroDisplay, 3, 1, nullptr},
 };
 

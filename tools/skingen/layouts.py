@@ -251,7 +251,10 @@ def build_macro(main):
     skin.add(Item(B, 8, "DeleteMacro", (178, 174, 130, 30), "Delete", text=Text(rect=True)))
     # Its caption is the name of the macro being edited, so it starts empty.
     skin.add(Item(B, 9, "MacroName", MACRO_NAME_RECT, "", "dropdown", text=Text(14)))
-    for i, (caption, rect) in enumerate((("Macro", (40, 110, 268, 22)), ("Recording", (40, 220, 268, 22)),
+    # One macro to a file and back, on the heading row of the macro card.
+    skin.add(Item(B, 17, "ExportMacro", (190, 110, 56, 22), "Export...", "ghost", text=LINK))
+    skin.add(Item(B, 18, "ImportMacro", (252, 110, 56, 22), "Import...", "ghost", text=LINK))
+    for i, (caption, rect) in enumerate((("Macro", (40, 110, 140, 22)), ("Recording", (40, 220, 268, 22)),
                                          ("Mouse click", (40, 344, 268, 22)),
                                          ("Recorded events", (356, 110, 160, 22)),
                                          ("Right-click a line to edit it; Delete removes it.", (356, 470, 500, 22)))):

@@ -75,6 +75,9 @@ private:
     void OnMacroEditSelect(WPARAM command, LPARAM index);
     void OnInsertClick();
     void OnDeleteMacro();
+    // One macro to a file of its own and back (MacroPageExchange.cpp).
+    void OnExportMacro();
+    void OnImportMacro();
     void OnInsertKey();
     void OnSetAllDelays();
     void OnRemoveAllDelays();
@@ -118,6 +121,7 @@ private:
     CBitmapBtn m_lengthLabel, m_countLabel;
     CBitmapBtn m_fixedDelay, m_scaleDelays;
     CBitmapBtn m_recordMouse; // off: only the keyboard is recorded
+    CBitmapBtn m_exportMacro, m_importMacro;
 
     tagMACROBUFFER m_macro = {}; // MacroEvents and MacroEventCount
     // The buffer as the file of the macro shown holds it, to tell an

@@ -10,6 +10,7 @@
 #include "input/MacroFiles.h"
 #include "model/ConfigRecord.h"
 #include "model/IniAccess.h"
+#include "model/IniDocument.h"
 #include "res/ResourceIds.h"
 
 using namespace apptest;
@@ -229,4 +230,44 @@ TEST_F(SetupExchangeTest, DamagedSetUpLoadsNothingAndTheProfileImportPicksOneOfI
     EXPECT_EQ(lines, (std::vector<std::wstring>{L"Profile 1", L"Profile 2", L"Profile 3"}));
     EXPECT_EQ(model.Working().Group[2].Key[4], 44);
     EXPECT_EQ(GetStringField(model.Working().Group[2].MacroKey[0].MacroName), L"Jump");
+}
+
+TEST_F(SetupExchangeTest, AMacroImportedUnderATakenNameKeepsBothAndExportWritesTheMacroShown)
+{
+    const std::wstring skin = program.Path() + L"skins\\skin_macro.ini";
+    testsupport::WriteIniText(skin, L"BUTTONPOS", L"17", L"ExportMacro,560,60,50,20,Export,FALSE");
+    testsupport::WriteIniText(skin, L"BUTTONPOS", L"18", L"ImportMacro,620,60,50,20,Import,FALSE");
+    OpenWithMacros();
+    Click(C().Tabs[1]);
+    // Another computer's Jump.
+    CreateDirectoryW(data.File(L"Profiles").c_str(), nullptr);
+    const tagMACROBUFFER theirs = Events(70, 2);
+    const std::wstring theirFile = data.File(L"Profiles\\Jump.ini");
+    {
+        CIniDocument doc;
+        doc.SetInt(L"Setting", L"Count", theirs.MacroEventCount);
+        doc.SetStruct(L"Setting", L"MacroSetting_0", theirs.MacroEvents, sizeof theirs.MacroEvents);
+        ASSERT_EQ(SaveIniDocument(doc, theirFile), L"");
+    }
+
+    Run(ButtonAt({620, 60, 670, 80}), {FileDialogAnswer(theirFile), ClickAt(kWarnOk)});
+    EXPECT_EQ(Stored(L"Jump"), All(jump)) << "keep both leaves ours";
+    EXPECT_EQ(Stored(L"Jump (2)"), All(theirs));
+    EXPECT_EQ(M().MacroName.GetText(), L"Jump (2)") << "the page shows the imported macro";
+    EXPECT_NE(Status().find(L"kept as \"Jump (2)\""), std::wstring::npos) << testing::PrintToString(Status());
+
+    const std::wstring out = data.File(L"Profiles\\Moved.ini");
+    Run(ButtonAt({560, 60, 610, 80}), {FileDialogAnswer(out)});
+    Run(ButtonAt({620, 60, 670, 80}), {FileDialogAnswer(out)});
+    EXPECT_EQ(Stored(L"Moved"), All(theirs)) << "the exported macro comes in under its file's name";
+
+    // Replace, after asking: the version it replaces is kept.
+    Run(ButtonAt({620, 60, 670, 80}), {FileDialogAnswer(theirFile), ClickAt(kWarnThird)});
+    EXPECT_EQ(Stored(L"Jump"), All(theirs));
+    EXPECT_EQ(M().MacroName.GetText(), L"Jump");
+    WIN32_FIND_DATAW kept;
+    const HANDLE found = FindFirstFileW(data.File(L"Backups\\Macros\\Jump *.ini").c_str(), &kept);
+    EXPECT_NE(found, INVALID_HANDLE_VALUE) << "the replaced macro is kept as a version";
+    if (found != INVALID_HANDLE_VALUE)
+        FindClose(found);
 }
