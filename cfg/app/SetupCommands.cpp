@@ -130,9 +130,6 @@ void CFrameCommands::ImportEverything()
     m_model.LoadAll(imported);
     m_actions.RefreshControls();
     ::InvalidateRect(m_frame.Hwnd(), nullptr, TRUE);
-    // The keys that play a macro just written take its new form now, so that
-    // the catching up does not come later as an edit that clears the status.
-    m_feedback.Update(WM_COMMAND);
     const std::wstring macros = ArrivalsDoneText(file.Macros, arrivals, places, failed);
     m_feedback.ShowStatus(L"Loaded the set-up of " + path + L" as unapplied edits \u2014 Apply saves them" +
                           (macros.empty() ? L"" : L"; " + macros));

@@ -82,9 +82,6 @@ void CMacroPage::OnImportMacro()
         m_model.Reload();
         AfterEdit(MacroEditResult::Ok, m_model.Count() - 1);
     }
-    // Keys that play a macro just written take its new form before the
-    // status is shown, so that catching up later does not clear it.
-    m_host.OnEdited();
     const std::wstring done = ArrivalsDoneText({macro}, {arrival}, places, failed);
     m_host.ShowStatus(arrival == MacroArrival::Same
                           ? L"The macro \"" + macro.Name + L"\" is already here as " + path + L" holds it"

@@ -105,6 +105,12 @@ protected:
         testsupport::WriteIniText(ConfigPath(), L"GROUP1", L"MacroName1", L"Jump");
         testsupport::WriteIniText(ConfigPath(), L"GROUP1", L"Key5", L"44");
     }
+    void AddMacroExchangeItems()
+    {
+        const std::wstring skin = program.Path() + L"skins\\skin_macro.ini";
+        testsupport::WriteIniText(skin, L"BUTTONPOS", L"17", L"ExportMacro,560,60,50,20,Export,FALSE");
+        testsupport::WriteIniText(skin, L"BUTTONPOS", L"18", L"ImportMacro,620,60,50,20,Import,FALSE");
+    }
     void OpenWithMacros()
     {
         Open();
@@ -234,9 +240,7 @@ TEST_F(SetupExchangeTest, DamagedSetUpLoadsNothingAndTheProfileImportPicksOneOfI
 
 TEST_F(SetupExchangeTest, AMacroImportedUnderATakenNameKeepsBothAndExportWritesTheMacroShown)
 {
-    const std::wstring skin = program.Path() + L"skins\\skin_macro.ini";
-    testsupport::WriteIniText(skin, L"BUTTONPOS", L"17", L"ExportMacro,560,60,50,20,Export,FALSE");
-    testsupport::WriteIniText(skin, L"BUTTONPOS", L"18", L"ImportMacro,620,60,50,20,Import,FALSE");
+    AddMacroExchangeItems();
     OpenWithMacros();
     Click(C().Tabs[1]);
     // Another computer's Jump.
@@ -270,4 +274,33 @@ TEST_F(SetupExchangeTest, AMacroImportedUnderATakenNameKeepsBothAndExportWritesT
     EXPECT_NE(found, INVALID_HANDLE_VALUE) << "the replaced macro is kept as a version";
     if (found != INVALID_HANDLE_VALUE)
         FindClose(found);
+}
+
+TEST_F(SetupExchangeTest, DeletingAMacroSaysWhetherItsVersionWasKept)
+{
+    AddMacroExchangeItems();
+    OpenWithMacros();
+    Click(C().Tabs[1]);
+    const std::wstring exported = data.File(L"Profiles\\Doomed.ini");
+    // The fixture's name button starts with a caption that names no macro
+    // file: nothing is exported, and the status says why.
+    Click(ButtonAt({560, 60, 610, 80}));
+    EXPECT_NE(Status().find(L"Could not export"), std::wstring::npos) << testing::PrintToString(Status());
+    ASSERT_EQ(WriteMacroFile(L"Source", jump), MacroFileResult::Ok);
+    CreateDirectoryW(data.File(L"Profiles").c_str(), nullptr);
+    for (const bool keepable : {true, false}) {
+        ASSERT_TRUE(CopyFileW(data.File(L"Macros\\Source.ini").c_str(), exported.c_str(), FALSE));
+        Run(ButtonAt({620, 60, 670, 80}), {FileDialogAnswer(exported)});
+        ASSERT_EQ(M().MacroName.GetText(), L"Doomed");
+        if (!keepable) {
+            // A file where the versions folder would go.
+            testsupport::RemoveTree(data.File(L"Backups"));
+            testsupport::WriteFileBytes(data.File(L"Backups"), "x");
+        }
+        Run(M().DeleteMacro, {ClickAt(kWarnOk)});
+        EXPECT_FALSE(MacroFileExists(L"Doomed"));
+        const std::wstring said = Status();
+        EXPECT_NE(said.find(L"Deleted the macro \"Doomed\""), std::wstring::npos) << testing::PrintToString(said);
+        EXPECT_EQ(said.find(L"not kept") != std::wstring::npos, !keepable) << testing::PrintToString(said);
+    }
 }
