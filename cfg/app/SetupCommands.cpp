@@ -28,8 +28,7 @@ bool ChooseExportedMacros(HWND owner, const tagCONFIGDATA& cfg, std::vector<std:
     ScanMacroList();
     std::vector<std::wstring> others;
     for (const std::wstring& name : MacroList()) {
-        if (std::none_of(names->begin(), names->end(),
-                         [&](const std::wstring& n) { return _wcsicmp(n.c_str(), name.c_str()) == 0; }))
+        if (std::none_of(names->begin(), names->end(), [&](const std::wstring& n) { return SameMacroName(n, name); }))
             others.push_back(name);
     }
     if (others.empty())

@@ -11,13 +11,6 @@
 
 namespace {
 
-bool SameNoCase(const std::wstring& a, const std::wstring& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(x) == std::towlower(y);
-           });
-}
-
 bool SameEvents(const tagMACROBUFFER& a, const tagMACROBUFFER& b)
 {
     return a.MacroEventCount == b.MacroEventCount &&
@@ -57,7 +50,7 @@ void RenameMacroKeys(tagCONFIGDATA& cfg, const std::wstring& from, const std::ws
 {
     for (tagGROUPCONFIG& group : cfg.Group) {
         for (tagMACROKEY& key : group.MacroKey) {
-            if (key.ButtonFunc == kButtonFuncMacro && SameNoCase(GetStringField(key.MacroName), from))
+            if (key.ButtonFunc == kButtonFuncMacro && SameMacroName(GetStringField(key.MacroName), from))
                 SetStringField(key.MacroName, to);
         }
     }

@@ -33,7 +33,18 @@ bool IsReservedDeviceName(const std::wstring& name)
     return false;
 }
 
-bool SameNameNoCase(const std::wstring& a, const std::wstring& b)
+bool IsTaken(const std::wstring& name, const std::vector<std::wstring>& taken)
+{
+    for (const std::wstring& t : taken) {
+        if (SameMacroName(t, name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool SameMacroName(const std::wstring& a, const std::wstring& b)
 {
     if (a.size() != b.size())
         return false;
@@ -43,17 +54,6 @@ bool SameNameNoCase(const std::wstring& a, const std::wstring& b)
     }
     return true;
 }
-
-bool IsTaken(const std::wstring& name, const std::vector<std::wstring>& taken)
-{
-    for (const std::wstring& t : taken) {
-        if (SameNameNoCase(t, name))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 MacroNameCheck CheckMacroName(const std::wstring& name)
 {

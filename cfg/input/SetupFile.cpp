@@ -24,13 +24,6 @@ std::wstring MacroSection(int n)
     return kSetupMacroSectionPrefix + std::to_wstring(n);
 }
 
-bool SameNoCase(const std::wstring& a, const std::wstring& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(x) == std::towlower(y);
-           });
-}
-
 // A macro's "Count" and events block from section of ini; false when the
 // block is missing or damaged.
 bool ReadMacroKeys(const CIniDocument& ini, const wchar_t* section, tagMACROBUFFER& out)
@@ -59,7 +52,7 @@ std::vector<std::wstring> MacrosPlayedBy(const tagCONFIGDATA& cfg)
             const std::wstring name = GetStringField(key.MacroName);
             if (key.ButtonFunc != kButtonFuncMacro || name.empty())
                 continue;
-            if (std::none_of(names.begin(), names.end(), [&](const std::wstring& n) { return SameNoCase(n, name); }))
+            if (std::none_of(names.begin(), names.end(), [&](const std::wstring& n) { return SameMacroName(n, name); }))
                 names.push_back(name);
         }
     }
@@ -141,7 +134,7 @@ tagSETUPFILE ReadSetupFile(const std::wstring& path, const tagCONFIGDATA& base)
         tagSETUPMACRO macro;
         macro.Name = ini.GetString(section.c_str(), kNameKey, std::wstring());
         const bool twice = std::any_of(file.Macros.begin(), file.Macros.end(),
-                                       [&](const tagSETUPMACRO& m) { return SameNoCase(m.Name, macro.Name); });
+                                       [&](const tagSETUPMACRO& m) { return SameMacroName(m.Name, macro.Name); });
         if (CheckMacroName(macro.Name) != MacroNameCheck::Ok)
             file.Skipped.push_back(L"\"" + macro.Name + L"\" (not a name a macro can have)");
         else if (twice)
@@ -166,7 +159,7 @@ bool ReadMacroExport(const std::wstring& path, tagSETUPMACRO* macro, std::wstrin
 {
     std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
     const std::wstring ext = kMacroFileExtension;
-    if (name.size() > ext.size() && SameNoCase(name.substr(name.size() - ext.size()), ext))
+    if (name.size() > ext.size() && SameMacroName(name.substr(name.size() - ext.size()), ext))
         name.erase(name.size() - ext.size());
     const MacroNameCheck check = CheckMacroName(name);
     if (check != MacroNameCheck::Ok) {

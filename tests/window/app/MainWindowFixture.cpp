@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/DataFolder.h"
+#include "res/ResourceIds.h"
 #include "model/IniAccess.h"
 
 namespace apptest {
@@ -305,6 +306,26 @@ OwnedDialogAnswerer::Answer ClickAt(POINT pt)
         wchar_t caption[64] = {};
         GetWindowTextW(button, caption, 64);
         return std::wstring(caption);
+    };
+}
+
+OwnedDialogAnswerer::Answer ChooseListLine(int line, std::vector<std::wstring>* lines)
+{
+    return [line, lines](HWND dlg) {
+        HWND list = GetDlgItem(dlg, IDC_VERSION_LIST);
+        const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            std::wstring text(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)), L'\0');
+            SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+            lines->push_back(text);
+        }
+        if (line < 0) {
+            PostMessageW(GetDlgItem(dlg, IDCANCEL), BM_CLICK, 0, 0);
+        } else {
+            SendMessageW(list, LB_SETCURSEL, line, 0);
+            PostMessageW(GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0);
+        }
+        return std::wstring();
     };
 }
 

@@ -61,24 +61,6 @@ OwnedDialogAnswerer::Answer Sequence(std::vector<OwnedDialogAnswerer::Answer> an
     };
 }
 
-// Reads the lines of the list dialog (the import's question, the profile
-// choice), takes line and presses its button.
-OwnedDialogAnswerer::Answer TakeLine(int line, std::vector<std::wstring>* lines)
-{
-    return [line, lines](HWND dlg) {
-        HWND list = GetDlgItem(dlg, IDC_VERSION_LIST);
-        const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            std::wstring text(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)), L'\0');
-            SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-            lines->push_back(text);
-        }
-        SendMessageW(list, LB_SETCURSEL, line, 0);
-        PostMessageW(GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0);
-        return std::wstring();
-    };
-}
-
 bool HasLine(const std::vector<std::wstring>& lines, const std::wstring& part)
 {
     for (const std::wstring& l : lines)
@@ -169,7 +151,7 @@ TEST_F(SetupExchangeTest, ExportEverythingDeleteAMacroChangeAProfileImportEveryt
     model.ImportGroup(changed);
 
     std::vector<std::wstring> lines;
-    Run(ButtonAt(kImportAllButton), {FileDialogAnswer(file), TakeLine(0, &lines)});
+    Run(ButtonAt(kImportAllButton), {FileDialogAnswer(file), ChooseListLine(0, &lines)});
     EXPECT_TRUE(HasLine(lines, L"Profile 2")) << testing::PrintToString(lines);
     EXPECT_TRUE(HasLine(lines, L"Macro \"Jump\": new")) << testing::PrintToString(lines);
     EXPECT_EQ(Stored(L"Jump"), All(jump)) << "the deleted macro is back";
@@ -195,20 +177,20 @@ TEST_F(SetupExchangeTest, ATakenMacroNameKeepsBothOrIsReplacedAfterAsking)
     ASSERT_EQ(WriteMacroFile(L"Jump", mine), MacroFileResult::Ok);
 
     std::vector<std::wstring> lines;
-    Run(ButtonAt(kImportAllButton), {FileDialogAnswer(file), TakeLine(0, &lines), ClickAt(kWarnOk)});
+    Run(ButtonAt(kImportAllButton), {FileDialogAnswer(file), ChooseListLine(0, &lines), ClickAt(kWarnOk)});
     EXPECT_TRUE(HasLine(lines, L"Macro \"Jump\": a macro of this name exists")) << testing::PrintToString(lines);
     EXPECT_EQ(Stored(L"Jump"), All(mine)) << "keep both leaves the macro there";
     EXPECT_EQ(Stored(L"Jump (2)"), All(jump));
     EXPECT_EQ(GetStringField(model.Working().Group[1].MacroKey[0].MacroName), L"Jump (2)")
         << "the imported key plays the macro it came with";
 
-    Run(ButtonAt(kImportAllButton), {FileDialogAnswer(file), TakeLine(0, &lines), ClickAt(kWarnThird)});
+    Run(ButtonAt(kImportAllButton), {FileDialogAnswer(file), ChooseListLine(0, &lines), ClickAt(kWarnThird)});
     EXPECT_EQ(Stored(L"Jump"), All(jump)) << "replaced";
     EXPECT_EQ(GetStringField(model.Working().Group[1].MacroKey[0].MacroName), L"Jump");
 
     const std::vector<tagMACROEVENT> before = Stored(L"Jump");
     ASSERT_EQ(WriteMacroFile(L"Jump", mine), MacroFileResult::Ok);
-    Run(ButtonAt(kImportAllButton), {FileDialogAnswer(file), TakeLine(0, &lines), ClickAt(kWarnCancel)});
+    Run(ButtonAt(kImportAllButton), {FileDialogAnswer(file), ChooseListLine(0, &lines), ClickAt(kWarnCancel)});
     EXPECT_EQ(Stored(L"Jump"), All(mine)) << "cancel at the name question changes nothing";
     EXPECT_NE(before, All(mine));
 }
@@ -232,7 +214,7 @@ TEST_F(SetupExchangeTest, DamagedSetUpLoadsNothingAndTheProfileImportPicksOneOfI
     // The profile import into profile 3 takes profile 2 of the set-up.
     Click(C().GroupButtons[2]);
     std::vector<std::wstring> lines;
-    Run(C().Import, {FileDialogAnswer(file), TakeLine(1, &lines)});
+    Run(C().Import, {FileDialogAnswer(file), ChooseListLine(1, &lines)});
     EXPECT_EQ(lines, (std::vector<std::wstring>{L"Profile 1", L"Profile 2", L"Profile 3"}));
     EXPECT_EQ(model.Working().Group[2].Key[4], 44);
     EXPECT_EQ(GetStringField(model.Working().Group[2].MacroKey[0].MacroName), L"Jump");
