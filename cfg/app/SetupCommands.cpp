@@ -91,8 +91,6 @@ void CFrameCommands::ImportEverything()
     }
     tagCONFIGDATA imported;
     SanitizeConfigData(file.Config, imported);
-    // The tray switch is no page's: it stays as it is.
-    imported.TrayEnabled = m_model.Working().TrayEnabled;
     std::vector<MacroArrival> arrivals;
     for (const tagSETUPMACRO& macro : file.Macros)
         arrivals.push_back(ArrivalOf(macro));
@@ -118,6 +116,13 @@ void CFrameCommands::ImportEverything()
     }
     ScanMacroList();
     const std::vector<std::wstring> places = PlaceArrivals(file.Macros, arrivals, keepBoth, MacroList());
+    std::vector<std::wstring> replaced;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (arrivals[i] == MacroArrival::Taken && places[i] == file.Macros[i].Name)
+            replaced.push_back(places[i]);
+    }
+    if (!m_pages.MacroPage().SettleBeforeReplacing(replaced))
+        return;
     // The keys of the imported profiles play the macro they came with, under
     // whatever name it is kept.
     for (size_t i = 0; i < places.size(); ++i) {
@@ -126,6 +131,7 @@ void CFrameCommands::ImportEverything()
     }
     std::vector<std::wstring> failed;
     WriteArrivals(file.Macros, places, &failed);
+    m_pages.MacroPage().ReloadIfShown(replaced);
     m_model.LoadAll(imported);
     m_actions.RefreshControls();
     ::InvalidateRect(m_frame.Hwnd(), nullptr, TRUE);

@@ -19,6 +19,37 @@ constexpr wchar_t kMacroFilter[] = L"Macro File(*.ini)\0*.ini\0";
 
 } // namespace
 
+bool CMacroPage::ShowMacroFile(const std::wstring& name)
+{
+    const std::vector<std::wstring>& list = MacroList();
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const std::wstring& n) { return SameMacroName(n, name); });
+    if (found == list.end() || !OpenMacroForEditing(static_cast<int>(found - list.begin()), m_macro, Editor().Lines))
+        return false;
+    SetMacroNameText(CurrentMacroName());
+    m_model.Reload();
+    AfterEdit(MacroEditResult::Ok, m_model.Count() - 1);
+    return true;
+}
+
+bool CMacroPage::ShowsOneOf(const std::vector<std::wstring>& names) const
+{
+    const std::wstring shown = m_macroName.GetText();
+    return !shown.empty() &&
+           std::any_of(names.begin(), names.end(), [&](const std::wstring& n) { return SameMacroName(n, shown); });
+}
+
+bool CMacroPage::SettleBeforeReplacing(const std::vector<std::wstring>& names)
+{
+    return !ShowsOneOf(names) || SettleUnsaved();
+}
+
+void CMacroPage::ReloadIfShown(const std::vector<std::wstring>& names)
+{
+    if (Built() && !m_recording && ShowsOneOf(names))
+        ShowMacroFile(m_macroName.GetText());
+}
+
 void CMacroPage::OnExportMacro()
 {
     const std::wstring name = m_macroName.GetText();
@@ -73,15 +104,8 @@ void CMacroPage::OnImportMacro()
     const std::vector<std::wstring> places = PlaceArrivals({macro}, {arrival}, keepBoth, MacroList());
     std::vector<std::wstring> failed;
     WriteArrivals({macro}, places, &failed);
-    const std::wstring shown = places.front().empty() ? macro.Name : places.front();
-    const std::vector<std::wstring>& list = MacroList();
-    const auto found = std::find(list.begin(), list.end(), shown);
-    if (failed.empty() && found != list.end() &&
-        OpenMacroForEditing(static_cast<int>(found - list.begin()), m_macro, Editor().Lines)) {
-        SetMacroNameText(CurrentMacroName());
-        m_model.Reload();
-        AfterEdit(MacroEditResult::Ok, m_model.Count() - 1);
-    }
+    if (failed.empty())
+        ShowMacroFile(places.front().empty() ? macro.Name : places.front());
     const std::wstring done = ArrivalsDoneText({macro}, {arrival}, places, failed);
     m_host.ShowStatus(arrival == MacroArrival::Same
                           ? L"The macro \"" + macro.Name + L"\" is already here as " + path + L" holds it"

@@ -8,6 +8,7 @@
 
 #include "IniFixtures.h"
 #include "input/MacroFiles.h"
+#include "input/SetupFile.h"
 #include "model/ConfigRecord.h"
 #include "model/IniAccess.h"
 #include "model/IniDocument.h"
@@ -285,4 +286,24 @@ TEST_F(SetupExchangeTest, DeletingAMacroSaysWhetherItsVersionWasKept)
         EXPECT_NE(said.find(L"Deleted the macro \"Doomed\""), std::wstring::npos) << testing::PrintToString(said);
         EXPECT_EQ(said.find(L"not kept") != std::wstring::npos, !keepable) << testing::PrintToString(said);
     }
+}
+
+TEST_F(SetupExchangeTest, AnImportReplacingTheMacroThePageShowsShowsItsNewEventsSoApplyKeepsThem)
+{
+    AddMacroExchangeItems();
+    OpenWithMacros();
+    Run(ButtonAt(kExportAllButton), {ClickAt(kWarnOk), FileDialogAnswer(file)});
+    const tagSETUPMACRO mine{L"Jump", Events(50, 1)};
+    ASSERT_EQ(WriteMacroFile(mine.Name, mine.Events), MacroFileResult::Ok);
+    // The page shows our Jump: imported from a file that holds the same.
+    const std::wstring same = data.File(L"Profiles\\Jump.ini");
+    ASSERT_EQ(WriteMacroExport(same, mine), L"");
+    Click(C().Tabs[1]);
+    Run(ButtonAt({620, 60, 670, 80}), {FileDialogAnswer(same)});
+    ASSERT_EQ(M().MacroName.GetText(), L"Jump");
+
+    std::vector<std::wstring> lines;
+    Run(ButtonAt(kImportAllButton), {FileDialogAnswer(file), ChooseListLine(0, &lines), ClickAt(kWarnThird)});
+    Click(C().Apply);
+    EXPECT_EQ(Stored(L"Jump"), All(jump)) << "Apply on the macro page wrote the replaced events back";
 }
