@@ -31,6 +31,10 @@ std::vector<std::wstring> PlaceArrivals(const std::vector<tagSETUPMACRO>& macros
                                         const std::vector<MacroArrival>& arrivals, bool keepBoth,
                                         std::vector<std::wstring> taken)
 {
+    // A new name must not be one that another arrival brings: the two would
+    // be written into one file.
+    for (const tagSETUPMACRO& m : macros)
+        taken.push_back(m.Name);
     std::vector<std::wstring> places;
     for (size_t i = 0; i < macros.size(); ++i) {
         const MacroArrival arrival = i < arrivals.size() ? arrivals[i] : MacroArrival::Taken;

@@ -18,8 +18,8 @@ enum class MacroArrival {
 MacroArrival ArrivalOf(const tagSETUPMACRO& macro);
 
 // Where each arriving macro goes: its own name, or with keepBoth a taken one
-// under FreeMacroName of it ("Jump (2)"), free of taken and of the names
-// given to the arrivals before it. Empty for a Same one (nothing written)
+// under FreeMacroName of it ("Jump (2)"), free of taken, of every
+// arrival's own name and of the names given to the arrivals before it. Empty for a Same one (nothing written)
 // and for a taken one no free name could be found for.
 std::vector<std::wstring> PlaceArrivals(const std::vector<tagSETUPMACRO>& macros,
                                         const std::vector<MacroArrival>& arrivals, bool keepBoth,

@@ -215,6 +215,10 @@ TEST_F(SetupFileTest, AMacroImportedUnderATakenNameKeepsBothAndTheKeysPlayTheirO
     const std::vector<std::wstring> places = PlaceArrivals(batch, arrivals, true, MacroList());
     EXPECT_EQ(places, (std::vector<std::wstring>{L"jump (2)", L"", L"New"}));
     EXPECT_EQ(PlaceArrivals(batch, arrivals, false, MacroList()), (std::vector<std::wstring>{L"jump", L"", L"New"}));
+    // An arrival that brings the name a kept copy would get.
+    EXPECT_EQ(PlaceArrivals({arriving, Macro(L"Jump (2)", 4, 2)}, {MacroArrival::Taken, MacroArrival::New}, true,
+                            MacroList()),
+              (std::vector<std::wstring>{L"jump (3)", L"Jump (2)"}));
     std::vector<std::wstring> failed;
     WriteArrivals(batch, places, &failed);
     EXPECT_TRUE(failed.empty());
