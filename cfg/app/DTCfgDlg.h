@@ -34,6 +34,7 @@ struct tagMAINCONTROLS {
     CBitmapBtn GroupButtons[kGroupCount];
     CBitmapBtn Import, Export, RestoreDefaults;
     CBitmapBtn Versions;
+    CBitmapBtn ExportAll, ImportAll;
     CBitmapBtn Tabs[kPageCount]; // key, macro, group, lighting
     CBitmapBtn Help, Minimise, Close;
     CBitmapBtn Undo, Redo; // the edit history's, where the skin has them

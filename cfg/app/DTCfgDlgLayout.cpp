@@ -30,6 +30,8 @@ CBitmapBtn* ButtonOf(tagMAINCONTROLS& c, MainItem item, int i)
     case MainItem::Import: return &c.Import;
     case MainItem::Export: return &c.Export;
     case MainItem::Versions: return &c.Versions;
+    case MainItem::ExportAll: return &c.ExportAll;
+    case MainItem::ImportAll: return &c.ImportAll;
     case MainItem::RestoreDefaults: return &c.RestoreDefaults;
     case MainItem::Tab: return &c.Tabs[i];
     case MainItem::Help: return &c.Help;

@@ -85,6 +85,12 @@ void CFrameCommands::Execute(tagFRAMECOMMAND command)
     case FrameCommand::Export:
         ExportProfile();
         break;
+    case FrameCommand::ExportAll:
+        ExportEverything();
+        break;
+    case FrameCommand::ImportAll:
+        ImportEverything();
+        break;
     case FrameCommand::RestoreDefaults:
         RestoreDefaults();
         break;
@@ -125,6 +131,8 @@ void CFrameCommands::BindFrame(const tagMAINCONTROLS& c)
     Bind(c.Import, {FrameCommand::Import, 0});
     Bind(c.Export, {FrameCommand::Export, 0});
     Bind(c.Versions, {FrameCommand::Versions, 0});
+    Bind(c.ExportAll, {FrameCommand::ExportAll, 0});
+    Bind(c.ImportAll, {FrameCommand::ImportAll, 0});
     Bind(c.RestoreDefaults, {FrameCommand::RestoreDefaults, 0});
     Bind(c.Help, {FrameCommand::Help, 0});
     Bind(c.Minimise, {FrameCommand::Minimise, 0});

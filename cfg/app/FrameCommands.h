@@ -30,6 +30,8 @@ enum class FrameCommand {
     Import,
     Versions,
     Export,
+    ExportAll, // the whole set-up into one file
+    ImportAll,
     RestoreDefaults,
     Help,
     Minimise,
@@ -90,6 +92,9 @@ private:
                                  const wchar_t* answer);
     void ExportProfile();
     void ImportProfile();
+    // The whole set-up into one file and back (FrameCommandsSetup.cpp).
+    void ExportEverything();
+    void ImportEverything();
     // The kept versions to go back to (FrameCommandsVersions.cpp).
     void Versions();
     std::wstring CurrentProfileName() const;

@@ -2,33 +2,33 @@
 // dialogs, opening in the data folder's Profiles folder.
 #include "app/DTCfgDlg.h"
 
-#include <commdlg.h>
-#include <shlobj.h>
-
 #include "model/ConfigRecord.h"
 #include "app/model/FeedbackText.h"
 #include "app/pages/FileDialog.h"
 #include "model/ProfileFile.h"
+#include "app/VersionsDlg.h"
 
 namespace {
 
 constexpr wchar_t kProfileFilter[] = L"Profile File(*.ini)\0*.ini\0";
 
-// The chosen full path, or empty when the user cancels.
-std::wstring RunProfileDialog(HWND owner, bool save, const std::wstring& proposed)
+// The group of a set-up file the user takes; kProfileFileGroup for a profile
+// file, -2 when there is none or the user cancels.
+int ChooseFileGroup(HWND owner, const std::vector<int>& groups, const std::wstring& profileWord)
 {
-    tagFILEDIALOG dialog;
-    dialog.InitialFolder = ProfileFolder();
-    // The dialogs start in the folder only when it exists; a fresh install
-    // has none yet.
-    SHCreateDirectoryExW(nullptr, dialog.InitialFolder.c_str(), nullptr);
-    dialog.Owner = owner;
-    dialog.Save = save;
-    dialog.Filter = kProfileFilter;
-    dialog.DefaultExtension = L"ini";
-    dialog.ProposedName = save ? proposed : L"*.ini";
-    dialog.Flags = save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST;
-    return RunFileDialog(dialog);
+    if (groups.size() == 1)
+        return groups.front();
+    if (groups.empty())
+        return -2;
+    std::vector<std::wstring> lines;
+    for (int g : groups)
+        lines.push_back(ProfileName(profileWord, g));
+    CVersionsDlg choice(owner, lines,
+                        L"This file holds a whole set-up. Which of its profiles goes into the current one?");
+    choice.SetCaptions(L"Import profile", L"Import");
+    if (choice.DoModal() != MODAL_OK || choice.Chosen() < 0)
+        return -2;
+    return groups[static_cast<size_t>(choice.Chosen())];
 }
 
 } // namespace
@@ -36,7 +36,8 @@ std::wstring RunProfileDialog(HWND owner, bool save, const std::wstring& propose
 void CFrameCommands::ExportProfile()
 {
     const std::wstring profile = CurrentProfileName();
-    const std::wstring path = RunProfileDialog(m_frame.Hwnd(), true, ProposedProfileFileName(profile));
+    const std::wstring path =
+        ChooseIniFile(m_frame.Hwnd(), true, ProfileFolder(), ProposedProfileFileName(profile), kProfileFilter);
     if (path.empty())
         return;
     std::wstring error;
@@ -48,12 +49,20 @@ void CFrameCommands::ImportProfile()
 {
     // Owned by the main window as export is, so the window cannot be edited
     // while the dialog is open.
-    const std::wstring path = RunProfileDialog(m_frame.Hwnd(), false, std::wstring());
+    const std::wstring path = ChooseIniFile(m_frame.Hwnd(), false, ProfileFolder(), std::wstring(), kProfileFilter);
     if (path.empty())
+        return;
+    const std::vector<int> groups = ProfileSectionsIn(path);
+    if (groups.empty()) {
+        m_feedback.ShowStatus(L"Nothing was imported: " + path + L" holds no profile");
+        return;
+    }
+    const int section = ChooseFileGroup(m_frame.Hwnd(), groups, ReadMainSkinText(kProfileWordText));
+    if (section == -2)
         return;
     // Fields the file leaves out keep the group's values.
     tagGROUPCONFIG imported = m_model.Group();
-    ReadProfileFile(path, m_model.GroupIndex(), imported);
+    ReadProfileFile(path, m_model.GroupIndex(), imported, section);
     if (!ConfirmGroupReplacement(imported, ImportQuestionText(path, CurrentProfileName()), kImportAnswerText))
         return;
     m_model.ImportGroup(imported);

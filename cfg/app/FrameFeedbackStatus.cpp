@@ -21,7 +21,9 @@ void CFrameFeedback::ShowStatus(const std::wstring& text, const std::wstring& pa
         line.Invalidate(false);
     }
     // What the status answers is already in the record; only a later edit
-    // clears it.
+    // clears it. Keys that play a macro file written before are caught up
+    // first, or the catching up would come later as such an edit.
+    CatchUpMacroKeys();
     m_seenWorking = m_model.WorkingRevision();
 }
 

@@ -169,8 +169,8 @@ void CFrameKeyboard::FocusPage()
 bool CFrameKeyboard::IsFrameControl(HWND hwnd) const
 {
     const tagMAINCONTROLS& c = m_controls;
-    for (const CBitmapBtn* b : {&c.Ok, &c.Cancel, &c.Apply, &c.Import, &c.Export, &c.RestoreDefaults, &c.Help,
-                                &c.Minimise, &c.Close, &c.TextLabel, &c.StatusLine})
+    for (const CBitmapBtn* b : {&c.Ok, &c.Cancel, &c.Apply, &c.Import, &c.Export, &c.ExportAll, &c.ImportAll,
+                                &c.RestoreDefaults, &c.Help, &c.Minimise, &c.Close, &c.TextLabel, &c.StatusLine})
         if (b->Hwnd() == hwnd)
             return true;
     for (const CBitmapBtn& b : c.GroupButtons)

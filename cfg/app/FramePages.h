@@ -29,7 +29,7 @@ public:
 
     // The page object of a page id, null for any other number.
     CPage* Page(unsigned page);
-    CPage& MacroPage() { return m_macroPage; }
+    CMacroPage& MacroPage() { return m_macroPage; }
     unsigned Current() const { return m_currentPage; }
 
     // The key page is built with the frame, from the main skin's sheets,

@@ -71,7 +71,9 @@ enum class MainItem {
     GroupButton,
     Import,
     Export,
-    Versions, // optional: a skin without it offers no way back from the window
+    Versions,  // optional: a skin without it offers no way back from the window
+    ExportAll, // optional, as is ImportAll: the whole set-up in one file
+    ImportAll,
     RestoreDefaults,
     Tab,
     Help,
@@ -107,6 +109,8 @@ enum class MainItem {
     Timeline,       // the macro drawn against time; rectangle only
     RenameMacro,    // optional
     DuplicateMacro, // optional
+    ExportMacro,    // optional, as is ImportMacro: one macro to a file of its own and back
+    ImportMacro,
     Osd,
     WinKey,
     GroupLabel,
@@ -140,6 +144,8 @@ constexpr tagMAINSKINITEM kMainSkinItems[] = {
     {MainItem::Import, 0, SkinSection::ButtonPos, 14, 1, &kProfileFileLook},
     {MainItem::Export, 0, SkinSection::ButtonPos, 15, 1, &kProfileFileLook},
     {MainItem::Versions, 0, SkinSection::ButtonPos, 41, 1, &kProfileFileLook},
+    {MainItem::ExportAll, 0, SkinSection::ButtonPos, 42, 1, &kProfileFileLook},
+    {MainItem::ImportAll, 0, SkinSection::ButtonPos, 43, 1, &kProfileFileLook},
     {MainItem::RestoreDefaults, 0, SkinSection::ButtonPos, 16, 1, &kCommandLook},
     {MainItem::Tab, 0, SkinSection::ButtonPos, 9, 4, &kTabLook},
     {MainItem::Help, 0, SkinSection::ButtonPos, 17, 1, &kFrameLook},
@@ -185,6 +191,8 @@ constexpr tagMAINSKINITEM kMacroSkinItems[] = {
     {MainItem::FixedDelay, 0, SkinSection::ButtonPos, 14, 1, &kInsertLook},
     {MainItem::ScaleDelays, 0, SkinSection::ButtonPos, 15, 1, &kInsertLook},
     {MainItem::RecordMouse, 0, SkinSection::ButtonPos, 16, 1, &kMacroToggleLook},
+    {MainItem::ExportMacro, 0, SkinSection::ButtonPos, 19, 1, &kProfileFileLook},
+    {MainItem::ImportMacro, 0, SkinSection::ButtonPos, 20, 1, &kProfileFileLook},
     {MainItem::Timeline, 0, SkinSection::MacroDisplay, 3, 1, nullptr},
     {MainItem::RenameMacro, 0, SkinSection::ButtonPos, 17, 1, &kFrameLook},
     {MainItem::DuplicateMacro, 0, SkinSection::ButtonPos, 18, 1, &kFrameLook},

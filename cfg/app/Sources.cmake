@@ -3,5 +3,5 @@
 # need no window.
 set(STRIXON_APP_LOGIC_PORTABLE_SOURCES model/EditModel.cpp model/EditHistory.cpp model/MacroPlayers.cpp
                                       model/StatusFit.cpp)
-set(STRIXON_APP_LOGIC_SOURCES ${STRIXON_APP_LOGIC_PORTABLE_SOURCES} MainLogic.cpp model/FeedbackText.cpp
-                              model/LightingPreview.cpp)
+set(STRIXON_APP_LOGIC_SOURCES ${STRIXON_APP_LOGIC_PORTABLE_SOURCES} MainLogic.cpp model/ExchangeText.cpp
+                              model/FeedbackText.cpp model/LightingPreview.cpp)

@@ -94,6 +94,10 @@ CVersionsDlg::CVersionsDlg(HWND owner, std::vector<std::wstring> lines, std::wst
 BOOL CVersionsDlg::OnInitDialog()
 {
     SetDlgItemTextW(Hwnd(), IDC_VERSION_HINT, m_hint.c_str());
+    if (!m_title.empty())
+        SetWindowTextW(Hwnd(), m_title.c_str());
+    if (!m_ok.empty())
+        SetDlgItemTextW(Hwnd(), IDOK, m_ok.c_str());
     HWND list = GetDlgItem(Hwnd(), IDC_VERSION_LIST);
     int widest = 0;
     {

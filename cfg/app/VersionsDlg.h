@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/ConfigData.h"
@@ -28,13 +29,20 @@ tagCONFIGDATA ReadConfigVersion(const std::wstring& path);
 // replaces as a version too. Empty on success; otherwise why not.
 std::wstring RestoreMacroVersion(const tagVERSIONLINE& line);
 
-// A modal list of lines; Load (or a double click) ends it with MODAL_OK and
-// Chosen() the line's index.
+// A modal list of lines (the versions, or the lines of another choice); Load (or a double click) ends it with MODAL_OK
+// and Chosen() the line's index.
 class CVersionsDlg : public CDialogBase {
 public:
     CVersionsDlg(HWND owner, std::vector<std::wstring> lines, std::wstring hint);
     INT_PTR DoModal() { return CDialogBase::DoModal(m_owner); }
     int Chosen() const { return m_chosen; }
+    // The same list for another choice or question: its title and the
+    // caption of the button that takes the line.
+    void SetCaptions(std::wstring title, std::wstring ok)
+    {
+        m_title = std::move(title);
+        m_ok = std::move(ok);
+    }
 
 protected:
     BOOL OnInitDialog() override;
@@ -45,5 +53,6 @@ private:
     HWND m_owner;
     std::vector<std::wstring> m_lines;
     std::wstring m_hint;
+    std::wstring m_title, m_ok;
     int m_chosen = -1;
 };

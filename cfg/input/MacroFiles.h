@@ -35,6 +35,10 @@ MacroNameCheck CheckMacroName(const std::wstring& name);
 std::wstring MacroNameRefusal(MacroNameCheck check);
 // The same sentence for a name that is free of faults but already taken.
 std::wstring MacroNameTakenText();
+// Two macro names stand for one file: they compare without case, as file
+// names do.
+bool SameMacroName(const std::wstring& a, const std::wstring& b);
+
 // A name that is none of `taken` (compared without case, as file names are):
 // `wanted` itself when it is free, else "wanted (2)", "wanted (3)"..., the
 // stem shortened so that the name still fits a key record. Duplicates and

@@ -33,21 +33,10 @@ bool IsReservedDeviceName(const std::wstring& name)
     return false;
 }
 
-bool SameNameNoCase(const std::wstring& a, const std::wstring& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::towlower(a[i]) != std::towlower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 bool IsTaken(const std::wstring& name, const std::vector<std::wstring>& taken)
 {
     for (const std::wstring& t : taken) {
-        if (SameNameNoCase(t, name))
+        if (SameMacroName(t, name))
             return true;
     }
     return false;
@@ -68,6 +57,17 @@ size_t NumberSuffixStart(const std::wstring& name)
 }
 
 } // namespace
+
+bool SameMacroName(const std::wstring& a, const std::wstring& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::towlower(a[i]) != std::towlower(b[i]))
+            return false;
+    }
+    return true;
+}
 
 MacroNameCheck CheckMacroName(const std::wstring& name)
 {

@@ -2,5 +2,5 @@
 # native build (native/CMakeLists.txt) takes the ones that need no window.
 set(STRIXON_INPUT_PORTABLE_SOURCES KeyCodes.cpp MacroDelayEdits.cpp MacroEditModel.cpp MacroEvent.cpp MacroNames.cpp
                                    MacroRecorder.cpp)
-set(STRIXON_INPUT_SOURCES ${STRIXON_INPUT_PORTABLE_SOURCES} HookBinding.cpp InputPlatform.cpp MacroEditing.cpp
-                          MacroFiles.cpp MacroTimeline.cpp)
+set(STRIXON_INPUT_SOURCES ${STRIXON_INPUT_PORTABLE_SOURCES} HookBinding.cpp InputPlatform.cpp MacroArrivals.cpp
+                          MacroEditing.cpp MacroFiles.cpp MacroTimeline.cpp SetupFile.cpp)

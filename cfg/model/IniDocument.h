@@ -34,6 +34,8 @@ public:
     // The trimmed value as stored, quotes included; false when the section or
     // key is missing or the key's line holds no "=".
     bool FindRaw(const wchar_t* section, const wchar_t* key, std::wstring* value) const;
+    // The section's header stands in the file (compared as the lookups do).
+    bool HasSection(const wchar_t* section) const { return FindSection(section) != nullptr; }
     // What the platform's string lookup gives with a buffer of `buffer`
     // characters (at most buffer - 1 of them); def when missing.
     std::wstring GetString(const wchar_t* section, const wchar_t* key, const std::wstring& def,

@@ -170,6 +170,9 @@ def build_main():
     skin.add(Item(B, 15, "Export", (150, 532, 126, 32), "Export profile", "ghost", text=LINK))
     skin.add(Item(B, 16, "Restore", (296, 532, 150, 32), "Restore defaults", text=BIG))
     skin.add(Item(B, 41, "Versions", (450, 532, 120, 32), "Versions...", "ghost", text=LINK))
+    # The whole set-up, in the title strip: it is not one page's.
+    skin.add(Item(B, 42, "ExportAll", (430, 11, 130, 26), "Export everything...", "ghost", text=LINK))
+    skin.add(Item(B, 43, "ImportAll", (564, 11, 130, 26), "Import everything...", "ghost", text=LINK))
     for key, name, x, glyph in ((17, "Help", 790, "help"), (18, "Minimise", 824, "min"), (19, "Close", 858, "close")):
         skin.add(Item(B, key, name, (x, 11, 30, 26), "", "icon", text=None, glyph=glyph))
     # Undo and redo of every edit, left of help and apart from the window's
@@ -260,7 +263,10 @@ def build_macro(main):
     skin.add(Item(B, 18, "DuplicateMacro", (178, 210, 130, 30), "Duplicate", text=Text(rect=True)))
     # Its caption is the name of the macro being edited, so it starts empty.
     skin.add(Item(B, 9, "MacroName", MACRO_NAME_RECT, "", "dropdown", text=Text(14)))
-    for i, (caption, rect) in enumerate((("Macro", (40, 110, 268, 22)), ("Recording", (40, 252, 268, 22)),
+    # One macro to a file and back, on the heading row of the macro card.
+    skin.add(Item(B, 19, "ExportMacro", (190, 110, 56, 22), "Export...", "ghost", text=LINK))
+    skin.add(Item(B, 20, "ImportMacro", (252, 110, 56, 22), "Import...", "ghost", text=LINK))
+    for i, (caption, rect) in enumerate((("Macro", (40, 110, 140, 22)), ("Recording", (40, 252, 268, 22)),
                                          ("Mouse click", (40, 376, 268, 22)),
                                          ("Recorded events", (356, 110, 160, 22)),
                                          ("Right-click a line to edit it; Delete removes it.", (356, 470, 500, 22)))):

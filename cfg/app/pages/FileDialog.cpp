@@ -2,6 +2,7 @@
 #include "app/pages/FileDialog.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <cwchar>
 
@@ -60,5 +61,20 @@ std::wstring ChooseProgramFile(HWND owner)
     dialog.InitialFolder = folder;
     dialog.ProposedName = L"*.exe";
     dialog.Flags = OFN_OVERWRITEPROMPT;
+    return RunFileDialog(dialog);
+}
+
+std::wstring ChooseIniFile(HWND owner, bool save, const std::wstring& folder, const std::wstring& proposed,
+                           const wchar_t* filter)
+{
+    tagFILEDIALOG dialog;
+    dialog.InitialFolder = folder;
+    SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+    dialog.Owner = owner;
+    dialog.Save = save;
+    dialog.Filter = filter;
+    dialog.DefaultExtension = L"ini";
+    dialog.ProposedName = save ? proposed : L"*.ini";
+    dialog.Flags = save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST;
     return RunFileDialog(dialog);
 }

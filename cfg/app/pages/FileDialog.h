@@ -18,6 +18,13 @@ struct tagFILEDIALOG {
 // The chosen full path, or empty when the user cancels.
 std::wstring RunFileDialog(const tagFILEDIALOG& dialog);
 
+// An INI file of the user's to save or open, the dialog opening in folder
+// (made first: the dialog starts there only when it exists, and a fresh
+// install has none yet); a save asks before it replaces a file, an open
+// takes only a file that exists.
+std::wstring ChooseIniFile(HWND owner, bool save, const std::wstring& folder, const std::wstring& proposed,
+                           const wchar_t* filter);
+
 // The open-file dialog for a program to start, shared by the pages that
 // assign one.
 std::wstring ChooseProgramFile(HWND owner);

@@ -95,6 +95,8 @@ CBitmapBtn* CMacroPage::ButtonOf(MainItem kind, int i, const tagSKINITEM& item, 
     case MainItem::RecordMouse: return &m_recordMouse;
     case MainItem::RenameMacro: return &m_renameMacro;
     case MainItem::DuplicateMacro: return &m_duplicateMacro;
+    case MainItem::ExportMacro: return &m_exportMacro;
+    case MainItem::ImportMacro: return &m_importMacro;
     case MainItem::MacroLength:
         m_lengthCaption = item.szCaption;
         return &m_lengthLabel;
@@ -150,6 +152,8 @@ void CMacroPage::BindCommands()
     m_host.Bind(m_undo, [this] { OnUndo(); });
     m_host.Bind(m_fixedDelay, [this] { OnFixedDelay(); });
     m_host.Bind(m_scaleDelays, [this] { OnScaleDelays(); });
+    m_host.Bind(m_exportMacro, [this] { OnExportMacro(); });
+    m_host.Bind(m_importMacro, [this] { OnImportMacro(); });
     m_fixedDelay.SetTooltipText(L"A fixed delay for every delay of the next recordings");
     m_scaleDelays.SetTooltipText(L"Make every delay longer or shorter by one factor");
     ShowFixedDelay();
@@ -165,7 +169,8 @@ void CMacroPage::Show(bool visible)
          {&m_record,       &m_delayCheck,      &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2],
           &m_insertClick,  &m_saveMacro,       &m_deleteMacro,    &m_macroName,      &m_insertKey,
           &m_setAllDelays, &m_removeAllDelays, &m_undo,           &m_lengthLabel,    &m_countLabel,
-          &m_fixedDelay,   &m_scaleDelays,     &m_recordMouse,    &m_renameMacro,    &m_duplicateMacro})
+          &m_fixedDelay,   &m_scaleDelays,     &m_recordMouse,    &m_renameMacro,    &m_duplicateMacro,
+          &m_exportMacro,  &m_importMacro})
         ShowOne(*b, visible);
     for (const CBitmapBtn& label : m_labels)
         ShowOne(label, visible);

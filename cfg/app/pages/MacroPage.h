@@ -45,6 +45,13 @@ public:
     tagPAGESAVE BeforeApply() override;
     bool HasUnsaved() override;
     bool Busy() const override { return m_recording; }
+    // Before files of the named macros are replaced from outside the page
+    // (an import): when the page shows one of them, its unsaved edits are
+    // saved or dropped as the user answers; false to keep editing.
+    bool SettleBeforeReplacing(const std::vector<std::wstring>& names);
+    // After they were replaced: the page shows the new file of the one it
+    // shows, so that the next apply does not write the old events back.
+    void ReloadIfShown(const std::vector<std::wstring>& names);
     void OnDestroy() override;
 
 private:
@@ -87,6 +94,12 @@ private:
     void OnMacroEditSelect(WPARAM command, LPARAM index);
     void OnInsertClick();
     void OnDeleteMacro();
+    // One macro to a file of its own and back (MacroPageExchange.cpp).
+    void OnExportMacro();
+    void OnImportMacro();
+    // Shows the named macro's file; false when it is not in the list.
+    bool ShowMacroFile(const std::wstring& name);
+    bool ShowsOneOf(const std::vector<std::wstring>& names) const;
     void OnInsertKey();
     void OnSetAllDelays();
     void OnRemoveAllDelays();
@@ -133,6 +146,7 @@ private:
     CBitmapBtn m_fixedDelay, m_scaleDelays;
     CBitmapBtn m_recordMouse; // off: only the keyboard is recorded
     CBitmapBtn m_renameMacro, m_duplicateMacro;
+    CBitmapBtn m_exportMacro, m_importMacro;
 
     // The name of the macro shown; the name button adds the unsaved mark.
     std::wstring m_shownName;

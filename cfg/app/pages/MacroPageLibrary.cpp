@@ -13,6 +13,7 @@
 #include "input/MacroEditing.h"
 #include "input/MacroFiles.h"
 #include "inputdlg/MacroPrompts.h"
+#include "model/FileVersions.h"
 #include "skin/SkinConstants.h"
 #include "skin/WarningDlg.h"
 
@@ -162,8 +163,11 @@ void CMacroPage::OnDeleteMacro()
         MacroPlayersText(MacroPlayers(m_host.Model().Working(), name), m_host.MainSkinText(kProfileWordText));
     if (!ConfirmDeleteMacro(Frame(), name, players, HasUnsaved()))
         return;
+    // The status tells only of the version this delete kept.
+    TakeVersionError();
     if (DeleteMacroFromEditor(name, Editor().Recorder) != DeleteMacroResult::Deleted)
         return;
+    const std::wstring notKept = TakeVersionError();
     RemoveHook();
     if (m_recording)
         EnableRecordingLockedControls(true);
@@ -175,4 +179,6 @@ void CMacroPage::OnDeleteMacro()
     // A key that played the macro shows at once on the key page that its
     // macro is gone; the group stays the one the working copy names.
     m_host.SelectGroup(m_host.Model().Working().Profile);
+    m_host.ShowStatus(L"Deleted the macro \"" + name + L"\"" +
+                      (notKept.empty() ? L" \u2014 Versions\u2026 brings it back" : VersionNotKeptText(notKept)));
 }

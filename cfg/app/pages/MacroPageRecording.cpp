@@ -27,9 +27,9 @@ void CMacroPage::OnRecord()
 
 void CMacroPage::EnableRecordingLockedControls(bool enable)
 {
-    for (CBitmapBtn* b :
-         {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick, &m_insertKey, &m_setAllDelays, &m_removeAllDelays,
-          &m_undo, &m_fixedDelay, &m_scaleDelays, &m_recordMouse, &m_renameMacro, &m_duplicateMacro})
+    for (CBitmapBtn* b : {&m_saveMacro, &m_deleteMacro, &m_macroName, &m_insertClick, &m_insertKey, &m_setAllDelays,
+                          &m_removeAllDelays, &m_undo, &m_fixedDelay, &m_scaleDelays, &m_recordMouse, &m_renameMacro,
+                          &m_duplicateMacro, &m_exportMacro, &m_importMacro})
         EnableWindow(b->Hwnd(), enable ? TRUE : FALSE);
     m_host.RecordingChanged(!enable);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/DataFolder.h"
+#include "res/ResourceIds.h"
 #include "model/IniAccess.h"
 
 namespace apptest {
@@ -268,6 +269,23 @@ HWND WaitForOwnedDialog(HWND owner, HWND skip)
     return nullptr;
 }
 
+// The dialog that follows answered: the next one of owner, or one that
+// answered opened above itself while it stays (a file dialog's question
+// whether to replace a file); null when none showed within 20 s.
+HWND WaitForNextDialog(HWND owner, HWND answered)
+{
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 20000) {
+        HWND dlg = nullptr;
+        while ((dlg = FindWindowExW(nullptr, dlg, L"#32770", nullptr)) != nullptr)
+            if (dlg != answered && IsWindowVisible(dlg) &&
+                (OwnedBy(dlg, owner) || (IsWindow(answered) && GetWindow(dlg, GW_OWNER) == answered)))
+                return dlg;
+        Sleep(50); // another thread's window gives this one nothing to wait on
+    }
+    return nullptr;
+}
+
 } // namespace
 
 OwnedDialogAnswerer::OwnedDialogAnswerer(HWND owner, Answer answer)
@@ -288,7 +306,7 @@ OwnedDialogAnswerer::Answer InTurn(HWND owner, std::vector<OwnedDialogAnswerer::
         for (size_t i = 0; i < answers.size() && dlg; ++i) {
             seen += (i ? L"\n" : L"") + answers[i](dlg);
             if (i + 1 < answers.size())
-                dlg = WaitForOwnedDialog(owner, dlg);
+                dlg = WaitForNextDialog(owner, dlg);
         }
         return seen;
     };
@@ -351,6 +369,26 @@ OwnedDialogAnswerer::Answer ClickAt(POINT pt)
         wchar_t caption[64] = {};
         GetWindowTextW(button, caption, 64);
         return std::wstring(caption);
+    };
+}
+
+OwnedDialogAnswerer::Answer ChooseListLine(int line, std::vector<std::wstring>* lines)
+{
+    return [line, lines](HWND dlg) {
+        HWND list = GetDlgItem(dlg, IDC_VERSION_LIST);
+        const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            std::wstring text(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)), L'\0');
+            SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+            lines->push_back(text);
+        }
+        if (line < 0) {
+            PostMessageW(GetDlgItem(dlg, IDCANCEL), BM_CLICK, 0, 0);
+        } else {
+            SendMessageW(list, LB_SETCURSEL, line, 0);
+            PostMessageW(GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0);
+        }
+        return std::wstring();
     };
 }
 

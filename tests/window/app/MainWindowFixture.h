@@ -292,6 +292,10 @@ std::wstring WindowText(HWND hwnd);
 OwnedDialogAnswerer::Answer ReadThenClick(const POINT* pt);
 // Clicks the skinned button at a client point of the dialog.
 OwnedDialogAnswerer::Answer ClickAt(POINT pt);
+// Reads the lines of the list dialog (the versions, the import's question,
+// the profile choice) into *lines, takes line and presses its button, or
+// Cancel for -1.
+OwnedDialogAnswerer::Answer ChooseListLine(int line, std::vector<std::wstring>* lines);
 
 // Counts what apply sends to the driver host, without one running.
 class RecordingHostLink : public IDriverHostLink {

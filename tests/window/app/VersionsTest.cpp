@@ -24,27 +24,6 @@ SYSTEMTIME Hour(WORD hour)
     return t;
 }
 
-// Reads the list's lines, selects line and presses Load (or Cancel for -1).
-OwnedDialogAnswerer::Answer Choose(int line, std::vector<std::wstring>* lines)
-{
-    return [line, lines](HWND dlg) {
-        HWND list = GetDlgItem(dlg, IDC_VERSION_LIST);
-        const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            std::wstring text(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)), L'\0');
-            SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-            lines->push_back(text);
-        }
-        if (line < 0) {
-            PostMessageW(GetDlgItem(dlg, IDCANCEL), BM_CLICK, 0, 0);
-        } else {
-            SendMessageW(list, LB_SETCURSEL, line, 0);
-            PostMessageW(GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0);
-        }
-        return std::wstring();
-    };
-}
-
 class VersionsTest : public MainWindowTest {
 protected:
     void SetUp() override
@@ -80,7 +59,7 @@ protected:
     }
     void OpenVersions(int line, std::vector<std::wstring>* lines)
     {
-        OwnedDialogAnswerer answer(Hwnd(), Choose(line, lines));
+        OwnedDialogAnswerer answer(Hwnd(), ChooseListLine(line, lines));
         Click(ButtonAt(kVersionsButton));
         ASSERT_TRUE(testsupport::PumpUntil([&] { return answer.Answered(); }));
         testsupport::PumpPending();
