@@ -1,23 +1,13 @@
 // The texts of the set-up and macro exchange.
 #include "app/model/ExchangeText.h"
 
+#include "app/model/MacroPlayers.h"
+
 namespace {
 
 std::wstring Quoted(const std::wstring& name)
 {
     return L"\"" + name + L"\"";
-}
-
-// "a", "a and b", "a, b and c".
-std::wstring Listed(const std::vector<std::wstring>& items)
-{
-    std::wstring text;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == items.size() ? L" and " : L", ";
-        text += items[i];
-    }
-    return text;
 }
 
 } // namespace
@@ -69,7 +59,7 @@ std::wstring TakenNamesText(const std::vector<tagSETUPMACRO>& macros, const std:
         if (arrivals[i] == MacroArrival::Taken)
             names.push_back(Quoted(macros[i].Name));
     }
-    return Listed(names);
+    return JoinWithAnd(names);
 }
 
 std::wstring ArrivalsDoneText(const std::vector<tagSETUPMACRO>& macros, const std::vector<MacroArrival>& arrivals,
@@ -93,12 +83,12 @@ std::wstring ArrivalsDoneText(const std::vector<tagSETUPMACRO>& macros, const st
     }
     if (added > 0)
         parts.insert(parts.begin(), std::to_wstring(added) + (added == 1 ? L" macro added" : L" macros added"));
-    std::wstring text = Listed(parts);
+    std::wstring text = JoinWithAnd(parts);
     if (!failed.empty()) {
         std::vector<std::wstring> names;
         for (const std::wstring& f : failed)
             names.push_back(Quoted(f));
-        text += (text.empty() ? L"" : L"; ") + std::wstring(L"could not write ") + Listed(names);
+        text += (text.empty() ? L"" : L"; ") + std::wstring(L"could not write ") + JoinWithAnd(names);
     }
     return text;
 }

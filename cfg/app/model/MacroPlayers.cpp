@@ -35,7 +35,8 @@ namespace {
 
 constexpr size_t kPlayersNamed = 3;
 
-// "a", "a and b", "a, b and c".
+} // namespace
+
 std::wstring JoinWithAnd(const std::vector<std::wstring>& parts)
 {
     std::wstring text;
@@ -46,8 +47,6 @@ std::wstring JoinWithAnd(const std::vector<std::wstring>& parts)
     }
     return text;
 }
-
-} // namespace
 
 std::wstring MacroPlayersText(const std::vector<tagMACROPLAYER>& players, const std::wstring& profileWord)
 {

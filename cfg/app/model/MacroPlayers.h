@@ -18,6 +18,9 @@ struct tagMACROPLAYER {
 // The keys of every group of cfg that play the named macro, group by group.
 std::vector<tagMACROPLAYER> MacroPlayers(const tagCONFIGDATA& cfg, const std::wstring& name);
 
+// "a", "a and b", "a, b and c": the lists of the program's questions.
+std::wstring JoinWithAnd(const std::vector<std::wstring>& parts);
+
 // "G1 in Profile 1 plays it.", "G1 and G4 in Profile 1 and G3 in Profile 2
 // play it." with profileWord for "Profile"; beyond three keys "5 keys play
 // it (Profile 1 and Profile 3)."; empty for no key.
