@@ -1,11 +1,13 @@
-// Which macro names are safe as file names.
-#include "input/MacroFiles.h"
+// Which macro names are safe as file names, and a free one for a copy.
+#include "input/MacroNames.h"
 
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
 
+#include "input/InputConstants.h"
 #include "model/DataFolder.h"
+#include "model/ModelConstants.h"
 
 // The name checks take no file access, so they also run in the native
 // sanitizer build.

@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "skin/BmpMenu.h"
-#include "inputdlg/CreateFileDlg.h"
+#include "inputdlg/CreateFile.h"
 #include "DialogFixtures.h"
 #include "inputdlg/InstantDlg.h"
-#include "inputdlg/LoadMacroDlg.h"
+#include "inputdlg/LoadMacro.h"
 #include "LongUseSupport.h"
 #include "input/MacroFiles.h"
 #include "inputdlg/MacroMenus.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 #include "TestSupport.h"
 #include "skin/WarningDlg.h"
 

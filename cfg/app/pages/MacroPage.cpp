@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "app/model/AppConstants.h"
-#include "inputdlg/CreateFileDlg.h"
+#include "inputdlg/CreateFile.h"
 #include "app/model/EditModel.h"
 #include "app/model/FeedbackText.h"
 #include "input/HookBinding.h"

@@ -10,7 +10,7 @@
 #include "inputdlg/InputDlgConstants.h"
 #include "input/MacroEditing.h"
 #include "inputdlg/MacroPrompts.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 #include "skin/SkinConstants.h"
 
 namespace {

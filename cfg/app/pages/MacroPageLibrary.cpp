@@ -7,7 +7,7 @@
 #include "app/model/EditModel.h"
 #include "app/model/FeedbackText.h"
 #include "app/model/MacroPlayers.h"
-#include "inputdlg/CreateFileDlg.h"
+#include "inputdlg/CreateFile.h"
 #include "input/HookBinding.h"
 #include "inputdlg/InputDlgConstants.h"
 #include "input/MacroEditing.h"

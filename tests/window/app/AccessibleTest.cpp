@@ -17,7 +17,7 @@
 #include "input/MacroFiles.h"
 #include "app/MainLogic.h"
 #include "inputdlg/MacroMenus.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 
 namespace apptest {
 

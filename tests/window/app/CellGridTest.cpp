@@ -10,7 +10,7 @@
 #include "DialogFixtures.h"
 #include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 #include "skin/SkinMask.h"
 
 namespace apptest {

@@ -8,7 +8,7 @@
 #include "inputdlg/InstantDlg.h"
 #include "KeyFlowFixture.h"
 #include "app/MainLogic.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 
 namespace apptest {
 

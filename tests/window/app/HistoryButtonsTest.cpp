@@ -8,7 +8,7 @@
 #include "IniFixtures.h"
 #include "inputdlg/InputDlgConstants.h"
 #include "input/KeyCodes.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 #include "KeyFlowFixture.h"
 
 namespace apptest {

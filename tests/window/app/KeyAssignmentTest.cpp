@@ -7,8 +7,8 @@
 #include "inputdlg/InstantDlg.h"
 #include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "inputdlg/LoadMacroDlg.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/LoadMacro.h"
+#include "inputdlg/DlgWithOneButton.h"
 
 namespace apptest {
 

@@ -9,7 +9,7 @@
 #include "IniFixtures.h"
 #include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 
 namespace apptest {
 

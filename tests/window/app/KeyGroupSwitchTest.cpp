@@ -6,7 +6,7 @@
 #include "model/IniAccess.h"
 #include "input/KeyCodes.h"
 #include "KeyFlowFixture.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 
 namespace apptest {
 

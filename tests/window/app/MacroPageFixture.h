@@ -17,7 +17,7 @@
 #include "KeyFlowFixture.h"
 #include "input/MacroFiles.h"
 #include "app/pages/MacroTimelineView.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 #include "skin/WarningDlg.h"
 
 namespace apptest {

@@ -1,5 +1,5 @@
 // The new-macro dialog and the command that runs it.
-#include "inputdlg/CreateFileDlg.h"
+#include "inputdlg/CreateFile.h"
 
 #include "inputdlg/InputDlgConstants.h"
 #include "input/MacroFiles.h"

@@ -7,7 +7,7 @@
 #include "input/HookBinding.h"
 #include "input/InputConstants.h"
 #include "input/KeyCodes.h"
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 #include "skin/SkinConstants.h"
 
 #include <vector>
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kCodeA = 20;
 
-class SingleKeyDlgTest : public ::testing::Test {
+class DlgWithOneButtonTest : public ::testing::Test {
 protected:
     DialogSkins skins;
 };
@@ -29,13 +29,13 @@ INT_PTR RunKeyDlg(CDlgWithOneButton& dlg, const std::function<void(HWND)>& scrip
         dlg, [&] { return dlg.DoModal(); }, script);
 }
 
-TEST_F(SingleKeyDlgTest, PromptComesFromTheSkin)
+TEST_F(DlgWithOneButtonTest, PromptComesFromTheSkin)
 {
     EXPECT_EQ(SingleKeyPrompt(SKIN_SINGLEKEY), L"Press a key");
     EXPECT_EQ(SingleKeyPrompt(SKIN_CREATE_MACRO), L"Delay in ms");
 }
 
-TEST_F(SingleKeyDlgTest, LastKeyEventWinsAndIgnoresEmptyEvents)
+TEST_F(DlgWithOneButtonTest, LastKeyEventWinsAndIgnoresEmptyEvents)
 {
     CDlgWithOneButton dlg(nullptr, L"Press a key", SINGLEKEY_MODE_KEY);
     dlg.SetValue(kCodeA);
@@ -63,7 +63,7 @@ TEST_F(SingleKeyDlgTest, LastKeyEventWinsAndIgnoresEmptyEvents)
     EXPECT_NE(dlg.Value(), 0);
 }
 
-TEST_F(SingleKeyDlgTest, OkWithoutAKeyKeepsTheValueAndCancelReportsCancel)
+TEST_F(DlgWithOneButtonTest, OkWithoutAKeyKeepsTheValueAndCancelReportsCancel)
 {
     CDlgWithOneButton ok(nullptr, L"", SINGLEKEY_MODE_KEY);
     ok.SetValue(kCodeA);
@@ -75,7 +75,7 @@ TEST_F(SingleKeyDlgTest, OkWithoutAKeyKeepsTheValueAndCancelReportsCancel)
 }
 
 // In both modes: the key shown or the number typed goes, and OK gives 0.
-TEST_F(SingleKeyDlgTest, ClearEmptiesTheFieldAndGivesZero)
+TEST_F(DlgWithOneButtonTest, ClearEmptiesTheFieldAndGivesZero)
 {
     for (int mode : {SINGLEKEY_MODE_KEY, SINGLEKEY_MODE_NUMBER}) {
         CDlgWithOneButton dlg(nullptr, L"", mode);
@@ -104,7 +104,7 @@ TEST_F(SingleKeyDlgTest, ClearEmptiesTheFieldAndGivesZero)
 
 // Each key is pressed on the focused field and then reported by the hook; if
 // the key closed the dialog, the result or the value would show it.
-TEST_F(SingleKeyDlgTest, EnterEscapeAndSpaceAreCapturedNotCommands)
+TEST_F(DlgWithOneButtonTest, EnterEscapeAndSpaceAreCapturedNotCommands)
 {
     struct Case {
         UINT vk;
@@ -129,7 +129,7 @@ TEST_F(SingleKeyDlgTest, EnterEscapeAndSpaceAreCapturedNotCommands)
     }
 }
 
-TEST_F(SingleKeyDlgTest, KeyModeFieldIsDisplayOnly)
+TEST_F(DlgWithOneButtonTest, KeyModeFieldIsDisplayOnly)
 {
     CDlgWithOneButton dlg(nullptr, L"", SINGLEKEY_MODE_KEY);
     bool enabled = true;
@@ -140,7 +140,7 @@ TEST_F(SingleKeyDlgTest, KeyModeFieldIsDisplayOnly)
     EXPECT_FALSE(enabled);
 }
 
-TEST_F(SingleKeyDlgTest, NumberModeTakesFiveDigitsAndCapsAt60000)
+TEST_F(DlgWithOneButtonTest, NumberModeTakesFiveDigitsAndCapsAt60000)
 {
     CDlgWithOneButton dlg(nullptr, L"Delay in ms", SINGLEKEY_MODE_NUMBER);
     std::wstring typed, capped;
@@ -161,7 +161,7 @@ TEST_F(SingleKeyDlgTest, NumberModeTakesFiveDigitsAndCapsAt60000)
     EXPECT_EQ(dlg.Value(), 60000);
 }
 
-TEST_F(SingleKeyDlgTest, NumberModeOkReadsTheFieldAndEscapeDoesNotCancel)
+TEST_F(DlgWithOneButtonTest, NumberModeOkReadsTheFieldAndEscapeDoesNotCancel)
 {
     struct Case {
         const wchar_t* typed;
@@ -186,7 +186,7 @@ public:
 };
 
 // Key mode shows the capture hint (the built-in one where the skin has none).
-TEST_F(SingleKeyDlgTest, KeyModeShowsTheCaptureHint)
+TEST_F(DlgWithOneButtonTest, KeyModeShowsTheCaptureHint)
 {
     CDlgWithOneButton dlg(nullptr, L"", SINGLEKEY_MODE_KEY);
     std::wstring note;
@@ -199,7 +199,7 @@ TEST_F(SingleKeyDlgTest, KeyModeShowsTheCaptureHint)
 
 // Escape pressed, released and pressed again within half a second cancels;
 // one Escape, a held Escape and a slow second one are captured as the key.
-TEST_F(SingleKeyDlgTest, SecondEscapeWithinHalfASecondCancels)
+TEST_F(DlgWithOneButtonTest, SecondEscapeWithinHalfASecondCancels)
 {
     struct Step {
         UINT vk;
@@ -243,7 +243,7 @@ TEST_F(SingleKeyDlgTest, SecondEscapeWithinHalfASecondCancels)
 
 // The delay dialog opens with the line's value, tells the steps and shows
 // what a typed value will be stored as; OK gives that stored value.
-TEST_F(SingleKeyDlgTest, DelayDialogShowsTheValueItWillStore)
+TEST_F(DlgWithOneButtonTest, DelayDialogShowsTheValueItWillStore)
 {
     struct Case {
         int current;
@@ -325,7 +325,7 @@ private:
 // Key mode routes the hook to the dialog from initialisation and releases it
 // on OK or Cancel and once more when the window goes; number mode never
 // installs it.
-TEST_F(SingleKeyDlgTest, HookFollowsTheDialogsLife)
+TEST_F(DlgWithOneButtonTest, HookFollowsTheDialogsLife)
 {
     HookRecorder hook;
     ASSERT_TRUE(hook.Bound());

@@ -1,5 +1,5 @@
 // The macro selection dialog of a programmable key.
-#include "inputdlg/LoadMacroDlg.h"
+#include "inputdlg/LoadMacro.h"
 
 #include <algorithm>
 

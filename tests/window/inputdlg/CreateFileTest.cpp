@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "inputdlg/CreateFileDlg.h"
+#include "inputdlg/CreateFile.h"
 #include "model/DataFolder.h"
 #include "DialogFixtures.h"
 #include "inputdlg/InputDlgConstants.h"
@@ -24,7 +24,7 @@ public:
     int lines = 0;
 };
 
-class CreateFileDlgTest : public ::testing::Test {
+class CreateFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -90,7 +90,7 @@ protected:
     std::wstring reopenedWith;
 };
 
-TEST_F(CreateFileDlgTest, NewNameCreatesAnEmptyCurrentMacro)
+TEST_F(CreateFileTest, NewNameCreatesAnEmptyCurrentMacro)
 {
     ASSERT_EQ(Ask({TypeAndOk(L"fire")}), NewMacroResult::Created);
     EXPECT_EQ(name, L"fire");
@@ -102,7 +102,7 @@ TEST_F(CreateFileDlgTest, NewNameCreatesAnEmptyCurrentMacro)
     EXPECT_EQ(list.lines, 0);
 }
 
-TEST_F(CreateFileDlgTest, ExistingNameWarnsAndChangesNothing)
+TEST_F(CreateFileTest, ExistingNameWarnsAndChangesNothing)
 {
     tagMACROBUFFER other;
     ClearMacroBuffer(other);
@@ -125,7 +125,7 @@ TEST_F(CreateFileDlgTest, ExistingNameWarnsAndChangesNothing)
 
 // A name that would leave the Macros folder, or name a device, gets a
 // warning and no file anywhere.
-TEST_F(CreateFileDlgTest, UnsafeNamesWarnAndWriteNoFile)
+TEST_F(CreateFileTest, UnsafeNamesWarnAndWriteNoFile)
 {
     const struct {
         const wchar_t* typed;
@@ -155,7 +155,7 @@ TEST_F(CreateFileDlgTest, UnsafeNamesWarnAndWriteNoFile)
 }
 
 // A refused name corrected in the reopened dialog creates the macro.
-TEST_F(CreateFileDlgTest, ACorrectedNameIsCreated)
+TEST_F(CreateFileTest, ACorrectedNameIsCreated)
 {
     ASSERT_EQ(Ask({TypeAndOk(L"fire "), ConfirmWarning(), ReopenedWith(L"fire ", L"fire")}), NewMacroResult::Created);
     EXPECT_EQ(warned, MacroNameRefusal(MacroNameCheck::TrailingDotOrSpace));
@@ -165,7 +165,7 @@ TEST_F(CreateFileDlgTest, ACorrectedNameIsCreated)
 }
 
 // A macro that cannot be written leaves the one being edited as it was.
-TEST_F(CreateFileDlgTest, AFailedWriteKeepsTheMacroBeingEdited)
+TEST_F(CreateFileTest, AFailedWriteKeepsTheMacroBeingEdited)
 {
     SetCurrentMacroName(L"walk");
     // A file where the Macros folder should be makes every write fail.
@@ -185,7 +185,7 @@ TEST_F(CreateFileDlgTest, AFailedWriteKeepsTheMacroBeingEdited)
     CreateDirectoryW(folder.c_str(), nullptr);
 }
 
-TEST_F(CreateFileDlgTest, CancelAndEmptyNameCreateNothing)
+TEST_F(CreateFileTest, CancelAndEmptyNameCreateNothing)
 {
     auto cancel = [](HWND hwnd) { Click(hwnd, DialogObject<CCreateFile>(hwnd)->CancelButton().Hwnd()); };
     EXPECT_EQ(Ask({cancel}), NewMacroResult::Cancelled);
@@ -195,7 +195,7 @@ TEST_F(CreateFileDlgTest, CancelAndEmptyNameCreateNothing)
     EXPECT_EQ(buffer.MacroEventCount, 1);
 }
 
-TEST_F(CreateFileDlgTest, FieldHoldsTwentyCharactersAndEnterIsOk)
+TEST_F(CreateFileTest, FieldHoldsTwentyCharactersAndEnterIsOk)
 {
     CCreateFile dlg(nullptr);
     std::wstring caption;

@@ -7,7 +7,7 @@
 #include "model/DataFolder.h"
 #include "DialogFixtures.h"
 #include "inputdlg/InputDlgConstants.h"
-#include "inputdlg/LoadMacroDlg.h"
+#include "inputdlg/LoadMacro.h"
 #include "input/MacroEditing.h"
 #include "input/MacroFiles.h"
 #include "TestSupport.h"
@@ -17,7 +17,7 @@ using namespace dlgtest;
 
 namespace {
 
-class LoadMacroDlgTest : public ::testing::Test {
+class LoadMacroTest : public ::testing::Test {
 protected:
     void MakeMacros()
     {
@@ -86,7 +86,7 @@ protected:
     bool stillOpen = false;
 };
 
-TEST_F(LoadMacroDlgTest, NoMacrosMeansNoDropDownAndOkCancels)
+TEST_F(LoadMacroTest, NoMacrosMeansNoDropDownAndOkCancels)
 {
     CLoadMacro dlg(nullptr);
     bool opened = true;
@@ -99,7 +99,7 @@ TEST_F(LoadMacroDlgTest, NoMacrosMeansNoDropDownAndOkCancels)
     EXPECT_EQ(result, MODAL_CANCEL);
 }
 
-TEST_F(LoadMacroDlgTest, ChosenMacroWithCountIsStoredOnTheKey)
+TEST_F(LoadMacroTest, ChosenMacroWithCountIsStoredOnTheKey)
 {
     MakeMacros();
     CLoadMacro dlg(nullptr);
@@ -146,7 +146,7 @@ TEST_F(LoadMacroDlgTest, ChosenMacroWithCountIsStoredOnTheKey)
     EXPECT_EQ(key.Path[0], L'P');
 }
 
-TEST_F(LoadMacroDlgTest, CountlessModeStoresZeroWhateverTheCount)
+TEST_F(LoadMacroTest, CountlessModeStoresZeroWhateverTheCount)
 {
     MakeMacros();
     CLoadMacro dlg(nullptr);
@@ -168,7 +168,7 @@ TEST_F(LoadMacroDlgTest, CountlessModeStoresZeroWhateverTheCount)
 
 // The count field takes up to 60000; a key stores one byte, so counts are
 // kept from wrapping (256 would read as the count-less mode).
-TEST_F(LoadMacroDlgTest, CountIsCappedInTheFieldAndOnTheKey)
+TEST_F(LoadMacroTest, CountIsCappedInTheFieldAndOnTheKey)
 {
     MakeMacros();
     CLoadMacro dlg(nullptr);
@@ -194,7 +194,7 @@ TEST_F(LoadMacroDlgTest, CountIsCappedInTheFieldAndOnTheKey)
     }
 }
 
-TEST_F(LoadMacroDlgTest, IndexBeyondTheListIsIgnored)
+TEST_F(LoadMacroTest, IndexBeyondTheListIsIgnored)
 {
     MakeMacros();
     SetCurrentMacroName(L"first");
@@ -215,7 +215,7 @@ TEST_F(LoadMacroDlgTest, IndexBeyondTheListIsIgnored)
 
 // Enter acts as OK: without a macro chosen here nothing is assigned, even
 // though an earlier current macro exists; with one, the typed count counts.
-TEST_F(LoadMacroDlgTest, EnterIsOkWithItsChecks)
+TEST_F(LoadMacroTest, EnterIsOkWithItsChecks)
 {
     MakeMacros();
     SetCurrentMacroName(L"first");
@@ -234,7 +234,7 @@ TEST_F(LoadMacroDlgTest, EnterIsOkWithItsChecks)
     EXPECT_EQ(chosen.RepeatCount(), 7);
 }
 
-TEST_F(LoadMacroDlgTest, OkWithNothingChosenSaysSoAndStaysOpen)
+TEST_F(LoadMacroTest, OkWithNothingChosenSaysSoAndStaysOpen)
 {
     MakeMacros();
     CLoadMacro dlg(nullptr);
@@ -245,7 +245,7 @@ TEST_F(LoadMacroDlgTest, OkWithNothingChosenSaysSoAndStaysOpen)
 
 // Reopened for a key that plays a macro: that macro and its repeat count (or
 // the count-less mode) are shown, and OK keeps them.
-TEST_F(LoadMacroDlgTest, APresetMacroAndCountAreShownAndKept)
+TEST_F(LoadMacroTest, APresetMacroAndCountAreShownAndKept)
 {
     MakeMacros();
     SetCurrentMacroName(L"first");

@@ -1,5 +1,5 @@
 // The single-key dialog, in key mode and in number mode.
-#include "inputdlg/SingleKeyDlg.h"
+#include "inputdlg/DlgWithOneButton.h"
 
 #include "input/HookBinding.h"
 #include "input/InputConstants.h"
