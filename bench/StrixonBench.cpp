@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -528,10 +529,29 @@ void PaintPending(HWND frame)
 // A switch between pages already built, timed inside the process that owns
 // the window: the click on a tab, the switch it makes and every paint it
 // leaves, with no cross-process probe. The reference is the whole window
-// repainted without a switch, in turns with it.
-Row PageSwitch(const std::wstring& bin, const std::wstring& scratch)
+// repainted without a switch, in turns with it. The rows after the first
+// split the same switches by the page they went to: what a switch costs
+// follows the number of windows the two pages have.
+void PageSwitch(const std::wstring& bin, const std::wstring& scratch, std::vector<Row>& rows)
 {
     Row row = {"switch to a built page, in process", -1, "repainting the page shown", -1};
+    static const int order[] = {10, 9, 11, 9, 12, 9};
+    static const struct {
+        int tab;
+        const char* what;
+    } targets[] = {{10, "  of them, to the macro page"},
+                   {11, "  of them, to the profile page"},
+                   {12, "  of them, to the lighting page"},
+                   {9, "  of them, back to the key page"}};
+    std::map<int, std::vector<double>> byTab;
+    auto report = [&] {
+        rows.push_back(row);
+        for (const auto& target : targets) {
+            const auto found = byTab.find(target.tab);
+            const double took = found == byTab.end() ? -1 : MedianOf(found->second);
+            rows.push_back({target.what, took, row.reference, row.referenceMs});
+        }
+    };
     INITCOMMONCONTROLSEX icc = {sizeof icc, 0xFF};
     InitCommonControlsEx(&icc);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -540,8 +560,10 @@ Row PageSwitch(const std::wstring& bin, const std::wstring& scratch)
     {
         EditModel model;
         CDTCfgDlg dlg(model, tagSTARTUPFOLDERS{bin, data}, nullptr);
-        if (!dlg.CreateModeless(nullptr))
-            return row;
+        if (!dlg.CreateModeless(nullptr)) {
+            report();
+            return;
+        }
         const HWND frame = dlg.Hwnd();
         ShowWindow(frame, SW_SHOW);
         Pump();
@@ -557,7 +579,6 @@ Row PageSwitch(const std::wstring& bin, const std::wstring& scratch)
         for (int tab : {10, 11, 12, 9})
             show(tab);
         int next = 0;
-        static const int order[] = {10, 9, 11, 9, 12, 9};
         const auto [switched, repainted] = InTurns(
             30,
             [&] {
@@ -568,6 +589,7 @@ Row PageSwitch(const std::wstring& bin, const std::wstring& scratch)
                 PaintPending(frame);
                 const double took = Now() - t;
                 Pump();
+                byTab[tab].push_back(took);
                 return took;
             },
             [&] {
@@ -584,7 +606,7 @@ Row PageSwitch(const std::wstring& bin, const std::wstring& scratch)
         Pump();
     }
     CoUninitialize();
-    return row;
+    report();
 }
 
 // With arguments, only the named groups run (start, pages, switch, memory,
@@ -615,7 +637,7 @@ int main(int argc, char** argv)
     if (Wanted(argc, argv, "pages"))
         PageShows(bin, rows);
     if (Wanted(argc, argv, "switch"))
-        rows.push_back(PageSwitch(bin, temp));
+        PageSwitch(bin, temp, rows);
     if (Wanted(argc, argv, "memory"))
         Memory(bin, bench, rows);
     if (Wanted(argc, argv, "mask"))

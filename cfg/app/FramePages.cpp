@@ -2,6 +2,8 @@
 // background, the timers and the pages' private messages.
 #include "app/FramePages.h"
 
+#include <algorithm>
+
 #include "winbase/BesideWork.h"
 #include "app/MainLogic.h"
 #include "winbase/RectConvert.h"
@@ -105,23 +107,70 @@ void CFramePages::Show(unsigned page)
     // them was most of a switch; a page built now may change how anything
     // looks, so then everything repaints.
     const bool building = IsPageId(page) && !Page(page)->Built();
-    if (building || m_children.Empty())
-        m_children.Take(frame);
+    if (!building && m_children.Empty())
+        TakeChildren();
     const std::vector<HWND> shown = drawing && !building ? m_children.Shown() : std::vector<HWND>();
     if (drawing)
         SendMessageW(frame, WM_SETREDRAW, FALSE, 0);
     PassBackground(previous, page, building);
     if (IsPageId(page))
         Build(page);
+    // Taken after the build, so that the next switch knows the new page's
+    // controls too.
+    if (building)
+        TakeChildren();
     for (unsigned id : kPageIds)
         if (Page(id)->Built())
             Page(id)->Show(id == page);
     if (drawing) {
         SendMessageW(frame, WM_SETREDRAW, TRUE, 0);
         RepaintExceptUnchanged(frame, shown);
+        if (!building)
+            LeaveNewButtonsToFrame(shown);
     } else {
         InvalidateRect(frame, nullptr, TRUE);
     }
+}
+
+void CFramePages::TakeChildren()
+{
+    m_children.Take(m_frame.Hwnd());
+    m_buttons.clear();
+    for (HWND child : m_children.All())
+        if (auto* button = dynamic_cast<CBitmapBtn*>(CWindow::FromHandle(child)))
+            m_buttons[child] = button;
+}
+
+void CFramePages::LeaveNewButtonsToFrame(const std::vector<HWND>& before)
+{
+    m_leftToFrame.clear();
+    // The focused button draws its focus mark, which is its own to draw.
+    const HWND focus = GetFocus();
+    for (HWND child : m_children.Shown()) {
+        const auto found = m_buttons.find(child);
+        if (child == focus || found == m_buttons.end() ||
+            std::find(before.begin(), before.end(), child) != before.end())
+            continue;
+        m_leftToFrame.push_back(found->second);
+        // A change of its look after this invalidates it again, and it
+        // paints itself over what the frame drew.
+        ValidateRect(child, nullptr);
+    }
+    std::reverse(m_leftToFrame.begin(), m_leftToFrame.end());
+}
+
+void CFramePages::PaintButtonsLeftToFrame(HDC dc)
+{
+    const HWND frame = m_frame.Hwnd();
+    for (CBitmapBtn* button : m_leftToFrame) {
+        const HWND hwnd = button->Hwnd();
+        RECT place = {};
+        if (!hwnd || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) || !GetWindowRect(hwnd, &place))
+            continue;
+        MapWindowPoints(HWND_DESKTOP, frame, reinterpret_cast<POINT*>(&place), 2);
+        button->PaintOnParent(dc, place);
+    }
+    m_leftToFrame.clear();
 }
 
 void CFramePages::Refresh()
@@ -152,6 +201,7 @@ void CFramePages::Paint(HDC dc, const RECT& client)
     DrawSkinBackground(dc, m_backgrounds[PageIndex(m_currentPage)].get(), client);
     if (CPage* page = Page(m_currentPage))
         page->Paint(dc);
+    PaintButtonsLeftToFrame(dc);
 }
 
 COLORREF CFramePages::BackgroundPixel(POINT pt)
@@ -216,4 +266,6 @@ void CFramePages::Release()
         background.reset();
     for (PackedSheet& packed : m_packedBackgrounds)
         packed.Pixels.Clear();
+    m_leftToFrame.clear();
+    m_buttons.clear();
 }

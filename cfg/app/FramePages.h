@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "app/model/AppConstants.h"
 #include "win/ChildRepaint.h"
@@ -73,6 +75,15 @@ private:
     // packs its own and hands its bitmap on to the page being shown, which
     // unpacks its own into it (a page about to be built brings its own).
     void PassBackground(unsigned from, unsigned to, bool building);
+    // The skin buttons a switch shows are drawn in the frame's next paint,
+    // which covers them anyway, instead of each in a paint of its own: a
+    // window's paint costs many times its drawing. before: the children
+    // shown before the switch.
+    void LeaveNewButtonsToFrame(const std::vector<HWND>& before);
+    // The frame's children and which of them are skin buttons, as they are
+    // now.
+    void TakeChildren();
+    void PaintButtonsLeftToFrame(HDC dc);
 
     const CWindow& m_frame;
     CKeyPage m_keyPage;
@@ -84,4 +95,10 @@ private:
     unsigned m_currentPage = PAGE_MAIN;
     bool m_hoverEnabled = false;
     CChildList m_children;
+    // The frame's children that are skin buttons, found when the list of
+    // children is taken: asking a window for its object is a round trip.
+    std::unordered_map<HWND, CBitmapBtn*> m_buttons;
+    // Bottom of the z-order first, as their own paints would have layered
+    // them.
+    std::vector<CBitmapBtn*> m_leftToFrame;
 };

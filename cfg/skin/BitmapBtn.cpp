@@ -342,6 +342,19 @@ void CBitmapBtn::OnPaint()
     EndPaint(Hwnd(), &ps);
 }
 
+bool CBitmapBtn::PaintOnParent(HDC parentDc, const RECT& place)
+{
+    if (!Hwnd())
+        return false;
+    const int saved = SaveDC(parentDc);
+    OffsetViewportOrgEx(parentDc, place.left, place.top, nullptr);
+    IntersectClipRect(parentDc, 0, 0, place.right - place.left, place.bottom - place.top);
+    const bool pressed = (DefaultProc(BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+    Draw(parentDc, IsWindowEnabled(Hwnd()) == FALSE, pressed);
+    RestoreDC(parentDc, saved);
+    return true;
+}
+
 void CBitmapBtn::Draw(HDC dc, bool disabled, bool pressed)
 {
     ImageIndex image = IMAGE_NORMAL;

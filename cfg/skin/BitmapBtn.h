@@ -105,6 +105,12 @@ public:
     // its offset (or its text rectangle's edges) and its right edge.
     bool CaptionFits(const std::wstring& caption) const;
 
+    // Draws the button's look into its parent's paint at place (the
+    // button's rectangle in the parent's client coordinates), as the button
+    // itself would draw it over the parent's paint; the owner then takes the
+    // button out of the repaint. A focused button draws its focus mark too.
+    bool PaintOnParent(HDC parentDc, const RECT& place);
+
     bool PreTranslateMessage(MSG* msg) override;
 
     // --- Public attributes ---

@@ -12,6 +12,7 @@ class CChildList {
 public:
     void Take(HWND parent);
     bool Empty() const { return m_children.empty(); }
+    const std::vector<HWND>& All() const { return m_children; }
     // The children of the list shown now.
     std::vector<HWND> Shown() const;
 

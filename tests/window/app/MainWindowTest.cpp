@@ -282,36 +282,6 @@ TEST_F(MainWindowTest, TabsShowOnePageAndTheColourTimerRunsOnlyOnTheLightingPage
     EXPECT_TRUE(K().EnterKey.Visible());
 }
 
-// A switch to a page already built repaints only what it changed: the tabs'
-// new looks and the place of every control that came or went show on the
-// screen, whichever way the switch goes.
-TEST_F(MainWindowTest, SwitchingBetweenBuiltPagesShowsTheTabsAndPagesAsTheyAreNow)
-{
-    Open();
-    const COLORREF up = kMainSheet;
-    const COLORREF down = RGB(200, 0, 0);
-    // Low in the tab: the window is cut away at its top-left corner.
-    auto tabCorner = [](int tab) { return POINT{10 + 80 * tab + 2, 31}; };
-    // A key of the key page's last column, where the macro page has nothing.
-    const POINT key = {KeyRect(19).left + 2, KeyRect(19).top + 2};
-    Click(C().Tabs[1]);
-    Settle();
-    for (int round = 0; round < 2; ++round) {
-        Click(C().Tabs[0]);
-        Settle();
-        EXPECT_EQ(WaitForPixel(tabCorner(0).x, tabCorner(0).y, down), down) << round;
-        EXPECT_EQ(WaitForPixel(tabCorner(1).x, tabCorner(1).y, up), up) << round;
-        EXPECT_EQ(WaitForPixel(key.x, key.y, kMainSheet), kMainSheet) << round;
-
-        Click(C().Tabs[1]);
-        Settle();
-        EXPECT_EQ(WaitForPixel(tabCorner(1).x, tabCorner(1).y, down), down) << round;
-        EXPECT_EQ(WaitForPixel(tabCorner(0).x, tabCorner(0).y, up), up) << round;
-        EXPECT_EQ(WaitForPixel(key.x, key.y, RGB(60, 0, 60)), RGB(60, 0, 60)) << round << ": the macro page's sheet";
-        EXPECT_EQ(ScreenPixel(20, 440 + 2), up) << round << ": a frame button keeps its look";
-    }
-}
-
 TEST_F(MainWindowTest, GroupSwitchThenCancelKeepsTheFileThenOkWritesTheNewProfile)
 {
     WriteStartConfig(ConfigPath(), 0);

@@ -1,0 +1,78 @@
+// Switches between pages already built: what shows on the screen after.
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+
+using namespace apptest;
+
+// A switch to a page already built repaints only what it changed: the tabs'
+// new looks and the place of every control that came or went show on the
+// screen, whichever way the switch goes.
+TEST_F(MainWindowTest, SwitchingBetweenBuiltPagesShowsTheTabsAndPagesAsTheyAreNow)
+{
+    Open();
+    const COLORREF up = kMainSheet;
+    const COLORREF down = RGB(200, 0, 0);
+    // Low in the tab: the window is cut away at its top-left corner.
+    auto tabCorner = [](int tab) { return POINT{10 + 80 * tab + 2, 31}; };
+    // A key of the key page's last column, where the macro page has nothing.
+    const POINT key = {KeyRect(19).left + 2, KeyRect(19).top + 2};
+    Click(C().Tabs[1]);
+    Settle();
+    for (int round = 0; round < 2; ++round) {
+        Click(C().Tabs[0]);
+        Settle();
+        EXPECT_EQ(WaitForPixel(tabCorner(0).x, tabCorner(0).y, down), down) << round;
+        EXPECT_EQ(WaitForPixel(tabCorner(1).x, tabCorner(1).y, up), up) << round;
+        EXPECT_EQ(WaitForPixel(key.x, key.y, kMainSheet), kMainSheet) << round;
+
+        Click(C().Tabs[1]);
+        Settle();
+        EXPECT_EQ(WaitForPixel(tabCorner(1).x, tabCorner(1).y, down), down) << round;
+        EXPECT_EQ(WaitForPixel(tabCorner(0).x, tabCorner(0).y, up), up) << round;
+        EXPECT_EQ(WaitForPixel(key.x, key.y, RGB(60, 0, 60)), RGB(60, 0, 60)) << round << ": the macro page's sheet";
+        EXPECT_EQ(ScreenPixel(20, 440 + 2), up) << round << ": a frame button keeps its look";
+    }
+}
+
+// The buttons a switch brings back are drawn in the window's own paint:
+// each shows the look it has now, at its own place, and one whose look
+// changes between the switch and the paint shows the new look.
+TEST_F(MainWindowTest, ButtonsASwitchShowsTakeTheirLooksAtTheirPlaces)
+{
+    Open();
+    const COLORREF down = RGB(200, 0, 0);
+    const COLORREF sheet = RGB(0, 60, 0);
+    auto corner = [&](const CWindow& button) {
+        RECT rc = {};
+        GetWindowRect(button.Hwnd(), &rc);
+        MapWindowPoints(HWND_DESKTOP, Hwnd(), reinterpret_cast<POINT*>(&rc), 2);
+        return POINT{rc.left + 2, rc.top + 2};
+    };
+    Click(C().Tabs[2]);
+    if (!G().WinKeys[0].GetCheck())
+        Click(G().WinKeys[0]);
+    if (G().WinKeys[1].GetCheck())
+        Click(G().WinKeys[1]);
+    ASSERT_TRUE(G().WinKeys[0].GetCheck());
+    const POINT lit = corner(G().WinKeys[0]);
+    const POINT plain = corner(G().WinKeys[1]);
+
+    Click(C().Tabs[0]);
+    Settle();
+    EXPECT_EQ(WaitForPixel(lit.x, lit.y, kMainSheet), kMainSheet) << "hidden with its page";
+    Click(C().Tabs[2]);
+    Settle();
+    EXPECT_EQ(WaitForPixel(lit.x, lit.y, down), down);
+    EXPECT_EQ(ScreenPixel(plain.x, plain.y), sheet);
+
+    Click(C().Tabs[0]);
+    Settle();
+    // The switch and the toggle before anything paints.
+    SendMessageW(C().Tabs[2].Hwnd(), BM_CLICK, 0, 0);
+    SendMessageW(G().WinKeys[0].Hwnd(), BM_CLICK, 0, 0);
+    SendMessageW(G().WinKeys[1].Hwnd(), BM_CLICK, 0, 0);
+    Settle();
+    EXPECT_EQ(WaitForPixel(lit.x, lit.y, sheet), sheet);
+    EXPECT_EQ(WaitForPixel(plain.x, plain.y, down), down);
+}
