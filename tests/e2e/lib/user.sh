@@ -141,6 +141,15 @@ click_item() {
     at=$(skin_item "$2" "$3" "$4") || fail "no item $4 in section $3 of $2.ini"
     click_at "$1" "$at"
 }
+# Presses Apply in window $1 and waits until the simulated driver host has
+# heard of a change; $2 names the step for the failure.
+apply_to_host() {
+    local posts
+    posts=$(grep -c '^CFG_CHANGED' "$work/sim.log")
+    click_item "$1" skin_main BUTTONPOS 3
+    wait_until sh -c "[ \$(grep -c '^CFG_CHANGED' '$work/sim.log') -gt $posts ]" ||
+        fail "apply told the driver host nothing${2:+ ($2)}"
+}
 # The centre "X Y" of colour swatch $1 (0..47) of the lighting page: the
 # swatches are not in skin_color.ini but on a fixed grid, eight a row.
 swatch_item() { echo $((68 + 26 * ($1 % 8) + 11)) $((327 + 22 * ($1 / 8) + 10)); }

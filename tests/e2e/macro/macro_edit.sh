@@ -105,10 +105,7 @@ delays=$(events | grep '/FF$' | sort -u | tr '\n' ' ')
 # 7. Programmable key 3 plays the macro (key page, its function menu, the
 # macro selection dialog), and apply gives it to the driver host.
 give_key3_the_macro "$wid"
-posts=$(grep -c '^CFG_CHANGED' "$work/sim.log")
-click "$wid" 836 548
-changed() { [ "$(grep -c '^CFG_CHANGED' "$work/sim.log")" -gt "$posts" ]; }
-wait_until changed || fail "the driver host heard nothing of the key"
+apply_to_host "$wid" "the key"
 
 group=GROUP$(ini_value "$data/config.ini" Setting Profile)
 count=$(ini_value "$macro" Setting Count)

@@ -15,13 +15,6 @@ mkdir -p "$BUILD_DIR/e2e-shots"
 
 old="$data/Macros/E2EJump.ini" new="$data/Macros/E2ELeap.ini"
 ini="$data/config.ini"
-# Apply, and wait until the driver host has heard of it.
-apply() {
-    local posts
-    posts=$(grep -c '^CFG_CHANGED' "$work/sim.log")
-    click "$wid" 836 548
-    wait_until sh -c "[ \$(grep -c '^CFG_CHANGED' '$work/sim.log') -gt $posts ]" || fail "apply told the driver host nothing ($1)"
-}
 
 # 1. A macro of B, recorded, played by G1 and applied.
 new_macro "$wid" E2EJump
@@ -31,7 +24,7 @@ click_item "$wid" skin_macro BUTTONPOS 1
 recorded() { [ "$(ini_value "$old" Setting Count)" -ge 2 ] 2>/dev/null; }
 wait_until recorded || fail "the recording was not saved"
 give_key_the_macro "$wid" 1
-apply "the key"
+apply_to_host "$wid" "the key"
 group=GROUP$(ini_value "$ini" Setting Profile)
 [ "$(ini_value "$ini" "$group" MacroName1)" = E2EJump ] || fail "MacroName1 is not E2EJump"
 info=$(ini_value "$ini" "$group" KeyInfo1)
@@ -51,7 +44,7 @@ ls "$data/Backups/Macros/" | grep -q '^E2EJump 20' || fail "no version of the ol
 [ "$(ini_value "$ini" "$group" MacroName1)" = E2EJump ] || fail "config.ini changed before Apply"
 
 # 3. Apply: the key names the new file, and plays the same macro.
-apply "the rename"
+apply_to_host "$wid" "the rename"
 [ "$(ini_value "$ini" "$group" MacroName1)" = E2ELeap ] || fail "MacroName1 is $(ini_value "$ini" "$group" MacroName1), not E2ELeap"
 [ "$(ini_value "$ini" "$group" ButtonFunc1)" = 17 ] || fail "ButtonFunc1 is not 17"
 [ "$(ini_value "$ini" "$group" KeyNumber1)" = "$number" ] || fail "KeyNumber1 changed"

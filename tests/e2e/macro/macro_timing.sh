@@ -63,10 +63,7 @@ delays=$(events | grep '/FF$' | tr '\n' ' ')
 [ "$delays" = "02/FF 02/FF 02/FF " ] || fail "not a fixed 100 ms between every two events: $delays"
 
 give_key3_the_macro "$wid"
-posts=$(grep -c '^CFG_CHANGED' "$work/sim.log")
-click "$wid" 836 548
-changed() { [ "$(grep -c '^CFG_CHANGED' "$work/sim.log")" -gt "$posts" ]; }
-wait_until changed || fail "the driver host heard nothing of the key"
+apply_to_host "$wid" "the key"
 group=GROUP$(ini_value "$data/config.ini" Setting Profile)
 # B (HID 05) pressed and released, then the left button (F0): release flag
 # 80 and the 100 ms (two units) after each event but the last.

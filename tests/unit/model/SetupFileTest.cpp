@@ -16,6 +16,7 @@
 #include "model/ProfileFile.h"
 #include "ModelTestUtil.h"
 #include "TestSupport.h"
+#include "tests/unit/input/MacroFolderFixture.h"
 
 using namespace modeltest;
 using testsupport::TempFolder;
@@ -51,21 +52,15 @@ tagCONFIGDATA DefaultRecord()
     return c;
 }
 
-class SetupFileTest : public ::testing::Test {
+class SetupFileTest : public MacroFolderTest {
 protected:
-    void SetUp() override
-    {
-        SetDataFolder(data.Path());
-        CreateDirectoryW(MacroFolder().c_str(), nullptr);
-        ScanMacroList();
-    }
     std::wstring Written(const tagCONFIGDATA& cfg, const std::vector<tagSETUPMACRO>& macros)
     {
         const std::wstring path = files.File(L"setup.ini");
         EXPECT_EQ(WriteSetupFile(path, cfg, macros), L"");
         return path;
     }
-    TempFolder data, files;
+    TempFolder files;
 };
 
 } // namespace
