@@ -51,6 +51,8 @@ void CDTCfgDlg::RefreshControls()
 void CDTCfgDlg::OnPaint()
 {
     ScopedPaint paint(Hwnd());
+    if (m_pages.Covered())
+        return;
     RECT client;
     GetClientRect(Hwnd(), &client);
     DoubleBuffer buffer(paint.DC(), client);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/model/FeedbackText.h"
+#include "app/PageLayer.h"
 #include "skin/SkinControl.h"
 
 namespace {
@@ -102,7 +103,7 @@ std::vector<CFrameKeyboard::tagSTOP> CFrameKeyboard::StopsInReadingOrder() const
         rects.push_back({rc.left, rc.top, rc.right, rc.bottom});
         controls.push_back(reinterpret_cast<size_t>(child));
     };
-    for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child : FrameControls(frame)) {
         if (!IsWindowVisible(child) || !IsWindowEnabled(child))
             continue;
         if (!m_commands.IsBound(child) && !IsClass(child, L"Edit") && !IsClass(child, L"ListBox"))
@@ -137,9 +138,7 @@ void CFrameKeyboard::MoveFocus(bool backwards)
 {
     const HWND frame = m_frame.Hwnd();
     const std::vector<tagSTOP> order = StopsInReadingOrder();
-    HWND focus = GetFocus();
-    while (focus && GetParent(focus) != frame && focus != frame)
-        focus = GetParent(focus);
+    const HWND focus = FrameControlOf(frame, GetFocus());
     const int focusedStop = CurrentFocusStop(focus);
     int current = -1;
     for (size_t i = 0; i < order.size(); ++i)

@@ -16,6 +16,9 @@
 namespace {
 
 constexpr unsigned kPageIds[kPageCount] = {PAGE_MAIN, PAGE_MACRO, PAGE_ADVANCE, PAGE_COLOR};
+// What assistive tools read for each page as a whole, in the order of the
+// tabs.
+constexpr const wchar_t* kPageNames[kPageCount] = {L"Key page", L"Macro page", L"Profiles page", L"Lighting page"};
 
 } // namespace
 
@@ -35,9 +38,25 @@ CPage* CFramePages::Page(unsigned page)
     }
 }
 
+HWND CFramePages::PageWindow(const CPage& page)
+{
+    for (unsigned id : kPageIds) {
+        if (Page(id) != &page)
+            continue;
+        CPageLayer& layer = m_layers[PageIndex(id)];
+        if (!layer.Hwnd())
+            layer.Create(m_frame.Hwnd(), kPageNames[PageIndex(id)],
+                         [this, id](HDC dc, const RECT& client) { PaintPage(id, dc, client); });
+        // Without a window of its own the page's controls sit on the frame.
+        return layer.Hwnd() ? layer.Hwnd() : m_frame.Hwnd();
+    }
+    return m_frame.Hwnd();
+}
+
 void CFramePages::BuildKeyPage(SkinSheets& sheets, const std::wstring& ini)
 {
     m_keyPage.Build(sheets, ini);
+    m_layers[PageIndex(PAGE_MAIN)].TakeButtons();
     m_backgrounds[PageIndex(PAGE_MAIN)] = std::move(sheets.Main);
 }
 
@@ -70,6 +89,7 @@ void CFramePages::Build(unsigned page)
         object->Build(sheets, ini);
     }
     sheets.LoadStatesInTurn(screen, std::move(over));
+    m_layers[PageIndex(page)].TakeButtons();
     m_backgrounds[PageIndex(page)] = std::move(sheets.Main);
     // What changed while the page was not built shows now; showing it is
     // the caller's.
@@ -94,83 +114,21 @@ void CFramePages::PassBackground(unsigned from, unsigned to, bool building)
 
 void CFramePages::Show(unsigned page)
 {
-    const HWND frame = m_frame.Hwnd();
     const unsigned previous = m_currentPage;
     m_currentPage = page;
     m_hoverEnabled = page == PAGE_MAIN;
-    // Each control shown or hidden would otherwise erase and repaint the
-    // window at once, a few hundred times per switch; with drawing off the
-    // whole window paints once afterwards. A window not shown yet is left
-    // alone: turning drawing back on would show it.
-    const bool drawing = IsWindowVisible(frame) != FALSE;
-    // The frame's own controls look the same on every page, and repainting
-    // them was most of a switch; a page built now may change how anything
-    // looks, so then everything repaints.
     const bool building = IsPageId(page) && !Page(page)->Built();
-    if (!building && m_children.Empty())
-        TakeChildren();
-    const std::vector<HWND> shown = drawing && !building ? m_children.Shown() : std::vector<HWND>();
-    if (drawing)
-        SendMessageW(frame, WM_SETREDRAW, FALSE, 0);
     PassBackground(previous, page, building);
     if (IsPageId(page))
         Build(page);
-    // Taken after the build, so that the next switch knows the new page's
-    // controls too.
-    if (building)
-        TakeChildren();
     for (unsigned id : kPageIds)
         if (Page(id)->Built())
             Page(id)->Show(id == page);
-    if (drawing) {
-        SendMessageW(frame, WM_SETREDRAW, TRUE, 0);
-        RepaintExceptUnchanged(frame, shown);
-        if (!building)
-            LeaveNewButtonsToFrame(shown);
-    } else {
-        InvalidateRect(frame, nullptr, TRUE);
-    }
-}
-
-void CFramePages::TakeChildren()
-{
-    m_children.Take(m_frame.Hwnd());
-    m_buttons.clear();
-    for (HWND child : m_children.All())
-        if (auto* button = dynamic_cast<CBitmapBtn*>(CWindow::FromHandle(child)))
-            m_buttons[child] = button;
-}
-
-void CFramePages::LeaveNewButtonsToFrame(const std::vector<HWND>& before)
-{
-    m_leftToFrame.clear();
-    // The focused button draws its focus mark, which is its own to draw.
-    const HWND focus = GetFocus();
-    for (HWND child : m_children.Shown()) {
-        const auto found = m_buttons.find(child);
-        if (child == focus || found == m_buttons.end() ||
-            std::find(before.begin(), before.end(), child) != before.end())
-            continue;
-        m_leftToFrame.push_back(found->second);
-        // A change of its look after this invalidates it again, and it
-        // paints itself over what the frame drew.
-        ValidateRect(child, nullptr);
-    }
-    std::reverse(m_leftToFrame.begin(), m_leftToFrame.end());
-}
-
-void CFramePages::PaintButtonsLeftToFrame(HDC dc)
-{
-    const HWND frame = m_frame.Hwnd();
-    for (CBitmapBtn* button : m_leftToFrame) {
-        const HWND hwnd = button->Hwnd();
-        RECT place = {};
-        if (!hwnd || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) || !GetWindowRect(hwnd, &place))
-            continue;
-        MapWindowPoints(HWND_DESKTOP, frame, reinterpret_cast<POINT*>(&place), 2);
-        button->PaintOnParent(dc, place);
-    }
-    m_leftToFrame.clear();
+    // Each page's controls are in a window of the page's: a switch hides one
+    // window and shows another, and the shown one repaints in one paint.
+    CPageLayer* from = IsPageId(previous) ? &m_layers[PageIndex(previous)] : nullptr;
+    if (IsPageId(page))
+        m_layers[PageIndex(page)].ShowInPlaceOf(from);
 }
 
 void CFramePages::Refresh()
@@ -186,6 +144,8 @@ void CFramePages::RepaintGroupRows()
 {
     if (m_currentPage != PAGE_ADVANCE)
         return;
+    // The frame does not clip its children: what it invalidates of itself
+    // reaches the page's window beneath.
     const RECT rows = ToRect(GroupRowsArea());
     InvalidateRect(m_frame.Hwnd(), &rows, TRUE);
 }
@@ -196,12 +156,21 @@ void CFramePages::RefreshLighting()
         m_lightingPage.Refresh();
 }
 
+bool CFramePages::Covered() const
+{
+    return IsPageId(m_currentPage) && m_layers[PageIndex(m_currentPage)].Shown();
+}
+
 void CFramePages::Paint(HDC dc, const RECT& client)
 {
-    DrawSkinBackground(dc, m_backgrounds[PageIndex(m_currentPage)].get(), client);
-    if (CPage* page = Page(m_currentPage))
-        page->Paint(dc);
-    PaintButtonsLeftToFrame(dc);
+    PaintPage(m_currentPage, dc, client);
+}
+
+void CFramePages::PaintPage(unsigned page, HDC dc, const RECT& client)
+{
+    DrawSkinBackground(dc, m_backgrounds[PageIndex(page)].get(), client);
+    if (CPage* object = Page(page))
+        object->Paint(dc);
 }
 
 COLORREF CFramePages::BackgroundPixel(POINT pt)
@@ -266,6 +235,4 @@ void CFramePages::Release()
         background.reset();
     for (PackedSheet& packed : m_packedBackgrounds)
         packed.Pixels.Clear();
-    m_leftToFrame.clear();
-    m_buttons.clear();
 }

@@ -6,11 +6,10 @@
 #include <windows.h>
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/model/AppConstants.h"
-#include "win/ChildRepaint.h"
+#include "app/PageLayer.h"
 #include "win/GdiplusSupport.h"
 #include "skin/PackedSheet.h"
 #include "app/pages/GroupPage.h"
@@ -34,6 +33,8 @@ public:
     CMacroPage& MacroPage() { return m_macroPage; }
     unsigned Current() const { return m_currentPage; }
 
+    // The window that holds page's controls, made at the first call.
+    HWND PageWindow(const CPage& page);
     // The key page is built with the frame, from the main skin's sheets,
     // whose picture is its background.
     void BuildKeyPage(SkinSheets& sheets, const std::wstring& ini);
@@ -49,6 +50,9 @@ public:
 
     // The current page's background and its own drawing over it.
     void Paint(HDC dc, const RECT& client);
+    // The current page's window is shown over all of the frame's client
+    // area, and paints it.
+    bool Covered() const;
     // The colour of the current page's own background picture at pt.
     COLORREF BackgroundPixel(POINT pt);
     // The left button on the background closes the pop-ups the button
@@ -75,17 +79,11 @@ private:
     // packs its own and hands its bitmap on to the page being shown, which
     // unpacks its own into it (a page about to be built brings its own).
     void PassBackground(unsigned from, unsigned to, bool building);
-    // The skin buttons a switch shows are drawn in the frame's next paint,
-    // which covers them anyway, instead of each in a paint of its own: a
-    // window's paint costs many times its drawing. before: the children
-    // shown before the switch.
-    void LeaveNewButtonsToFrame(const std::vector<HWND>& before);
-    // The frame's children and which of them are skin buttons, as they are
-    // now.
-    void TakeChildren();
-    void PaintButtonsLeftToFrame(HDC dc);
+    void PaintPage(unsigned page, HDC dc, const RECT& client);
 
     const CWindow& m_frame;
+    // Before the pages: their controls go before the windows that hold them.
+    CPageLayer m_layers[kPageCount];
     CKeyPage m_keyPage;
     CMacroPage m_macroPage;
     CGroupPage m_groupPage;
@@ -94,11 +92,4 @@ private:
     PackedSheet m_packedBackgrounds[kPageCount];
     unsigned m_currentPage = PAGE_MAIN;
     bool m_hoverEnabled = false;
-    CChildList m_children;
-    // The frame's children that are skin buttons, found when the list of
-    // children is taken: asking a window for its object is a round trip.
-    std::unordered_map<HWND, CBitmapBtn*> m_buttons;
-    // Bottom of the z-order first, as their own paints would have layered
-    // them.
-    std::vector<CBitmapBtn*> m_leftToFrame;
 };

@@ -16,6 +16,11 @@ HWND CPageHost::FrameWindow() const
     return m_frame.Hwnd();
 }
 
+HWND CPageHost::PageWindow(const CPage& page)
+{
+    return m_pages.PageWindow(page);
+}
+
 void CPageHost::Bind(const CWindow& control, std::function<void()> command)
 {
     m_commands.BindPage(control, std::move(command));

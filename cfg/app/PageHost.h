@@ -26,6 +26,7 @@ public:
 
     EditModel& Model() override { return m_model; }
     HWND FrameWindow() const override;
+    HWND PageWindow(const CPage& page) override;
     void Bind(const CWindow& control, std::function<void()> command) override;
     void Invalidate(const RECT* rc) override;
     std::wstring MainSkinText(int n) override { return ReadMainSkinText(n); }

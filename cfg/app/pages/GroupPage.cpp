@@ -30,7 +30,7 @@ void CGroupPage::Build(const SkinSheets& sheets, const std::wstring& ini)
                        CBitmapBtn* button = row.Item == MainItem::Osd      ? &m_osd
                                             : row.Item == MainItem::WinKey ? &m_winKeys[i]
                                                                            : &m_labels[i];
-                       MakeRowButton(*button, m_host.FrameWindow(), item, sheets, row.Look);
+                       MakeRowButton(*button, m_host.PageWindow(*this), item, sheets, row.Look);
                    });
     m_host.Bind(m_osd, [this] { OnOsd(); });
     for (int i = 0; i < kGroupCount; ++i)
@@ -42,12 +42,14 @@ void CGroupPage::Show(bool visible)
     m_shown = visible;
     if (!visible)
         ClosePopups();
-    const int show = visible ? SW_SHOWNA : SW_HIDE;
-    ShowWindow(m_osd.Hwnd(), show);
+    if (!visible || m_controlsShown)
+        return;
+    m_controlsShown = true;
+    ShowWindow(m_osd.Hwnd(), SW_SHOWNA);
     for (const CBitmapBtn& b : m_winKeys)
-        ShowWindow(b.Hwnd(), show);
+        ShowWindow(b.Hwnd(), SW_SHOWNA);
     for (const CBitmapBtn& b : m_labels)
-        ShowWindow(b.Hwnd(), show);
+        ShowWindow(b.Hwnd(), SW_SHOWNA);
 }
 
 void CGroupPage::Refresh()

@@ -69,14 +69,14 @@ void CKeyPage::Build(const SkinSheets& sheets, const std::wstring& ini)
         if (IsKeyPageItem(row.Item))
             for (int n = 0; n < row.Count; ++n)
                 MakeItem(row, row.Index + n, ReadRowItem(row, n, ini), sheets, ini, &keys);
-    m_grid.Create(m_host.FrameWindow(), keys, sheets);
+    m_grid.Create(m_host.PageWindow(*this), keys, sheets);
     BindCommands();
 }
 
 void CKeyPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITEM& item, const SkinSheets& sheets,
                         const std::wstring& ini, CCellGrid::tagLAYOUT* keys)
 {
-    HWND frame = m_host.FrameWindow();
+    HWND frame = m_host.PageWindow(*this);
     switch (row.Item) {
     case MainItem::EnterKey: {
         // The Enter key is shaped by its own pictures and placed at the
@@ -139,14 +139,16 @@ void CKeyPage::Show(bool visible)
     m_shown = visible;
     if (!visible)
         StopTester();
-    const int show = visible ? SW_SHOWNA : SW_HIDE;
-    ShowWindow(m_grid.Hwnd(), show);
+    if (!visible || m_controlsShown)
+        return;
+    m_controlsShown = true;
+    ShowWindow(m_grid.Hwnd(), SW_SHOWNA);
     if (m_testKeys.Hwnd())
-        ShowWindow(m_testKeys.Hwnd(), show);
+        ShowWindow(m_testKeys.Hwnd(), SW_SHOWNA);
     for (const CBitmapBtn& b : m_labels)
-        ShowWindow(b.Hwnd(), show);
+        ShowWindow(b.Hwnd(), SW_SHOWNA);
     for (const CBitmapBtn& b : m_pictures)
-        ShowWindow(b.Hwnd(), show);
+        ShowWindow(b.Hwnd(), SW_SHOWNA);
 }
 
 void CKeyPage::Refresh()

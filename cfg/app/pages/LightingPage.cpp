@@ -78,7 +78,7 @@ void CLightingPage::Build(const SkinSheets& sheets, const std::wstring& ini)
         return;
     const tagGRIDS& grids = *m_pending;
     // The grids are made once every place is known.
-    const HWND frame = m_host.FrameWindow();
+    const HWND frame = m_host.PageWindow(*this);
     for (auto [grid, made] : {std::pair{&m_stages, &grids.Stages}, std::pair{&m_swatches, &grids.Swatches},
                               std::pair{&m_labels, &grids.Labels}}) {
         grid->Create(frame, made->Layout, sheets);
@@ -138,7 +138,7 @@ void CLightingPage::MakeItem(const tagMAINSKINITEM& row, int i, const tagSKINITE
         break;
     case MainItem::ColorEdit:
         m_edits[i].Create(0, L"EDIT", L"0", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER, item.rcItem,
-                          m_host.FrameWindow(), SKIN_BUTTON_ID);
+                          m_host.PageWindow(*this), SKIN_BUTTON_ID);
         SendMessageW(m_edits[i].Hwnd(), EM_LIMITTEXT, kColorEditMaxChars, 0);
         SendMessageW(m_edits[i].Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_editFont.Get()), FALSE);
         break;
@@ -167,12 +167,14 @@ void CLightingPage::NameItems()
 
 void CLightingPage::Show(bool visible)
 {
-    const int show = visible ? SW_SHOWNA : SW_HIDE;
-    ShowWindow(m_stages.Hwnd(), show);
-    for (const CWindow& e : m_edits)
-        ShowWindow(e.Hwnd(), show);
-    ShowWindow(m_swatches.Hwnd(), show);
-    ShowWindow(m_labels.Hwnd(), show);
+    if (visible && !m_controlsShown) {
+        m_controlsShown = true;
+        ShowWindow(m_stages.Hwnd(), SW_SHOWNA);
+        for (const CWindow& e : m_edits)
+            ShowWindow(e.Hwnd(), SW_SHOWNA);
+        ShowWindow(m_swatches.Hwnd(), SW_SHOWNA);
+        ShowWindow(m_labels.Hwnd(), SW_SHOWNA);
+    }
     if (visible) {
         SetTimer(m_host.FrameWindow(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
     } else {

@@ -24,11 +24,10 @@ namespace {
 
 // Showing or hiding a control is a round trip to the window manager even
 // when it changes nothing.
-void ShowOne(const CWindow& c, bool visible)
+void ShowOne(const CWindow& c)
 {
-    const HWND hwnd = c.Hwnd();
-    if (hwnd && ((GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
-        ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    if (const HWND hwnd = c.Hwnd())
+        ShowWindow(hwnd, SW_SHOWNA);
 }
 
 } // namespace
@@ -38,7 +37,7 @@ void CMacroPage::MakeWindows(const std::wstring& ini)
     if (m_windowsMade)
         return;
     m_windowsMade = true;
-    HWND frame = Frame();
+    HWND frame = m_host.PageWindow(*this);
     ForEachRowItem(kMacroSkinItems, std::size(kMacroSkinItems), ini,
                    [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
                        if (row.Item == MainItem::EventList) {
@@ -165,18 +164,21 @@ void CMacroPage::BindCommands()
 
 void CMacroPage::Show(bool visible)
 {
+    KeepTopRowInSight(visible);
+    if (!visible || m_controlsShown)
+        return;
+    m_controlsShown = true;
     for (const CWindow* b :
          {&m_record,       &m_delayCheck,      &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2],
           &m_insertClick,  &m_saveMacro,       &m_deleteMacro,    &m_macroName,      &m_insertKey,
           &m_setAllDelays, &m_removeAllDelays, &m_undo,           &m_lengthLabel,    &m_countLabel,
           &m_fixedDelay,   &m_scaleDelays,     &m_recordMouse,    &m_renameMacro,    &m_duplicateMacro,
           &m_exportMacro,  &m_importMacro})
-        ShowOne(*b, visible);
+        ShowOne(*b);
     for (const CBitmapBtn& label : m_labels)
-        ShowOne(label, visible);
-    ShowOne(m_eventList, visible);
-    ShowOne(m_timeline, visible);
-    KeepTopRowInSight(visible);
+        ShowOne(label);
+    ShowOne(m_eventList);
+    ShowOne(m_timeline);
 }
 
 void CMacroPage::KeepTopRowInSight(bool visible)

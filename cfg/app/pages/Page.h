@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class CPage;
 class CWindow;
 class EditModel;
 struct SkinSheets;
@@ -18,9 +19,11 @@ class IPageHost {
 public:
     virtual ~IPageHost() = default;
     virtual EditModel& Model() = 0;
-    // The main window: the parent of every page control and the owner of
-    // every pop-up.
+    // The main window: the owner of every pop-up and of the pages' timers.
     virtual HWND FrameWindow() const = 0;
+    // The window that holds page's controls, their parent: the frame shows
+    // it while the page is shown. Its client coordinates are the frame's.
+    virtual HWND PageWindow(const CPage& page) = 0;
     // A click on control runs command (after the frame has closed the
     // pop-ups of every page).
     virtual void Bind(const CWindow& control, std::function<void()> command) = 0;
@@ -68,6 +71,9 @@ public:
     // then calls Build. A page that makes everything in Build leaves this.
     virtual void MakeWindows(const std::wstring& /*ini*/) {}
     virtual bool Built() const = 0;
+    // The page becomes the shown one, or stops being it. Its controls stay
+    // shown in its window, which the frame shows and hides with the page: a
+    // page shows them there at its first Show.
     virtual void Show(bool visible) = 0;
     // Shows the model's working copy and current group.
     virtual void Refresh() {}

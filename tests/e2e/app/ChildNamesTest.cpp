@@ -28,18 +28,24 @@ struct tagCHILD {
     RECT Rect;
 };
 
-// The window's direct children with their text (WM_GETTEXT, answered by the
-// other process) and their place on the screen.
+// The window's children and theirs (a page's controls sit in a window of
+// the page's) with their text (WM_GETTEXT, answered by the other process)
+// and their place on the screen.
 std::vector<tagCHILD> ReadChildren(HWND frame)
 {
     std::vector<tagCHILD> children;
-    for (HWND c = GetWindow(frame, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    auto read = [&](HWND c) {
         wchar_t text[256] = {};
         DWORD_PTR length = 0;
         SendMessageTimeoutW(c, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
         RECT rc = {};
         GetWindowRect(c, &rc);
         children.push_back({c, text, rc});
+    };
+    for (HWND c = GetWindow(frame, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        read(c);
+        for (HWND inner = GetWindow(c, GW_CHILD); inner; inner = GetWindow(inner, GW_HWNDNEXT))
+            read(inner);
     }
     return children;
 }

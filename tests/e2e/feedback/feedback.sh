@@ -35,8 +35,8 @@ discard_and_close() {
 
 # 1. No driver host running.
 start_program
-blank=$(status)
-disabled=$(apply_look)
+blank=$(steady status)
+disabled=$(steady apply_look)
 click_item "$wid" skin_main BUTTONPOS 5
 wait_until differs apply_look "$disabled" || fail "Apply did not turn enabled after an edit"
 click_item "$wid" skin_main BUTTONPOS 3

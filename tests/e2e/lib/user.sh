@@ -70,6 +70,20 @@ wait_until() {
     done
     return 1
 }
+# What "$@" prints once two readings a tenth of a second apart agree: a
+# window that has just appeared may still be painting.
+steady() {
+    local last now
+    last=$("$@")
+    for _ in $(seq 1 300); do
+        sleep 0.1
+        now=$("$@")
+        [ "$now" = "$last" ] && { echo "$now"; return 0; }
+        last=$now
+    done
+    echo "$now"
+    return 1
+}
 ini_text() { iconv -f UTF-16LE -t UTF-8 "$1" 2>/dev/null | tr -d '\r' | sed 's/^\xef\xbb\xbf//'; }
 # The value of key $3 in section $2 of INI file $1.
 ini_value() { ini_text "$1" | sed -n "/^\[$2\]/,/^\[/p" | sed -n "s/^$3=//p" | head -n 1; }

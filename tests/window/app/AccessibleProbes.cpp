@@ -207,7 +207,7 @@ std::wstring KeyHandle::TooltipText() const
 bool KeyHandle::Visible() const
 {
     const RECT rc = Rect();
-    return m_grid && (GetWindowLongW(m_grid, GWL_STYLE) & WS_VISIBLE) && rc.right > rc.left;
+    return m_grid && IsWindowVisible(m_grid) && rc.right > rc.left;
 }
 
 void MainWindowTest::Click(const KeyHandle& key)

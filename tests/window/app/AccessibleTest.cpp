@@ -290,7 +290,18 @@ TEST_F(AccessibleTest, KeyFunctionMenuItemsAreChildWindowsNamedByTheirText)
 TEST_F(AccessibleTest, EveryChildWindowHasANameAndASizeAndThePicturesSayWhenTheyAreLit)
 {
     Open();
-    for (HWND c = GetWindow(Hwnd(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    // The pages' windows and the controls in them too.
+    std::vector<HWND> windows;
+    struct Collect {
+        static BOOL CALLBACK Add(HWND c, LPARAM all)
+        {
+            reinterpret_cast<std::vector<HWND>*>(all)->push_back(c);
+            return TRUE;
+        }
+    };
+    EnumChildWindows(Hwnd(), Collect::Add, reinterpret_cast<LPARAM>(&windows));
+    ASSERT_GT(windows.size(), 30u);
+    for (HWND c : windows) {
         RECT rc = {};
         GetWindowRect(c, &rc);
         EXPECT_FALSE(IsRectEmpty(&rc)) << testing::PrintToString(WindowText(c));

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PageLayer.h"
 #include "skin/BitmapBtn.h"
 #include "skin/BmpMenu.h"
 #include "skin/CellGrid.h"
@@ -44,7 +45,7 @@ HWND MainSkinButton(HWND main, int key)
 {
     const tagSKINITEM item = ReadSkinItem(GetSkinIniPath(SKIN_MAIN), L"BUTTONPOS", key);
     const POINT centre = {(item.rcItem.left + item.rcItem.right) / 2, (item.rcItem.top + item.rcItem.bottom) / 2};
-    return ChildWindowFromPointEx(main, centre, CWP_SKIPINVISIBLE);
+    return FrameControlAt(main, centre);
 }
 
 // Tab i (0..3) of the main window.
@@ -141,8 +142,9 @@ std::string DescribeWindow(const std::string& name, HWND window)
     GetClientRect(window, &client);
     out << name << " window " << outer.right - outer.left << "x" << outer.bottom - outer.top << "/" << client.right
         << "x" << client.bottom << "\n";
-    int index = 0;
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT), ++index) {
+    int index = -1;
+    for (HWND child : FrameControls(window)) {
+        ++index;
         if (!IsWindowVisible(child))
             continue;
         RECT r = {};
@@ -304,7 +306,7 @@ TEST_F(DpiLayout, MainWindowAndEveryDialogKeepTheirLayoutAndFitTheirTexts)
         const tagSKINITEM label = ReadSkinItem(GetSkinIniPath(SKIN_MAIN), L"BUTTONPOS", 20);
         const POINT centre = {(label.rcItem.left + label.rcItem.right) / 2,
                               (label.rcItem.top + label.rcItem.bottom) / 2};
-        HWND button = ChildWindowFromPointEx(main, centre, CWP_SKIPINVISIBLE);
+        HWND button = FrameControlAt(main, centre);
         ASSERT_NE(button, main) << "no function label";
         SendMessageW(button, BM_CLICK, 0, 0);
         testsupport::PumpPending();

@@ -12,6 +12,8 @@
 
 #include "MainWindowFixture.h"
 
+#include "app/PageLayer.h"
+
 #include "model/IniAccess.h"
 #include "IniFixtures.h"
 
@@ -58,14 +60,8 @@ protected:
         HWND focus = GetFocus();
         return focus && (focus == Hwnd() || IsChild(Hwnd(), focus)) ? focus : Hwnd();
     }
-    // The control that has the focus, as a direct child of the window.
-    HWND Focused() const
-    {
-        HWND focus = GetFocus();
-        while (focus && GetParent(focus) != Hwnd())
-            focus = GetParent(focus);
-        return focus;
-    }
+    // The control of the window that has the focus.
+    HWND Focused() const { return FrameControlOf(Hwnd(), GetFocus()); }
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PageLayer.h"
 #include "DialogFixtures.h"
 #include "inputdlg/InputDlgConstants.h"
 #include "model/IniAccess.h"
@@ -113,8 +114,10 @@ protected:
     }
     CMacroTimelineView* Timeline() const
     {
-        return dynamic_cast<CMacroTimelineView*>(
-            CWindow::FromHandle(FindWindowExW(Hwnd(), nullptr, L"StrixonMacroTimeline", nullptr)));
+        for (HWND control : FrameControls(Hwnd()))
+            if (auto* timeline = dynamic_cast<CMacroTimelineView*>(CWindow::FromHandle(control)))
+                return timeline;
+        return nullptr;
     }
     std::wstring Length() const { return Found(FigureRect(6)).GetText(); }
     std::wstring KeyEvents() const { return Found(FigureRect(7)).GetText(); }

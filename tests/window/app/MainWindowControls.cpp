@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/MainLogic.h"
+#include "app/PageLayer.h"
 #include "winbase/RectConvert.h"
 
 namespace apptest {
@@ -25,7 +26,7 @@ class ChildSnapshot {
 public:
     explicit ChildSnapshot(HWND window)
     {
-        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child : FrameControls(window)) {
             RECT r;
             GetWindowRect(child, &r);
             MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
@@ -230,7 +231,7 @@ namespace {
 // The grid control of the frame that assistive tools read by name.
 HWND FindGrid(HWND frame, const wchar_t* name)
 {
-    for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child : FrameControls(frame)) {
         wchar_t cls[64] = {};
         wchar_t text[64] = {};
         GetClassNameW(child, cls, 64);

@@ -43,7 +43,7 @@ bool ColourTimerRunning(HWND hwnd)
 
 bool Visible(const CWindow& w)
 {
-    return (GetWindowLongW(w.Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+    return IsWindowVisible(w.Hwnd()) != FALSE;
 }
 
 // config.ini with sanitised defaults and a few values that differ per group.

@@ -76,3 +76,23 @@ TEST_F(MainWindowTest, ButtonsASwitchShowsTakeTheirLooksAtTheirPlaces)
     EXPECT_EQ(WaitForPixel(lit.x, lit.y, sheet), sheet);
     EXPECT_EQ(WaitForPixel(plain.x, plain.y, down), down);
 }
+
+// A switch that does not come from a click on a tab leaves the focus where
+// it was: on a control of the page that went, it must not stay on a window
+// no one sees, nor take the keys meant for the page shown.
+TEST_F(MainWindowTest, TheFocusGoesWithThePageItWasOn)
+{
+    Open();
+    Click(C().Tabs[1]);
+    const HWND list = M().EventList.Hwnd();
+    SetFocus(list);
+    ASSERT_EQ(GetFocus(), list);
+    const HWND keyTab = C().Tabs[0].Hwnd();
+    SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(keyTab), BN_CLICKED), reinterpret_cast<LPARAM>(keyTab));
+    Settle();
+    ASSERT_TRUE(C().Tabs[0].GetCheck()) << "the key page is shown";
+    EXPECT_FALSE(IsWindowVisible(list));
+    const HWND focus = GetFocus();
+    EXPECT_NE(focus, list);
+    EXPECT_TRUE(focus == nullptr || IsWindowVisible(focus));
+}
