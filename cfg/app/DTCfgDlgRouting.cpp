@@ -51,8 +51,10 @@ void CDTCfgDlg::RefreshControls()
 void CDTCfgDlg::OnPaint()
 {
     ScopedPaint paint(Hwnd());
-    if (m_pages.Covered())
+    if (m_pages.Covered()) {
+        m_pages.PaintOverPages(paint.DC());
         return;
+    }
     RECT client;
     GetClientRect(Hwnd(), &client);
     DoubleBuffer buffer(paint.DC(), client);

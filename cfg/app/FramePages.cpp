@@ -161,6 +161,17 @@ bool CFramePages::Covered() const
     return IsPageId(m_currentPage) && m_layers[PageIndex(m_currentPage)].Shown();
 }
 
+void CFramePages::PaintOverPages(HDC dc)
+{
+    const HWND frame = m_frame.Hwnd();
+    if (m_painted || !IsWindowVisible(frame))
+        return;
+    m_painted = true;
+    // The buttons have not painted yet: a child paints after its parent. The
+    // page's window beneath leaves their places to them.
+    PaintTakenOver(dc, frame, TakeOverPaints(ButtonsOf(frame)));
+}
+
 void CFramePages::Paint(HDC dc, const RECT& client)
 {
     PaintPage(m_currentPage, dc, client);

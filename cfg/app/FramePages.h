@@ -53,6 +53,9 @@ public:
     // The current page's window is shown over all of the frame's client
     // area, and paints it.
     bool Covered() const;
+    // The frame's part of its paint over a covering page's window: at the
+    // window's first paint on the screen, the frame's own skin buttons.
+    void PaintOverPages(HDC dc);
     // The colour of the current page's own background picture at pt.
     COLORREF BackgroundPixel(POINT pt);
     // The left button on the background closes the pop-ups the button
@@ -92,4 +95,5 @@ private:
     PackedSheet m_packedBackgrounds[kPageCount];
     unsigned m_currentPage = PAGE_MAIN;
     bool m_hoverEnabled = false;
+    bool m_painted = false;
 };

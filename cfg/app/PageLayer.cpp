@@ -77,10 +77,7 @@ bool CPageLayer::IsLayer(HWND hwnd)
 
 void CPageLayer::TakeButtons()
 {
-    m_buttons.clear();
-    for (HWND child = GetWindow(Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (auto* button = dynamic_cast<CBitmapBtn*>(CWindow::FromHandle(child)))
-            m_buttons.push_back(button);
+    m_buttons = ButtonsOf(Hwnd());
 }
 
 void CPageLayer::ShowInPlaceOf(CPageLayer* from)
@@ -101,38 +98,34 @@ void CPageLayer::ShowInPlaceOf(CPageLayer* from)
         return;
     SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0, kQuietPlace | SWP_SHOWWINDOW);
     // A frame not on the screen yet paints everything when it is shown.
-    if (!IsWindowVisible(frame))
+    if (!IsWindowVisible(frame)) {
+        LeaveButtonsToFirstPaint();
         return;
-    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    // The focused button draws its focus mark, which is its own to draw.
-    const HWND focus = GetFocus();
-    m_leftToLayer.clear();
-    for (CBitmapBtn* button : m_buttons) {
-        const HWND hwnd = button->Hwnd();
-        if (!hwnd || hwnd == focus || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE))
-            continue;
-        m_leftToLayer.push_back(button);
-        ValidateRect(hwnd, nullptr);
     }
-    std::reverse(m_leftToLayer.begin(), m_leftToLayer.end());
+    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    m_leftToLayer = TakeOverPaints(m_buttons);
+}
+
+void CPageLayer::LeaveButtonsToFirstPaint()
+{
+    m_firstPaint = true;
 }
 
 void CPageLayer::Paint()
 {
+    // The buttons of a window on the screen for the first time have not
+    // painted yet: a child paints after its parent.
+    if (m_firstPaint && IsWindowVisible(Hwnd())) {
+        m_firstPaint = false;
+        m_leftToLayer = TakeOverPaints(m_buttons);
+    }
     ScopedPaint paint(Hwnd());
     RECT client = {};
     GetClientRect(Hwnd(), &client);
     DoubleBuffer buffer(paint.DC(), client);
     if (m_paint)
         m_paint(buffer.DC(), client);
-    for (CBitmapBtn* button : m_leftToLayer) {
-        const HWND hwnd = button->Hwnd();
-        RECT place = {};
-        if (!hwnd || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) || !GetWindowRect(hwnd, &place))
-            continue;
-        MapWindowPoints(HWND_DESKTOP, Hwnd(), reinterpret_cast<POINT*>(&place), 2);
-        button->PaintOnParent(buffer.DC(), place);
-    }
+    PaintTakenOver(buffer.DC(), Hwnd(), m_leftToLayer);
     m_leftToLayer.clear();
 }
 
@@ -156,6 +149,47 @@ LRESULT CPageLayer::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
             return SendMessageW(frame, msg, wParam, lParam);
     }
     return CWindow::WindowProc(msg, wParam, lParam);
+}
+
+std::vector<CBitmapBtn*> TakeOverPaints(const std::vector<CBitmapBtn*>& buttons)
+{
+    // The focused button draws its focus mark, which is its own to draw.
+    const HWND focus = GetFocus();
+    std::vector<CBitmapBtn*> taken;
+    for (CBitmapBtn* button : buttons) {
+        const HWND hwnd = button->Hwnd();
+        if (!hwnd || hwnd == focus || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        taken.push_back(button);
+        // A change of its look after this invalidates it again, and it
+        // paints itself over what its parent drew.
+        ValidateRect(hwnd, nullptr);
+    }
+    // Bottom of the z-order first, as their own paints would have layered
+    // them.
+    std::reverse(taken.begin(), taken.end());
+    return taken;
+}
+
+void PaintTakenOver(HDC dc, HWND parent, const std::vector<CBitmapBtn*>& buttons)
+{
+    for (CBitmapBtn* button : buttons) {
+        const HWND hwnd = button->Hwnd();
+        RECT place = {};
+        if (!hwnd || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) || !GetWindowRect(hwnd, &place))
+            continue;
+        MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&place), 2);
+        button->PaintOnParent(dc, place);
+    }
+}
+
+std::vector<CBitmapBtn*> ButtonsOf(HWND parent)
+{
+    std::vector<CBitmapBtn*> buttons;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (auto* button = dynamic_cast<CBitmapBtn*>(CWindow::FromHandle(child)))
+            buttons.push_back(button);
+    return buttons;
 }
 
 std::vector<HWND> FrameControls(HWND frame)

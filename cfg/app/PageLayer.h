@@ -32,6 +32,9 @@ public:
     void ShowInPlaceOf(CPageLayer* from);
     // The layer's direct children that are skin buttons, as they are now.
     void TakeButtons();
+    // The skin buttons shown when the layer first reaches the screen are
+    // drawn in its first paint, as after a switch.
+    void LeaveButtonsToFirstPaint();
 
     static bool IsLayer(HWND hwnd);
 
@@ -43,10 +46,20 @@ private:
 
     PaintFn m_paint;
     std::vector<CBitmapBtn*> m_buttons;
-    // Bottom of the z-order first, as their own paints would have layered
-    // them.
     std::vector<CBitmapBtn*> m_leftToLayer;
+    bool m_firstPaint = false;
 };
+
+// A window's paint that covers its skin buttons draws them too, instead of
+// a paint of each: a window's paint costs many times its drawing. The
+// buttons of the list that are shown and do not hold the focus are taken
+// out of their own paint; the list that comes back is theirs to draw.
+std::vector<CBitmapBtn*> TakeOverPaints(const std::vector<CBitmapBtn*>& buttons);
+// Draws those buttons at their places on parent's paint (dc in parent's
+// client coordinates).
+void PaintTakenOver(HDC dc, HWND parent, const std::vector<CBitmapBtn*>& buttons);
+// The direct children of parent that are skin buttons.
+std::vector<CBitmapBtn*> ButtonsOf(HWND parent);
 
 // The controls of a frame as a user sees them: its own children, with the
 // children of its page layers in place of the layers.
