@@ -169,7 +169,7 @@ void CFramePages::PaintOverPages(HDC dc)
     m_painted = true;
     // The buttons have not painted yet: a child paints after its parent. The
     // page's window beneath leaves their places to them.
-    PaintTakenOver(dc, frame, TakeOverPaints(ButtonsOf(frame)));
+    PaintTakenOver(dc, frame, TakeOverPaints(ParentPaintedOf(frame)));
 }
 
 void CFramePages::Paint(HDC dc, const RECT& client)

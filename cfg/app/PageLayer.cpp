@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "skin/BitmapBtn.h"
+#include "skin/ParentPainted.h"
 #include "winbase/DoubleBuffer.h"
 #include "winbase/GdiHandles.h"
 
@@ -77,7 +77,7 @@ bool CPageLayer::IsLayer(HWND hwnd)
 
 void CPageLayer::TakeButtons()
 {
-    m_buttons = ButtonsOf(Hwnd());
+    m_painted = ParentPaintedOf(Hwnd());
 }
 
 void CPageLayer::ShowInPlaceOf(CPageLayer* from)
@@ -103,7 +103,7 @@ void CPageLayer::ShowInPlaceOf(CPageLayer* from)
         return;
     }
     RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    m_leftToLayer = TakeOverPaints(m_buttons);
+    m_leftToLayer = TakeOverPaints(m_painted);
 }
 
 void CPageLayer::LeaveButtonsToFirstPaint()
@@ -117,7 +117,7 @@ void CPageLayer::Paint()
     // painted yet: a child paints after its parent.
     if (m_firstPaint && IsWindowVisible(Hwnd())) {
         m_firstPaint = false;
-        m_leftToLayer = TakeOverPaints(m_buttons);
+        m_leftToLayer = TakeOverPaints(m_painted);
     }
     ScopedPaint paint(Hwnd());
     RECT client = {};
@@ -151,16 +151,16 @@ LRESULT CPageLayer::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     return CWindow::WindowProc(msg, wParam, lParam);
 }
 
-std::vector<CBitmapBtn*> TakeOverPaints(const std::vector<CBitmapBtn*>& buttons)
+std::vector<CWindow*> TakeOverPaints(const std::vector<CWindow*>& controls)
 {
-    // The focused button draws its focus mark, which is its own to draw.
+    // The focused control draws its focus mark, which is its own to draw.
     const HWND focus = GetFocus();
-    std::vector<CBitmapBtn*> taken;
-    for (CBitmapBtn* button : buttons) {
-        const HWND hwnd = button->Hwnd();
+    std::vector<CWindow*> taken;
+    for (CWindow* control : controls) {
+        const HWND hwnd = control->Hwnd();
         if (!hwnd || hwnd == focus || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE))
             continue;
-        taken.push_back(button);
+        taken.push_back(control);
         // A change of its look after this invalidates it again, and it
         // paints itself over what its parent drew.
         ValidateRect(hwnd, nullptr);
@@ -171,25 +171,28 @@ std::vector<CBitmapBtn*> TakeOverPaints(const std::vector<CBitmapBtn*>& buttons)
     return taken;
 }
 
-void PaintTakenOver(HDC dc, HWND parent, const std::vector<CBitmapBtn*>& buttons)
+void PaintTakenOver(HDC dc, HWND parent, const std::vector<CWindow*>& controls)
 {
-    for (CBitmapBtn* button : buttons) {
-        const HWND hwnd = button->Hwnd();
+    for (CWindow* control : controls) {
+        const HWND hwnd = control->Hwnd();
+        auto* painted = dynamic_cast<IParentPainted*>(control);
         RECT place = {};
-        if (!hwnd || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) || !GetWindowRect(hwnd, &place))
+        if (!hwnd || !painted || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) || !GetWindowRect(hwnd, &place))
             continue;
         MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&place), 2);
-        button->PaintOnParent(dc, place);
+        painted->PaintOnParent(dc, place);
     }
 }
 
-std::vector<CBitmapBtn*> ButtonsOf(HWND parent)
+std::vector<CWindow*> ParentPaintedOf(HWND parent)
 {
-    std::vector<CBitmapBtn*> buttons;
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (auto* button = dynamic_cast<CBitmapBtn*>(CWindow::FromHandle(child)))
-            buttons.push_back(button);
-    return buttons;
+    std::vector<CWindow*> controls;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        CWindow* control = CWindow::FromHandle(child);
+        if (dynamic_cast<IParentPainted*>(control))
+            controls.push_back(control);
+    }
+    return controls;
 }
 
 std::vector<HWND> FrameControls(HWND frame)

@@ -10,8 +10,6 @@
 
 #include "winbase/Window.h"
 
-class CBitmapBtn;
-
 class CPageLayer final : public CWindow {
 public:
     // Paints the layer's area in frame client coordinates (the layer covers
@@ -30,7 +28,7 @@ public:
     // layer's next paint instead of in one paint each; a change of a
     // button's look after this still paints the button itself.
     void ShowInPlaceOf(CPageLayer* from);
-    // The layer's direct children that are skin buttons, as they are now.
+    // The layer's direct children that its paint can draw, as they are now.
     void TakeButtons();
     // The skin buttons shown when the layer first reaches the screen are
     // drawn in its first paint, as after a switch.
@@ -45,21 +43,21 @@ private:
     void Paint();
 
     PaintFn m_paint;
-    std::vector<CBitmapBtn*> m_buttons;
-    std::vector<CBitmapBtn*> m_leftToLayer;
+    std::vector<CWindow*> m_painted;
+    std::vector<CWindow*> m_leftToLayer;
     bool m_firstPaint = false;
 };
 
-// A window's paint that covers its skin buttons draws them too, instead of
-// a paint of each: a window's paint costs many times its drawing. The
-// buttons of the list that are shown and do not hold the focus are taken
-// out of their own paint; the list that comes back is theirs to draw.
-std::vector<CBitmapBtn*> TakeOverPaints(const std::vector<CBitmapBtn*>& buttons);
-// Draws those buttons at their places on parent's paint (dc in parent's
+// A window's paint that covers its skin buttons and grids draws them too,
+// instead of a paint of each (see IParentPainted). The controls of the list
+// that are shown and do not hold the focus are taken out of their own
+// paint; the list that comes back is the parent's to draw.
+std::vector<CWindow*> TakeOverPaints(const std::vector<CWindow*>& controls);
+// Draws those controls at their places on parent's paint (dc in parent's
 // client coordinates).
-void PaintTakenOver(HDC dc, HWND parent, const std::vector<CBitmapBtn*>& buttons);
-// The direct children of parent that are skin buttons.
-std::vector<CBitmapBtn*> ButtonsOf(HWND parent);
+void PaintTakenOver(HDC dc, HWND parent, const std::vector<CWindow*>& controls);
+// The direct children of parent whose look their parent can draw.
+std::vector<CWindow*> ParentPaintedOf(HWND parent);
 
 // The controls of a frame as a user sees them: its own children, with the
 // children of its page layers in place of the layers.

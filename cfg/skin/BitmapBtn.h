@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "skin/ParentPainted.h"
 #include "skin/ButtonLooks.h"
 #include "win/GdiplusSupport.h"
 #include "skin/SkinConstants.h"
@@ -61,7 +62,7 @@ int CaptionWidth(HDC dc, const std::wstring& caption, const tagCAPTIONLOOK& look
 //
 // Owners set the public attributes right after creation and repaint the
 // button themselves when they change them later.
-class CBitmapBtn : public CWindow {
+class CBitmapBtn : public CWindow, public IParentPainted {
 public:
     CBitmapBtn() = default;
     ~CBitmapBtn() override;
@@ -105,11 +106,8 @@ public:
     // its offset (or its text rectangle's edges) and its right edge.
     bool CaptionFits(const std::wstring& caption) const;
 
-    // Draws the button's look into its parent's paint at place (the
-    // button's rectangle in the parent's client coordinates), as the button
-    // itself would draw it over the parent's paint; the owner then takes the
-    // button out of the repaint. A focused button draws its focus mark too.
-    bool PaintOnParent(HDC parentDc, const RECT& place);
+    // A focused button draws its focus mark too.
+    bool PaintOnParent(HDC parentDc, const RECT& place) override;
 
     bool PreTranslateMessage(MSG* msg) override;
 

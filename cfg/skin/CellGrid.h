@@ -13,6 +13,7 @@
 #include "skin/FocusMark.h"
 #include "winbase/GdiHandles.h"
 #include "skin/OutlineFocusMark.h"
+#include "skin/ParentPainted.h"
 #include "skin/PackedPixels.h"
 #include "skin/SkinControl.h"
 #include "win/ToolTip.h"
@@ -58,7 +59,7 @@ constexpr wchar_t kCellGridClass[] = L"Skin Cell Grid";
 // assistive tools, which read the keys as the children of the grid's
 // accessible object (push buttons, checked, focused and hot states, place,
 // hit test, navigation and a click as the default action).
-class CCellGrid : public CWindow {
+class CCellGrid : public CWindow, public IParentPainted {
 public:
     // keys[p] is key p's rectangle in the parent's client coordinates, empty
     // for no key; the shaped key (if shapedPosition is a position) takes its
@@ -88,6 +89,8 @@ public:
     // Creates the grid as a visible child of parent and cuts its pictures
     // from the sheets, which it does not keep.
     bool Create(HWND parent, const tagLAYOUT& layout, const SkinSheets& sheets);
+    // The focused grid draws its focus mark too.
+    bool PaintOnParent(HDC parentDc, const RECT& place) override;
 
     int KeyCount() const { return static_cast<int>(m_keys.size()); }
     // Repaints the key only when its state changes.

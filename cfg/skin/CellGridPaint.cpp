@@ -178,6 +178,27 @@ void CCellGrid::DrawPicture(HDC dc, const tagPICTURE& picture, const RECT& to, P
     GdiAlphaBlend(dc, to.left, to.top, w, h, memory.Get(), from.x, from.y, w, h, blend);
 }
 
+bool CCellGrid::PaintOnParent(HDC parentDc, const RECT& place)
+{
+    if (!Hwnd())
+        return false;
+    const int saved = SaveDC(parentDc);
+    // Where the grid has a shape (its keys alone), the rest of its box is
+    // the parent's: the clip takes device coordinates.
+    UniqueRegion shape(CreateRectRgn(0, 0, 0, 0));
+    if (shape && GetWindowRgn(Hwnd(), shape.Get()) != ERROR) {
+        POINT corner = {place.left, place.top};
+        LPtoDP(parentDc, &corner, 1);
+        OffsetRgn(shape.Get(), corner.x, corner.y);
+        ExtSelectClipRgn(parentDc, shape.Get(), RGN_AND);
+    }
+    OffsetViewportOrgEx(parentDc, place.left, place.top, nullptr);
+    IntersectClipRect(parentDc, 0, 0, place.right - place.left, place.bottom - place.top);
+    Paint(parentDc);
+    RestoreDC(parentDc, saved);
+    return true;
+}
+
 void CCellGrid::Paint(HDC target)
 {
     RECT client = {};

@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/PageLayer.h"
+#include "skin/CellGrid.h"
 
 using namespace apptest;
 
@@ -33,10 +34,11 @@ LRESULT CALLBACK CountQueuedPaint(int code, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-// The window's first paint draws its skin buttons with it, the frame's own
-// in the frame's paint and the key page's in its page's: each shows the
-// look it has at its place, and none of them but the one with the focus,
-// which draws its focus mark, needs a paint of its own.
+// The window's first paint draws its skin buttons and key grid with it, the
+// frame's own buttons in the frame's paint and the key page's controls in
+// its page's: each shows the look it has at its place, and none of them but
+// the one with the focus, which draws its focus mark, needs a paint of its
+// own.
 TEST_F(MainWindowTest, FirstPaintDrawsTheSkinButtonsWithTheWindow)
 {
     g_paints.clear();
@@ -49,13 +51,16 @@ TEST_F(MainWindowTest, FirstPaintDrawsTheSkinButtonsWithTheWindow)
 
     EXPECT_GT(g_paints[Hwnd()], 0);
     int buttons = 0;
+    int grids = 0;
     for (HWND child : FrameControls(Hwnd())) {
-        if (!IsWindowVisible(child) || child == GetFocus() || !dynamic_cast<CBitmapBtn*>(CWindow::FromHandle(child)))
+        CWindow* control = CWindow::FromHandle(child);
+        if (!IsWindowVisible(child) || child == GetFocus() || !dynamic_cast<IParentPainted*>(control))
             continue;
-        ++buttons;
-        EXPECT_EQ(g_paints[child], 0) << "button " << GetDlgCtrlID(child);
+        ++(dynamic_cast<CCellGrid*>(control) ? grids : buttons);
+        EXPECT_EQ(g_paints[child], 0) << "control " << GetDlgCtrlID(child);
     }
     EXPECT_GT(buttons, 20) << "the frame's buttons and the key page's";
+    EXPECT_EQ(grids, 1) << "the key page's keys";
     const COLORREF down = RGB(200, 0, 0);
     EXPECT_EQ(WaitForPixel(10 + 2, 31, down), down) << "the key page's tab, down";
     EXPECT_EQ(ScreenPixel(10 + 80 + 2, 31), kMainSheet) << "the macro page's tab, up";
