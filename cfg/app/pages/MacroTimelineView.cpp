@@ -73,6 +73,19 @@ RECT CMacroTimelineView::BarClientRect(int bar) const
     return BarRect(timeline, timeline.Bars[static_cast<size_t>(bar)], Plot());
 }
 
+bool CMacroTimelineView::PaintOnParent(HDC parentDc, const RECT& place)
+{
+    if (!Hwnd())
+        return false;
+    const int saved = SaveDC(parentDc);
+    OffsetViewportOrgEx(parentDc, place.left, place.top, nullptr);
+    const RECT client = {0, 0, place.right - place.left, place.bottom - place.top};
+    IntersectClipRect(parentDc, client.left, client.top, client.right, client.bottom);
+    Paint(parentDc, client);
+    RestoreDC(parentDc, saved);
+    return true;
+}
+
 void CMacroTimelineView::Paint(HDC dc, const RECT& client) const
 {
     Fill(dc, client, kBackground);

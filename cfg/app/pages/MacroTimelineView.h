@@ -6,9 +6,10 @@
 #include <functional>
 
 #include "input/MacroEvent.h"
+#include "skin/ParentPainted.h"
 #include "winbase/Window.h"
 
-class CMacroTimelineView : public CWindow {
+class CMacroTimelineView : public CWindow, public IParentPainted {
 public:
     bool Create(const RECT& rect, HWND parent, const tagMACROBUFFER& buffer, HWND eventList);
     // The line a click on a bar chose.
@@ -19,6 +20,7 @@ public:
     int BarCount() const;
     // Where the bar is drawn, in client coordinates.
     RECT BarClientRect(int bar) const;
+    bool PaintOnParent(HDC parentDc, const RECT& place) override;
 
 protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
