@@ -32,17 +32,11 @@ bool IsForFrame(UINT msg)
     case WM_CHARTOITEM:
     case WM_HSCROLL:
     case WM_VSCROLL:
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
         return true;
     default:
-        // The controls' private messages to their parent.
-        return msg >= WM_USER;
+        // The colours a control asks for, and the controls' private messages
+        // to their parent.
+        return (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) || msg >= WM_USER;
     }
 }
 
