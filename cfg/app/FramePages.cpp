@@ -47,16 +47,17 @@ HWND CFramePages::PageWindow(const CPage& page)
         if (!layer.Hwnd())
             layer.Create(m_frame.Hwnd(), kPageNames[PageIndex(id)],
                          [this, id](HDC dc, const RECT& client) { PaintPage(id, dc, client); });
-        // Without a window of its own the page's controls sit on the frame.
-        return layer.Hwnd() ? layer.Hwnd() : m_frame.Hwnd();
+        // Without a window of its own a page gets no controls: nothing could
+        // hide them with their page, and they would lie over the others.
+        return layer.Hwnd();
     }
-    return m_frame.Hwnd();
+    return nullptr;
 }
 
 void CFramePages::BuildKeyPage(SkinSheets& sheets, const std::wstring& ini)
 {
     m_keyPage.Build(sheets, ini);
-    m_layers[PageIndex(PAGE_MAIN)].TakeButtons();
+    m_layers[PageIndex(PAGE_MAIN)].TakeControls();
     m_backgrounds[PageIndex(PAGE_MAIN)] = std::move(sheets.Main);
 }
 
@@ -89,7 +90,7 @@ void CFramePages::Build(unsigned page)
         object->Build(sheets, ini);
     }
     sheets.LoadStatesInTurn(screen, std::move(over));
-    m_layers[PageIndex(page)].TakeButtons();
+    m_layers[PageIndex(page)].TakeControls();
     m_backgrounds[PageIndex(page)] = std::move(sheets.Main);
     // What changed while the page was not built shows now; showing it is
     // the caller's.

@@ -69,7 +69,7 @@ bool CPageLayer::IsLayer(HWND hwnd)
     return hwnd && GetClassNameW(hwnd, name, 32) && lstrcmpW(name, kLayerClass) == 0;
 }
 
-void CPageLayer::TakeButtons()
+void CPageLayer::TakeControls()
 {
     m_painted = ParentPaintedOf(Hwnd());
 }

@@ -28,8 +28,9 @@ public:
     // layer's next paint instead of in one paint each; a change of a
     // button's look after this still paints the button itself.
     void ShowInPlaceOf(CPageLayer* from);
-    // The layer's direct children that its paint can draw, as they are now.
-    void TakeButtons();
+    // The layer's direct children that its paint can draw, as they are now:
+    // called once the page has made its controls.
+    void TakeControls();
     // The skin buttons shown when the layer first reaches the screen are
     // drawn in its first paint, as after a switch.
     void LeaveButtonsToFirstPaint();

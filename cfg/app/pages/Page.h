@@ -23,6 +23,7 @@ public:
     virtual HWND FrameWindow() const = 0;
     // The window that holds page's controls, their parent: the frame shows
     // it while the page is shown. Its client coordinates are the frame's.
+    // Null when it could not be made (the window system is out of windows).
     virtual HWND PageWindow(const CPage& page) = 0;
     // A click on control runs command (after the frame has closed the
     // pop-ups of every page).
