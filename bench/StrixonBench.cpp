@@ -529,12 +529,18 @@ void PaintPending(HWND frame)
 // A switch between pages already built, timed inside the process that owns
 // the window: the click on a tab, the switch it makes and every paint it
 // leaves, with no cross-process probe. The reference is the whole window
-// repainted without a switch, in turns with it. The rows after the first
-// split the same switches by the page they went to: what a switch costs
-// follows the number of windows the two pages have.
+// repainted without a switch, in turns with the switches. A switch right
+// after such a repaint costs more under Wine than one after another switch:
+// the platform drops the device context of every window that painted since
+// the last window was shown or hidden, about a tenth of a millisecond each.
+// So each turn repaints the whole window, switches once right after it (its
+// own row), goes back untimed, and switches again, as a user going through
+// the pages does (the first row). The rows after the second split the first
+// row's switches by the page they went to.
 void PageSwitch(const std::wstring& bin, const std::wstring& scratch, std::vector<Row>& rows)
 {
     Row row = {"switch to a built page, in process", -1, "repainting the page shown", -1};
+    Row afterRepaint = {"  a switch right after that repaint", -1, "repainting the page shown", -1};
     static const int order[] = {10, 9, 11, 9, 12, 9};
     static const struct {
         int tab;
@@ -546,6 +552,7 @@ void PageSwitch(const std::wstring& bin, const std::wstring& scratch, std::vecto
     std::map<int, std::vector<double>> byTab;
     auto report = [&] {
         rows.push_back(row);
+        rows.push_back(afterRepaint);
         for (const auto& target : targets) {
             const auto found = byTab.find(target.tab);
             const double took = found == byTab.end() ? -1 : MedianOf(found->second);
@@ -569,39 +576,38 @@ void PageSwitch(const std::wstring& bin, const std::wstring& scratch, std::vecto
         Pump();
         PaintPending(frame);
         const std::wstring skin = bin + L"skins\\skin_main.ini";
-        auto show = [&](int tab) {
+        auto click = [&](int tab) {
+            const double t = Now();
             if (HWND button = ItemWindow(frame, skin, tab))
                 SendMessageW(button, BM_CLICK, 0, 0);
             PaintPending(frame);
+            const double took = Now() - t;
             Pump();
+            return took;
         };
-        // Every page built and painted once.
+        // Every page built and painted once; the key page is shown.
         for (int tab : {10, 11, 12, 9})
-            show(tab);
-        int next = 0;
-        const auto [switched, repainted] = InTurns(
-            30,
-            [&] {
-                const int tab = order[next++ % 6];
-                const double t = Now();
-                if (HWND button = ItemWindow(frame, skin, tab))
-                    SendMessageW(button, BM_CLICK, 0, 0);
-                PaintPending(frame);
-                const double took = Now() - t;
-                Pump();
-                byTab[tab].push_back(took);
-                return took;
-            },
-            [&] {
-                const double t = Now();
-                RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-                GdiFlush();
-                const double took = Now() - t;
-                Pump();
-                return took;
-            });
-        row.measured = switched;
-        row.referenceMs = repainted;
+            click(tab);
+        int current = 9;
+        std::vector<double> switched, afterRepaints, repainted;
+        for (int turn = 0; turn < 30; ++turn) {
+            const int tab = order[turn % 6];
+            const double t = Now();
+            RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            GdiFlush();
+            repainted.push_back(Now() - t);
+            Pump();
+            afterRepaints.push_back(click(tab));
+            click(current);
+            const double took = click(tab);
+            switched.push_back(took);
+            byTab[tab].push_back(took);
+            current = tab;
+        }
+        row.measured = MedianOf(switched);
+        row.referenceMs = MedianOf(repainted);
+        afterRepaint.measured = MedianOf(afterRepaints);
+        afterRepaint.referenceMs = row.referenceMs;
         DestroyWindow(frame);
         Pump();
     }
