@@ -1,13 +1,13 @@
 // The window-class layer: dispatch, reflection, creation hooks and teardown.
 #include "winbase/Window.h"
 
-#include <commctrl.h>
+#include <memory>
 
 namespace {
 
-// Where FromHandle finds the object of a window, whatever its kind.
-const wchar_t kObjectProp[] = L"StrixonWindowObject";
-constexpr UINT_PTR kSubclassId = 1;
+// Where a window keeps its link of the chain, and FromHandle finds its
+// object through it, whatever the window's kind.
+const wchar_t kLinkProp[] = L"StrixonWindowObject";
 
 // A window whose client area fills it has no frame, caption, menu or scroll
 // bar to draw. Its default non-client paint draws nothing, yet under some
@@ -31,6 +31,13 @@ bool IsReflected(UINT msg)
 
 } // namespace
 
+// What the window's procedure slot held before ours, and the object that
+// ours hands messages to; without an object it passes them on.
+struct CWindow::tagCHAINLINK {
+    WNDPROC Previous = nullptr;
+    CWindow* Object = nullptr;
+};
+
 CWindow::~CWindow()
 {
     if (m_hwnd) {
@@ -42,7 +49,13 @@ CWindow::~CWindow()
 
 CWindow* CWindow::FromHandle(HWND hwnd)
 {
-    return hwnd ? static_cast<CWindow*>(GetPropW(hwnd, kObjectProp)) : nullptr;
+    const tagCHAINLINK* link = LinkOf(hwnd);
+    return link ? link->Object : nullptr;
+}
+
+CWindow::tagCHAINLINK* CWindow::LinkOf(HWND hwnd)
+{
+    return hwnd ? static_cast<tagCHAINLINK*>(GetPropW(hwnd, kLinkProp)) : nullptr;
 }
 
 bool CWindow::RegisterWindowClass(const wchar_t* className, UINT classStyle, HCURSOR cursor, HBRUSH background)
@@ -166,27 +179,65 @@ LRESULT CWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWindow::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    return DefSubclassProc(m_hwnd, msg, wParam, lParam);
+    // An object that let its window go while handling a message has no
+    // default left to call.
+    if (!m_link)
+        return 0;
+    return CallWindowProcW(m_link->Previous, m_hwnd, msg, wParam, lParam);
 }
 
 bool CWindow::Attach(HWND hwnd)
 {
-    if (!SetWindowSubclass(hwnd, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+    tagCHAINLINK* link = LinkOf(hwnd);
+    if (link && link->Object)
         return false;
-    SetPropW(hwnd, kObjectProp, this);
+    // A link left in the chain under another procedure is taken over: the
+    // window keeps one link whoever comes.
+    if (!link) {
+        auto made = std::make_unique<tagCHAINLINK>();
+        if (!SetPropW(hwnd, kLinkProp, made.get()))
+            return false;
+        SetLastError(ERROR_SUCCESS);
+        const LONG_PTR previous = SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChainProc));
+        if (!previous && GetLastError() != ERROR_SUCCESS) {
+            RemovePropW(hwnd, kLinkProp);
+            return false;
+        }
+        made->Previous = reinterpret_cast<WNDPROC>(previous);
+        link = made.release();
+    }
+    link->Object = this;
+    m_link = link;
     m_hwnd = hwnd;
     return true;
 }
 
 void CWindow::Detach()
 {
-    RemoveWindowSubclass(m_hwnd, SubclassProc, kSubclassId);
-    RemovePropW(m_hwnd, kObjectProp);
+    tagCHAINLINK* link = m_link;
+    HWND hwnd = m_hwnd;
+    m_link = nullptr;
     m_hwnd = nullptr;
+    if (!link)
+        return;
+    link->Object = nullptr;
+    // Under a procedure put in the slot after ours, taking ours out would
+    // take that one out too: ours stays and passes messages on.
+    if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(ChainProc)) {
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(link->Previous));
+        DropLink(hwnd, link);
+    }
+}
+
+void CWindow::DropLink(HWND hwnd, tagCHAINLINK* link)
+{
+    if (GetPropW(hwnd, kLinkProp) == link)
+        RemovePropW(hwnd, kLinkProp);
+    delete link;
 }
 
 // Procedure of our own classes: attaches the object given as the create
-// parameter; after that the subclass procedure dispatches and this only
+// parameter; after that the chain's procedure dispatches and this only
 // supplies the default handling at the end of the chain.
 LRESULT CALLBACK CWindow::ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -199,15 +250,29 @@ LRESULT CALLBACK CWindow::ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-LRESULT CALLBACK CWindow::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData)
+LRESULT CALLBACK CWindow::ChainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    auto* object = reinterpret_cast<CWindow*>(refData);
+    tagCHAINLINK* link = LinkOf(hwnd);
+    // A slot that still names ours after its link went (the window's last
+    // message has been handled) has nothing further down to call.
+    if (!link)
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    CWindow* object = link->Object;
     if (msg == WM_NCDESTROY) {
-        object->Detach();
-        LRESULT result = DefSubclassProc(hwnd, msg, wParam, lParam);
-        object->OnFinalMessage();
+        const WNDPROC previous = link->Previous;
+        if (object)
+            object->Detach();
+        // Still in the chain (under another procedure, or without an
+        // object): this is the window's last message, and the link goes.
+        if (LinkOf(hwnd) == link)
+            DropLink(hwnd, link);
+        const LRESULT result = CallWindowProcW(previous, hwnd, msg, wParam, lParam);
+        if (object)
+            object->OnFinalMessage();
         return result;
     }
+    if (!object)
+        return CallWindowProcW(link->Previous, hwnd, msg, wParam, lParam);
     return object->WindowProc(msg, wParam, lParam);
 }
 
