@@ -4,6 +4,13 @@
 // Ctrl+Y. A skin without them gives a window without them.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
 #include "DialogFixtures.h"
 #include "IniFixtures.h"
 #include "inputdlg/InputDlgConstants.h"
@@ -56,6 +63,55 @@ bool Contains(const std::wstring& text, const std::wstring& part)
     return text.find(part) != std::wstring::npos;
 }
 
+BOOL CALLBACK CollectTooltip(HWND hwnd, LPARAM found)
+{
+    wchar_t cls[64] = {};
+    GetClassNameW(hwnd, cls, 64);
+    if (lstrcmpiW(cls, TOOLTIPS_CLASSW) == 0)
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(hwnd);
+    return TRUE;
+}
+
+// The tooltip windows this thread has, owned by owner.
+std::vector<HWND> TooltipsOf(HWND owner)
+{
+    std::vector<HWND> all, owned;
+    EnumThreadWindows(GetCurrentThreadId(), CollectTooltip, reinterpret_cast<LPARAM>(&all));
+    for (HWND tooltip : all)
+        if (GetWindow(tooltip, GW_OWNER) == owner)
+            owned.push_back(tooltip);
+    return owned;
+}
+
+// The text of the control's own tool in the tooltip, or "<no tool>".
+std::wstring ToolText(HWND tooltip, HWND control)
+{
+    wchar_t text[256] = {};
+    TTTOOLINFOW ti = {};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = control;
+    ti.uId = 1;
+    if (!SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti)))
+        return L"<no tool>";
+    ti.lpszText = text;
+    SendMessageW(tooltip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
+    return text;
+}
+
+// The pointer moving onto the control, as the window's message loop hands
+// it over before dispatching it.
+void PointerOnto(HWND control)
+{
+    MSG msg = {};
+    msg.hwnd = control;
+    msg.message = WM_MOUSEMOVE;
+    msg.lParam = MAKELPARAM(3, 3);
+    msg.time = GetTickCount();
+    msg.pt = {3, 3};
+    ClientToScreen(control, &msg.pt);
+    CWindow::PreTranslateChain(&msg);
+}
+
 } // namespace
 
 TEST_F(HistoryButtonsTest, TheButtonsFollowTheHistoryNameTheirStepAndTakeItBackAndForth)
@@ -100,6 +156,29 @@ TEST_F(HistoryButtonsTest, TheButtonsFollowTheHistoryNameTheirStepAndTakeItBackA
     ASSERT_TRUE(Enabled(Redo()));
     Click(C().GroupButtons[2]);
     EXPECT_FALSE(Enabled(Redo()));
+}
+
+// The window opens with its hints set but no tooltip made: the tooltip, and
+// the library it needs, come with the first hover of a control with a hint.
+TEST_F(HistoryButtonsTest, TheHintsTooltipIsMadeAtTheFirstHoverNotAtTheStart)
+{
+    AddButtons();
+    Open();
+    ASSERT_EQ(Hint(Undo()), L"Undo (Ctrl+Z)");
+    EXPECT_TRUE(TooltipsOf(Hwnd()).empty());
+
+    PointerOnto(Undo().Hwnd());
+    const std::vector<HWND> tooltips = TooltipsOf(Hwnd());
+    ASSERT_EQ(tooltips.size(), 1u);
+    EXPECT_EQ(ToolText(tooltips[0], Undo().Hwnd()), L"Undo (Ctrl+Z)");
+    EXPECT_EQ(ToolText(tooltips[0], Redo().Hwnd()), L"<no tool>") << "not hovered yet";
+
+    // A hint that changes once the tooltip is there reaches it at once.
+    Click(C().GroupButtons[1]);
+    EXPECT_EQ(ToolText(tooltips[0], Undo().Hwnd()), L"Undo current profile Profile 2 (Ctrl+Z)");
+    PointerOnto(Redo().Hwnd());
+    EXPECT_EQ(ToolText(tooltips[0], Redo().Hwnd()), Hint(Redo()));
+    EXPECT_EQ(TooltipsOf(Hwnd()).size(), 1u);
 }
 
 TEST_F(HistoryButtonsTest, AMacroRecordingLocksThemUntilItEnds)
