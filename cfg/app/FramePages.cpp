@@ -129,6 +129,10 @@ void CFramePages::Show(unsigned page)
             LeaveNewButtonsToFrame(shown);
     } else {
         InvalidateRect(frame, nullptr, TRUE);
+        // Shown for the first time, the window's paint draws every skin
+        // button with it: a paint of each of their own was most of what the
+        // start took after the window's.
+        m_buttonsToFirstPaint = true;
     }
 }
 
@@ -162,6 +166,11 @@ void CFramePages::LeaveNewButtonsToFrame(const std::vector<HWND>& before)
 void CFramePages::PaintButtonsLeftToFrame(HDC dc)
 {
     const HWND frame = m_frame.Hwnd();
+    if (m_buttonsToFirstPaint && IsWindowVisible(frame)) {
+        m_buttonsToFirstPaint = false;
+        TakeChildren();
+        LeaveNewButtonsToFrame({});
+    }
     for (CBitmapBtn* button : m_leftToFrame) {
         const HWND hwnd = button->Hwnd();
         RECT place = {};

@@ -101,4 +101,6 @@ private:
     // Bottom of the z-order first, as their own paints would have layered
     // them.
     std::vector<CBitmapBtn*> m_leftToFrame;
+    // Set while the window has not been painted on the screen yet.
+    bool m_buttonsToFirstPaint = false;
 };

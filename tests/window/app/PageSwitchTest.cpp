@@ -1,9 +1,64 @@
-// Switches between pages already built: what shows on the screen after.
+// Switches between pages already built, and the window's first paint: what
+// shows on the screen after.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "MainWindowFixture.h"
 
 using namespace apptest;
+
+namespace {
+
+// The paints each window of this thread got, whether sent or taken from
+// the queue.
+std::map<HWND, int> g_paints;
+
+LRESULT CALLBACK CountSentPaint(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->message == WM_PAINT)
+        ++g_paints[sent->hwnd];
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK CountQueuedPaint(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* taken = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && taken->message == WM_PAINT)
+        ++g_paints[taken->hwnd];
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
+// The window's first paint draws its skin buttons with it, each in the look
+// it has at its place; none of them but the one with the focus, which draws
+// its focus mark, needs a paint of its own.
+TEST_F(MainWindowTest, FirstPaintDrawsTheSkinButtonsWithTheWindow)
+{
+    g_paints.clear();
+    HHOOK sent = SetWindowsHookExW(WH_CALLWNDPROC, CountSentPaint, nullptr, GetCurrentThreadId());
+    HHOOK queued = SetWindowsHookExW(WH_GETMESSAGE, CountQueuedPaint, nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(sent && queued);
+    Open();
+    UnhookWindowsHookEx(queued);
+    UnhookWindowsHookEx(sent);
+
+    EXPECT_GT(g_paints[Hwnd()], 0);
+    int buttons = 0;
+    for (HWND child = GetWindow(Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child) || child == GetFocus() || !dynamic_cast<CBitmapBtn*>(CWindow::FromHandle(child)))
+            continue;
+        ++buttons;
+        EXPECT_EQ(g_paints[child], 0) << "button " << GetDlgCtrlID(child);
+    }
+    EXPECT_GT(buttons, 10);
+    const COLORREF down = RGB(200, 0, 0);
+    EXPECT_EQ(WaitForPixel(10 + 2, 31, down), down) << "the key page's tab, down";
+    EXPECT_EQ(ScreenPixel(10 + 80 + 2, 31), kMainSheet) << "the macro page's tab, up";
+    EXPECT_EQ(ScreenPixel(20, 440 + 2), kMainSheet) << "a frame button in its normal look";
+}
 
 // A switch to a page already built repaints only what it changed: the tabs'
 // new looks and the place of every control that came or went show on the
