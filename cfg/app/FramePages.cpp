@@ -107,7 +107,8 @@ void CFramePages::Show(unsigned page)
     // them was most of a switch; a page built now may change how anything
     // looks, so then everything repaints.
     const bool building = IsPageId(page) && !Page(page)->Built();
-    if (!building && m_children.Empty())
+    // A window not shown yet takes its list of children at its first paint.
+    if (drawing && !building && m_children.Empty())
         TakeChildren();
     const std::vector<HWND> shown = drawing && !building ? m_children.Shown() : std::vector<HWND>();
     if (drawing)
@@ -168,7 +169,8 @@ void CFramePages::PaintButtonsLeftToFrame(HDC dc)
     const HWND frame = m_frame.Hwnd();
     if (m_buttonsToFirstPaint && IsWindowVisible(frame)) {
         m_buttonsToFirstPaint = false;
-        TakeChildren();
+        if (m_children.Empty())
+            TakeChildren();
         LeaveNewButtonsToFrame({});
     }
     for (CBitmapBtn* button : m_leftToFrame) {
