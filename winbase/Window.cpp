@@ -2,11 +2,15 @@
 #include "winbase/Window.h"
 
 #include <memory>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 
-// Where a window keeps its link of the chain, and FromHandle finds its
-// object through it, whatever the window's kind.
+// Where a window keeps its link of the chain. The link is also put in the
+// window's user data when that is free: the user data is read without
+// asking the window manager, a property is not, and the link is looked up
+// for every message.
 const wchar_t kLinkProp[] = L"StrixonWindowObject";
 
 // A window whose client area fills it has no frame, caption, menu or scroll
@@ -34,9 +38,28 @@ bool IsReflected(UINT msg)
 // What the window's procedure slot held before ours, and the object that
 // ours hands messages to; without an object it passes them on.
 struct CWindow::tagCHAINLINK {
+    HWND Window = nullptr;
     WNDPROC Previous = nullptr;
     CWindow* Object = nullptr;
+    bool InUserData = false;
 };
+
+namespace {
+
+// The links alive in the process: a window's user data is taken for its
+// link only when it is one of them and names that window.
+struct tagLIVELINKS {
+    std::mutex Lock;
+    std::unordered_set<const void*> Links;
+};
+
+tagLIVELINKS& LiveLinks()
+{
+    static tagLIVELINKS live;
+    return live;
+}
+
+} // namespace
 
 CWindow::~CWindow()
 {
@@ -55,7 +78,33 @@ CWindow* CWindow::FromHandle(HWND hwnd)
 
 CWindow::tagCHAINLINK* CWindow::LinkOf(HWND hwnd)
 {
-    return hwnd ? static_cast<tagCHAINLINK*>(GetPropW(hwnd, kLinkProp)) : nullptr;
+    if (!hwnd)
+        return nullptr;
+    if (const LONG_PTR data = GetWindowLongPtrW(hwnd, GWLP_USERDATA)) {
+        auto* link = reinterpret_cast<tagCHAINLINK*>(data);
+        tagLIVELINKS& live = LiveLinks();
+        const std::lock_guard<std::mutex> hold(live.Lock);
+        if (live.Links.count(link) && link->Window == hwnd)
+            return link;
+    }
+    return static_cast<tagCHAINLINK*>(GetPropW(hwnd, kLinkProp));
+}
+
+bool CWindow::KeepLink(HWND hwnd, tagCHAINLINK* link)
+{
+    link->Window = hwnd;
+    if (!SetPropW(hwnd, kLinkProp, link))
+        return false;
+    // A window whose user data its owner uses has the link in the property
+    // only.
+    if (GetWindowLongPtrW(hwnd, GWLP_USERDATA) == 0) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(link));
+        link->InUserData = true;
+    }
+    tagLIVELINKS& live = LiveLinks();
+    const std::lock_guard<std::mutex> hold(live.Lock);
+    live.Links.insert(link);
+    return true;
 }
 
 bool CWindow::RegisterWindowClass(const wchar_t* className, UINT classStyle, HCURSOR cursor, HBRUSH background)
@@ -195,16 +244,16 @@ bool CWindow::Attach(HWND hwnd)
     // window keeps one link whoever comes.
     if (!link) {
         auto made = std::make_unique<tagCHAINLINK>();
-        if (!SetPropW(hwnd, kLinkProp, made.get()))
+        if (!KeepLink(hwnd, made.get()))
             return false;
+        link = made.release();
         SetLastError(ERROR_SUCCESS);
         const LONG_PTR previous = SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChainProc));
         if (!previous && GetLastError() != ERROR_SUCCESS) {
-            RemovePropW(hwnd, kLinkProp);
+            DropLink(hwnd, link);
             return false;
         }
-        made->Previous = reinterpret_cast<WNDPROC>(previous);
-        link = made.release();
+        link->Previous = reinterpret_cast<WNDPROC>(previous);
     }
     link->Object = this;
     m_link = link;
@@ -231,8 +280,15 @@ void CWindow::Detach()
 
 void CWindow::DropLink(HWND hwnd, tagCHAINLINK* link)
 {
+    {
+        tagLIVELINKS& live = LiveLinks();
+        const std::lock_guard<std::mutex> hold(live.Lock);
+        live.Links.erase(link);
+    }
     if (GetPropW(hwnd, kLinkProp) == link)
         RemovePropW(hwnd, kLinkProp);
+    if (link->InUserData && GetWindowLongPtrW(hwnd, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(link))
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     delete link;
 }
 

@@ -41,7 +41,9 @@
 //   in any order: from the top of the chain the slot gets back what it held;
 //   under another procedure ours stays, passing every message on, until the
 //   window's last message. One object at a time per window; a later one
-//   takes the place an earlier one left.
+//   takes the place an earlier one left. The window's link is kept in a
+//   property and, for speed, in its user data (GWLP_USERDATA) when that is
+//   free when the object comes; code may still take the user data over.
 //
 // Teardown order: unsubclass, forget the HWND, destroy.
 //   The destructor of an object whose window still exists removes its
@@ -128,6 +130,7 @@ private:
     static LRESULT CALLBACK ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ChainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     static tagCHAINLINK* LinkOf(HWND hwnd);
+    static bool KeepLink(HWND hwnd, tagCHAINLINK* link);
     static void DropLink(HWND hwnd, tagCHAINLINK* link);
     bool ReflectToChild(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
 

@@ -297,6 +297,42 @@ TEST_F(WindowLayer, LastMessageUnderAnotherProcedureReachesEveryone)
     }
 }
 
+// The window's user data stays its owner's to use, whether the owner set it
+// before the object came or takes it over after.
+TEST_F(WindowLayer, UserDataStaysTheOwnersBeforeAndAfterAttaching)
+{
+    for (const bool before : {true, false}) {
+        HWND hwnd = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD, 0, 0, 30, 20, m_parent.Hwnd(), nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        const LONG_PTR owners = 0x5A5A5A50;
+        if (before)
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, owners);
+        std::vector<UINT> log;
+        CLoggingWnd object(&log);
+        ASSERT_TRUE(object.SubclassWindow(hwnd));
+        if (!before)
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, owners);
+        EXPECT_EQ(CWindow::FromHandle(hwnd), &object) << before;
+        SetWindowTextW(hwnd, L"x");
+        EXPECT_TRUE(Saw(log, WM_SETTEXT)) << before;
+        EXPECT_EQ(GetWindowLongPtrW(hwnd, GWLP_USERDATA), owners) << before;
+        EXPECT_EQ(object.UnsubclassWindow(), hwnd);
+        EXPECT_EQ(GetWindowLongPtrW(hwnd, GWLP_USERDATA), owners) << before << ": leaving keeps the owner's data";
+        EXPECT_EQ(CWindow::FromHandle(hwnd), nullptr);
+        DestroyWindow(hwnd);
+    }
+    // Free user data is the object's while it is attached, and free again
+    // after.
+    std::vector<UINT> log;
+    CLoggingWnd object(&log);
+    ASSERT_TRUE(object.Create(0, L"BUTTON", L"", WS_CHILD, {0, 0, 30, 20}, m_parent.Hwnd(), 4));
+    const HWND hwnd = object.Hwnd();
+    object.UnsubclassWindow();
+    EXPECT_EQ(GetWindowLongPtrW(hwnd, GWLP_USERDATA), 0);
+    DestroyWindow(hwnd);
+}
+
 } // namespace
 
 namespace {
