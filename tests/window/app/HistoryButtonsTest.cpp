@@ -4,12 +4,10 @@
 // Ctrl+Y. A skin without them gives a window without them.
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
-#include <commctrl.h>
-
 #include <string>
 #include <vector>
+
+#include "ControlProbe.h"
 
 #include "DialogFixtures.h"
 #include "IniFixtures.h"
@@ -61,55 +59,6 @@ protected:
 bool Contains(const std::wstring& text, const std::wstring& part)
 {
     return text.find(part) != std::wstring::npos;
-}
-
-BOOL CALLBACK CollectTooltip(HWND hwnd, LPARAM found)
-{
-    wchar_t cls[64] = {};
-    GetClassNameW(hwnd, cls, 64);
-    if (lstrcmpiW(cls, TOOLTIPS_CLASSW) == 0)
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(hwnd);
-    return TRUE;
-}
-
-// The tooltip windows this thread has, owned by owner.
-std::vector<HWND> TooltipsOf(HWND owner)
-{
-    std::vector<HWND> all, owned;
-    EnumThreadWindows(GetCurrentThreadId(), CollectTooltip, reinterpret_cast<LPARAM>(&all));
-    for (HWND tooltip : all)
-        if (GetWindow(tooltip, GW_OWNER) == owner)
-            owned.push_back(tooltip);
-    return owned;
-}
-
-// The text of the control's own tool in the tooltip, or "<no tool>".
-std::wstring ToolText(HWND tooltip, HWND control)
-{
-    wchar_t text[256] = {};
-    TTTOOLINFOW ti = {};
-    ti.cbSize = sizeof ti;
-    ti.hwnd = control;
-    ti.uId = 1;
-    if (!SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti)))
-        return L"<no tool>";
-    ti.lpszText = text;
-    SendMessageW(tooltip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
-    return text;
-}
-
-// The pointer moving onto the control, as the window's message loop hands
-// it over before dispatching it.
-void PointerOnto(HWND control)
-{
-    MSG msg = {};
-    msg.hwnd = control;
-    msg.message = WM_MOUSEMOVE;
-    msg.lParam = MAKELPARAM(3, 3);
-    msg.time = GetTickCount();
-    msg.pt = {3, 3};
-    ClientToScreen(control, &msg.pt);
-    CWindow::PreTranslateChain(&msg);
 }
 
 } // namespace
@@ -165,20 +114,24 @@ TEST_F(HistoryButtonsTest, TheHintsTooltipIsMadeAtTheFirstHoverNotAtTheStart)
     AddButtons();
     Open();
     ASSERT_EQ(Hint(Undo()), L"Undo (Ctrl+Z)");
-    EXPECT_TRUE(TooltipsOf(Hwnd()).empty());
+    EXPECT_TRUE(skintest::TooltipsOwnedBy(Hwnd()).empty());
 
-    PointerOnto(Undo().Hwnd());
-    const std::vector<HWND> tooltips = TooltipsOf(Hwnd());
+    skintest::PreTranslateMouse(Undo().Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
+    const std::vector<HWND> tooltips = skintest::TooltipsOwnedBy(Hwnd());
     ASSERT_EQ(tooltips.size(), 1u);
-    EXPECT_EQ(ToolText(tooltips[0], Undo().Hwnd()), L"Undo (Ctrl+Z)");
-    EXPECT_EQ(ToolText(tooltips[0], Redo().Hwnd()), L"<no tool>") << "not hovered yet";
+    std::wstring text;
+    EXPECT_TRUE(skintest::ToolOf(tooltips[0], Undo().Hwnd(), &text));
+    EXPECT_EQ(text, L"Undo (Ctrl+Z)");
+    EXPECT_FALSE(skintest::ToolOf(tooltips[0], Redo().Hwnd())) << "not hovered yet";
 
     // A hint that changes once the tooltip is there reaches it at once.
     Click(C().GroupButtons[1]);
-    EXPECT_EQ(ToolText(tooltips[0], Undo().Hwnd()), L"Undo current profile Profile 2 (Ctrl+Z)");
-    PointerOnto(Redo().Hwnd());
-    EXPECT_EQ(ToolText(tooltips[0], Redo().Hwnd()), Hint(Redo()));
-    EXPECT_EQ(TooltipsOf(Hwnd()).size(), 1u);
+    EXPECT_TRUE(skintest::ToolOf(tooltips[0], Undo().Hwnd(), &text));
+    EXPECT_EQ(text, L"Undo current profile Profile 2 (Ctrl+Z)");
+    skintest::PreTranslateMouse(Redo().Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
+    EXPECT_TRUE(skintest::ToolOf(tooltips[0], Redo().Hwnd(), &text));
+    EXPECT_EQ(text, Hint(Redo()));
+    EXPECT_EQ(skintest::TooltipsOwnedBy(Hwnd()).size(), 1u);
 }
 
 TEST_F(HistoryButtonsTest, AMacroRecordingLocksThemUntilItEnds)
