@@ -142,8 +142,9 @@ bool CWindow::Create(DWORD exStyle, const wchar_t* className, const wchar_t* tex
                                 GetModuleHandleW(nullptr), this);
     if (!hwnd)
         return false;
-    // A platform class ignores the create parameter: attach now.
-    if (m_hwnd != hwnd && !SubclassControl(hwnd)) {
+    // A platform class ignores the create parameter: attach now, to a window
+    // too new to have a link of the chain yet.
+    if (m_hwnd != hwnd && !Attach(hwnd, true)) {
         ::DestroyWindow(hwnd);
         return false;
     }
@@ -152,7 +153,8 @@ bool CWindow::Create(DWORD exStyle, const wchar_t* className, const wchar_t* tex
 
 bool CWindow::SubclassControl(HWND hwnd)
 {
-    if (m_hwnd || !hwnd || FromHandle(hwnd))
+    // Attach refuses a window that has an object already.
+    if (m_hwnd || !hwnd)
         return false;
     return Attach(hwnd);
 }
@@ -235,9 +237,10 @@ LRESULT CWindow::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
     return CallWindowProcW(m_link->Previous, m_hwnd, msg, wParam, lParam);
 }
 
-bool CWindow::Attach(HWND hwnd)
+bool CWindow::Attach(HWND hwnd, bool fresh)
 {
-    tagCHAINLINK* link = LinkOf(hwnd);
+    // Looking for a link costs a new window a round trip for nothing.
+    tagCHAINLINK* link = fresh ? nullptr : LinkOf(hwnd);
     if (link && link->Object)
         return false;
     // A link left in the chain under another procedure is taken over: the
@@ -300,7 +303,7 @@ LRESULT CALLBACK CWindow::ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     if (msg == WM_NCCREATE) {
         auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
         auto* object = static_cast<CWindow*>(cs->lpCreateParams);
-        if (object && !object->m_hwnd && !FromHandle(hwnd) && !object->Attach(hwnd))
+        if (object && !object->m_hwnd && !object->Attach(hwnd, true))
             return FALSE;
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);

@@ -120,7 +120,8 @@ protected:
     // handle forgotten); an object that owns itself may delete itself here.
     virtual void OnFinalMessage() {}
 
-    bool Attach(HWND hwnd);
+    // fresh: the window is being made and cannot have a link of the chain.
+    bool Attach(HWND hwnd, bool fresh = false);
     void Detach();
 
 private:
