@@ -2,7 +2,6 @@
 // the same machine, printed as one table. Run by `make bench`; never a test.
 #include <windows.h>
 
-#include <commctrl.h>
 #include <psapi.h>
 
 #include <algorithm>
@@ -559,8 +558,6 @@ void PageSwitch(const std::wstring& bin, const std::wstring& scratch, std::vecto
             rows.push_back({target.what, took, row.reference, row.referenceMs});
         }
     };
-    INITCOMMONCONTROLSEX icc = {sizeof icc, 0xFF};
-    InitCommonControlsEx(&icc);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const std::wstring data = scratch + L"bench_switch\\";
     CreateDirectoryW(data.c_str(), nullptr);

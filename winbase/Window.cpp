@@ -1,13 +1,17 @@
 // The window-class layer: dispatch, reflection, creation hooks and teardown.
 #include "winbase/Window.h"
 
-#include <commctrl.h>
+#include <memory>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 
-// Where FromHandle finds the object of a window, whatever its kind.
-const wchar_t kObjectProp[] = L"StrixonWindowObject";
-constexpr UINT_PTR kSubclassId = 1;
+// Where a window keeps its link of the chain. The link is also put in the
+// window's user data when that is free: the user data is read without
+// asking the window manager, a property is not, and the link is looked up
+// for every message.
+const wchar_t kLinkProp[] = L"StrixonWindowObject";
 
 // A window whose client area fills it has no frame, caption, menu or scroll
 // bar to draw. Its default non-client paint draws nothing, yet under some
@@ -31,6 +35,32 @@ bool IsReflected(UINT msg)
 
 } // namespace
 
+// What the window's procedure slot held before ours, and the object that
+// ours hands messages to; without an object it passes them on.
+struct CWindow::tagCHAINLINK {
+    HWND Window = nullptr;
+    WNDPROC Previous = nullptr;
+    CWindow* Object = nullptr;
+    bool InUserData = false;
+};
+
+namespace {
+
+// The links alive in the process: a window's user data is taken for its
+// link only when it is one of them and names that window.
+struct tagLIVELINKS {
+    std::mutex Lock;
+    std::unordered_set<const void*> Links;
+};
+
+tagLIVELINKS& LiveLinks()
+{
+    static tagLIVELINKS live;
+    return live;
+}
+
+} // namespace
+
 CWindow::~CWindow()
 {
     if (m_hwnd) {
@@ -42,7 +72,39 @@ CWindow::~CWindow()
 
 CWindow* CWindow::FromHandle(HWND hwnd)
 {
-    return hwnd ? static_cast<CWindow*>(GetPropW(hwnd, kObjectProp)) : nullptr;
+    const tagCHAINLINK* link = LinkOf(hwnd);
+    return link ? link->Object : nullptr;
+}
+
+CWindow::tagCHAINLINK* CWindow::LinkOf(HWND hwnd)
+{
+    if (!hwnd)
+        return nullptr;
+    if (const LONG_PTR data = GetWindowLongPtrW(hwnd, GWLP_USERDATA)) {
+        auto* link = reinterpret_cast<tagCHAINLINK*>(data);
+        tagLIVELINKS& live = LiveLinks();
+        const std::lock_guard<std::mutex> hold(live.Lock);
+        if (live.Links.count(link) && link->Window == hwnd)
+            return link;
+    }
+    return static_cast<tagCHAINLINK*>(GetPropW(hwnd, kLinkProp));
+}
+
+bool CWindow::KeepLink(HWND hwnd, tagCHAINLINK* link)
+{
+    link->Window = hwnd;
+    if (!SetPropW(hwnd, kLinkProp, link))
+        return false;
+    // A window whose user data its owner uses has the link in the property
+    // only.
+    if (GetWindowLongPtrW(hwnd, GWLP_USERDATA) == 0) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(link));
+        link->InUserData = true;
+    }
+    tagLIVELINKS& live = LiveLinks();
+    const std::lock_guard<std::mutex> hold(live.Lock);
+    live.Links.insert(link);
+    return true;
 }
 
 bool CWindow::RegisterWindowClass(const wchar_t* className, UINT classStyle, HCURSOR cursor, HBRUSH background)
@@ -80,8 +142,9 @@ bool CWindow::Create(DWORD exStyle, const wchar_t* className, const wchar_t* tex
                                 GetModuleHandleW(nullptr), this);
     if (!hwnd)
         return false;
-    // A platform class ignores the create parameter: attach now.
-    if (m_hwnd != hwnd && !SubclassControl(hwnd)) {
+    // A platform class ignores the create parameter: attach now, to a window
+    // too new to have a link of the chain yet.
+    if (m_hwnd != hwnd && !Attach(hwnd, true)) {
         ::DestroyWindow(hwnd);
         return false;
     }
@@ -90,7 +153,8 @@ bool CWindow::Create(DWORD exStyle, const wchar_t* className, const wchar_t* tex
 
 bool CWindow::SubclassControl(HWND hwnd)
 {
-    if (m_hwnd || !hwnd || FromHandle(hwnd))
+    // Attach refuses a window that has an object already.
+    if (m_hwnd || !hwnd)
         return false;
     return Attach(hwnd);
 }
@@ -166,48 +230,108 @@ LRESULT CWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWindow::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    return DefSubclassProc(m_hwnd, msg, wParam, lParam);
+    // An object that let its window go while handling a message has no
+    // default left to call.
+    if (!m_link)
+        return 0;
+    return CallWindowProcW(m_link->Previous, m_hwnd, msg, wParam, lParam);
 }
 
-bool CWindow::Attach(HWND hwnd)
+bool CWindow::Attach(HWND hwnd, bool fresh)
 {
-    if (!SetWindowSubclass(hwnd, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+    // Looking for a link costs a new window a round trip for nothing.
+    tagCHAINLINK* link = fresh ? nullptr : LinkOf(hwnd);
+    if (link && link->Object)
         return false;
-    SetPropW(hwnd, kObjectProp, this);
+    // A link left in the chain under another procedure is taken over: the
+    // window keeps one link whoever comes.
+    if (!link) {
+        auto made = std::make_unique<tagCHAINLINK>();
+        if (!KeepLink(hwnd, made.get()))
+            return false;
+        link = made.release();
+        SetLastError(ERROR_SUCCESS);
+        const LONG_PTR previous = SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChainProc));
+        if (!previous && GetLastError() != ERROR_SUCCESS) {
+            DropLink(hwnd, link);
+            return false;
+        }
+        link->Previous = reinterpret_cast<WNDPROC>(previous);
+    }
+    link->Object = this;
+    m_link = link;
     m_hwnd = hwnd;
     return true;
 }
 
 void CWindow::Detach()
 {
-    RemoveWindowSubclass(m_hwnd, SubclassProc, kSubclassId);
-    RemovePropW(m_hwnd, kObjectProp);
+    tagCHAINLINK* link = m_link;
+    HWND hwnd = m_hwnd;
+    m_link = nullptr;
     m_hwnd = nullptr;
+    if (!link)
+        return;
+    link->Object = nullptr;
+    // Under a procedure put in the slot after ours, taking ours out would
+    // take that one out too: ours stays and passes messages on.
+    if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(ChainProc)) {
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(link->Previous));
+        DropLink(hwnd, link);
+    }
+}
+
+void CWindow::DropLink(HWND hwnd, tagCHAINLINK* link)
+{
+    {
+        tagLIVELINKS& live = LiveLinks();
+        const std::lock_guard<std::mutex> hold(live.Lock);
+        live.Links.erase(link);
+    }
+    if (GetPropW(hwnd, kLinkProp) == link)
+        RemovePropW(hwnd, kLinkProp);
+    if (link->InUserData && GetWindowLongPtrW(hwnd, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(link))
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    delete link;
 }
 
 // Procedure of our own classes: attaches the object given as the create
-// parameter; after that the subclass procedure dispatches and this only
+// parameter; after that the chain's procedure dispatches and this only
 // supplies the default handling at the end of the chain.
 LRESULT CALLBACK CWindow::ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_NCCREATE) {
         auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
         auto* object = static_cast<CWindow*>(cs->lpCreateParams);
-        if (object && !object->m_hwnd && !FromHandle(hwnd) && !object->Attach(hwnd))
+        if (object && !object->m_hwnd && !object->Attach(hwnd, true))
             return FALSE;
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-LRESULT CALLBACK CWindow::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData)
+LRESULT CALLBACK CWindow::ChainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    auto* object = reinterpret_cast<CWindow*>(refData);
+    tagCHAINLINK* link = LinkOf(hwnd);
+    // A slot that still names ours after its link went (the window's last
+    // message has been handled) has nothing further down to call.
+    if (!link)
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    CWindow* object = link->Object;
     if (msg == WM_NCDESTROY) {
-        object->Detach();
-        LRESULT result = DefSubclassProc(hwnd, msg, wParam, lParam);
-        object->OnFinalMessage();
+        const WNDPROC previous = link->Previous;
+        if (object)
+            object->Detach();
+        // Still in the chain (under another procedure, or without an
+        // object): this is the window's last message, and the link goes.
+        if (LinkOf(hwnd) == link)
+            DropLink(hwnd, link);
+        const LRESULT result = CallWindowProcW(previous, hwnd, msg, wParam, lParam);
+        if (object)
+            object->OnFinalMessage();
         return result;
     }
+    if (!object)
+        return CallWindowProcW(link->Previous, hwnd, msg, wParam, lParam);
     return object->WindowProc(msg, wParam, lParam);
 }
 

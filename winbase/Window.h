@@ -8,9 +8,10 @@
 //   handles and ends with `return Base::WindowProc(msg, wParam, lParam);`, so
 //   each class sees a message before its base does. CWindow::WindowProc
 //   reflects child notifications (below) and otherwise calls DefaultProc(),
-//   the platform's default handling: the next procedure in the subclass
-//   chain, which is the control's own procedure for platform controls, the
-//   dialog manager for dialogs and DefWindowProc for our own classes.
+//   the platform's default handling: the procedure the window had before
+//   the object was attached, which is the control's own procedure for
+//   platform controls, the dialog manager for dialogs and DefWindowProc for
+//   our own classes.
 //   A handler that wants the default handling first calls DefaultProc()
 //   itself and returns its own result.
 //   CWindow::WindowProc answers WM_NCPAINT itself for a window whose client
@@ -31,8 +32,18 @@
 //     WM_NCCREATE, so the object sees WM_CREATE and all that follows;
 //   - dialogs: CDialogBase passes the object as the init-dialog parameter;
 //   - platform controls (button, list box, edit, tooltip): Create() or
-//     SubclassControl() attach through SetWindowSubclass after creation.
-//   Every kind is then dispatched the same way, through the subclass chain.
+//     SubclassControl() attach after creation.
+//   Attaching puts the layer's procedure in the window's procedure slot and
+//   keeps the one it replaces: a chain of our own, which needs no library
+//   loaded at start. Every kind is then dispatched the same way.
+//   A procedure put in the slot later (the platform's subclassing, a
+//   test's) sits above ours and hands messages down to it. Objects may leave
+//   in any order: from the top of the chain the slot gets back what it held;
+//   under another procedure ours stays, passing every message on, until the
+//   window's last message. One object at a time per window; a later one
+//   takes the place an earlier one left. The window's link is kept in a
+//   property and, for speed, in its user data (GWLP_USERDATA) when that is
+//   free when the object comes; code may still take the user data over.
 //
 // Teardown order: unsubclass, forget the HWND, destroy.
 //   The destructor of an object whose window still exists removes its
@@ -109,15 +120,22 @@ protected:
     // handle forgotten); an object that owns itself may delete itself here.
     virtual void OnFinalMessage() {}
 
-    bool Attach(HWND hwnd);
+    // fresh: the window is being made and cannot have a link of the chain.
+    bool Attach(HWND hwnd, bool fresh = false);
     void Detach();
 
 private:
+    // The layer's place in one window's procedure chain, kept on the window.
+    struct tagCHAINLINK;
+
     static LRESULT CALLBACK ClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR refData);
+    static LRESULT CALLBACK ChainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static tagCHAINLINK* LinkOf(HWND hwnd);
+    static bool KeepLink(HWND hwnd, tagCHAINLINK* link);
+    static void DropLink(HWND hwnd, tagCHAINLINK* link);
     bool ReflectToChild(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     HWND m_hwnd = nullptr;
+    tagCHAINLINK* m_link = nullptr; // owned by the window, not the object
     bool m_reflectUnhandled = false;
 };

@@ -1,8 +1,6 @@
 // The application object: single instance, platform start-up, the main window's run and the exit code.
 #include "app/DTCfgApp.h"
 
-#include <commctrl.h>
-
 #include "app/model/AppConstants.h"
 #include "winbase/ComApartment.h"
 #include "app/DTCfgDlg.h"
@@ -20,8 +18,6 @@ int CDTCfgApp::Run()
         BringRunningInstanceToFront();
         return 0;
     }
-    INITCOMMONCONTROLSEX icc = {sizeof icc, 0xFF};
-    InitCommonControlsEx(&icc);
     // The window's thread stays in COM for its life: the picture loader
     // would otherwise set COM up and tear it down again for every picture.
     const CComApartment com;

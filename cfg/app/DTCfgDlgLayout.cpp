@@ -110,6 +110,24 @@ UniqueRegion CDTCfgDlg::BuildMainWindow()
         StartMainSkinLoad();
     tagMAINSKINLOAD& load = *m_mainSkin;
     const std::wstring& mainIni = load.Ini;
+    // The frame's controls come first in the main skin's table, then the
+    // key page's, the page shown at start. The other pages are built when
+    // they are first shown: their hundred-odd controls cost a user who never
+    // opens them nothing. The frame's buttons' windows need no sheet and are
+    // made while the sheets decode.
+    struct tagMADE {
+        CBitmapBtn* Button;
+        tagSKINITEM Item;
+        const tagBUTTONLOOK* Look;
+    };
+    std::vector<tagMADE> made;
+    ForEachRowItem(kMainSkinItems, std::size(kMainSkinItems), mainIni,
+                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
+                       if (CBitmapBtn* button = ButtonOf(m_controls, row.Item, i)) {
+                           CreateRowButton(*button, Hwnd(), item);
+                           made.push_back({button, item, row.Look});
+                       }
+                   });
     load.Decode->Join();
     SkinSheets& sheets = load.Sheets;
     const SIZE size = sheets.MainSize();
@@ -120,15 +138,8 @@ UniqueRegion CDTCfgDlg::BuildMainWindow()
         return {};
     }
     MoveWindow(Hwnd(), 0, 0, size.cx, size.cy, TRUE);
-    // The frame's controls come first in the main skin's table, then the
-    // key page's, the page shown at start. The other pages are built when
-    // they are first shown: their hundred-odd controls cost a user who never
-    // opens them nothing.
-    ForEachRowItem(kMainSkinItems, std::size(kMainSkinItems), mainIni,
-                   [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
-                       if (CBitmapBtn* button = ButtonOf(m_controls, row.Item, i))
-                           MakeRowButton(*button, Hwnd(), item, sheets, row.Look);
-                   });
+    for (const tagMADE& m : made)
+        DressRowButton(*m.Button, m.Item, sheets, m.Look);
     m_pages.BuildKeyPage(sheets, mainIni);
     load.Shape->Join();
     UniqueRegion region = std::move(load.Region);

@@ -23,6 +23,23 @@ bool IsMouseMessage(UINT msg)
     return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST;
 }
 
+// The tooltip class is the common controls' library's, which is loaded for
+// the first tooltip rather than with the program: the start shows no hint.
+bool TooltipClassReady()
+{
+    static const bool ready = [] {
+        HMODULE library = LoadLibraryW(L"comctl32.dll");
+        if (!library)
+            return false;
+        using InitProc = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+        const auto init =
+            reinterpret_cast<InitProc>(reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")));
+        const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
+        return init && init(&classes);
+    }();
+    return ready;
+}
+
 } // namespace
 
 CToolTip* CToolTip::ForWindow(HWND control, bool create)
@@ -32,7 +49,7 @@ CToolTip* CToolTip::ForWindow(HWND control, bool create)
         return nullptr;
     if (auto* existing = static_cast<CToolTip*>(GetPropW(root, kToolTipProp)))
         return existing;
-    if (!create)
+    if (!create || !TooltipClassReady())
         return nullptr;
     auto* tooltip = new CToolTip(root);
     if (!tooltip->Create(0, TOOLTIPS_CLASSW, L"", WS_POPUP | TTS_ALWAYSTIP, RECT{}, root, 0)) {
@@ -109,10 +126,12 @@ void CToolTipText::Set(HWND control, const wchar_t* text)
     CToolTip* tooltip = Holder(control);
     if (!tooltip) {
         m_tooltip = nullptr;
-        // An empty hint needs no tool until it has a text.
+        // An empty hint needs no tool until it has a text. A hint alone
+        // makes no tooltip: the window's tooltip takes the tool now if it
+        // exists, else at the control's first mouse message.
         if (m_text.empty() || !control)
             return;
-        tooltip = CToolTip::ForWindow(control, true);
+        tooltip = CToolTip::ForWindow(control, false);
         if (!tooltip)
             return;
         m_tooltip = tooltip->Hwnd();

@@ -7,9 +7,10 @@
 
 // The tooltip control of one top-level window, shared by every control in
 // it. Each control's tool is identified by the control's handle and ID 1 and
-// covers the control's client rectangle. It is made the first time a control
-// of the window needs it, is owned by the window and goes with it (the
-// object deletes itself once its window is gone).
+// covers the control's client rectangle. It is made at the first mouse
+// message of a control with a hint (loading the common controls' library
+// then), is owned by the window and goes with it (the object deletes itself
+// once its window is gone).
 class CToolTip : public CWindow {
 public:
     // The tooltip of the top-level window that holds `control`; with create
@@ -40,11 +41,11 @@ private:
 };
 
 // What one control keeps of its hint: the text, and the tooltip that holds
-// its tool. A control's first hint adds its tool to the window's tooltip
-// (made with the window's first hint); an empty or unchanged text costs
-// nothing, and a control that never has a hint never gets a tool. A hint
-// given before the control's window exists gets its tool at the first
-// mouse message, before the tooltip sees that message.
+// its tool. A control's hint gets its tool at the control's first mouse
+// message, before the tooltip sees that message (the window's tooltip is
+// made then if it is the first), or at once when the window's tooltip exists
+// already; an empty or unchanged text costs nothing, and a control that
+// never has a hint never gets a tool.
 class CToolTipText {
 public:
     // Stores the text and gives it to the tool when it changed. Null does

@@ -4,6 +4,11 @@
 // Ctrl+Y. A skin without them gives a window without them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "ControlProbe.h"
+
 #include "DialogFixtures.h"
 #include "IniFixtures.h"
 #include "inputdlg/InputDlgConstants.h"
@@ -100,6 +105,33 @@ TEST_F(HistoryButtonsTest, TheButtonsFollowTheHistoryNameTheirStepAndTakeItBackA
     ASSERT_TRUE(Enabled(Redo()));
     Click(C().GroupButtons[2]);
     EXPECT_FALSE(Enabled(Redo()));
+}
+
+// The window opens with its hints set but no tooltip made: the tooltip, and
+// the library it needs, come with the first hover of a control with a hint.
+TEST_F(HistoryButtonsTest, TheHintsTooltipIsMadeAtTheFirstHoverNotAtTheStart)
+{
+    AddButtons();
+    Open();
+    ASSERT_EQ(Hint(Undo()), L"Undo (Ctrl+Z)");
+    EXPECT_TRUE(skintest::TooltipsOwnedBy(Hwnd()).empty());
+
+    skintest::PreTranslateMouse(Undo().Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
+    const std::vector<HWND> tooltips = skintest::TooltipsOwnedBy(Hwnd());
+    ASSERT_EQ(tooltips.size(), 1u);
+    std::wstring text;
+    EXPECT_TRUE(skintest::ToolOf(tooltips[0], Undo().Hwnd(), &text));
+    EXPECT_EQ(text, L"Undo (Ctrl+Z)");
+    EXPECT_FALSE(skintest::ToolOf(tooltips[0], Redo().Hwnd())) << "not hovered yet";
+
+    // A hint that changes once the tooltip is there reaches it at once.
+    Click(C().GroupButtons[1]);
+    EXPECT_TRUE(skintest::ToolOf(tooltips[0], Undo().Hwnd(), &text));
+    EXPECT_EQ(text, L"Undo current profile Profile 2 (Ctrl+Z)");
+    skintest::PreTranslateMouse(Redo().Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
+    EXPECT_TRUE(skintest::ToolOf(tooltips[0], Redo().Hwnd(), &text));
+    EXPECT_EQ(text, Hint(Redo()));
+    EXPECT_EQ(skintest::TooltipsOwnedBy(Hwnd()).size(), 1u);
 }
 
 TEST_F(HistoryButtonsTest, AMacroRecordingLocksThemUntilItEnds)

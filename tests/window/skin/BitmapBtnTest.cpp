@@ -249,31 +249,41 @@ TEST_F(BitmapBtn, HintsShareTheWindowsOneTooltip)
     silent.SetTooltipText(L"");
     withdrawn.SetTooltipText(L"");
     EXPECT_EQ(skintest::TooltipWindowCount(), before);
-    for (HWND tooltip : skintest::TooltipsOwnedBy(m_parent.Hwnd())) {
-        EXPECT_FALSE(skintest::ToolOf(tooltip, m_button.Hwnd()));
-        EXPECT_FALSE(skintest::ToolOf(tooltip, withdrawn.Hwnd()));
-    }
 
-    // Hints of every button of the window go into its one tooltip, one tool
-    // each; a button without a hint gets none, also at its mouse messages.
+    // Hints alone make no tooltip, nor do the mouse messages of buttons
+    // without one: a window that is only shown pays for none.
     m_button.SetTooltipText(L"first");
     m_button.SetTooltipText(L"second hint");
     m_button.SetTooltipText(L"second hint");
     second.SetTooltipText(L"other");
     skintest::PreTranslateMouse(silent.Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
     skintest::PreTranslateMouse(withdrawn.Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
+    EXPECT_TRUE(skintest::TooltipsOwnedBy(m_parent.Hwnd()).empty());
+    EXPECT_EQ(skintest::TooltipWindowCount(), before);
+    EXPECT_EQ(m_button.GetTooltipText(), L"second hint");
+
+    // The first mouse message of a button with a hint makes the window's one
+    // tooltip, with that button's tool; every other button's hint goes into
+    // the same tooltip, at its own first mouse message or, the tooltip being
+    // there, at once.
+    skintest::PreTranslateMouse(m_button.Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
     std::vector<HWND> tooltips = skintest::TooltipsOwnedBy(m_parent.Hwnd());
     ASSERT_EQ(tooltips.size(), 1u);
     HWND tooltip = tooltips[0];
-    EXPECT_LE(skintest::TooltipWindowCount(), before + 1);
-    EXPECT_EQ(m_button.GetTooltipText(), L"second hint");
+    EXPECT_EQ(skintest::TooltipWindowCount(), before + 1);
     std::wstring text;
     ASSERT_TRUE(skintest::ToolOf(tooltip, m_button.Hwnd(), &text));
     EXPECT_EQ(text, L"second hint");
+    EXPECT_FALSE(skintest::ToolOf(tooltip, second.Hwnd()));
+    skintest::PreTranslateMouse(second.Hwnd(), WM_MOUSEMOVE, POINT{3, 3});
     ASSERT_TRUE(skintest::ToolOf(tooltip, second.Hwnd(), &text));
     EXPECT_EQ(text, L"other");
-    EXPECT_FALSE(skintest::ToolOf(tooltip, silent.Hwnd()));
+    silent.SetTooltipText(L"now");
+    ASSERT_TRUE(skintest::ToolOf(tooltip, silent.Hwnd(), &text));
+    EXPECT_EQ(text, L"now");
+    silent.SetTooltipText(L"");
     EXPECT_FALSE(skintest::ToolOf(tooltip, withdrawn.Hwnd()));
+    EXPECT_EQ(skintest::TooltipsOwnedBy(m_parent.Hwnd()).size(), 1u);
 
     // A later text reaches the tool; a button that goes takes its tool with
     // it.

@@ -1,8 +1,9 @@
 #pragma once
 // What the tests of the skinned controls look at from outside: the tooltip
-// windows a top-level window owns and their tools, mouse messages handed
-// through the message loop's pre-translation, focus moved as the Tab key
-// moves it, and style writes.
+// windows a top-level window owns and their tools (made at the first mouse
+// message of a control with a hint, which PreTranslateMouse hands over),
+// mouse messages handed through the message loop's pre-translation, focus
+// moved as the Tab key moves it, and style writes.
 #include <windows.h>
 
 #include <commctrl.h>

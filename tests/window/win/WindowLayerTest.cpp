@@ -1,8 +1,9 @@
-// Window objects: creation hooks, dispatch through the subclass chain,
+// Window objects: creation hooks, dispatch through the procedure chain,
 // reflection of child notifications and the teardown order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "TestSupport.h"
@@ -178,6 +179,158 @@ TEST_F(WindowLayer, ReflectsNotificationsToTheChildObject)
     EXPECT_EQ(fallback, DefWindowProcW(m_parent.Hwnd(), WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc),
                                        reinterpret_cast<LPARAM>(child.Hwnd())));
     ReleaseDC(m_parent.Hwnd(), dc);
+}
+
+// A window procedure put in the slot above the object's, as another library
+// or a test subclassing the window would: it counts the WM_SETTEXT it sees
+// and hands every message down.
+class CProcAbove {
+public:
+    explicit CProcAbove(HWND hwnd) : m_hwnd(hwnd)
+    {
+        s_self = this;
+        m_previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CProcAbove::Proc)));
+    }
+    // Takes itself out the way such a library does: the slot gets back
+    // what it held when this was put in.
+    void Remove() { SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previous)); }
+    int m_texts = 0;
+    int m_lastMessages = 0;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+    {
+        if (msg == WM_SETTEXT)
+            ++s_self->m_texts;
+        if (msg == WM_NCDESTROY)
+            ++s_self->m_lastMessages;
+        return CallWindowProcW(s_self->m_previous, hwnd, msg, wParam, lParam);
+    }
+    static CProcAbove* s_self;
+    HWND m_hwnd;
+    WNDPROC m_previous = nullptr;
+};
+CProcAbove* CProcAbove::s_self = nullptr;
+
+std::wstring TextOf(HWND hwnd)
+{
+    wchar_t text[32] = {};
+    GetWindowTextW(hwnd, text, 32);
+    return text;
+}
+
+// Objects leave a chain with another procedure above theirs in either
+// order, and the window keeps its own behaviour and every procedure still
+// in it.
+TEST_F(WindowLayer, ChainWithAnotherProcedureAboveSurvivesEitherOrder)
+{
+    for (const bool objectFirst : {true, false}) {
+        std::vector<UINT> log;
+        CLoggingWnd edit(&log);
+        ASSERT_TRUE(edit.Create(0, L"EDIT", L"", WS_CHILD, {0, 0, 80, 20}, m_parent.Hwnd(), 3));
+        const HWND hwnd = edit.Hwnd();
+        const LONG_PTR ours = GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+        CProcAbove above(hwnd);
+        SetWindowTextW(hwnd, L"one");
+        EXPECT_EQ(above.m_texts, 1);
+        EXPECT_TRUE(Saw(log, WM_SETTEXT)) << "the object below gets what the procedure above hands down";
+        if (objectFirst) {
+            EXPECT_EQ(edit.UnsubclassWindow(), hwnd);
+            EXPECT_EQ(CWindow::FromHandle(hwnd), nullptr);
+            log.clear();
+            SetWindowTextW(hwnd, L"two");
+            EXPECT_EQ(above.m_texts, 2) << "the procedure above stays in the slot";
+            EXPECT_TRUE(log.empty()) << "the object that left sees nothing";
+            EXPECT_EQ(TextOf(hwnd), L"two") << "the edit's own procedure still handles the text";
+            above.Remove();
+            SetWindowTextW(hwnd, L"three");
+            EXPECT_EQ(TextOf(hwnd), L"three");
+            // A later object takes the place the first one left.
+            std::vector<UINT> laterLog;
+            CLoggingWnd later(&laterLog);
+            ASSERT_TRUE(later.SubclassWindow(hwnd));
+            SetWindowTextW(hwnd, L"four");
+            EXPECT_TRUE(Saw(laterLog, WM_SETTEXT));
+            EXPECT_EQ(TextOf(hwnd), L"four");
+            EXPECT_EQ(later.UnsubclassWindow(), hwnd);
+            DestroyWindow(hwnd);
+        } else {
+            above.Remove();
+            EXPECT_EQ(GetWindowLongPtrW(hwnd, GWLP_WNDPROC), ours);
+            log.clear();
+            SetWindowTextW(hwnd, L"two");
+            EXPECT_TRUE(Saw(log, WM_SETTEXT));
+            EXPECT_EQ(above.m_texts, 1);
+            EXPECT_EQ(edit.UnsubclassWindow(), hwnd);
+            EXPECT_NE(GetWindowLongPtrW(hwnd, GWLP_WNDPROC), ours) << "from the top the slot gets back what it held";
+            SetWindowTextW(hwnd, L"three");
+            EXPECT_EQ(TextOf(hwnd), L"three");
+            DestroyWindow(hwnd);
+        }
+    }
+}
+
+// A window destroyed with another procedure above the object's: the object
+// hears its last message, forgets the window and stays usable, and the
+// procedure above is called to the end.
+TEST_F(WindowLayer, LastMessageUnderAnotherProcedureReachesEveryone)
+{
+    for (const bool objectLeftBefore : {false, true}) {
+        std::vector<UINT> log;
+        CLoggingWnd child(&log);
+        ASSERT_TRUE(child.Create(0, L"BUTTON", L"b", WS_CHILD, {0, 0, 30, 20}, m_parent.Hwnd(), 1));
+        const HWND hwnd = child.Hwnd();
+        CProcAbove above(hwnd);
+        if (objectLeftBefore)
+            child.UnsubclassWindow();
+        log.clear();
+        DestroyWindow(hwnd);
+        EXPECT_FALSE(IsWindow(hwnd));
+        EXPECT_EQ(above.m_lastMessages, 1);
+        EXPECT_EQ(Saw(log, WM_DESTROY), !objectLeftBefore);
+        EXPECT_EQ(child.Hwnd(), nullptr);
+        EXPECT_EQ(CWindow::FromHandle(hwnd), nullptr);
+        // The object can take a new window.
+        ASSERT_TRUE(child.Create(0, L"BUTTON", L"c", WS_CHILD, {0, 0, 30, 20}, m_parent.Hwnd(), 2));
+        EXPECT_EQ(CWindow::FromHandle(child.Hwnd()), &child);
+    }
+}
+
+// The window's user data stays its owner's to use, whether the owner set it
+// before the object came or takes it over after.
+TEST_F(WindowLayer, UserDataStaysTheOwnersBeforeAndAfterAttaching)
+{
+    for (const bool before : {true, false}) {
+        HWND hwnd = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD, 0, 0, 30, 20, m_parent.Hwnd(), nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        const LONG_PTR owners = 0x5A5A5A50;
+        if (before)
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, owners);
+        std::vector<UINT> log;
+        CLoggingWnd object(&log);
+        ASSERT_TRUE(object.SubclassWindow(hwnd));
+        if (!before)
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, owners);
+        EXPECT_EQ(CWindow::FromHandle(hwnd), &object) << before;
+        SetWindowTextW(hwnd, L"x");
+        EXPECT_TRUE(Saw(log, WM_SETTEXT)) << before;
+        EXPECT_EQ(GetWindowLongPtrW(hwnd, GWLP_USERDATA), owners) << before;
+        EXPECT_EQ(object.UnsubclassWindow(), hwnd);
+        EXPECT_EQ(GetWindowLongPtrW(hwnd, GWLP_USERDATA), owners) << before << ": leaving keeps the owner's data";
+        EXPECT_EQ(CWindow::FromHandle(hwnd), nullptr);
+        DestroyWindow(hwnd);
+    }
+    // Free user data is the object's while it is attached, and free again
+    // after.
+    std::vector<UINT> log;
+    CLoggingWnd object(&log);
+    ASSERT_TRUE(object.Create(0, L"BUTTON", L"", WS_CHILD, {0, 0, 30, 20}, m_parent.Hwnd(), 4));
+    const HWND hwnd = object.Hwnd();
+    object.UnsubclassWindow();
+    EXPECT_EQ(GetWindowLongPtrW(hwnd, GWLP_USERDATA), 0);
+    DestroyWindow(hwnd);
 }
 
 } // namespace
