@@ -1,8 +1,8 @@
 #pragma once
 // One page's controls held in a window of their own, under the frame's own
 // controls: a switch of pages then shows one window and hides another
-// instead of every control of both, and the page paints its background and
-// its skin buttons in one paint.
+// instead of every control of both, and the page paints its background, its
+// skin buttons and its grids in one paint.
 #include <windows.h>
 
 #include <functional>
@@ -24,15 +24,15 @@ public:
     bool Shown() const;
     // Makes this layer the shown one in place of from (which may be null or
     // this): no window is hidden or shown with a paint of its own. The
-    // skin buttons, except one that holds the focus, are drawn in the
-    // layer's next paint instead of in one paint each; a change of a
-    // button's look after this still paints the button itself.
+    // controls its paint can draw (IParentPainted), except one that holds
+    // the focus, are drawn in the layer's next paint instead of in one paint
+    // each; a change of a control's look after this still paints it itself.
     void ShowInPlaceOf(CPageLayer* from);
     // The layer's direct children that its paint can draw, as they are now:
     // called once the page has made its controls.
     void TakeControls();
-    // The skin buttons shown when the layer first reaches the screen are
-    // drawn in its first paint, as after a switch.
+    // The controls shown when the layer first reaches the screen are drawn
+    // in its first paint, as after a switch.
     void LeaveButtonsToFirstPaint();
 
     static bool IsLayer(HWND hwnd);
