@@ -42,14 +42,6 @@ void CGroupPage::Show(bool visible)
     m_shown = visible;
     if (!visible)
         ClosePopups();
-    if (!visible || m_controlsShown)
-        return;
-    m_controlsShown = true;
-    ShowWindow(m_osd.Hwnd(), SW_SHOWNA);
-    for (const CBitmapBtn& b : m_winKeys)
-        ShowWindow(b.Hwnd(), SW_SHOWNA);
-    for (const CBitmapBtn& b : m_labels)
-        ShowWindow(b.Hwnd(), SW_SHOWNA);
 }
 
 void CGroupPage::Refresh()

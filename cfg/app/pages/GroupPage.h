@@ -43,6 +43,4 @@ private:
     std::unique_ptr<CBmpMenu> m_menu;
     int m_menuRow = -1; // the row whose program menu is open
     bool m_shown = false;
-    // The controls were shown in the page's window; they stay shown there.
-    bool m_controlsShown = false;
 };

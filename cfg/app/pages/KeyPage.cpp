@@ -139,16 +139,6 @@ void CKeyPage::Show(bool visible)
     m_shown = visible;
     if (!visible)
         StopTester();
-    if (!visible || m_controlsShown)
-        return;
-    m_controlsShown = true;
-    ShowWindow(m_grid.Hwnd(), SW_SHOWNA);
-    if (m_testKeys.Hwnd())
-        ShowWindow(m_testKeys.Hwnd(), SW_SHOWNA);
-    for (const CBitmapBtn& b : m_labels)
-        ShowWindow(b.Hwnd(), SW_SHOWNA);
-    for (const CBitmapBtn& b : m_pictures)
-        ShowWindow(b.Hwnd(), SW_SHOWNA);
 }
 
 void CKeyPage::Refresh()

@@ -82,6 +82,4 @@ private:
     // The key whose right-click menu is open, or -1.
     int m_keyMenuPosition = -1;
     bool m_shown = false;
-    // The controls were shown in the page's window; they stay shown there.
-    bool m_controlsShown = false;
 };

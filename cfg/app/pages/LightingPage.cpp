@@ -167,14 +167,6 @@ void CLightingPage::NameItems()
 
 void CLightingPage::Show(bool visible)
 {
-    if (visible && !m_controlsShown) {
-        m_controlsShown = true;
-        ShowWindow(m_stages.Hwnd(), SW_SHOWNA);
-        for (const CWindow& e : m_edits)
-            ShowWindow(e.Hwnd(), SW_SHOWNA);
-        ShowWindow(m_swatches.Hwnd(), SW_SHOWNA);
-        ShowWindow(m_labels.Hwnd(), SW_SHOWNA);
-    }
     if (visible) {
         SetTimer(m_host.FrameWindow(), TIMER_RGB_EDIT, TIMER_RGB_EDIT_MS, nullptr);
     } else {

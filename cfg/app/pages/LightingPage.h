@@ -103,8 +103,6 @@ private:
     bool m_pickerDrag = false;
     HWND m_typingIn = nullptr; // the colour box of the run of typing open
     bool m_shown = false;
-    // The controls were shown in the page's window; they stay shown there.
-    bool m_controlsShown = false;
     bool m_pulsing = false;
     DWORD m_pulseStart = 0;
     POINT m_pick = {-1, -1};

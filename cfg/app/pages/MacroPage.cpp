@@ -20,18 +20,6 @@
 #include "skin/SkinFiles.h"
 #include "skin/WarningDlg.h"
 
-namespace {
-
-// Showing or hiding a control is a round trip to the window manager even
-// when it changes nothing.
-void ShowOne(const CWindow& c)
-{
-    if (const HWND hwnd = c.Hwnd())
-        ShowWindow(hwnd, SW_SHOWNA);
-}
-
-} // namespace
-
 void CMacroPage::MakeWindows(const std::wstring& ini)
 {
     if (m_windowsMade)
@@ -41,9 +29,8 @@ void CMacroPage::MakeWindows(const std::wstring& ini)
     ForEachRowItem(kMacroSkinItems, std::size(kMacroSkinItems), ini,
                    [&](const tagMAINSKINITEM& row, int i, const tagSKINITEM& item) {
                        if (row.Item == MainItem::EventList) {
-                           // The recorder and editor fill this list; it is
-                           // hidden until the page is shown.
-                           m_eventList.Create(item.rcItem, frame, kEventListId, LISTBOX_EX_STYLE & ~WS_VISIBLE);
+                           // The recorder and editor fill this list.
+                           m_eventList.Create(item.rcItem, frame, kEventListId, LISTBOX_EX_STYLE);
                        } else if (row.Item == MainItem::Timeline) {
                            // A skin without it shows the list alone.
                            if (!IsRectEmpty(&item.rcItem))
@@ -165,20 +152,6 @@ void CMacroPage::BindCommands()
 void CMacroPage::Show(bool visible)
 {
     KeepTopRowInSight(visible);
-    if (!visible || m_controlsShown)
-        return;
-    m_controlsShown = true;
-    for (const CWindow* b :
-         {&m_record,       &m_delayCheck,      &m_mouseChoice[0], &m_mouseChoice[1], &m_mouseChoice[2],
-          &m_insertClick,  &m_saveMacro,       &m_deleteMacro,    &m_macroName,      &m_insertKey,
-          &m_setAllDelays, &m_removeAllDelays, &m_undo,           &m_lengthLabel,    &m_countLabel,
-          &m_fixedDelay,   &m_scaleDelays,     &m_recordMouse,    &m_renameMacro,    &m_duplicateMacro,
-          &m_exportMacro,  &m_importMacro})
-        ShowOne(*b);
-    for (const CBitmapBtn& label : m_labels)
-        ShowOne(label);
-    ShowOne(m_eventList);
-    ShowOne(m_timeline);
 }
 
 void CMacroPage::KeepTopRowInSight(bool visible)

@@ -135,8 +135,6 @@ private:
     };
     std::vector<tagUNDRESSED> m_undressed;
     bool m_windowsMade = false;
-    // The controls were shown in the page's window; they stay shown there.
-    bool m_controlsShown = false;
     CMacroEventListBox m_eventList;
     CMacroTimelineView m_timeline;
     CBitmapBtn m_record, m_delayCheck;

@@ -40,7 +40,8 @@ bool CMacroTimelineView::Create(const RECT& rect, HWND parent, const tagMACROBUF
     m_list = eventList;
     if (!RegisterWindowClass(kTimelineClass, 0, LoadCursorW(nullptr, IDC_HAND), nullptr))
         return false;
-    return CWindow::Create(0, kTimelineClass, L"Timeline", WS_CHILD | WS_CLIPSIBLINGS, rect, parent, kTimelineId);
+    return CWindow::Create(0, kTimelineClass, L"Timeline", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rect, parent,
+                           kTimelineId);
 }
 
 RECT CMacroTimelineView::Plot() const

@@ -72,9 +72,9 @@ public:
     // then calls Build. A page that makes everything in Build leaves this.
     virtual void MakeWindows(const std::wstring& /*ini*/) {}
     virtual bool Built() const = 0;
-    // The page becomes the shown one, or stops being it. Its controls stay
-    // shown in its window, which the frame shows and hides with the page: a
-    // page shows them there at its first Show.
+    // The page becomes the shown one, or stops being it. Its controls are
+    // made shown in its window, which the frame shows and hides with the
+    // page.
     virtual void Show(bool visible) = 0;
     // Shows the model's working copy and current group.
     virtual void Refresh() {}
