@@ -2,8 +2,6 @@
 // background, the timers and the pages' private messages.
 #include "app/FramePages.h"
 
-#include <algorithm>
-
 #include "winbase/BesideWork.h"
 #include "app/MainLogic.h"
 #include "winbase/RectConvert.h"

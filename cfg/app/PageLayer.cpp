@@ -93,16 +93,11 @@ void CPageLayer::ShowInPlaceOf(CPageLayer* from)
     SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0, kQuietPlace | SWP_SHOWWINDOW);
     // A frame not on the screen yet paints everything when it is shown.
     if (!IsWindowVisible(frame)) {
-        LeaveButtonsToFirstPaint();
+        m_firstPaint = true;
         return;
     }
     RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     m_leftToLayer = TakeOverPaints(m_painted);
-}
-
-void CPageLayer::LeaveButtonsToFirstPaint()
-{
-    m_firstPaint = true;
 }
 
 void CPageLayer::Paint()

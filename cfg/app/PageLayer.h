@@ -31,9 +31,6 @@ public:
     // The layer's direct children that its paint can draw, as they are now:
     // called once the page has made its controls.
     void TakeControls();
-    // The controls shown when the layer first reaches the screen are drawn
-    // in its first paint, as after a switch.
-    void LeaveButtonsToFirstPaint();
 
     static bool IsLayer(HWND hwnd);
 
@@ -46,6 +43,8 @@ private:
     PaintFn m_paint;
     std::vector<CWindow*> m_painted;
     std::vector<CWindow*> m_leftToLayer;
+    // Shown before the frame reached the screen: the controls are drawn in
+    // the layer's first paint, as after a switch.
     bool m_firstPaint = false;
 };
 
