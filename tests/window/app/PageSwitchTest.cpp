@@ -159,3 +159,39 @@ TEST_F(MainWindowTest, TheFocusGoesWithThePageItWasOn)
     EXPECT_NE(focus, list);
     EXPECT_TRUE(focus == nullptr || IsWindowVisible(focus));
 }
+
+// A switch to a page already built draws the page's skin buttons, grids and
+// timeline in the page window's one paint: none of them, focused or not
+// among them, needs a paint of its own.
+TEST_F(MainWindowTest, ASwitchDrawsThePagesControlsInOnePaint)
+{
+    Open();
+    for (int tab : {1, 3, 0})
+        Click(C().Tabs[tab]);
+    Settle();
+    for (int tab : {1, 3}) {
+        g_paints.clear();
+        HHOOK sent = SetWindowsHookExW(WH_CALLWNDPROC, CountSentPaint, nullptr, GetCurrentThreadId());
+        HHOOK queued = SetWindowsHookExW(WH_GETMESSAGE, CountQueuedPaint, nullptr, GetCurrentThreadId());
+        ASSERT_TRUE(sent && queued);
+        const HWND tabButton = C().Tabs[tab].Hwnd();
+        // As a command that does not move the focus: the tab's own look is
+        // the tab's to paint.
+        SendMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(tabButton), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(tabButton));
+        Settle();
+        UnhookWindowsHookEx(queued);
+        UnhookWindowsHookEx(sent);
+        int drawn = 0;
+        for (HWND child : FrameControls(Hwnd())) {
+            if (GetParent(child) == Hwnd() || !IsWindowVisible(child) || child == GetFocus() ||
+                !dynamic_cast<IParentPainted*>(CWindow::FromHandle(child)))
+                continue;
+            ++drawn;
+            EXPECT_EQ(g_paints[child], 0) << "page " << tab << ", control " << GetDlgCtrlID(child);
+        }
+        EXPECT_GT(drawn, 0) << "page " << tab;
+        Click(C().Tabs[0]);
+        Settle();
+    }
+}
